@@ -1,0 +1,55 @@
+// Driver conventions shared by every kernel driver and engine pass: the
+// cutting of a pass into tasks, the main pass in blocks with progress, the
+// choice of the full or reduced main pass, the loop step and the kernel
+// window table. Each is written once here; drivers only call them.
+#ifndef TAVINOR_MP_DRIVER_H
+#define TAVINOR_MP_DRIVER_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Number of tasks a pass is cut into (the ideal thread count, at least 1).
+int MP_TaskCount(void);
+
+// Queues one task per non-empty band of [y0, y1), bands cut in single
+// precision (end = y0 + trunc(i * (y1 - y0) / n)); does not wait.
+void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
+// The same, then C_WaitTasks.
+void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
+// Table pass over [0, size) (65,536 for tone tables, 16,384 for geometry).
+void MP_RunTableRanges(MP_TaskFunc task, TaskFuncParams tmpl, int size);
+// Column-split pass: task k of n gets part = k, parts = n; then waits.
+void MP_RunColumnSplit(MP_TaskFunc task, TaskFuncParams tmpl);
+
+// Progress of the running kernel: fraction 0..1 of its share, posted through
+// C_AddMessage unless the dispatcher's category is negative.
+void MP_ReportProgress(float fraction);
+
+// Main pass in row blocks of about rowsPerTask rows per task (64 for main
+// passes, 16 for the dilate/erode steps); waits after every block and
+// reports progress after every block whose number is a multiple of
+// progressEvery (0 = no progress).
+void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
+                         int progressEvery);
+// Main pass in column blocks (non-local-means filters): in block j the n
+// tasks interleave column by column (startx = block start + k, parts = n,
+// rows 0..height). Waits after every block, progress as above.
+void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height,
+                            int progressEvery);
+
+// 1 when the full main pass (layer blending and geometry per pixel) is
+// needed for the layer slot: mode > 0, opacity below 100 % or an active
+// geometry set; 0 for the reduced pass.
+int MP_UseFullPass(const MP_Params *params, int layerSlot);
+
+// Stride of neighbourhood loops: loopstep + radius / (int)cpu_loopstep_mulitplier.
+int MP_calcLoopstep(int loopstep, int radius, MP_Params *params);
+// Rebuilds the superquadric kernel window table lx / lx_max for a radius.
+void MP_setKernelSuperquadricTable(int radius, MP_Params *params);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

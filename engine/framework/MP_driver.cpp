@@ -1,0 +1,165 @@
+#include "MP_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+extern "C" {
+
+int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
+
+void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+{
+    const int n = MP_TaskCount();
+    const float span = (float)(y1 - y0);
+    int start = y0;
+    for (int i = 1; i <= n; ++i) {
+        int end = y0 + (int)((float)i * span / (float)n);
+        end = std::min(end, y1);
+        if (end > start) {
+            tmpl.starty = start;
+            tmpl.endy = end;
+            C_AddTask(task, tmpl);
+        }
+        start = end;
+    }
+}
+
+void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+{
+    MP_QueueRowBands(task, tmpl, y0, y1);
+    C_WaitTasks();
+}
+
+void MP_RunTableRanges(MP_TaskFunc task, TaskFuncParams tmpl, int size)
+{
+    const int n = MP_TaskCount();
+    int start = 0;
+    for (int i = 1; i <= n; ++i) {
+        int end = std::min(size, (int)((float)i * (float)size / (float)n));
+        if (end > start) {
+            tmpl.starty = start;
+            tmpl.endy = end;
+            C_AddTask(task, tmpl);
+        }
+        start = end;
+    }
+    C_WaitTasks();
+}
+
+void MP_RunColumnSplit(MP_TaskFunc task, TaskFuncParams tmpl)
+{
+    const int n = MP_TaskCount();
+    for (int k = 0; k < n; ++k) {
+        tmpl.part = k;
+        tmpl.parts = n;
+        C_AddTask(task, tmpl);
+    }
+    C_WaitTasks();
+}
+
+void MP_ReportProgress(float fraction)
+{
+    if (_category < 0)
+        return;
+    C_AddMessage((unsigned int)_category, fraction * _progressdelta + _progressstart);
+}
+
+void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
+                         int progressEvery)
+{
+    if (height <= 0)
+        return;
+    const int n = MP_TaskCount();
+    const float fh = (float)height;
+    const int blocks = std::max(1, (int)(fh / (float)(n * rowsPerTask)));
+    int start = 0;
+    for (int j = 0; j < blocks; ++j) {
+        int end = start;
+        for (int k = 1; k <= n; ++k) {
+            end = std::min(height, (int)((float)k * fh / (float)(blocks * n) + fh * ((float)j / (float)blocks)));
+            if (end > start) {
+                tmpl.starty = start;
+                tmpl.endy = end;
+                C_AddTask(task, tmpl);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && j % progressEvery == 0)
+            MP_ReportProgress((float)end / fh);
+    }
+    // Single-precision cutting can stop a row short of the end on very tall
+    // images; the remaining rows are computed as one more band.
+    if (start < height) {
+        tmpl.starty = start;
+        tmpl.endy = height;
+        C_AddTask(task, tmpl);
+        C_WaitTasks();
+    }
+}
+
+void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height,
+                            int progressEvery)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const int n = MP_TaskCount();
+    const int blocks = std::max(1, (int)((float)width / (float)(n * 64)));
+    for (int j = 0; j < blocks; ++j) {
+        const int bs = std::max(0, (int)((float)width * (float)j / (float)blocks));
+        const int be = std::min(width, (int)((float)width * (float)(j + 1) / (float)blocks));
+        for (int k = 0; k < n; ++k) {
+            if (bs + k >= be)
+                break;
+            tmpl.startx = bs + k;
+            tmpl.endx = be;
+            tmpl.parts = n;
+            tmpl.starty = 0;
+            tmpl.endy = height;
+            C_AddTask(task, tmpl);
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && j % progressEvery == 0)
+            MP_ReportProgress((float)(j + 1) / (float)blocks);
+    }
+}
+
+int MP_UseFullPass(const MP_Params *params, int layerSlot)
+{
+    const float *layer = params->p[layerSlot];
+    return ((int)layer[0] > 0 || layer[1] * 0.01f < 1.0f || params->geometry_needed != 0) ? 1 : 0;
+}
+
+int MP_calcLoopstep(int loopstep, int radius, MP_Params *params)
+{
+    // A multiplier below 1 would divide by zero; such a record samples every step.
+    int m = (int)params->cpu_loopstep_mulitplier;
+    if (m < 1)
+        m = 1;
+    return loopstep + radius / m;
+}
+
+void MP_setKernelSuperquadricTable(int radius, MP_Params *params)
+{
+    std::fill(std::begin(params->lx), std::end(params->lx), (short)0);
+    if (radius > 500) {
+        params->lx_max = 501;
+        return;
+    }
+    const float e = params->kernel_exponent;
+    const float q = 1.0f / (float)std::max(radius, 1);
+    short maxValue = 0;
+    for (int i = 0; i <= radius; ++i) {
+        const float base = 1.0f - powf((float)i * q, 2.0f / e);
+        int t = (int)((float)radius * powf(base < 0.0f ? 0.0f : base, e / 2.0f));
+        if ((t & 1) == 0)
+            t += 1;
+        params->lx[MP_LX_CENTER + i] = (short)t;
+        params->lx[MP_LX_CENTER - i] = (short)t;
+        maxValue = std::max(maxValue, (short)t);
+    }
+    params->lx_max = maxValue;
+}
+
+} // extern "C"
