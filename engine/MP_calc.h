@@ -207,5 +207,8 @@ int MP_UI_executeKernel(const char *name, unsigned int width, unsigned int heigh
 
 // Further groups of the engine, one header per file group.
 #include "MP_driver.h"
+#include "MP_runtime.h"
+#include "MP_framework.h"
+#include "MP_kernels.h"
 
 #endif
