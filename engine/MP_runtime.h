@@ -17,6 +17,20 @@ void *MP_UpdateBuffer(size_t size);
 void MP_ClearBuffer(void);
 size_t MP_GetBufferSize(void);
 
+// Shared scratch tables (zero-initialised, process-wide). The 65,664-entry
+// tables hold a 65,536-entry curve plus spare entries; the 131,200-entry
+// tables hold two curves or one curve indexed by a difference + 65,536.
+// Every operation fills the entries it reads before reading them.
+#define MP_TABLE_SIZE 65664
+#define MP_TABLE2_SIZE 131200
+extern float MP_temp_table[MP_TABLE2_SIZE];
+extern float MP_temp2_table[MP_TABLE_SIZE];
+extern float MP_temp3_table[MP_TABLE_SIZE];
+extern float MP_temp4_table[MP_TABLE2_SIZE];
+extern float MP_temp5_table[MP_TABLE_SIZE];
+extern int MP_itemp_table[MP_TABLE2_SIZE];
+extern int MP_itemp2_table[MP_TABLE_SIZE];
+
 #ifdef __cplusplus
 }
 #endif

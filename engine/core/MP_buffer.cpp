@@ -1,7 +1,15 @@
-// The engine scratch buffer.
+// The engine scratch buffer and the shared scratch tables.
 #include "MP_runtime.h"
 
 #include <cstdlib>
+
+float MP_temp_table[MP_TABLE2_SIZE];
+float MP_temp2_table[MP_TABLE_SIZE];
+float MP_temp3_table[MP_TABLE_SIZE];
+float MP_temp4_table[MP_TABLE2_SIZE];
+float MP_temp5_table[MP_TABLE_SIZE];
+int MP_itemp_table[MP_TABLE2_SIZE];
+int MP_itemp2_table[MP_TABLE_SIZE];
 
 static void *MP_buffer = nullptr;
 static size_t MP_buffer_size = 0;
