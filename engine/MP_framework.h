@@ -246,38 +246,33 @@ inline MP_RGBf MP_LayerBlendOpacity(int mode, MP_RGBf c0, MP_RGBf ce, float opac
 
 // --- Geometry opacity and blend --------------------------------------------
 
+namespace MP_geometry_detail {
+// Largest curve value among the n listed sets that contain (x, y), or -1.
+inline float strongest(const unsigned char *sets, int n, int x, int y)
+{
+    float best = -1.0f;
+    for (int k = 0; k < n; ++k) {
+        const int s = sets[k];
+        const int *t = MP_geo_table[s];
+        const int cx = t[2 * x];
+        if (cx <= MP_GEO_INSIDE_MAX) {
+            const int sum = cx + t[2 * y + 1];
+            if (sum <= MP_GEO_INSIDE_MAX) {
+                const float o = MP_geo_exponent2[s][sum >> 14];
+                best = o > best ? o : best;
+            }
+        }
+    }
+    return best;
+}
+} // namespace MP_geometry_detail
+
 // Opacity 0..1 of pixel (x, y) from the prepared geometry tables.
 inline float MP_GeometryOpacity(int x, int y, const MP_Params *params)
 {
-    float add = -1.0f, sub = -1.0f;
-    const int na = MP_geo_lineaddam[y];
-    const unsigned char *ia = MP_geo_lineaddidx + (size_t)y * MP_GEOMETRY_SETS;
-    for (int k = 0; k < na; ++k) {
-        const int s = ia[k];
-        const int *t = MP_geo_table[s];
-        const int cx = t[2 * x];
-        if (cx <= MP_GEO_INSIDE_MAX) {
-            const int sum = cx + t[2 * y + 1];
-            if (sum <= MP_GEO_INSIDE_MAX) {
-                const float o = MP_geo_exponent2[s][sum >> 14];
-                add = o > add ? o : add;
-            }
-        }
-    }
-    const int ns = MP_geo_linesubam[y];
-    const unsigned char *is = MP_geo_linesubidx + (size_t)y * MP_GEOMETRY_SETS;
-    for (int k = 0; k < ns; ++k) {
-        const int s = is[k];
-        const int *t = MP_geo_table[s];
-        const int cx = t[2 * x];
-        if (cx <= MP_GEO_INSIDE_MAX) {
-            const int sum = cx + t[2 * y + 1];
-            if (sum <= MP_GEO_INSIDE_MAX) {
-                const float o = MP_geo_exponent2[s][sum >> 14];
-                sub = o > sub ? o : sub;
-            }
-        }
-    }
+    const size_t row = (size_t)y * MP_GEOMETRY_SETS;
+    float add = MP_geometry_detail::strongest(MP_geo_lineaddidx + row, MP_geo_lineaddam[y], x, y);
+    const float sub = MP_geometry_detail::strongest(MP_geo_linesubidx + row, MP_geo_linesubam[y], x, y);
     if (add < 0.0f)
         add = params->geometry_addam > 0 ? 0.0f : 1.0f;
     const float o = sub >= 0.0f ? add - sub : add;
