@@ -71,17 +71,17 @@ int truncToInt(float v)
 
 // Detail-removal kernels: known to this table only, no driver.
 const Names kDetailRemoval = "DetailMedian DetailRGBMedian DetailMultiMedian DetailLumBubble DetailSigma "
- "DetailSimpleMedian DetailCreateLUM DetailCreateDark DetailCreateBright "
- "DetailCreateSaturationMaximum";
+    "DetailSimpleMedian DetailCreateLUM DetailCreateDark DetailCreateBright "
+    "DetailCreateSaturationMaximum";
 
 const Names kToneMapping14 = "TMmeandiff TMmeanlog TMmeanlin TMmeanexp TMfattal TMgradlum TMconstgradlum TMsigmoid "
- "TMlummeangrad TMintense TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance";
+    "TMlummeangrad TMintense TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance";
 
 const Names kFocusStacking = "HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar HDRfocusstackmse "
- "HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce";
+    "HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce";
 
 const Names kMasks = "MaskRemove MaskDetail MaskLuminance MaskSaturation MaskColor MaskHighlights MaskShadows "
- "MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation";
+    "MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation";
 
 // --- Kernel size -----------------------------------------------------------
 
@@ -102,23 +102,23 @@ struct SizeGroup {
 const SizeGroup kSizes[] = {
     {SizeRule::P0Scaled, 500.0f,
      "Enhance ColorEnhance ArtworkEnhance Oilpaint TMmeandiff TMmeanlog TMmeanlin TMmeanexp "
-      "TMfattal TMgradlum TMconstgradlum TMsigmoid TMlummeangrad TMintense TMitercontrast "
-      "TMiterbrillance TMiterHDcontrast TMiterHDbrillance LocalWhitebalance Polfilter ReduceFog "
-      "ChannelSmooth ImageSmooth VeilingGlare LocalContrast MaskLocalContrast LocalContour "
-      "ColorContrast ColorClouds DeNoiseBanding ColorSmooth SkySmooth ImageBloom Focus TiltShift "
-      "Warp BlackWhite"},
+     "TMfattal TMgradlum TMconstgradlum TMsigmoid TMlummeangrad TMintense TMitercontrast "
+     "TMiterbrillance TMiterHDcontrast TMiterHDbrillance LocalWhitebalance Polfilter ReduceFog "
+     "ChannelSmooth ImageSmooth VeilingGlare LocalContrast MaskLocalContrast LocalContour "
+     "ColorContrast ColorClouds DeNoiseBanding ColorSmooth SkySmooth ImageBloom Focus TiltShift "
+     "Warp BlackWhite"},
     {SizeRule::P0Scaled, 200.0f, "RadialBlur"},
     {SizeRule::P0Scaled, 50.0f,
      "DeNoiseVariance DeNoiseIterative ComicPaint DeNoiseFlatten DeNoiseRecover LightTuner "
-      "WaxPaint GradientHDSharpen GradientSoften SoftRelief Oelbild Plastics Polygonize "
-      "HDRlumentropy HDRlumrgb HDRlinear HDRloglinear HDRquadriclinear HDRsatlig HDRdetail "
-      "HDRrgbdetail HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar "
-      "HDRfocusstackmse HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce"},
+     "WaxPaint GradientHDSharpen GradientSoften SoftRelief Oelbild Plastics Polygonize "
+     "HDRlumentropy HDRlumrgb HDRlinear HDRloglinear HDRquadriclinear HDRsatlig HDRdetail "
+     "HDRrgbdetail HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar "
+     "HDRfocusstackmse HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce"},
     {SizeRule::P0Scaled, 30.0f, "ChromaticAberration"},
     {SizeRule::P0ThirdScaled, 50.0f, "DeNoiseColor"},
     {SizeRule::Scaled, 500.0f,
      "DirBlur DirSharpen StyleIndianSummer StyleDragan StyleLithPrint StyleInfrared "
-      "StyleHighKey StyleLowKey StyleCross"},
+     "StyleHighKey StyleLowKey StyleCross"},
     {SizeRule::Scaled, 100.0f, "StyleOrton StyleLomo"},
     {SizeRule::Scaled, 80.0f, "StyleHolga"},
     {SizeRule::Scaled, 50.0f, "StyleButtercream"},
@@ -129,14 +129,14 @@ const SizeGroup kSizes[] = {
     {SizeRule::Fixed, 256.0f, "BokehBlur BokehLight"},
     {SizeRule::Fixed, 80.0f,
      "DeNoiseHD DeNoiseLumHD MaskDeNoiseLumHD DeNoiseLumIterHD DeNoiseLumUHD HDSharpen "
-      "HDLumSharpen MaskHDLumSharpen UHDLumSharpen"},
+     "HDLumSharpen MaskHDLumSharpen UHDLumSharpen"},
     {SizeRule::Fixed, 25.0f, "GradientSharpen KernelSharpen KernelRGBSharpen"},
     {SizeRule::Fixed, 10.0f, "Erode Dilate Doppler"},
     {SizeRule::Fixed, 2.0f, "CombinedPrePass DeNoiseAverage SubDeNoiseAverage"},
     {SizeRule::Fixed, 1.0f,
      "MaskRemove MaskDetail MaskLuminance MaskSaturation MaskColor MaskHighlights MaskShadows "
-      "MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation DeNoiseMedian "
-      "DeNoiseGapfill DeNoiseMinMax Sharpen SubSharpen"},
+     "MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation DeNoiseMedian "
+     "DeNoiseGapfill DeNoiseMinMax Sharpen SubSharpen"},
 };
 
 // --- Execution needed ------------------------------------------------------
@@ -219,19 +219,19 @@ const NeutralRule kNeutralRules[] = {
 
 // Kernels of the list that may run on the parallel device.
 const Names kDeviceCapable = "TMintense DeNoiseMedian DeNoiseHD DeNoiseLumHD DeNoiseLumIterHD DeNoiseLumUHD "
- "SyntheticExposePicture ReExposePicture ChromaticAberration PencilPaint ImageSmooth "
- "ColorClouds BalanceChroma DeNoiseBanding DeNoiseColor DeNoiseFlatten ColorSmooth "
- "HDSharpen HDLumSharpen UHDLumSharpen Warp ColorSpaceConversion HDRlumentropy HDRlumrgb "
- "HDRlinear HDRloglinear HDRquadriclinear HDRsatlig HDRfocusstacklin HDRfocusstacklum "
- "HDRfocusstackrgb HDRfocusstackvar HDRfocusstackmse HDRfocusstackmce";
+    "SyntheticExposePicture ReExposePicture ChromaticAberration PencilPaint ImageSmooth "
+    "ColorClouds BalanceChroma DeNoiseBanding DeNoiseColor DeNoiseFlatten ColorSmooth "
+    "HDSharpen HDLumSharpen UHDLumSharpen Warp ColorSpaceConversion HDRlumentropy HDRlumrgb "
+    "HDRlinear HDRloglinear HDRquadriclinear HDRsatlig HDRfocusstacklin HDRfocusstacklum "
+    "HDRfocusstackrgb HDRfocusstackvar HDRfocusstackmse HDRfocusstackmce";
 
 const Names kNeedsFullSize = "RAWGeometry LightPaint GaussSmooth GaussAura Vignette CenterLight LensCorrection "
- "ChromaticMove Focus TiltShift TiltFog Flash TiltColor TiltGamma Kirlian Fire Smoke "
- "SoftKirlian FluidKirlian Oelbild Paintbrush ChalkPaint UnderWater Mandelbrot Airbag "
- "Rotate ChromaticZoom Kaleidoskop AddFrame Trapez Offset Perspective Horizon Pointilize "
- "Dissolve HorMirror VerMirror Twirl Magnet Warp DirBlur DirSharpen GradientSharpen "
- "KernelSharpen KernelRGBSharpen RadialBlur WaveDistort Border Popart FotoMosaik "
- "ThemeMosaik";
+    "ChromaticMove Focus TiltShift TiltFog Flash TiltColor TiltGamma Kirlian Fire Smoke "
+    "SoftKirlian FluidKirlian Oelbild Paintbrush ChalkPaint UnderWater Mandelbrot Airbag "
+    "Rotate ChromaticZoom Kaleidoskop AddFrame Trapez Offset Perspective Horizon Pointilize "
+    "Dissolve HorMirror VerMirror Twirl Magnet Warp DirBlur DirSharpen GradientSharpen "
+    "KernelSharpen KernelRGBSharpen RadialBlur WaveDistort Border Popart FotoMosaik "
+    "ThemeMosaik";
 
 } // namespace
 
@@ -242,22 +242,22 @@ int MP_UI_getKernelImportance(const char *name)
     return lookup<int>(
         {{1,
           "MaskRemove MaskDetail MaskColor MaskHighlights MaskShadows MaskMinMax MaskGradation "
-           "DeNoiseMedian DeNoiseMinMax DeNoiseLumHD MaskDeNoiseLumHD ColorIntensity ColorVibrance "
-           "ColorTemperature WeighedBW ReduceFog manualbwpoint LightShadow ColorLightShadow "
-           "ChromaticAberration GaussAura LocalContrast MaskLocalContrast ColorClouds DeNoiseBanding "
-           "SkySmooth ImageBloom HDLumSharpen MaskHDLumSharpen BasicTools HighlightRecover AddGrain "
-           "HSL Vignette BWcorrection ToneCalibrate RGBTransform AutoRGBTransform GradationLagrange "
-           "ColorGradation DynamicLuminance Sepia ColorBalance Border SoftContrast SoftDetail"},
+          "DeNoiseMedian DeNoiseMinMax DeNoiseLumHD MaskDeNoiseLumHD ColorIntensity ColorVibrance "
+          "ColorTemperature WeighedBW ReduceFog manualbwpoint LightShadow ColorLightShadow "
+          "ChromaticAberration GaussAura LocalContrast MaskLocalContrast ColorClouds DeNoiseBanding "
+          "SkySmooth ImageBloom HDLumSharpen MaskHDLumSharpen BasicTools HighlightRecover AddGrain "
+          "HSL Vignette BWcorrection ToneCalibrate RGBTransform AutoRGBTransform GradationLagrange "
+          "ColorGradation DynamicLuminance Sepia ColorBalance Border SoftContrast SoftDetail"},
          {2,
           "Enhance ColorEnhance MaskLuminance MaskSaturation MaskChannelR MaskChannelG MaskChannelB "
-           "DeNoiseAverage DeNoiseGapfill DeNoiseIterative DeNoiseHD DeNoiseLumIterHD OriginalBlend "
-           "LocalWhitebalance Polfilter WeighedRGB FlattenLuminance bwpoint automaticbwpoint "
-           "ManualRGBpoint ComicPaint PencilPaint ColorPencilPaint GaussSmooth VeilingGlare "
-           "ColorContrast DeNoiseColor Sharpen HDSharpen AnalogGrain AdjustHSL HueShift HueExpose "
-           "LensCorrection Focus TiltColor TiltGamma Whitebalance LogGradationLagrange "
-           "LogColorGradation LightTuner AddReflector Greyscale ColorFilter Negative ColorExchange "
-           "ColorPalette Rotate ChromaticZoom Trapez Offset Perspective Horizon HorMirror VerMirror "
-           "GradientSharpen KernelSharpen KernelRGBSharpen LuminanceContrast SoftBorderlight RedEyes"}},
+          "DeNoiseAverage DeNoiseGapfill DeNoiseIterative DeNoiseHD DeNoiseLumIterHD OriginalBlend "
+          "LocalWhitebalance Polfilter WeighedRGB FlattenLuminance bwpoint automaticbwpoint "
+          "ManualRGBpoint ComicPaint PencilPaint ColorPencilPaint GaussSmooth VeilingGlare "
+          "ColorContrast DeNoiseColor Sharpen HDSharpen AnalogGrain AdjustHSL HueShift HueExpose "
+          "LensCorrection Focus TiltColor TiltGamma Whitebalance LogGradationLagrange "
+          "LogColorGradation LightTuner AddReflector Greyscale ColorFilter Negative ColorExchange "
+          "ColorPalette Rotate ChromaticZoom Trapez Offset Perspective Horizon HorMirror VerMirror "
+          "GradientSharpen KernelSharpen KernelRGBSharpen LuminanceContrast SoftBorderlight RedEyes"}},
         name, 3);
 }
 
@@ -265,7 +265,7 @@ float MP_UI_getSpecificKernelMultiplier(const char *name)
 {
     return lookup<float>({{0.9f,
                            "TMmeandiff TMmeanlog TMmeanlin TMmeanexp TMfattal TMgradlum TMconstgradlum TMlummeangrad "
-                            "TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance"}},
+                           "TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance"}},
                          name, 1.0f);
 }
 
@@ -275,52 +275,52 @@ int MP_UI_getKernelGeometryIndex(const char *name)
         {{1, "MaskRemove automaticbwpoint Negative"},
          {2,
           "Oilpaint Yeartime WeighedBW ReduceFog GaussSmooth HistogramEqualize Whitebalance "
-           "GradationLagrange LogGradationLagrange Posterize UnderWater ColorSolarize C64 DitherFS "
-           "RedEyes 3dshowz"},
+          "GradationLagrange LogGradationLagrange Posterize UnderWater ColorSolarize C64 DitherFS "
+          "RedEyes 3dshowz"},
          {3,
           "ArtworkEnhance DeNoiseAverage DeNoiseMedian DeNoiseMinMax OriginalBlend LocalWhitebalance "
-           "ColorIntensity ColorVibrance ColorMix ColorTemperature Daytime ColorTint manualbwpoint "
-           "ColorLightShadow ChromaticAberration Sharpen LensCorrection AutoRGBTransform "
-           "DynamicLuminance AddReflector Sepia Painting AddFrame Offset Pointilize HorMirror "
-           "VerMirror RadialBlur SinCity InvSinCity StructureFilmframe Flags Motiv HWMotiv 3dsmooth "
-           "3dstereo"},
+          "ColorIntensity ColorVibrance ColorMix ColorTemperature Daytime ColorTint manualbwpoint "
+          "ColorLightShadow ChromaticAberration Sharpen LensCorrection AutoRGBTransform "
+          "DynamicLuminance AddReflector Sepia Painting AddFrame Offset Pointilize HorMirror "
+          "VerMirror RadialBlur SinCity InvSinCity StructureFilmframe Flags Motiv HWMotiv 3dsmooth "
+          "3dstereo"},
          {4,
           "DeNoiseVariance DeNoiseHD DeNoiseLumHD DeNoiseLumUHD Polfilter WeighedRGB PencilPaint "
-           "ColorPencilPaint ImageSmooth GaussAura VeilingGlare LocalContrast LocalContour "
-           "ColorContrast ColorClouds BalanceChroma DeNoiseBanding DeNoiseColor DeNoiseFlatten "
-           "DeNoiseRecover ColorSmooth SkySmooth HDSharpen HDLumSharpen UHDLumSharpen "
-           "HighlightProtect HighlightRecover AddGrain Focus TiltGamma ColorGradation "
-           "LogColorGradation BleachBypass LightTuner WaxPaint SoftKirlian FluidKirlian Plastics "
-           "ColorFilter GammaColor ColorBalance ColorExchange Halftone Bubble Airbag Horizon Dissolve "
-           "DirBlur DirSharpen Border GlasStruct BlackWhite Snow SoftContrast SoftDetail SoftContour "
-           "SoftRGBContrast RemoveArtifacts percentbwpoint Erode Dilate Doppler StyleOrton "
-           "StyleInfrared FotoMosaik ThemeMosaik 3ddepthfog 3dfocallength"},
+          "ColorPencilPaint ImageSmooth GaussAura VeilingGlare LocalContrast LocalContour "
+          "ColorContrast ColorClouds BalanceChroma DeNoiseBanding DeNoiseColor DeNoiseFlatten "
+          "DeNoiseRecover ColorSmooth SkySmooth HDSharpen HDLumSharpen UHDLumSharpen "
+          "HighlightProtect HighlightRecover AddGrain Focus TiltGamma ColorGradation "
+          "LogColorGradation BleachBypass LightTuner WaxPaint SoftKirlian FluidKirlian Plastics "
+          "ColorFilter GammaColor ColorBalance ColorExchange Halftone Bubble Airbag Horizon Dissolve "
+          "DirBlur DirSharpen Border GlasStruct BlackWhite Snow SoftContrast SoftDetail SoftContour "
+          "SoftRGBContrast RemoveArtifacts percentbwpoint Erode Dilate Doppler StyleOrton "
+          "StyleInfrared FotoMosaik ThemeMosaik 3ddepthfog 3dfocallength"},
          {5,
           "Enhance ColorEnhance DeNoiseGapfill DeNoiseIterative DeNoiseLumIterHD FlattenLuminance "
-           "LightShadow ChannelSmooth ImageBloom NeonLight BasicTools FractalGrain HSL CenterLight "
-           "TiltShift TiltColor Oelbild Rotate Trapez Perspective Twirl Magnet Warp Reflection Cubify "
-           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
-           "StructurePaper StructureWave StructurePuzzle Rain Hatching Psycho LuminanceContrast "
-           "StyleButtercream StyleHolga StyleLomo StyleDragan StyleLithPrint StyleLowKey"},
+          "LightShadow ChannelSmooth ImageBloom NeonLight BasicTools FractalGrain HSL CenterLight "
+          "TiltShift TiltColor Oelbild Rotate Trapez Perspective Twirl Magnet Warp Reflection Cubify "
+          "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
+          "StructurePaper StructureWave StructurePuzzle Rain Hatching Psycho LuminanceContrast "
+          "StyleButtercream StyleHolga StyleLomo StyleDragan StyleLithPrint StyleLowKey"},
          {6,
           "MaskDetail MaskLuminance MaskSaturation MaskHighlights MaskShadows MaskChannelR "
-           "MaskChannelG MaskChannelB MaskGradation LightPaint ComicPaint AdjustHSL Vignette "
-           "ChromaticMove BokehBlur BokehLight GradientHDSharpen GradientSoften Mandelbrot "
-           "ChromaticZoom Kaleidoskop Stars StructureStone StructureMetal AirBubbles SoapBubbles "
-           "Popart StyleIndianSummer StyleHighKey 3dlight 3dsnowcover"},
+          "MaskChannelG MaskChannelB MaskGradation LightPaint ComicPaint AdjustHSL Vignette "
+          "ChromaticMove BokehBlur BokehLight GradientHDSharpen GradientSoften Mandelbrot "
+          "ChromaticZoom Kaleidoskop Stars StructureStone StructureMetal AirBubbles SoapBubbles "
+          "Popart StyleIndianSummer StyleHighKey 3dlight 3dsnowcover"},
          {7,
           "TMmeandiff TMmeanlog TMmeanlin TMmeanexp TMfattal TMgradlum TMconstgradlum TMsigmoid "
-           "TMlummeangrad TMintense TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance "
-           "MaskColor MaskMinMax ManualRGBpoint AnalogGrain HueShift HueExpose TiltFog Retinex "
-           "LumRetinex SoftRelief ChalkPaint Greyscale SigmoidColor GradientSharpen WaveDistort Moon "
-           "StructureDust StructureLight StructureDouble Regenbogen PolarLight StyleCross 3dstructure"},
+          "TMlummeangrad TMintense TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance "
+          "MaskColor MaskMinMax ManualRGBpoint AnalogGrain HueShift HueExpose TiltFog Retinex "
+          "LumRetinex SoftRelief ChalkPaint Greyscale SigmoidColor GradientSharpen WaveDistort Moon "
+          "StructureDust StructureLight StructureDouble Regenbogen PolarLight StyleCross 3dstructure"},
          {8,
           "ToneCalibrate Paintbrush KernelSharpen KernelRGBSharpen StructureSpot LensFlare LensGlow "
-           "SoftBorderlight"},
+          "SoftBorderlight"},
          {9,
           "MaskDeNoiseLumHD MaskLocalContrast MaskHDLumSharpen Flash BWcorrection AdjustLuminance "
-           "Kirlian Fire Smoke ColorPalette ColorSpectrum Ornament LightBorder FaultExposure "
-           "StructureTone StructureGlow StructureFirework Polygonize 3ddof 3draytrace 3drotation"},
+          "Kirlian Fire Smoke ColorPalette ColorSpectrum Ornament LightBorder FaultExposure "
+          "StructureTone StructureGlow StructureFirework Polygonize 3ddof 3draytrace 3drotation"},
          {10, "RGBTransform"}},
         name, -1);
 }
@@ -331,21 +331,21 @@ int MP_UI_getKernelSplineIndex(const char *name)
         {{0, "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia"},
          {1,
           "DeNoiseAverage DeNoiseMedian DeNoiseMinMax OriginalBlend ColorIntensity ColorVibrance "
-           "ColorTemperature Daytime ColorTint Sharpen"},
+          "ColorTemperature Daytime ColorTint Sharpen"},
          {2,
           "DeNoiseVariance DeNoiseHD DeNoiseLumHD DeNoiseLumUHD PencilPaint ColorPencilPaint "
-           "ImageSmooth VeilingGlare LocalContrast MaskLocalContrast LocalContour ColorContrast "
-           "ColorClouds BalanceChroma DeNoiseBanding DeNoiseColor DeNoiseFlatten DeNoiseRecover "
-           "HDSharpen HDLumSharpen UHDLumSharpen BleachBypass DirBlur DirSharpen SoftContrast "
-           "SoftDetail SoftContour SoftRGBContrast SoftBorderlight Erode Dilate Doppler"},
+          "ImageSmooth VeilingGlare LocalContrast MaskLocalContrast LocalContour ColorContrast "
+          "ColorClouds BalanceChroma DeNoiseBanding DeNoiseColor DeNoiseFlatten DeNoiseRecover "
+          "HDSharpen HDLumSharpen UHDLumSharpen BleachBypass DirBlur DirSharpen SoftContrast "
+          "SoftDetail SoftContour SoftRGBContrast SoftBorderlight Erode Dilate Doppler"},
          {3,
           "Enhance DeNoiseGapfill DeNoiseIterative DeNoiseLumIterHD ImageBloom BasicTools HSL Warp "
-           "Psycho LuminanceContrast"},
+          "Psycho LuminanceContrast"},
          {4, "GradientHDSharpen GradientSoften"},
          {5,
           "TMmeandiff TMmeanlog TMmeanlin TMmeanexp TMfattal TMgradlum TMconstgradlum TMsigmoid "
-           "TMlummeangrad TMintense TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance "
-           "Retinex LumRetinex WaveDistort StructureLight StructureDouble"},
+          "TMlummeangrad TMintense TMitercontrast TMiterbrillance TMiterHDcontrast TMiterHDbrillance "
+          "Retinex LumRetinex WaveDistort StructureLight StructureDouble"},
          {7,
           "MaskDeNoiseLumHD MaskHDLumSharpen LightBorder FaultExposure StructureTone StructureGlow"}},
         name, -1);
@@ -377,9 +377,9 @@ int MP_UI_checkKernelAllowsScaling(const char *name)
 {
     return lookup<int>({{0,
                          "RAWGeometry DeNoiseAverage SubDeNoiseAverage DeNoiseMedian DeNoiseGapfill DeNoiseMinMax "
-                          "Airbag Rotate ChromaticZoom Kaleidoskop AddFrame Trapez Offset Perspective Horizon "
-                          "Pointilize Dissolve HorMirror VerMirror Twirl Magnet Warp DirBlur DirSharpen "
-                          "GradientSharpen KernelSharpen KernelRGBSharpen RadialBlur"}},
+                         "Airbag Rotate ChromaticZoom Kaleidoskop AddFrame Trapez Offset Perspective Horizon "
+                         "Pointilize Dissolve HorMirror VerMirror Twirl Magnet Warp DirBlur DirSharpen "
+                         "GradientSharpen KernelSharpen KernelRGBSharpen RadialBlur"}},
                        name, 1);
 }
 
