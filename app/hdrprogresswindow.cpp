@@ -383,8 +383,10 @@ void HDRProgressThread::ForcedQuit()
 {
     if (!DisplayOn())
         return;
-    if (HDRProgressThread *scope = s_pInstance.load())
+    if (HDRProgressThread *scope = s_pInstance.load()) {
         scope->Quit();
+        scope->m_pWindow->hide();
+    }
 }
 
 void HDRProgressThread::Quit()

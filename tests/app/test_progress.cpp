@@ -163,6 +163,20 @@ TEST_F(ProgressScope, WindowShowsOnlyAfterItsDelay)
     EXPECT_GE(clock.elapsed(), 290);
 }
 
+TEST_F(ProgressScope, ForcedQuitEndsTheDisplayOnce)
+{
+    services.answerAfter = 2;
+    {
+        HDRProgressThread scope(1, 0);
+        HDRProgressThread::OpenCategory(0, false);
+        HDRProgressThread::AddMessage(0, QStringLiteral("Fehler"), 2);
+        HDRProgressThread::ForcedQuit();
+        EXPECT_EQ(services.waitCalls, 2);
+        EXPECT_FALSE(scope.Window()->isVisible());
+    }
+    EXPECT_EQ(services.waitCalls, 2) << "the end does not ask a second time";
+}
+
 TEST_F(ProgressScope, ZeroDelayShowsAtOnce)
 {
     HDRProgressThread scope(1, 0);
