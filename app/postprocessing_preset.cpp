@@ -143,7 +143,9 @@ bool checkRawFile(const QString &path, QString *error)
         *error = QStringLiteral("file is larger than %1 bytes").arg(kMaxPresetFileBytes);
         return false;
     }
-    const QList<QByteArray> lines = data.split('\n');
+    // Editors may put a UTF-8 byte-order mark in front; QSettings skips it too.
+    const QByteArray body = data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data;
+    const QList<QByteArray> lines = body.split('\n');
     bool continued = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();

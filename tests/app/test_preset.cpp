@@ -361,7 +361,7 @@ TEST_F(PresetFileTest, ReaderToleratesGapsMissingKeysAndUnknownSetKinds)
 {
     const QString file = path("tavinpp_gaps.ini");
     writeText(file,
-              "[General]\nDisplayName=Luecken\n"
+              "\xEF\xBB\xBF[General]\nDisplayName=Luecken\n"
               "[Operator_000000]\nKernel=MP_calcPixelSharpen\n"
               "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=3\n"
               "Parameter_0\\pfValues\\1\\uiValue=400\nParameter_0\\pfValues\\2\\uiValue=900\n"
@@ -384,6 +384,7 @@ TEST_F(PresetFileTest, ReaderToleratesGapsMissingKeysAndUnknownSetKinds)
     EXPECT_EQ(op.vecParameters[1].eType, int(eGEO));
     EXPECT_EQ(stack.GetSearchTag(), QStringLiteral(""));
     EXPECT_EQ(stack.GetTimeStamp(), 0u);
+    EXPECT_EQ(stack.GetDisplayName(), QStringLiteral("Luecken"));
 }
 
 TEST_F(PresetFileTest, ValuesAreClampedToTheirControlRange)
