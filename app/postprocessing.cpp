@@ -1,6 +1,7 @@
 // Operator stack record: construction, accessors, display names, group names,
 // layer icons, geometry records and the class-wide result buffers.
 #include "postprocessing.h"
+#include "options.h"
 #include "postprocessinghost.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ void CPostProcessing::SetStructureData(int mode, float f0, float f1, float f2, f
 QString CPostProcessing::GetDisplayName() const
 {
     if (m_strCategory == QLatin1String("user")
-        || GetPostProcessingHost()->InterfaceLocale() == QLatin1String("de_DE"))
+        || COptions::getInstance()->m_strLocale == QLatin1String("de_DE"))
         return m_strDisplayName;
     return QCoreApplication::translate("PPPreset", m_strDisplayName.toUtf8().constData());
 }

@@ -1,8 +1,7 @@
 // What the operator stack asks of the windows around it (the post-processing
-// dock with its operator catalogue, the options' interface language). The
-// main window installs a host once its dock exists; until then, and in tests
-// and tools without windows, a default host answers: no dock, every kernel
-// listed, no interface locale.
+// dock with its operator catalogue). The main window installs a host once its
+// dock exists; until then, and in tests and tools without windows, a default
+// host answers: no dock, every kernel listed.
 #ifndef TAVINOR_POSTPROCESSINGHOST_H
 #define TAVINOR_POSTPROCESSINGHOST_H
 
@@ -17,8 +16,6 @@ public:
     virtual bool HasPostProcessingDock() const { return false; }
     // The operator catalogue lists this kernel name (asked only while the dock exists).
     virtual bool IsKernelInWidgetList(const QString &kernel) const { return true; }
-    // The interface locale of the options object, e.g. "de_DE".
-    virtual QString InterfaceLocale() const { return QString(); }
 };
 
 // The installed host, or the default one; never null.

@@ -1,8 +1,10 @@
+#include "options.h"
 #include "postprocessing.h"
 #include "postprocessinghost.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstring>
@@ -244,20 +247,37 @@ TEST(PresetRecord, NewRecordsAndClassBuffers)
 
 TEST(PresetRecord, DisplayNamesHonourUserCategoryAndCategoryPrefix)
 {
-    struct GermanHost : IPostProcessingHost {
-        QString InterfaceLocale() const override { return QStringLiteral("de_DE"); }
-    } german;
+    // A translator that knows the preset's name and category.
+    struct Translator : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "PPPreset") == 0 && qstrcmp(source, "Weich") == 0)
+                return QStringLiteral("Soft");
+            if (qstrcmp(context, "PPPresetCategory") == 0 && qstrcmp(source, "Portrait") == 0)
+                return QStringLiteral("Portraits");
+            return QString();
+        }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    COptions *options = COptions::getInstance();
+    const QString oldLocale = options->m_strLocale;
+    options->m_strLocale = QStringLiteral("en_GB");
 
     CPostProcessing stack;
     stack.SetDisplayName(QStringLiteral("Weich"));
-    EXPECT_EQ(stack.GetDisplayName(), QStringLiteral("Weich"));
-    EXPECT_EQ(stack.GetDisplayNameWithCategory(), QStringLiteral("Weich"));
+    EXPECT_EQ(stack.GetDisplayName(), QStringLiteral("Soft"));
+    EXPECT_EQ(stack.GetDisplayNameWithCategory(), QStringLiteral("Soft"));
     stack.SetCategory(QStringLiteral("Portrait"));
-    EXPECT_EQ(stack.GetDisplayNameWithCategory(), QStringLiteral("Portrait Weich"));
-    SetPostProcessingHost(&german);
+    EXPECT_EQ(stack.GetDisplayNameWithCategory(), QStringLiteral("Portraits Soft"));
+    options->m_strLocale = QStringLiteral("de_DE");
+    EXPECT_EQ(stack.GetDisplayName(), QStringLiteral("Weich"));
+    options->m_strLocale = QStringLiteral("en_GB");
     stack.SetCategory(QStringLiteral("user"));
     EXPECT_EQ(stack.GetDisplayName(), QStringLiteral("Weich"));
-    SetPostProcessingHost(nullptr);
+
+    options->m_strLocale = oldLocale;
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // ---------------------------------------------------------------------------
