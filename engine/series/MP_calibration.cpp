@@ -1,0 +1,349 @@
+// Dark-frame repair of hot pixels and flat-field correction of vignetting.
+#include "MP_calibration.h"
+
+#include "MP_series_common.h"
+#include "MP_series_services.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+// Hot-pixel flags, one word per pixel: the pixel's own R, G, B sample is hot
+// (bits 0..2); the pixel is repaired when one of bits 4..6 is set (it is hot
+// itself, or a neighbour's R, G or B sample is).
+constexpr unsigned short kOwnHot[3] = {0x1, 0x2, 0x4};
+constexpr unsigned short kRepairR = 0x10, kRepairG = 0x20, kRepairB = 0x40;
+constexpr unsigned short kRepair = kRepairR | kRepairG | kRepairB;
+
+// Pass variables of the dark-frame passes; one pass runs at a time.
+struct DarkVars {
+    int width = 0, height = 0, method = 1, threshold = 0;
+    const unsigned short *dark = nullptr;
+    unsigned short *flags = nullptr;
+    unsigned char *rowFlagged = nullptr; // 1 for rows holding a pixel to repair
+    const unsigned short *source = nullptr;
+    unsigned short *target = nullptr;
+    int wr = 0, wg = 0, wb = 0;          // luminance weights x 16384
+    bool copyUnflagged = false;          // first iteration: the target holds no copy yet
+};
+DarkVars g_dark;
+
+// 16384 / n for the interior means of the 3 x 3 window.
+constexpr int kReciprocal[10] = {0, 16384, 8192, 5461, 4096, 3276, 2730, 2340, 2048, 1820};
+
+inline const unsigned short *pixelAt(const unsigned short *p, int w, int x, int y)
+{
+    return p + ((size_t)y * (size_t)w + (size_t)x) * 3;
+}
+
+} // namespace
+
+extern "C" {
+
+static void MP_taskpre_CalibrateDarkFrame(TaskFuncParams p)
+{
+    const DarkVars &v = *static_cast<const DarkVars *>(p.vars);
+    const int w = v.width, h = v.height, t = v.threshold;
+    for (int y = p.starty; y < p.endy; ++y) {
+        const int yu = std::max(y - 1, 0), yd = std::min(y + 1, h - 1);
+        unsigned short *f = v.flags + (size_t)y * w;
+        unsigned short any = 0;
+        for (int x = 0; x < w; ++x) {
+            const int xl = std::max(x - 1, 0), xr = std::min(x + 1, w - 1);
+            const unsigned short *own = pixelAt(v.dark, w, x, y);
+            const unsigned short *nb[4] = {pixelAt(v.dark, w, xl, y), pixelAt(v.dark, w, xr, y),
+                                           pixelAt(v.dark, w, x, yu), pixelAt(v.dark, w, x, yd)};
+            unsigned short flag = 0;
+            for (int c = 0; c < 3; ++c)
+                if (own[c] > t)
+                    flag |= kOwnHot[c];
+            if (flag)
+                flag |= kRepairR;
+            for (const unsigned short *n : nb) {
+                if (n[0] > t) flag |= kRepairR;
+                if (n[1] > t) flag |= kRepairG;
+                if (n[2] > t) flag |= kRepairB;
+            }
+            f[x] = flag;
+            any |= flag;
+        }
+        v.rowFlagged[y] = (any & kRepair) != 0;
+    }
+}
+
+} // extern "C"
+
+namespace {
+
+// Window sums of one channel: samples whose own channel bit is clear, their
+// count, and the sum of all samples of the window.
+struct WindowSums {
+    long long clean[3] = {0, 0, 0};
+    int count[3] = {0, 0, 0};
+    long long all[3] = {0, 0, 0};
+
+    void add(const unsigned short *s, unsigned short flag)
+    {
+        for (int c = 0; c < 3; ++c) {
+            all[c] += s[c];
+            if (!(flag & kOwnHot[c])) {
+                clean[c] += s[c];
+                ++count[c];
+            }
+        }
+    }
+};
+
+inline void blendInto(const DarkVars &v, const unsigned short *own, const int mean[3],
+                      unsigned short *out)
+{
+    const int h = (v.wr * own[0] + v.wg * own[1] + v.wb * own[2]) >> 16;
+    for (int c = 0; c < 3; ++c)
+        out[c] = (unsigned short)((mean[c] * (16384 - h) + own[c] * h) >> 14);
+}
+
+// 3 x 3 window: rows clamped (the edge row counts twice), columns cut.
+void repair3x3(const DarkVars &v, int x, int y)
+{
+    const int w = v.width, h = v.height;
+    const int rows[3] = {std::max(y - 1, 0), y, std::min(y + 1, h - 1)};
+    const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, w - 1);
+    WindowSums s;
+    for (int yy : rows)
+        for (int xx = x0; xx <= x1; ++xx)
+            s.add(pixelAt(v.source, w, xx, yy), v.flags[(size_t)yy * w + xx]);
+    const int pixels = 3 * (x1 - x0 + 1);
+    const bool interior = x >= 1 && x <= w - 2;
+    int mean[3];
+    for (int c = 0; c < 3; ++c) {
+        if (s.count[c] == 0)
+            mean[c] = (int)(s.all[c] / pixels);
+        else if (interior)
+            mean[c] = (int)(((s.clean[c] >> 4) * kReciprocal[s.count[c]]) >> 10);
+        else
+            mean[c] = (int)(s.clean[c] / s.count[c]);
+    }
+    blendInto(v, pixelAt(v.source, w, x, y), mean,
+              v.target + ((size_t)y * (size_t)w + (size_t)x) * 3);
+}
+
+// Square window of radius method, cut at the picture edges.
+void repairSquare(const DarkVars &v, int x, int y)
+{
+    const int w = v.width, h = v.height, d = v.method;
+    const int y0 = std::max(0, y - d), y1 = std::min(h - 1, y + d);
+    const int x0 = std::max(0, x - d), x1 = std::min(w - 1, x + d);
+    WindowSums s;
+    for (int yy = y0; yy <= y1; ++yy)
+        for (int xx = x0; xx <= x1; ++xx)
+            s.add(pixelAt(v.source, w, xx, yy), v.flags[(size_t)yy * w + xx]);
+    const long long pixels = (long long)(y1 - y0 + 1) * (x1 - x0 + 1);
+    int mean[3];
+    for (int c = 0; c < 3; ++c)
+        mean[c] = s.count[c] ? (int)(s.clean[c] / s.count[c]) : (int)(s.all[c] / pixels);
+    blendInto(v, pixelAt(v.source, w, x, y), mean,
+              v.target + ((size_t)y * (size_t)w + (size_t)x) * 3);
+}
+
+// One repair iteration over a band. Pixels without repair bits are copied;
+// after the first iteration both buffers hold the same unflagged pixels, so
+// only the flagged ones are written.
+template <void (*Repair)(const DarkVars &, int, int)>
+void repairBand(const DarkVars &v, int y0, int y1)
+{
+    const int w = v.width;
+    const size_t rowSamples = (size_t)w * 3;
+    for (int y = y0; y < y1; ++y) {
+        if (v.copyUnflagged)
+            std::memcpy(v.target + (size_t)y * rowSamples, v.source + (size_t)y * rowSamples,
+                        rowSamples * sizeof(unsigned short));
+        if (!v.rowFlagged[y])
+            continue;
+        const unsigned short *f = v.flags + (size_t)y * w;
+        for (int x = 0; x < w; ++x)
+            if (f[x] & kRepair)
+                Repair(v, x, y);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+static void MP_task1_CalibrateDarkFrame(TaskFuncParams p)
+{
+    repairBand<repair3x3>(*static_cast<const DarkVars *>(p.vars), p.starty, p.endy);
+}
+
+static void MP_task2_CalibrateDarkFrame(TaskFuncParams p)
+{
+    repairBand<repairSquare>(*static_cast<const DarkVars *>(p.vars), p.starty, p.endy);
+}
+
+// Copies the flagged pixels of the band from source to target (the only
+// pixels in which the two buffers differ after a repair).
+static void MP_task_CopyRepairedDarkFrame(TaskFuncParams p)
+{
+    const DarkVars &v = *static_cast<const DarkVars *>(p.vars);
+    const int w = v.width;
+    for (int y = p.starty; y < p.endy; ++y) {
+        if (!v.rowFlagged[y])
+            continue;
+        const unsigned short *f = v.flags + (size_t)y * w;
+        for (int x = 0; x < w; ++x)
+            if (f[x] & kRepair)
+                std::memcpy(v.target + ((size_t)y * w + x) * 3, v.source + ((size_t)y * w + x) * 3,
+                            3 * sizeof(unsigned short));
+    }
+}
+
+void MP_UI_CalibrateDarkFrame(int iterations, unsigned short *picture, const unsigned short *darkframe,
+                              int width, int height, int method, int threshold)
+{
+    const double start = MP_UI_GetActualTime();
+    iterations = std::max(iterations, 1);
+    method = std::max(method, 0); // a negative radius would leave an empty window
+    const int w = width, h = height;
+    if (picture && darkframe && w > 0 && h > 0) {
+        const size_t pixels = (size_t)w * (size_t)h;
+        std::unique_ptr<unsigned short[]> second(new (std::nothrow) unsigned short[pixels * 3]);
+        std::unique_ptr<unsigned short[]> flags(new (std::nothrow) unsigned short[pixels]);
+        std::unique_ptr<unsigned char[]> rowFlagged(new (std::nothrow) unsigned char[(size_t)h]);
+        if (second && flags && rowFlagged) {
+            float lr, lg, lb;
+            MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+            g_dark = DarkVars{};
+            g_dark.width = w;
+            g_dark.height = h;
+            g_dark.method = method;
+            g_dark.threshold = threshold;
+            g_dark.dark = darkframe;
+            g_dark.flags = flags.get();
+            g_dark.rowFlagged = rowFlagged.get();
+            g_dark.wr = (int)(lr * 16384.0f);
+            g_dark.wg = (int)(lg * 16384.0f);
+            g_dark.wb = (int)(lb * 16384.0f);
+            TaskFuncParams t{};
+            t.vars = &g_dark;
+            MP_RunRowBands(MP_taskpre_CalibrateDarkFrame, t, 0, h);
+
+            MP_TaskFunc repair = method == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+            for (int r = 1; r <= iterations; ++r) {
+                const bool odd = (r & 1) != 0;
+                g_dark.source = odd ? picture : second.get();
+                g_dark.target = odd ? second.get() : picture;
+                g_dark.copyUnflagged = r == 1;
+                MP_RunRowBands(repair, t, 0, h);
+            }
+            if (iterations & 1) {
+                g_dark.source = second.get();
+                g_dark.target = picture;
+                MP_RunRowBands(MP_task_CopyRepairedDarkFrame, t, 0, h);
+            }
+        }
+    }
+    printf("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", method, iterations, threshold,
+           MP_UI_CalcTimeDifference(start));
+}
+
+} // extern "C"
+
+// --- Flat field --------------------------------------------------------------------
+
+namespace {
+
+struct FlatVars {
+    int width = 0, height = 0;
+    float average = 0.0f;            // grey form: the flat frame's mean luminance
+    float averages[3] = {0, 0, 0};   // coloured form: the flat frame's channel means
+    float strength = 1.0f;
+    unsigned short *picture = nullptr;
+    const unsigned short *flat = nullptr;
+};
+FlatVars g_flat;
+
+inline unsigned short scaled(unsigned short c, float v)
+{
+    const float out = (float)c / 65535.0f * v;
+    return out > 1.0f ? (unsigned short)65535 : (unsigned short)(int)(out * 65535.0f);
+}
+
+} // namespace
+
+extern "C" {
+
+static void MP_task_CalibrateFlatFrame(TaskFuncParams p)
+{
+    const FlatVars &v = *static_cast<const FlatVars *>(p.vars);
+    const float s = v.strength, top = v.average + 1.0f - s;
+    for (int y = p.starty; y < p.endy; ++y) {
+        unsigned short *q = v.picture + (size_t)y * v.width * 3;
+        const unsigned short *f = v.flat + (size_t)y * v.width * 3;
+        for (int x = 0; x < v.width; ++x, q += 3, f += 3) {
+            const float l = (float)(f[0] + f[1] + f[2]) / 65535.0f * (1.0f / 3.0f);
+            const float xl = l < 0.001f ? 1.001f : l + 1.0f;
+            const float factor = top / (xl - s);
+            q[0] = scaled(q[0], factor);
+            q[1] = scaled(q[1], factor);
+            q[2] = scaled(q[2], factor);
+        }
+    }
+}
+
+static void MP_task_CalibrateFlatFrameColored(TaskFuncParams p)
+{
+    const FlatVars &v = *static_cast<const FlatVars *>(p.vars);
+    for (int y = p.starty; y < p.endy; ++y) {
+        unsigned short *q = v.picture + (size_t)y * v.width * 3;
+        const unsigned short *f = v.flat + (size_t)y * v.width * 3;
+        for (int i = 0; i < v.width * 3; ++i) {
+            const int c = i % 3;
+            const float factor = v.averages[c] / std::max((float)f[i] / 65535.0f, 0.001f);
+            q[i] = scaled(q[i], factor);
+        }
+    }
+}
+
+void MP_UI_CalibrateFlatFrame(unsigned short *picture, const unsigned short *flatframe, int width,
+                              int height, float strength)
+{
+    if (!picture || !flatframe || width <= 0 || height <= 0)
+        return;
+    // The strength is 0..1; from 1.001 on the factor's divisor could reach 0.
+    strength = std::clamp(strength, 0.0f, 1.0f);
+    g_flat = FlatVars{};
+    g_flat.average = mp_series::averageLuminanceFull(flatframe, width, height);
+    const double start = MP_UI_GetActualTime();
+    g_flat.width = width;
+    g_flat.height = height;
+    g_flat.strength = strength;
+    g_flat.picture = picture;
+    g_flat.flat = flatframe;
+    TaskFuncParams t{};
+    t.vars = &g_flat;
+    MP_RunRowBands(MP_task_CalibrateFlatFrame, t, 0, height);
+    printf("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(start));
+}
+
+void MP_UI_CalibrateFlatFrameColored(unsigned short *picture, const unsigned short *flatframe,
+                                     int width, int height)
+{
+    if (!picture || !flatframe || width <= 0 || height <= 0)
+        return;
+    g_flat = FlatVars{};
+    mp_series::averageRGBFull(flatframe, width, height, &g_flat.averages[0], &g_flat.averages[1],
+                              &g_flat.averages[2]);
+    g_flat.width = width;
+    g_flat.height = height;
+    g_flat.picture = picture;
+    g_flat.flat = flatframe;
+    TaskFuncParams t{};
+    t.vars = &g_flat;
+    MP_RunRowBands(MP_task_CalibrateFlatFrameColored, t, 0, height);
+}
+
+} // extern "C"
