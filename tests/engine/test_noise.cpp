@@ -363,4 +363,162 @@ TEST_F(NoiseEstimateTest, DisplayOfASmallPictureNeedsNoBlur)
     EXPECT_EQ(img.at(35, 2, 0), (uint16_t)(32767 + ((30100 - 32767) >> 2))); // greyed
 }
 
+// ---------------------------------------------------------------------------
+// Automatic optimisation measures
+// ---------------------------------------------------------------------------
+
+class OptimiseMeasures : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_ResetSettingsToInitialValues();
+        MP_UI_SetIdealThreadCount(4);
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        MP_UI_SetShowExecuteKernelOutput(1);
+    }
+    static void capture() { testing::internal::CaptureStdout(); }
+    static std::string output() { return testing::internal::GetCapturedStdout(); }
+};
+
+TEST_F(OptimiseMeasures, UniformGreyIsMidBrightColourlessAndFlat)
+{
+    capture();
+    Image img = TestPicture::uniform(300, 200, 32768);
+    const float gamma = MP_UI_CalcOptimizeGammaValue(300, 200, img.pixels());
+    const float colour = MP_UI_CalcOptimizeColorValue(300, 200, img.pixels());
+    const float sharp = MP_UI_CalcOptimizeSharpenValue(300, 200, 3, img.pixels());
+    const float texture = MP_UI_CalcOptimizeContrastValue(300, 200, img.pixels());
+    const float detail = MP_UI_CalcDetailValue(300, 200, img.pixels(), 1);
+    const std::string out = output();
+    EXPECT_NEAR(gamma, 0.5f, 0.001f);
+    // m = 98304 x 0.33333 truncates to 32767: one unit off grey per channel.
+    EXPECT_NEAR(colour, 0.0f, 1e-4f);
+    EXPECT_EQ(sharp, 0.0f);
+    EXPECT_EQ(texture, 0.0f);
+    EXPECT_EQ(detail, 0.0f);
+    for (const char *line : {" ms Estimate Gamma - ", " ms Estimate Color - ", " ms Estimate Sharpen - ",
+                             " ms Estimate Contrast - ", " ms MP_UI_CalcDetailValue - "})
+        EXPECT_NE(out.find(line), std::string::npos) << line;
+}
+
+TEST_F(OptimiseMeasures, TimingLinesFollowTheKernelOutputSwitchAndAnimation)
+{
+    capture();
+    Image img = TestPicture::uniform(60, 40, 1000);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    MP_UI_CalcOptimizeGammaValue(60, 40, img.pixels());
+    MP_UI_SetShowExecuteKernelOutput(1);
+    MP_UI_SetAnimMode(1);
+    MP_UI_CalcOptimizeColorValue(60, 40, img.pixels());
+    MP_UI_SetAnimMode(0);
+    EXPECT_EQ(output(), "");
+}
+
+TEST_F(OptimiseMeasures, PureRedIsAboutOneAndAThirdColourful)
+{
+    capture();
+    Image img = TestPicture::uniform(300, 300, 0);
+    for (int i = 0; i < 300 * 300; ++i)
+        img.data[3 * i] = 65535;
+    const float colour = MP_UI_CalcOptimizeColorValue(300, 300, img.pixels());
+    output();
+    // Each sampled pixel adds (43691 + 21844 + 21844) / 21844.78, about 4.
+    EXPECT_NEAR(colour, 4.0f * 0.33333f, 0.002f);
+}
+
+TEST_F(OptimiseMeasures, SharpnessAndTextureRiseWithDetail)
+{
+    capture();
+    Image soft = TestPicture::flatNoisy(300, 200, 30000, 200.0f, 1);
+    Image hard = TestPicture::flatNoisy(300, 200, 30000, 2000.0f, 1);
+    const float s1 = MP_UI_CalcOptimizeSharpenValue(300, 200, 3, soft.pixels());
+    const float s2 = MP_UI_CalcOptimizeSharpenValue(300, 200, 3, hard.pixels());
+    const float t1 = MP_UI_CalcOptimizeContrastValue(300, 200, soft.pixels());
+    const float t2 = MP_UI_CalcOptimizeContrastValue(300, 200, hard.pixels());
+    const float d1 = MP_UI_CalcDetailValue(300, 200, soft.pixels(), 2);
+    const float d2 = MP_UI_CalcDetailValue(300, 200, hard.pixels(), 2);
+    output();
+    EXPECT_NEAR(s2 / s1, 10.0f, 0.5f);
+    EXPECT_NEAR(t2 / t1, 10.0f, 0.5f);
+    EXPECT_NEAR(d2 / d1, 10.0f, 0.5f);
+    // Tiny pictures visit no pixel.
+    capture();
+    const float tinyDetail = MP_UI_CalcDetailValue(5, 2, soft.pixels(), 1);
+    const float tinySharp = MP_UI_CalcOptimizeSharpenValue(4, 4, 1, soft.pixels());
+    output();
+    EXPECT_EQ(tinyDetail, 0.0f);
+    EXPECT_EQ(tinySharp, 0.0f);
+}
+
+TEST_F(OptimiseMeasures, TextureWorksOnACopyBelowFourHundredThousandPixels)
+{
+    MP_ClearBuffer();
+    Image img = TestPicture::flatNoisy(1000, 1000, 30000, 500.0f, 2);
+    capture();
+    const float t = MP_UI_CalcOptimizeContrastValue(1000, 1000, img.pixels());
+    output();
+    EXPECT_GT(t, 0.0f);
+    // Nine steps of 0.95: 630 x 630.
+    EXPECT_EQ(MP_GetBufferSize(), (size_t)630 * 630 * 6);
+    MP_ClearBuffer();
+}
+
+// ---------------------------------------------------------------------------
+// Re-exposure and latitude optimisation
+// ---------------------------------------------------------------------------
+
+TEST_F(OptimiseMeasures, ReExposeNeutralLeavesEverySampleAndBrightensAboveHalf)
+{
+    Image img = TestPicture::uniform(256, 256, 0);
+    for (int i = 0; i < 65536; ++i)
+        img.data[3 * i] = img.data[3 * i + 1] = img.data[3 * i + 2] = (uint16_t)i;
+    MP_Params params{};
+    params.p[0][0] = 0.5f;
+    params.p[1][0] = 0.5f;
+    Image out = TestPicture::uniform(256, 256, 7);
+    ASSERT_EQ(MP_calcOptimizeReExposePicture(256, 256, img.pixels(), out.pixels(), 0, 0, &params), 0);
+    EXPECT_EQ(out.data, img.data);
+
+    params.p[1][0] = 1.0f; // e = 0.5^1.3, about 0.406
+    ASSERT_EQ(MP_calcOptimizeReExposePicture(256, 256, img.pixels(), img.pixels(), 0, 0, &params), 0);
+    const double e = std::pow(0.5, 1.3);
+    EXPECT_NEAR(img.data[3 * 16384], 65535.0 * std::pow(16384 / 65535.0, e), 2.0);
+    EXPECT_EQ(img.data[0], 0);
+    EXPECT_EQ(img.data[3 * 65535], 65535);
+    EXPECT_EQ(MP_calcOptimizeReExposePicture(256, 256, img.pixels(), img.pixels(), 0, 0, nullptr), -1);
+}
+
+TEST_F(OptimiseMeasures, LatitudeSearchMovesTheMeanTowardsTheTarget)
+{
+    MP_UI_SetLuminanzConvRGB(1.0f, 1.0f, 1.0f);
+    Image p2 = TestPicture::flatNoisy(160, 120, 16000, 400.0f, 9); // mean about 0.244
+    Image p1 = TestPicture::flatNoisy(80, 60, 16000, 400.0f, 4);
+    const Image p2Before = p2, p1Before = p1;
+    auto mean = [](const Image &img) {
+        double s = 0;
+        for (uint16_t v : img.data)
+            s += v;
+        return s / img.data.size() / 65535.0;
+    };
+    const float current = (float)mean(p2);
+
+    // Equal target: nothing happens.
+    EXPECT_EQ(MP_UI_OptimizeSingleExpose(80, 60, 160, 120, p1.pixels(), nullptr, current, current,
+                                         p2.pixels()),
+              0);
+    EXPECT_EQ(p2.data, p2Before.data);
+
+    for (float target : {0.45f, 0.12f}) {
+        p1 = p1Before;
+        p2 = p2Before;
+        ASSERT_EQ(MP_UI_OptimizeSingleExpose(80, 60, 160, 120, p1.pixels(), nullptr, current, target,
+                                             p2.pixels()),
+                  0);
+        // Seven positions of the curve: within a few percent of the target.
+        EXPECT_NEAR(mean(p2), target, 0.02) << target;
+        EXPECT_NEAR(mean(p1), target, 0.02) << target;
+    }
+}
+
 } // namespace
