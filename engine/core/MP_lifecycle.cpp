@@ -36,9 +36,14 @@ void MP_UI_Init(const char *texturePath, int threadCount)
     if (texturePath && std::strlen(texturePath) < MP_TEXTURE_PATH_SIZE)
         std::memcpy(MP_texturePath, texturePath, std::strlen(texturePath) + 1);
     MP_ApplySettingsStartValues(threadCount);
+    MP_geometryFreeBuffers();
     MP_BuildLookupTables();
 }
 
-void MP_UI_Release(void) { MP_ClearBuffer(); }
+void MP_UI_Release(void)
+{
+    MP_ClearBuffer();
+    MP_geometryFreeBuffers();
+}
 
 } // extern "C"
