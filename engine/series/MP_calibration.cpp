@@ -24,7 +24,10 @@ struct DarkVars {
     int width = 0, height = 0, method = 1, threshold = 0;
     const unsigned short *dark = nullptr;
     unsigned short *flags = nullptr;
-    unsigned char *rowFlagged = nullptr; // 1 for rows holding a pixel to repair
+    // The pixels to repair, row by row: the columns of row y are
+    // repairColumns[rowStart[y] .. rowStart[y + 1]).
+    size_t *rowStart = nullptr;
+    int *repairColumns = nullptr;
     const unsigned short *source = nullptr;
     unsigned short *target = nullptr;
     int wr = 0, wg = 0, wb = 0;          // luminance weights x 16384
@@ -44,34 +47,62 @@ inline const unsigned short *pixelAt(const unsigned short *p, int w, int x, int 
 
 extern "C" {
 
+// Bits 0..2: the R, G, B sample of the dark-frame pixel x is hot.
+static inline unsigned hotBits(const unsigned short *row, int x, int t)
+{
+    const unsigned short *q = row + 3 * x;
+    return (unsigned)(q[0] > t) | (unsigned)(q[1] > t) << 1 | (unsigned)(q[2] > t) << 2;
+}
+
+// Flag of a pixel from its own hot bits and those of its four neighbours:
+// bit 4 also when the pixel itself is hot in any channel.
+static inline unsigned short flagOf(unsigned own, unsigned neighbours)
+{
+    return (unsigned short)(own | neighbours << 4 | (unsigned)(own != 0) << 4);
+}
+
 static void MP_taskpre_CalibrateDarkFrame(TaskFuncParams p)
 {
     const DarkVars &v = *static_cast<const DarkVars *>(p.vars);
     const int w = v.width, h = v.height, t = v.threshold;
     for (int y = p.starty; y < p.endy; ++y) {
-        const int yu = std::max(y - 1, 0), yd = std::min(y + 1, h - 1);
+        const unsigned short *r0 = v.dark + (size_t)y * w * 3;
+        const unsigned short *ru = v.dark + (size_t)std::max(y - 1, 0) * w * 3;
+        const unsigned short *rd = v.dark + (size_t)std::min(y + 1, h - 1) * w * 3;
         unsigned short *f = v.flags + (size_t)y * w;
-        unsigned short any = 0;
-        for (int x = 0; x < w; ++x) {
-            const int xl = std::max(x - 1, 0), xr = std::min(x + 1, w - 1);
-            const unsigned short *own = pixelAt(v.dark, w, x, y);
-            const unsigned short *nb[4] = {pixelAt(v.dark, w, xl, y), pixelAt(v.dark, w, xr, y),
-                                           pixelAt(v.dark, w, x, yu), pixelAt(v.dark, w, x, yd)};
-            unsigned short flag = 0;
-            for (int c = 0; c < 3; ++c)
-                if (own[c] > t)
-                    flag |= kOwnHot[c];
-            if (flag)
-                flag |= kRepairR;
-            for (const unsigned short *n : nb) {
-                if (n[0] > t) flag |= kRepairR;
-                if (n[1] > t) flag |= kRepairG;
-                if (n[2] > t) flag |= kRepairB;
-            }
-            f[x] = flag;
-            any |= flag;
+        // Missing neighbours at the edges are the pixel itself.
+        auto edge = [&](int x) {
+            const unsigned own = hotBits(r0, x, t);
+            const unsigned nb = hotBits(r0, std::max(x - 1, 0), t) | hotBits(r0, std::min(x + 1, w - 1), t) |
+                                hotBits(ru, x, t) | hotBits(rd, x, t);
+            f[x] = flagOf(own, nb);
+        };
+        edge(0);
+        for (int x = 1; x < w - 1; ++x) {
+            const unsigned own = hotBits(r0, x, t);
+            const unsigned nb = hotBits(r0, x - 1, t) | hotBits(r0, x + 1, t) | hotBits(ru, x, t) |
+                                hotBits(rd, x, t);
+            f[x] = flagOf(own, nb);
         }
-        v.rowFlagged[y] = (any & kRepair) != 0;
+        if (w > 1)
+            edge(w - 1);
+        size_t count = 0;
+        for (int x = 0; x < w; ++x)
+            count += (f[x] & kRepair) != 0;
+        v.rowStart[y + 1] = count; // turned into offsets once all rows are counted
+    }
+}
+
+// Lists the columns to repair of every row of the band.
+static void MP_taskpre_ListDarkFramePixels(TaskFuncParams p)
+{
+    const DarkVars &v = *static_cast<const DarkVars *>(p.vars);
+    for (int y = p.starty; y < p.endy; ++y) {
+        const unsigned short *f = v.flags + (size_t)y * v.width;
+        size_t k = v.rowStart[y];
+        for (int x = 0; x < v.width; ++x)
+            if (f[x] & kRepair)
+                v.repairColumns[k++] = x;
     }
 }
 
@@ -151,22 +182,17 @@ void repairSquare(const DarkVars &v, int x, int y)
 
 // One repair iteration over a band. Pixels without repair bits are copied;
 // after the first iteration both buffers hold the same unflagged pixels, so
-// only the flagged ones are written.
+// only the listed ones are written.
 template <void (*Repair)(const DarkVars &, int, int)>
 void repairBand(const DarkVars &v, int y0, int y1)
 {
-    const int w = v.width;
-    const size_t rowSamples = (size_t)w * 3;
+    const size_t rowSamples = (size_t)v.width * 3;
     for (int y = y0; y < y1; ++y) {
         if (v.copyUnflagged)
             std::memcpy(v.target + (size_t)y * rowSamples, v.source + (size_t)y * rowSamples,
                         rowSamples * sizeof(unsigned short));
-        if (!v.rowFlagged[y])
-            continue;
-        const unsigned short *f = v.flags + (size_t)y * w;
-        for (int x = 0; x < w; ++x)
-            if (f[x] & kRepair)
-                Repair(v, x, y);
+        for (size_t i = v.rowStart[y]; i < v.rowStart[y + 1]; ++i)
+            Repair(v, v.repairColumns[i], y);
     }
 }
 
@@ -184,22 +210,77 @@ static void MP_task2_CalibrateDarkFrame(TaskFuncParams p)
     repairBand<repairSquare>(*static_cast<const DarkVars *>(p.vars), p.starty, p.endy);
 }
 
-// Copies the flagged pixels of the band from source to target (the only
+// Copies the listed pixels of the band from source to target (the only
 // pixels in which the two buffers differ after a repair).
 static void MP_task_CopyRepairedDarkFrame(TaskFuncParams p)
 {
     const DarkVars &v = *static_cast<const DarkVars *>(p.vars);
-    const int w = v.width;
-    for (int y = p.starty; y < p.endy; ++y) {
-        if (!v.rowFlagged[y])
-            continue;
-        const unsigned short *f = v.flags + (size_t)y * w;
-        for (int x = 0; x < w; ++x)
-            if (f[x] & kRepair)
-                std::memcpy(v.target + ((size_t)y * w + x) * 3, v.source + ((size_t)y * w + x) * 3,
-                            3 * sizeof(unsigned short));
+    for (int y = p.starty; y < p.endy; ++y)
+        for (size_t i = v.rowStart[y]; i < v.rowStart[y + 1]; ++i) {
+            const size_t at = ((size_t)y * v.width + v.repairColumns[i]) * 3;
+            std::memcpy(v.target + at, v.source + at, 3 * sizeof(unsigned short));
+        }
+}
+
+} // extern "C"
+
+namespace {
+
+// The repair itself; returns early, picture untouched, when working memory
+// is missing.
+void repairDarkFrame(int iterations, unsigned short *picture, const unsigned short *darkframe, int w,
+                     int h, int method, int threshold)
+{
+    if (!picture || !darkframe || w <= 0 || h <= 0)
+        return;
+    const size_t pixels = (size_t)w * (size_t)h;
+    std::unique_ptr<unsigned short[]> second(new (std::nothrow) unsigned short[pixels * 3]);
+    std::unique_ptr<unsigned short[]> flags(new (std::nothrow) unsigned short[pixels]);
+    std::unique_ptr<size_t[]> rowStart(new (std::nothrow) size_t[(size_t)h + 1]());
+    if (!second || !flags || !rowStart)
+        return;
+    float lr, lg, lb;
+    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    g_dark = DarkVars{};
+    g_dark.width = w;
+    g_dark.height = h;
+    g_dark.method = method;
+    g_dark.threshold = threshold;
+    g_dark.dark = darkframe;
+    g_dark.flags = flags.get();
+    g_dark.rowStart = rowStart.get();
+    g_dark.wr = (int)(lr * 16384.0f);
+    g_dark.wg = (int)(lg * 16384.0f);
+    g_dark.wb = (int)(lb * 16384.0f);
+    TaskFuncParams t{};
+    t.vars = &g_dark;
+    MP_RunRowBands(MP_taskpre_CalibrateDarkFrame, t, 0, h);
+    for (int y = 0; y < h; ++y)
+        rowStart[y + 1] += rowStart[y];
+    std::unique_ptr<int[]> columns(new (std::nothrow) int[std::max<size_t>(rowStart[h], 1)]);
+    if (!columns)
+        return;
+    g_dark.repairColumns = columns.get();
+    MP_RunRowBands(MP_taskpre_ListDarkFramePixels, t, 0, h);
+
+    const MP_TaskFunc repair = method == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+    for (int r = 1; r <= iterations; ++r) {
+        const bool odd = (r & 1) != 0;
+        g_dark.source = odd ? picture : second.get();
+        g_dark.target = odd ? second.get() : picture;
+        g_dark.copyUnflagged = r == 1;
+        MP_RunRowBands(repair, t, 0, h);
+    }
+    if (iterations & 1) {
+        g_dark.source = second.get();
+        g_dark.target = picture;
+        MP_RunRowBands(MP_task_CopyRepairedDarkFrame, t, 0, h);
     }
 }
+
+} // namespace
+
+extern "C" {
 
 void MP_UI_CalibrateDarkFrame(int iterations, unsigned short *picture, const unsigned short *darkframe,
                               int width, int height, int method, int threshold)
@@ -207,45 +288,7 @@ void MP_UI_CalibrateDarkFrame(int iterations, unsigned short *picture, const uns
     const double start = MP_UI_GetActualTime();
     iterations = std::max(iterations, 1);
     method = std::max(method, 0); // a negative radius would leave an empty window
-    const int w = width, h = height;
-    if (picture && darkframe && w > 0 && h > 0) {
-        const size_t pixels = (size_t)w * (size_t)h;
-        std::unique_ptr<unsigned short[]> second(new (std::nothrow) unsigned short[pixels * 3]);
-        std::unique_ptr<unsigned short[]> flags(new (std::nothrow) unsigned short[pixels]);
-        std::unique_ptr<unsigned char[]> rowFlagged(new (std::nothrow) unsigned char[(size_t)h]);
-        if (second && flags && rowFlagged) {
-            float lr, lg, lb;
-            MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
-            g_dark = DarkVars{};
-            g_dark.width = w;
-            g_dark.height = h;
-            g_dark.method = method;
-            g_dark.threshold = threshold;
-            g_dark.dark = darkframe;
-            g_dark.flags = flags.get();
-            g_dark.rowFlagged = rowFlagged.get();
-            g_dark.wr = (int)(lr * 16384.0f);
-            g_dark.wg = (int)(lg * 16384.0f);
-            g_dark.wb = (int)(lb * 16384.0f);
-            TaskFuncParams t{};
-            t.vars = &g_dark;
-            MP_RunRowBands(MP_taskpre_CalibrateDarkFrame, t, 0, h);
-
-            MP_TaskFunc repair = method == 1 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
-            for (int r = 1; r <= iterations; ++r) {
-                const bool odd = (r & 1) != 0;
-                g_dark.source = odd ? picture : second.get();
-                g_dark.target = odd ? second.get() : picture;
-                g_dark.copyUnflagged = r == 1;
-                MP_RunRowBands(repair, t, 0, h);
-            }
-            if (iterations & 1) {
-                g_dark.source = second.get();
-                g_dark.target = picture;
-                MP_RunRowBands(MP_task_CopyRepairedDarkFrame, t, 0, h);
-            }
-        }
-    }
+    repairDarkFrame(iterations, picture, darkframe, width, height, method, threshold);
     printf("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", method, iterations, threshold,
            MP_UI_CalcTimeDifference(start));
 }

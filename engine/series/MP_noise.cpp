@@ -144,7 +144,7 @@ float weightedGridMeasure(float sharpness)
     for (int i = 0; i < NoiseGridam; ++i) {
         if (NoiseGridk[i] <= 0)
             continue;
-        const float weight = std::exp(sharpness * (float)(7 - NoiseGridk[i]));
+        const float weight = MP_exp(sharpness * (float)(7 - NoiseGridk[i]));
         wsum += weight;
         vsum += weight * NoiseGridv[i];
     }

@@ -1,5 +1,5 @@
-// Engine-core services the series tools call: time, power function, preview
-// zoom and the signed 16-bit box blur.
+// Engine-core services the series tools call beyond MP_calc.h: preview zoom
+// and the signed 16-bit box blur.
 #ifndef TAVINOR_MP_SERIES_SERVICES_H
 #define TAVINOR_MP_SERIES_SERVICES_H
 
@@ -8,10 +8,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-double MP_UI_GetActualTime(void);
-double MP_UI_CalcTimeDifference(double start);
-float MP_pow(float base, float power);
 
 void MP_MT_zoomPreviewPicture(const unsigned short *src, unsigned short *dst, float dstWidth,
                               float dstHeight, float dstPitch, float srcWidth, float srcHeight,
