@@ -84,25 +84,11 @@ struct NaturalSpline {
 
 inline float nonNegative(float v) { return v < 0.0f ? 0.0f : v; }
 
+// Lagrange polynomial of the framework (which leaves out a point whose
+// abscissa repeats), negatives raised to 0.
 float lagrangeAt(int n, const float *xs, const float *ys, float x)
 {
-    if (n <= 0)
-        return 0.0f;
-    float sum = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        float term = ys[i];
-        for (int j = 0; j < n; ++j) {
-            if (j == i)
-                continue;
-            float den = xs[i] - xs[j];
-            if (den == 0.0f) // equal knots: no division by zero
-                den = 0.001f;
-            term *= x - xs[j];
-            term /= den;
-        }
-        sum += term;
-    }
-    return nonNegative(sum);
+    return nonNegative(MP_NptLagrangePolynom(n, xs, ys, x));
 }
 
 inline unsigned int greyArgb(int g) { return 0xFF000000u + (unsigned int)g * 0x010101u; }
