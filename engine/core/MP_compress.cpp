@@ -203,6 +203,27 @@ void *allocScratch(size_t n)
     return std::malloc(n * 6);
 }
 
+// Runs body(n, scratch) for a transform of the buffer. One scratch block
+// of 6n bytes serves every mode; it is taken before anything is changed, so
+// that a shortage (-1) leaves the buffer as it was. -2 for a null buffer.
+template <typename Body> int withScratch(unsigned short *buffer, int width, int height, int flags, Body body)
+{
+    if (!buffer)
+        return -2;
+    if (!validArgs(width, height))
+        return 0;
+    const size_t n = (size_t)width * (size_t)height;
+    void *scratch = nullptr;
+    if (flags & (1 | 4 | 8)) {
+        scratch = allocScratch(n);
+        if (!scratch)
+            return -1;
+    }
+    body(n, scratch);
+    std::free(scratch);
+    return 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -293,58 +314,36 @@ void IDct(const unsigned short *src, unsigned short *dst, int width, int height)
 
 int MP_UI_ConvertToCompress(unsigned short *buffer, int width, int height, int flags)
 {
-    if (!buffer)
-        return -2;
-    if (!validArgs(width, height))
-        return 0;
-    const size_t n = (size_t)width * (size_t)height;
-    // One scratch block serves every mode; it is taken before anything is
-    // changed so that a shortage leaves the buffer as it was.
-    void *scratch = nullptr;
-    if (flags & (1 | 4 | 8)) {
-        scratch = allocScratch(n);
-        if (!scratch)
-            return -1;
-    }
-    if (flags & 2)
-        deltaForward(buffer, width, height);
-    if (flags & 1)
-        bytePlanesForward(buffer, n, static_cast<unsigned char *>(scratch));
-    if (flags & 4)
-        dctForward(buffer, width, height, static_cast<unsigned short *>(scratch));
-    if (flags & 8) {
-        dctForward(buffer, width, height, static_cast<unsigned short *>(scratch));
-        groupForward(buffer, width, height, static_cast<unsigned short *>(scratch));
-    }
-    std::free(scratch);
-    return 0;
+    return withScratch(buffer, width, height, flags, [&](size_t n, void *scratch) {
+        auto *words = static_cast<unsigned short *>(scratch);
+        if (flags & 2)
+            deltaForward(buffer, width, height);
+        if (flags & 1)
+            bytePlanesForward(buffer, n, static_cast<unsigned char *>(scratch));
+        if (flags & 4)
+            dctForward(buffer, width, height, words);
+        if (flags & 8) {
+            dctForward(buffer, width, height, words);
+            groupForward(buffer, width, height, words);
+        }
+    });
 }
 
 int MP_UI_ConvertFromCompress(unsigned short *buffer, int width, int height, int flags)
 {
-    if (!buffer)
-        return -2;
-    if (!validArgs(width, height))
-        return 0;
-    const size_t n = (size_t)width * (size_t)height;
-    void *scratch = nullptr;
-    if (flags & (1 | 4 | 8)) {
-        scratch = allocScratch(n);
-        if (!scratch)
-            return -1;
-    }
-    if (flags & 8) {
-        groupInverse(buffer, width, height, static_cast<unsigned short *>(scratch));
-        dctInverse(buffer, width, height, static_cast<unsigned short *>(scratch));
-    }
-    if (flags & 4)
-        dctInverse(buffer, width, height, static_cast<unsigned short *>(scratch));
-    if (flags & 1)
-        bytePlanesInverse(buffer, n, static_cast<unsigned char *>(scratch));
-    if (flags & 2)
-        deltaInverse(buffer, width, height);
-    std::free(scratch);
-    return 0;
+    return withScratch(buffer, width, height, flags, [&](size_t n, void *scratch) {
+        auto *words = static_cast<unsigned short *>(scratch);
+        if (flags & 8) {
+            groupInverse(buffer, width, height, words);
+            dctInverse(buffer, width, height, words);
+        }
+        if (flags & 4)
+            dctInverse(buffer, width, height, words);
+        if (flags & 1)
+            bytePlanesInverse(buffer, n, static_cast<unsigned char *>(scratch));
+        if (flags & 2)
+            deltaInverse(buffer, width, height);
+    });
 }
 
 unsigned short *MP_EncodeBufferCopy(const unsigned short *source, int width, int height, int flags)

@@ -100,26 +100,36 @@ void fill(unsigned int *buffer, int width, int height, int pitch, unsigned int c
             buffer[(size_t)r * pitch + i] = colour;
 }
 
-// First row of the latitude area in column i, within [0, height].
-int latitudeTop(int i, int width, int height, float exponent)
+// Visits the area under 1 - u^exponent: put(row, column, u) for the rows
+// from trunc((1 - u^exponent) * height) (kept within the picture) down.
+template <typename Put> void forLatitudeArea(int width, int height, float exponent, Put put)
 {
-    const float u = (float)i / (float)width;
-    const float top = (1.0f - powf(u, exponent)) * (float)height;
-    if (!(top > 0.0f))
-        return 0;
-    return top >= (float)height ? height : (int)top;
+    for (int i = 0; i < width; ++i) {
+        const float u = (float)i / (float)width;
+        const float t = (1.0f - powf(u, exponent)) * (float)height;
+        const int top = !(t > 0.0f) ? 0 : (t >= (float)height ? height : (int)t);
+        for (int r = top; r < height; ++r)
+            put(r, i, u);
+    }
 }
 
-// Half width of the superquadric window in row i (0 when undefined).
-int superquadricHalfWidth(int i, int width, int height, float p)
+// Visits the superquadric window: put(row, column) for the columns
+// width/2 - c .. width/2 + c - 1 of each row, kept within the picture, with
+// c = 0.5 width (1 - q^(2/p))^(p/2) (0 where undefined).
+template <typename Put> void forSuperquadricShape(int width, int height, float p, Put put)
 {
+    const int mid = width / 2;
     const float half = (float)height * 0.5f;
-    const float q = std::fabs((float)i - half) / half;
-    const float inner = powf(q, 2.0f / p);
-    const float c = 0.5f * (float)width * (float)std::pow((double)(1.0f - inner), (double)(p / 2.0f));
-    if (!(c > 0.0f))
-        return 0;
-    return c >= (float)width ? width : (int)c;
+    for (int i = 0; i < height; ++i) {
+        const float q = std::fabs((float)i - half) / half;
+        const float inner = powf(q, 2.0f / p);
+        const float cf = 0.5f * (float)width * (float)std::pow((double)(1.0f - inner), (double)(p / 2.0f));
+        const int c = !(cf > 0.0f) ? 0 : (cf >= (float)width ? width : (int)cf);
+        const int x0 = mid - c < 0 ? 0 : mid - c;
+        const int x1 = mid + c > width ? width : mid + c;
+        for (int x = x0; x < x1; ++x)
+            put(i, x);
+    }
 }
 
 // Coefficients of the fusion sigmoid 1/(b e^(-a t) + 1) for a slider value
@@ -196,11 +206,9 @@ int MP_UI_argb_paintOptimizeLatitudeExponent(unsigned int *buffer, int width, in
     if (!buffer)
         return -2;
     fill(buffer, width, height, pitch, kDarkGrey);
-    for (int i = 0; i < width; ++i) {
-        const unsigned int g = greyArgb((int)((float)i / (float)width * 255.0f));
-        for (int r = latitudeTop(i, width, height, exponent); r < height; ++r)
-            buffer[(size_t)r * pitch + i] = g;
-    }
+    forLatitudeArea(width, height, exponent, [&](int r, int i, float u) {
+        buffer[(size_t)r * pitch + i] = greyArgb((int)(u * 255.0f));
+    });
     return 0;
 }
 
@@ -209,13 +217,10 @@ int MP_UI_paintOptimizeLatitudeExponent(unsigned short *buffer, int width, int h
 {
     if (!buffer)
         return -2;
-    for (int i = 0; i < width; ++i) {
-        const unsigned short g = (unsigned short)(int)((float)i / (float)width * 65535.0f);
-        for (int r = latitudeTop(i, width, height, exponent); r < height; ++r) {
-            unsigned short *px = buffer + ((size_t)r * pitch + i) * 3;
-            px[0] = px[1] = px[2] = g;
-        }
-    }
+    forLatitudeArea(width, height, exponent, [&](int r, int i, float u) {
+        unsigned short *px = buffer + ((size_t)r * pitch + i) * 3;
+        px[0] = px[1] = px[2] = (unsigned short)(int)(u * 65535.0f);
+    });
     return 0;
 }
 
@@ -270,14 +275,9 @@ int MP_UI_argb_paintSuperquadricKernel(unsigned int *buffer, int width, int heig
     fill(buffer, width, height, pitch, kDarkGrey);
     if (width <= 0 || height <= 0)
         return 0;
+    forSuperquadricShape(width, height, exponent,
+                         [&](int i, int x) { buffer[(size_t)i * pitch + x] = 0xFFFFFFFFu; });
     const int mid = width / 2;
-    for (int i = 0; i < height; ++i) {
-        const int c = superquadricHalfWidth(i, width, height, exponent);
-        const int x0 = mid - c < 0 ? 0 : mid - c;
-        const int x1 = mid + c > width ? width : mid + c;
-        for (int x = x0; x < x1; ++x)
-            buffer[(size_t)i * pitch + x] = 0xFFFFFFFFu;
-    }
     for (int i = 0; i < height; ++i)
         buffer[(size_t)i * pitch + mid] = 0xFFFFFFFFu;
     if (width >= 2)
@@ -291,18 +291,10 @@ int MP_UI_paintSuperquadricKernel(unsigned short *buffer, int width, int height,
 {
     if (!buffer)
         return -2;
-    if (width <= 0 || height <= 0)
-        return 0;
-    const int mid = width / 2;
-    for (int i = 0; i < height; ++i) {
-        const int c = superquadricHalfWidth(i, width, height, exponent);
-        const int x0 = mid - c < 0 ? 0 : mid - c;
-        const int x1 = mid + c > width ? width : mid + c;
-        for (int x = x0; x < x1; ++x) {
-            unsigned short *px = buffer + ((size_t)i * pitch + x) * 3;
-            px[0] = px[1] = px[2] = 0xFFFF;
-        }
-    }
+    forSuperquadricShape(width, height, exponent, [&](int i, int x) {
+        unsigned short *px = buffer + ((size_t)i * pitch + x) * 3;
+        px[0] = px[1] = px[2] = 0xFFFF;
+    });
     return 0;
 }
 

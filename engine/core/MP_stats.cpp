@@ -107,6 +107,22 @@ void scanMinMax(const unsigned short *img, float *outMin, float *outMax, float w
         *outMax = (float)hi / kFullWhite14;
 }
 
+// Extreme single-precision luminance of a float RGB buffer: the start value
+// is replaced by every luminance that beats it.
+template <typename Beats>
+float floatLuminanceExtreme(const float *rgb, float width, float height, float start, Beats beats)
+{
+    const size_t n = (size_t)pixels(width) * (size_t)pixels(height);
+    const Weights w = weights();
+    float m = start;
+    if (rgb)
+        for (size_t i = 0; i < n; ++i) {
+            const float l = w.r * rgb[i * 3] + w.g * rgb[i * 3 + 1] + w.b * rgb[i * 3 + 2];
+            m = beats(l, m) ? l : m;
+        }
+    return m;
+}
+
 // --- threaded passes -------------------------------------------------------
 
 // Pass variables of the threaded measurements. Each band writes its sums
@@ -323,28 +339,12 @@ void MP_UI_EstimateMinMaxLuminance(const unsigned short *image, float *outMin, f
 
 float MP_GetMinLuminance(const float *rgb, float width, float height)
 {
-    const size_t n = (size_t)pixels(width) * (size_t)pixels(height);
-    const Weights w = weights();
-    float lo = 1e8f;
-    if (rgb)
-        for (size_t i = 0; i < n; ++i) {
-            const float l = w.r * rgb[i * 3] + w.g * rgb[i * 3 + 1] + w.b * rgb[i * 3 + 2];
-            lo = l < lo ? l : lo;
-        }
-    return lo;
+    return floatLuminanceExtreme(rgb, width, height, 1e8f, [](float l, float m) { return l < m; });
 }
 
 float MP_GetMaxLuminance(const float *rgb, float width, float height)
 {
-    const size_t n = (size_t)pixels(width) * (size_t)pixels(height);
-    const Weights w = weights();
-    float hi = 0.0f;
-    if (rgb)
-        for (size_t i = 0; i < n; ++i) {
-            const float l = w.r * rgb[i * 3] + w.g * rgb[i * 3 + 1] + w.b * rgb[i * 3 + 2];
-            hi = l > hi ? l : hi;
-        }
-    return hi;
+    return floatLuminanceExtreme(rgb, width, height, 0.0f, [](float l, float m) { return l > m; });
 }
 
 void MP_GetWhiteValueFromPicture(const unsigned short *image, float *outR, float *outG, float *outB,

@@ -112,16 +112,32 @@ TEST(CompressWorkedValues, CoefficientsFollowTheOrthonormalTransformRowVColumnU)
         }
 }
 
+// A picture coded with flags 8, beside its planes and their plain Dct.
+struct GroupedCase {
+    Samples coded;
+    Samples planes[3];
+    Samples dct[3];
+    GroupedCase(int w, int h, uint32_t seed)
+    {
+        const Samples img = natural(w, h, seed);
+        coded = img;
+        EXPECT_EQ(MP_UI_ConvertToCompress(coded.data(), w, h, 8), 0);
+        for (int c = 0; c < 3; ++c) {
+            planes[c] = plane(img, w, h, c);
+            dct[c].assign(planes[c].size(), 0);
+            Dct(planes[c].data(), dct[c].data(), w, h);
+        }
+    }
+    const uint16_t *out(int c, int w, int h) const { return coded.data() + (size_t)c * w * h; }
+};
+
 TEST(CompressWorkedValues, GroupedOrderOf16x8StartsWithBothDcThenZigzagPositionOne)
 {
     const int w = 16, h = 8;
-    Samples img = natural(w, h, 3);
-    Samples coded = img;
-    ASSERT_EQ(MP_UI_ConvertToCompress(coded.data(), w, h, 8), 0);
+    const GroupedCase g(w, h, 3);
     for (int c = 0; c < 3; ++c) {
-        Samples p = plane(img, w, h, c), d(p.size());
-        Dct(p.data(), d.data(), w, h);
-        const uint16_t *out = coded.data() + (size_t)c * w * h;
+        const uint16_t *out = g.out(c, w, h);
+        const Samples &d = g.dct[c];
         EXPECT_EQ(out[0], d[0]);     // block 0, DC
         EXPECT_EQ(out[1], d[8]);     // block 1, DC
         EXPECT_EQ(out[2], d[1]);     // block 0, (x 1, y 0)
@@ -134,14 +150,11 @@ TEST(CompressWorkedValues, GroupedOrderOf16x8StartsWithBothDcThenZigzagPositionO
 TEST(CompressWorkedValues, GroupedOrderOf10x9HasOneBlockThenStripsThenBottomRow)
 {
     const int w = 10, h = 9;
-    Samples img = natural(w, h, 4);
-    Samples coded = img;
-    ASSERT_EQ(MP_UI_ConvertToCompress(coded.data(), w, h, 8), 0);
+    const GroupedCase g(w, h, 4);
     for (int c = 0; c < 3; ++c) {
-        const Samples p = plane(img, w, h, c);
-        Samples d(p.size());
-        Dct(p.data(), d.data(), w, h);
-        const uint16_t *out = coded.data() + (size_t)c * w * h;
+        const uint16_t *out = g.out(c, w, h);
+        const Samples &p = g.planes[c];
+        const Samples &d = g.dct[c];
         EXPECT_EQ(out[0], d[0]);
         EXPECT_EQ(out[63], d[7 * w + 7]);
         for (int y = 0; y < 8; ++y)
