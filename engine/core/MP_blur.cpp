@@ -111,34 +111,42 @@ void horizontalRows(const BlurPassVars &v, int y0, int y1)
             }
             continue;
         }
-        for (int c = 0; c < C; ++c) {
-            S[c] = (Acc)lo * (Acc)p[c];
-            for (int j = 0; j < hi; ++j)
-                S[c] += (Acc)p[(size_t)std::min(j, W - 1) * C + c];
-        }
-        auto step = [&](int x, int in, int out) {
-            for (int c = 0; c < C; ++c) {
-                if (!(L::mask & (1 << c)))
-                    continue;
-                S[c] += (Acc)p[(size_t)in * C + c];
-                o[(size_t)x * C + c] = (T)L::hout(S[c], v);
-                S[c] -= (Acc)p[(size_t)out * C + c];
-            }
-        };
+        // One channel at a time keeps the running sum in a register.
         // Left run (leaving sample clamped), middle run without clamping,
         // right run (entering sample clamped); one clamped run when the
         // window is wider than the row.
         const int left = std::min(lo, W), right = std::max(W - hi, 0);
-        if (left < right) {
-            for (int x = 0; x < left; ++x)
-                step(x, std::min(x + hi, W - 1), 0);
-            for (int x = left; x < right; ++x)
-                step(x, x + hi, x - lo);
-            for (int x = right; x < W; ++x)
-                step(x, W - 1, std::max(x - lo, 0));
-        } else {
-            for (int x = 0; x < W; ++x)
-                step(x, std::min(x + hi, W - 1), std::max(x - lo, 0));
+        for (int c = 0; c < C; ++c) {
+            if (!(L::mask & (1 << c)))
+                continue;
+            const T *__restrict pc = p + c;
+            T *__restrict oc = o + c;
+            Acc s = (Acc)lo * (Acc)pc[0];
+            for (int j = 0; j < hi; ++j)
+                s += (Acc)pc[(size_t)std::min(j, W - 1) * C];
+            if (left < right) {
+                for (int x = 0; x < left; ++x) {
+                    s += (Acc)pc[(size_t)std::min(x + hi, W - 1) * C];
+                    oc[(size_t)x * C] = (T)L::hout(s, v);
+                    s -= (Acc)pc[0];
+                }
+                for (int x = left; x < right; ++x) {
+                    s += (Acc)pc[(size_t)(x + hi) * C];
+                    oc[(size_t)x * C] = (T)L::hout(s, v);
+                    s -= (Acc)pc[(size_t)(x - lo) * C];
+                }
+                for (int x = right; x < W; ++x) {
+                    s += (Acc)pc[(size_t)(W - 1) * C];
+                    oc[(size_t)x * C] = (T)L::hout(s, v);
+                    s -= (Acc)pc[(size_t)std::max(x - lo, 0) * C];
+                }
+            } else {
+                for (int x = 0; x < W; ++x) {
+                    s += (Acc)pc[(size_t)std::min(x + hi, W - 1) * C];
+                    oc[(size_t)x * C] = (T)L::hout(s, v);
+                    s -= (Acc)pc[(size_t)std::max(x - lo, 0) * C];
+                }
+            }
         }
     }
 }
