@@ -139,6 +139,13 @@ inline int curveWeight(float fraction)
     return MP_izoomtable[(unsigned short)(int)(fraction * 65535.0f)];
 }
 
+inline void ints16(const unsigned short *img, const Taps &t, int *r, int *g, int *b)
+{
+    *r = lerp16(img, t, 0);
+    *g = lerp16(img, t, 1);
+    *b = lerp16(img, t, 2);
+}
+
 inline MP_RGBf rgb16(const unsigned short *img, const Taps &t)
 {
     return MP_RGBf{(float)lerp16(img, t, 0) * kInv65535, (float)lerp16(img, t, 1) * kInv65535,
@@ -203,9 +210,7 @@ inline void MP_tex2D16intBilinearToInt(int width, int height, const unsigned sho
                                        int *g, int *b, float x, float y)
 {
     const MP_interp::Taps t = MP_interp::clampedTaps(width, height, x, y);
-    *r = MP_interp::lerp16(image, t, 0);
-    *g = MP_interp::lerp16(image, t, 1);
-    *b = MP_interp::lerp16(image, t, 2);
+    MP_interp::ints16(image, t, r, g, b);
 }
 
 inline void MP_tex2D16intBilinearAddToInt(int width, int height, const unsigned short *image,
@@ -270,9 +275,7 @@ inline void MP_ui64_tex2D16intBilinearToInt(int width, int height, const unsigne
     const MP_interp::Taps t = MP_interp::makeTaps(width, (int)x0, (int)x1, (int)y0, (int)y1,
                                                   (int)(16384.0f * (x - (float)ix)),
                                                   (int)(16384.0f * (y - (float)iy)));
-    *r = MP_interp::lerp16(image, t, 0);
-    *g = MP_interp::lerp16(image, t, 1);
-    *b = MP_interp::lerp16(image, t, 2);
+    MP_interp::ints16(image, t, r, g, b);
 }
 
 // --- 16-bit RGB, wrapped edges -----------------------------------------------
@@ -287,9 +290,7 @@ inline void MP_tex2D16intBilinearSeemlessToInt(int width, int height, const unsi
                                                int *r, int *g, int *b, float x, float y)
 {
     const MP_interp::Taps t = MP_interp::wrappedTaps(width, height, x, y);
-    *r = MP_interp::lerp16(image, t, 0);
-    *g = MP_interp::lerp16(image, t, 1);
-    *b = MP_interp::lerp16(image, t, 2);
+    MP_interp::ints16(image, t, r, g, b);
 }
 
 inline float MP_tex2D16intBilinearSeemlessG(int width, int height, const unsigned short *image,
