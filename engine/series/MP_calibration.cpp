@@ -1,8 +1,9 @@
 // Dark-frame repair of hot pixels and flat-field correction of vignetting.
 #include "MP_calibration.h"
 
+#include "MP_stats.h"
+
 #include "MP_series_common.h"
-#include "MP_series_services.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -359,7 +360,7 @@ void MP_UI_CalibrateFlatFrame(unsigned short *picture, const unsigned short *fla
     // The strength is 0..1; from 1.001 on the factor's divisor could reach 0.
     strength = std::clamp(strength, 0.0f, 1.0f);
     g_flat = FlatVars{};
-    g_flat.average = mp_series::averageLuminanceFull(flatframe, width, height);
+    g_flat.average = MP_UI_GetAverageLuminanceFull(flatframe, (float)width, (float)height);
     const double start = MP_UI_GetActualTime();
     g_flat.width = width;
     g_flat.height = height;
@@ -378,8 +379,8 @@ void MP_UI_CalibrateFlatFrameColored(unsigned short *picture, const unsigned sho
     if (!picture || !flatframe || width <= 0 || height <= 0)
         return;
     g_flat = FlatVars{};
-    mp_series::averageRGBFull(flatframe, width, height, &g_flat.averages[0], &g_flat.averages[1],
-                              &g_flat.averages[2]);
+    MP_UI_GetAverageRGBFull(flatframe, &g_flat.averages[0], &g_flat.averages[1], &g_flat.averages[2],
+                            (float)width, (float)height);
     g_flat.width = width;
     g_flat.height = height;
     g_flat.picture = picture;

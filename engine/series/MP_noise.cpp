@@ -5,8 +5,10 @@
 // sqrt(pi / 2), over a normaliser of the form 6 (W - 2)(H - 2).
 #include "MP_noise.h"
 
+#include "MP_blur.h"
+#include "MP_zoom.h"
+
 #include "MP_series_common.h"
-#include "MP_series_services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,10 @@
 // optimisation of one exposure.
 #include "MP_noise.h"
 
+#include "MP_stats.h"
+#include "MP_zoom.h"
+
 #include "MP_series_common.h"
-#include "MP_series_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,7 +270,7 @@ int MP_UI_OptimizeSingleExpose(int width1, int height1, int width2, int height2,
         params.p[1][0] = b;
         if (MP_calcOptimizeReExposePicture(W, H, trial.get(), trial.get(), 0, 0, &params) != 0)
             return -1;
-        const float m = mp_series::averageLuminanceFull(trial.get(), W, H);
+        const float m = MP_UI_GetAverageLuminanceFull(trial.get(), (float)W, (float)H);
         g = m - target;
         if (std::fabs(bestBrightness - target) > std::fabs(g)) {
             bestB = b;
