@@ -310,6 +310,19 @@ struct FlatVars {
 };
 FlatVars g_flat;
 
+// Runs a flat-field pass over the row bands; the averages are already set.
+void runFlatPass(MP_TaskFunc task, unsigned short *picture, const unsigned short *flat, int width,
+                 int height)
+{
+    g_flat.width = width;
+    g_flat.height = height;
+    g_flat.picture = picture;
+    g_flat.flat = flat;
+    TaskFuncParams t{};
+    t.vars = &g_flat;
+    MP_RunRowBands(task, t, 0, height);
+}
+
 inline unsigned short scaled(unsigned short c, float v)
 {
     const float out = (float)c / 65535.0f * v;
@@ -362,14 +375,8 @@ void MP_UI_CalibrateFlatFrame(unsigned short *picture, const unsigned short *fla
     g_flat = FlatVars{};
     g_flat.average = MP_UI_GetAverageLuminanceFull(flatframe, (float)width, (float)height);
     const double start = MP_UI_GetActualTime();
-    g_flat.width = width;
-    g_flat.height = height;
     g_flat.strength = strength;
-    g_flat.picture = picture;
-    g_flat.flat = flatframe;
-    TaskFuncParams t{};
-    t.vars = &g_flat;
-    MP_RunRowBands(MP_task_CalibrateFlatFrame, t, 0, height);
+    runFlatPass(MP_task_CalibrateFlatFrame, picture, flatframe, width, height);
     printf("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(start));
 }
 
@@ -381,13 +388,7 @@ void MP_UI_CalibrateFlatFrameColored(unsigned short *picture, const unsigned sho
     g_flat = FlatVars{};
     MP_UI_GetAverageRGBFull(flatframe, &g_flat.averages[0], &g_flat.averages[1], &g_flat.averages[2],
                             (float)width, (float)height);
-    g_flat.width = width;
-    g_flat.height = height;
-    g_flat.picture = picture;
-    g_flat.flat = flatframe;
-    TaskFuncParams t{};
-    t.vars = &g_flat;
-    MP_RunRowBands(MP_task_CalibrateFlatFrameColored, t, 0, height);
+    runFlatPass(MP_task_CalibrateFlatFrameColored, picture, flatframe, width, height);
 }
 
 } // extern "C"

@@ -18,7 +18,7 @@
 #include <new>
 
 using mp_series::addRowResponse;
-using mp_series::BandSums;
+using mp_series::runBandSums;
 using mp_series::row;
 
 int NoiseGridam = 0;
@@ -55,6 +55,16 @@ struct PassVars {
     int frame = 0;              // display frame half-width d
 };
 PassVars g_vars;
+
+// Pass variables of a whole-picture measure.
+void setPicturePass(int w, int h, int step, const unsigned short *picture)
+{
+    g_vars = PassVars{};
+    g_vars.width = w;
+    g_vars.height = h;
+    g_vars.step = step;
+    g_vars.picture = picture;
+}
 
 TaskFuncParams passTemplate()
 {
@@ -112,11 +122,7 @@ namespace {
 // groups of the thread count. Rewrites NoiseGridv.
 void measureGrid(int w, int h, int step, const unsigned short *picture)
 {
-    g_vars = PassVars{};
-    g_vars.width = w;
-    g_vars.height = h;
-    g_vars.step = step;
-    g_vars.picture = picture;
+    setPicturePass(w, h, step, picture);
     const int group = MP_TaskCount();
     const float fw = (float)w, fh = (float)h;
     int queued = 0;
@@ -331,17 +337,13 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, unsigned short *pict
     const double start = now();
     const int w = width, h = height;
     step = std::max(step, 1);
-    BandSums sums;
-    if (!picture || w <= 0 || h <= 0 || !sums.allocate(h))
+    if (!picture || w <= 0 || h <= 0)
         return 0.0f;
-    g_vars = PassVars{};
-    g_vars.width = w;
-    g_vars.height = h;
-    g_vars.step = step;
-    g_vars.picture = picture;
-    g_vars.slots = sums.slots.get();
-    MP_RunRowBands(MP_task_CalcOptimizeDeNoiseValue, passTemplate(), 0, h);
-    const float value = toMeasure(sums.total(), (((w - 2) / step) * 6 - 12) * ((h - 2) / step - 2));
+    setPicturePass(w, h, step, picture);
+    float sum = 0.0f;
+    if (!runBandSums(MP_task_CalcOptimizeDeNoiseValue, g_vars, h, sum))
+        return 0.0f;
+    const float value = toMeasure(sum, (((w - 2) / step) * 6 - 12) * ((h - 2) / step - 2));
     if (MP_UI_GetShowExecuteKernelOutput() && MP_UI_GetAnimMode() != 1)
         printf("%11.4f ms Estimate DeNoise - %f\r\n", since(start), value);
     return value * 10.0f;
@@ -428,23 +430,17 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, unsigned short *pict
         size = 3;
     step = std::max(step, 1);
     VarianceSum = 0.0f;
-    BandSums sums;
-    if (!picture || w <= 0 || h <= 0 || !sums.allocate(h))
+    if (!picture || w <= 0 || h <= 0)
         return 0.0f;
-    g_vars = PassVars{};
-    g_vars.width = w;
-    g_vars.height = h;
-    g_vars.step = step;
-    g_vars.picture = picture;
-    g_vars.slots = sums.slots.get();
+    setPicturePass(w, h, step, picture);
     g_vars.size = size;
     MP_TaskFunc task = size == 7   ? MP_task7x7_CalcOptimizeDeNoiseValue
                        : size == 5 ? MP_task5x5_CalcOptimizeDeNoiseValue
                                    : MP_task3x3_CalcOptimizeDeNoiseValue;
-    MP_RunRowBands(task, passTemplate(), 0, h);
     // The band sums join in band order, so the total does not depend on
     // which task finished first.
-    VarianceSum = sums.total();
+    if (!runBandSums(task, g_vars, h, VarianceSum))
+        return 0.0f;
     const float value =
         toMeasure(VarianceSum, (((w - 6) / step) * 6 - 12) * ((h - 6) / step - 2)) *
         10.0f;

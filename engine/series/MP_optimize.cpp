@@ -16,7 +16,7 @@
 #include <new>
 
 using mp_series::addRowResponse;
-using mp_series::BandSums;
+using mp_series::runBandSums;
 using mp_series::row;
 
 namespace {
@@ -35,19 +35,15 @@ bool timingWanted() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_Ge
 // (0 when the picture is missing or the sums cannot be held).
 float runMeasure(MP_TaskFunc task, int w, int h, int step, const unsigned short *picture)
 {
-    BandSums sums;
-    if (!picture || w <= 0 || h <= 0 || !sums.allocate(h))
+    if (!picture || w <= 0 || h <= 0)
         return 0.0f;
     g_measure = MeasureVars{};
     g_measure.width = w;
     g_measure.height = h;
     g_measure.step = step;
     g_measure.picture = picture;
-    g_measure.slots = sums.slots.get();
-    TaskFuncParams t{};
-    t.vars = &g_measure;
-    MP_RunRowBands(task, t, 0, h);
-    return sums.total();
+    float total = 0.0f;
+    return runBandSums(task, g_measure, h, total) ? total : 0.0f;
 }
 
 float divideOrZero(float value, float divisor) { return divisor > 0.0f ? value / divisor : 0.0f; }

@@ -68,6 +68,24 @@ struct BandSums {
     }
 };
 
+// Runs task over the row bands of [0, height) with vars.slots pointing at one
+// partial sum per band, and gives the total of the band sums. false (and no
+// pass) when the sums cannot be held.
+template <class Vars>
+bool runBandSums(MP_TaskFunc task, Vars &vars, int height, float &total)
+{
+    BandSums sums;
+    if (!sums.allocate(height))
+        return false;
+    vars.slots = sums.slots.get();
+    TaskFuncParams t{};
+    t.vars = &vars;
+    MP_RunRowBands(task, t, 0, height);
+    vars.slots = nullptr;
+    total = sums.total();
+    return true;
+}
+
 } // namespace mp_series
 
 #endif
