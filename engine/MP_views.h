@@ -21,6 +21,29 @@ void MP_PanoramaViewRows(int viewWidth, int viewHeight, int viewPitch, int srcWi
                          const unsigned short *src, float yaw, float pitch, float zoom, void *dst,
                          int rowStart, int rowEnd);
 
+// --- Sequence player -----------------------------------------------------------
+// Cross-fade of frames A and B of an exposure sequence (RGB48 exposures of
+// srcWidth x srcHeight, each with an unsigned weight map and a signed
+// correction map; effective weight = A + 2 x MP_mwtemp_table[M + 32768]),
+// scaled (nearest) to viewWidth x viewHeight words (pitch = viewWidth).
+// blend 0..1 moves from A to B (only at 0.5 without interpolate == 1);
+// weightDisplay 0..1 shows the weights: mode 0 as transparency over a
+// checkerboard of the background colour, mode 1 as brightness, mode 2 left
+// half mode 0 and right half mode 1; other modes write nothing.
+// 0, or -2 when any of the seven buffers is null.
+int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short *exposureA,
+                               const unsigned short *weightA, const short *correctionA,
+                               const unsigned short *exposureB, float blend, float weightDisplay,
+                               const unsigned short *weightB, const short *correctionB, int viewWidth,
+                               int viewHeight, void *dst, int mode, int interpolate);
+// Film strip of frame thumbnails (stripWidth x stripHeight words) from count
+// RGB48 frames of frameWidth x frameHeight; with interpolate neighbouring
+// frames are cross-faded by the thumbnail's position. 0; -1 when a buffer
+// cannot be allocated or a size leaves no thumbnail (nothing written); -2
+// for a null frame list or destination.
+int MP_UI_previewSequenceTimeline(int frameWidth, int frameHeight, int stripWidth, int stripHeight, int count,
+                                  const unsigned short *const *frames, void *dst, int interpolate);
+
 // --- Colour circle ------------------------------------------------------------
 // Colour of position (x, y) of the unit square on the colour circle (centre
 // (0.5, 0.5), radius 0.5, red at the top turning clockwise, white in the

@@ -4,6 +4,7 @@
 #include "MP_align.h"
 #include "MP_masks.h"
 #include "MP_views.h"
+#include "MP_zoom.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -84,7 +85,7 @@ void MP_UI_Init(const char *texturePath, int threadCount)
     MP_UI_InitTexturesData();
     MP_BuildLookupTables();
     MP_StencilSetupTables();
-    // TODO(zoom): MP_UI_CalcZoomTable(1) once the preview zoom is in.
+    MP_UI_CalcZoomTable(1);
     paintColorCirclePicture();
     renderMandelbrotPicture();
 }

@@ -1,6 +1,8 @@
 // Panorama view and colour circle.
 #include "MP_calc.h"
+#include "MP_interpol.h"
 #include "MP_views.h"
+#include "MP_zoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,23 +51,13 @@ inline SourcePos project(const ViewCorners &c, float u, float v, float srcW, flo
     return SourcePos{srcW * (0.5f + lon * -0.15915494f), srcH * (0.5f + lat * -0.31830987f)};
 }
 
-// Nearest source pixel with horizontal and vertical wrap-around.
+// Nearest source pixel with wrap-around, through the 0..1 scale.
 inline uint32_t sampleWrapped(const unsigned short *src, int w, int h, float x, float y)
 {
-    const auto wrap = [](float v, int n) {
-        if (!(v == v))
-            return 0;
-        float f = fmodf(v, (float)n);
-        if (f < 0.0f)
-            f += (float)n;
-        const int i = (int)f;
-        return i >= n ? i - n : i;
-    };
-    const unsigned short *p = src + ((size_t)wrap(y, h) * (size_t)w + (size_t)wrap(x, w)) * 3;
-    const float k = 1.5259022e-5f;
-    const int r = (int)(65535.0f * ((float)p[0] * k)) >> 8;
-    const int g = (int)(65535.0f * ((float)p[1] * k)) >> 8;
-    const int b = (int)(65535.0f * ((float)p[2] * k)) >> 8;
+    const MP_RGBf c = MP_tex2D16intSeemless(w, h, src, x, y);
+    const int r = (int)(65535.0f * c.r) >> 8;
+    const int g = (int)(65535.0f * c.g) >> 8;
+    const int b = (int)(65535.0f * c.b) >> 8;
     return 0xFF000000u | ((uint32_t)r << 16) | ((uint32_t)g << 8) | (uint32_t)b;
 }
 
@@ -145,6 +137,15 @@ void MP_PanoramaViewRows(int viewWidth, int viewHeight, int viewPitch, int srcWi
             }
         }
     }
+}
+
+void MP_task_CalcPanoramaView(TaskFuncParams params)
+{
+    const MP_PanoramaViewArgs *a = static_cast<const MP_PanoramaViewArgs *>(params.vars);
+    if (!a)
+        return;
+    MP_PanoramaViewRows(a->viewWidth, a->viewHeight, a->viewPitch, a->srcWidth, a->srcHeight, a->src, a->yaw,
+                        a->pitch, a->zoom, a->dst, params.starty, params.endy);
 }
 
 void MP_UI_PostoRGB(float *r, float *g, float *b, float x, float y)
