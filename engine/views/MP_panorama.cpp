@@ -76,6 +76,26 @@ inline uint32_t argbOf(float r, float g, float b)
 
 } // namespace
 
+namespace {
+
+// Paints pixel (j, i) with pixelOf(colour of position (j/width, i/height)).
+template <class PixelOf> int paintCircle(void *dst, int width, int height, int pitch, PixelOf pixelOf)
+{
+    if (!dst)
+        return -2;
+    const int stride = pitch > 0 ? pitch : width;
+    uint32_t *out = static_cast<uint32_t *>(dst);
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            float r, g, b;
+            MP_UI_PostoRGB(&r, &g, &b, (float)j / (float)width, (float)i / (float)height);
+            out[(size_t)i * (size_t)stride + (size_t)j] = pixelOf(r, g, b);
+        }
+    return 0;
+}
+
+} // namespace
+
 extern "C" {
 
 void MP_PanoramaViewRows(int viewWidth, int viewHeight, int viewPitch, int srcWidth, int srcHeight,
@@ -215,34 +235,16 @@ void MP_UI_RGBtoPos(float *x, float *y, float r, float g, float b)
 
 int MP_UI_argb_paintColorCircle(void *dst, int width, int height, int pitch)
 {
-    if (!dst)
-        return -2;
-    const int stride = pitch > 0 ? pitch : width;
-    uint32_t *out = static_cast<uint32_t *>(dst);
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, (float)j / (float)width, (float)i / (float)height);
-            out[(size_t)i * (size_t)stride + (size_t)j] = argbOf(r, g, b);
-        }
-    return 0;
+    return paintCircle(dst, width, height, pitch, [](float r, float g, float b) { return argbOf(r, g, b); });
 }
 
 int MP_UI_argb_paintColorCircleGreyscale(void *dst, int width, int height, int pitch, float wr, float wg,
                                          float wb)
 {
-    if (!dst)
-        return -2;
-    const int stride = pitch > 0 ? pitch : width;
-    uint32_t *out = static_cast<uint32_t *>(dst);
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, (float)j / (float)width, (float)i / (float)height);
-            const float l = wr * r + wg * g + wb * b;
-            out[(size_t)i * (size_t)stride + (size_t)j] = argbOf(l, l, l);
-        }
-    return 0;
+    return paintCircle(dst, width, height, pitch, [=](float r, float g, float b) {
+        const float l = wr * r + wg * g + wb * b;
+        return argbOf(l, l, l);
+    });
 }
 
 } // extern "C"

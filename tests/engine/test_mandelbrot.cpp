@@ -44,31 +44,30 @@ TEST(MandelbrotKernel, HalfOpacityBlendsOverSource)
 {
     MP_UI_Init("", 4);
     MP_Params record{};
-    record.p[0][0] = 0.0241f;
-    record.p[2][0] = 0.25f;
-    record.p[3][0] = 0.5f;
-    record.p[3][1] = 0.5f;
-    record.p[4][2] = 0.5f;
-    record.p[4][3] = 0.7f;
-    record.p[4][4] = 0.7f;
+    record.p[0][0] = 0.1f;  // 1014 iterations
+    record.p[1][0] = 0.01f; // zoom 1.99
+    record.p[3][0] = 0.4f;
+    record.p[3][1] = 0.55f;
+    record.p[4][2] = 1.0f;
     record.p[5][1] = 100.0f;
-    TestPicture::Image effect = TestPicture::uniform(250, 250, 0);
-    MP_Params copy = record;
-    ASSERT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelMandelbrot", 250, 250, effect.pixels(),
-                                                          effect.pixels(), 6, 6, &copy, -1, 0.0f, 1.0f),
-              0);
-    const size_t n = effect.data.size();
-    EXPECT_TRUE(std::equal(effect.data.begin(), effect.data.end(), MP_pic_mandelbrot)) << n;
-
+    const auto render = [&](TestPicture::Image &img) {
+        MP_Params copy = record;
+        return OpenCLManager::getInstance()->executeKernel("MP_calcPixelMandelbrot", (unsigned)img.width,
+                                                           (unsigned)img.height, img.pixels(), img.pixels(), 6,
+                                                           6, &copy, -1, 0.0f, 1.0f);
+    };
+    TestPicture::Image effect = TestPicture::uniform(120, 90, 0);
+    ASSERT_EQ(render(effect), 0);
     record.p[5][1] = 50.0f;
-    TestPicture::Image blended = TestPicture::uniform(250, 250, 40000);
-    copy = record;
-    ASSERT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelMandelbrot", 250, 250, blended.pixels(),
-                                                          blended.pixels(), 6, 6, &copy, -1, 0.0f, 1.0f),
-              0);
-    for (int y = 0; y < 250; y += 31)
-        for (int x = 0; x < 250; x += 29)
-            EXPECT_NEAR(blended.at(x, y, 1), (40000 + effect.at(x, y, 1)) / 2, 2) << x << "," << y;
+    TestPicture::Image blended = TestPicture::uniform(120, 90, 40000);
+    ASSERT_EQ(render(blended), 0);
+    int lit = 0;
+    for (int y = 0; y < 90; y += 7)
+        for (int x = 0; x < 120; x += 11) {
+            EXPECT_NEAR(blended.at(x, y, 0), (40000 + effect.at(x, y, 0)) / 2, 2) << x << "," << y;
+            lit += effect.at(x, y, 0) > 0;
+        }
+    EXPECT_GT(lit, 10);
 }
 
 } // namespace

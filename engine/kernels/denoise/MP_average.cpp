@@ -137,6 +137,23 @@ template <bool Geometry> void subAverageRows(const TaskFuncParams &tp)
     }
 }
 
+// Pass variables and task template shared by both drivers.
+void setPass(unsigned int width, unsigned int height, const unsigned short *source, unsigned short *scratch,
+             MP_Params *params, int layerSlot)
+{
+    AverageVars &v = TaskParamsV;
+    v.width = width;
+    v.height = height;
+    v.source = source;
+    v.dest = scratch;
+    v.panorama = MP_UI_GetPanoramaMode() != 0;
+    v.tail = MP_MakePixelTail(params, layerSlot);
+    TaskParams = TaskFuncParams{};
+    TaskParams.endx = (int)width;
+    TaskParams.params = params;
+    TaskParams.vars = &v;
+}
+
 } // namespace
 
 extern "C" {
@@ -169,18 +186,8 @@ int MP_calcPixelDeNoiseAverage(unsigned int width, unsigned int height, unsigned
         return -1;
     if (MP_calcPrepareGeometry(width, height, 3, params) != 0)
         return -1;
-    AverageVars &v = TaskParamsV;
-    v.strength = strength;
-    v.width = width;
-    v.height = height;
-    v.source = source;
-    v.dest = scratch;
-    v.panorama = MP_UI_GetPanoramaMode() != 0;
-    v.tail = MP_MakePixelTail(params, 2);
-    TaskParams = TaskFuncParams{};
-    TaskParams.endx = (int)width;
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    setPass(width, height, source, scratch, params, 2);
+    TaskParamsV.strength = strength;
     MP_RunTableRanges(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams, 65536);
     MP_RunTableRanges(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams, 65536);
     const bool full = MP_UseFullPass(params, 2) != 0;
@@ -201,19 +208,9 @@ int MP_calcPixelSubDeNoiseAverage(unsigned int width, unsigned int height, unsig
     auto *scratch = static_cast<unsigned short *>(MP_UpdateBuffer((size_t)width * (size_t)height * 6));
     if (!scratch)
         return -1;
-    AverageVars &v = TaskParamsV;
-    v.width = width;
-    v.height = height;
-    v.source = source;
-    v.dest = scratch;
-    v.panorama = MP_UI_GetPanoramaMode() != 0;
-    v.tail = MP_MakePixelTail(params, -1);
-    v.meanShare = meanShare;
-    v.amount = amount;
-    TaskParams = TaskFuncParams{};
-    TaskParams.endx = (int)width;
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    setPass(width, height, source, scratch, params, -1);
+    TaskParamsV.meanShare = meanShare;
+    TaskParamsV.amount = amount;
     MP_RunMainRowBlocks(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
                                                 : MP_Task_calcPixelSubDeNoiseAverageReduced,
                         TaskParams, (int)height, 64, 8);
