@@ -210,6 +210,7 @@ int MP_UI_executeKernel(const char *name, unsigned int width, unsigned int heigh
 #include "MP_runtime.h"
 #include "MP_framework.h"
 #include "MP_kernels.h"
+#include "MP_properties.h"
 #include "MP_tables.h"
 
 #endif

@@ -36,13 +36,16 @@ void MP_UI_Init(const char *texturePath, int threadCount)
     if (texturePath && std::strlen(texturePath) < MP_TEXTURE_PATH_SIZE)
         std::memcpy(MP_texturePath, texturePath, std::strlen(texturePath) + 1);
     MP_ApplySettingsStartValues(threadCount);
+    MP_UI_SetTime();
     MP_geometryFreeBuffers();
+    MP_UI_InitTexturesData();
     MP_BuildLookupTables();
 }
 
 void MP_UI_Release(void)
 {
     MP_ClearBuffer();
+    MP_UI_FreeTexturesData();
     MP_geometryFreeBuffers();
 }
 
