@@ -79,6 +79,16 @@ Image twoHalves(int w, int h, uint16_t left, uint16_t right, float sigma, uint32
     return img;
 }
 
+// Standard deviation of channel c over a rectangle after a filter, as a
+// fraction of the one before.
+double noiseRatio(const Image &before, const Image &after, int c, int x0, int y0, int x1, int y1)
+{
+    double m0, s0, m1, s1;
+    TestPicture::stats(before, c, x0, y0, x1, y1, m0, s0);
+    TestPicture::stats(after, c, x0, y0, x1, y1, m1, s1);
+    return s1 / s0;
+}
+
 int sample(const Image &img, int x, int y, int c) { return img.data[((size_t)y * img.width + x) * 3 + c]; }
 
 float luminance(const Image &img, int x, int y, const MP_Params &p)
@@ -113,14 +123,9 @@ TEST_P(BilateralEdge, HalvesNoiseAndKeepsBothSidesOfTheEdge)
     Image out = runKernel(kernel, src, *p);
 
     for (int c = 0; c < 3; ++c) {
-        double m0, s0, m1, s1;
         // Away from the edge and the image border.
-        TestPicture::stats(src, c, 8, 8, w / 2 - 10, h - 8, m0, s0);
-        TestPicture::stats(out, c, 8, 8, w / 2 - 10, h - 8, m1, s1);
-        EXPECT_LT(s1, 0.5 * s0) << "left, channel " << c;
-        TestPicture::stats(src, c, w / 2 + 10, 8, w - 8, h - 8, m0, s0);
-        TestPicture::stats(out, c, w / 2 + 10, 8, w - 8, h - 8, m1, s1);
-        EXPECT_LT(s1, 0.5 * s0) << "right, channel " << c;
+        EXPECT_LT(noiseRatio(src, out, c, 8, 8, w / 2 - 10, h - 8), 0.5) << "left, channel " << c;
+        EXPECT_LT(noiseRatio(src, out, c, w / 2 + 10, 8, w - 8, h - 8), 0.5) << "right, channel " << c;
 
         // The columns next to the edge stay on their own side's level.
         double ml, sl, mr, sr;
@@ -450,10 +455,7 @@ TEST_F(Banding, ColourCloudsAreRemovedAtTheirLuminance)
     Image src = chromaNoise(80, 60, 3, 600.0f);
     auto p = familyParams("MP_calcPixelColorClouds", src, 0.02f, 1.0f);
     Image out = runKernel("MP_calcPixelColorClouds", src, *p);
-    double m0, s0, m1, s1;
-    TestPicture::stats(src, 0, 4, 4, 36, 26, m0, s0);
-    TestPicture::stats(out, 0, 4, 4, 36, 26, m1, s1);
-    EXPECT_LT(s1, 0.5 * s0);
+    EXPECT_LT(noiseRatio(src, out, 0, 4, 4, 36, 26), 0.5);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 80; ++x)
             ASSERT_NEAR(luminance(out, x, y, *p), luminance(src, x, y, *p), 100.0f) << x << "," << y;
@@ -479,10 +481,7 @@ TEST_F(Flatten, FlattenEvensLuminanceAndKeepsChromaticity)
         }
     auto p = familyParams("MP_calcPixelDeNoiseFlatten", src, 0.1f, 0.5f);
     Image out = runKernel("MP_calcPixelDeNoiseFlatten", src, *p);
-    double m0, s0, m1, s1;
-    TestPicture::stats(src, 1, 6, 6, 58, 42, m0, s0);
-    TestPicture::stats(out, 1, 6, 6, 58, 42, m1, s1);
-    EXPECT_LT(s1, 0.5 * s0);
+    EXPECT_LT(noiseRatio(src, out, 1, 6, 6, 58, 42), 0.5);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
             ASSERT_NEAR((float)out.at(x, y, 0) / out.at(x, y, 1), 1.2f, 0.004f) << x << "," << y;
@@ -529,10 +528,7 @@ TEST_F(ChannelSmooth, ChannelSmoothTouchesOnlyItsChannels)
     auto p = familyParams("MP_calcPixelChannelSmooth", src, 0.02f, 0.0f);
     p->p[1][0] = 1.0f; // red only
     Image out = runKernel("MP_calcPixelChannelSmooth", src, *p);
-    double m0, s0, m1, s1;
-    TestPicture::stats(src, 0, 6, 6, 58, 42, m0, s0);
-    TestPicture::stats(out, 0, 6, 6, 58, 42, m1, s1);
-    EXPECT_LT(s1, 0.5 * s0);
+    EXPECT_LT(noiseRatio(src, out, 0, 6, 6, 58, 42), 0.5);
     for (size_t i = 0; i < src.data.size(); i += 3) {
         ASSERT_LE(std::abs((int)out.data[i + 1] - (int)src.data[i + 1]), 1);
         ASSERT_LE(std::abs((int)out.data[i + 2] - (int)src.data[i + 2]), 1);
@@ -555,13 +551,8 @@ TEST_F(ChannelSmooth, ColourSelectiveSmoothingFollowsThePickedColour)
         }
     auto p = familyParams("MP_calcPixelColorSmooth", src, 0.02f, 1.0f);
     Image out = runKernel("MP_calcPixelColorSmooth", src, *p);
-    double m0, s0, m1, s1;
-    TestPicture::stats(src, 0, 6, 6, 32, 34, m0, s0);
-    TestPicture::stats(out, 0, 6, 6, 32, 34, m1, s1);
-    EXPECT_LT(s1, 0.5 * s0) << "neutral area";
-    TestPicture::stats(src, 0, 48, 6, 74, 34, m0, s0);
-    TestPicture::stats(out, 0, 48, 6, 74, 34, m1, s1);
-    EXPECT_GT(s1, 0.9 * s0) << "saturated area";
+    EXPECT_LT(noiseRatio(src, out, 0, 6, 6, 32, 34), 0.5) << "neutral area";
+    EXPECT_GT(noiseRatio(src, out, 0, 48, 6, 74, 34), 0.9) << "saturated area";
 
     Image sky{64, 40, std::vector<uint16_t>(64 * 40 * 3)};
     const float blue[3] = {0.39f * 65535, 0.50f * 65535, 0.74f * 65535};
@@ -572,9 +563,7 @@ TEST_F(ChannelSmooth, ColourSelectiveSmoothingFollowsThePickedColour)
     auto q = familyParams("MP_calcPixelSkySmooth", sky, 0.02f, 1.0f);
     q->p[2][2] = 0.39f, q->p[2][3] = 0.50f, q->p[2][4] = 0.74f;
     Image skyOut = runKernel("MP_calcPixelSkySmooth", sky, *q);
-    TestPicture::stats(sky, 2, 6, 6, 58, 34, m0, s0);
-    TestPicture::stats(skyOut, 2, 6, 6, 58, 34, m1, s1);
-    EXPECT_LT(s1, 0.5 * s0) << "sky";
+    EXPECT_LT(noiseRatio(sky, skyOut, 2, 6, 6, 58, 34), 0.5) << "sky";
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 namespace {
 
-const MP_BilateralVars &vars(const TaskFuncParams &p) { return *static_cast<const MP_BilateralVars *>(p.vars); }
-
 // w = spatial weight x range weight of the absolute difference
 // (MP_temp3_table); W, the weighted difference sum A and the colour sums.
 struct DetailAcc {
@@ -92,7 +90,7 @@ template <class Centre> struct ColourClouds : Centre {
 // response with the exponent in vars.exponent (squared for colour clouds).
 template <bool Squared> void detailTables(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     MP_BilateralMaskCurve(p.starty, p.endy, p.params, 2);
     for (int k = p.starty; k < p.endy; ++k) {
         const float d = (float)k * MP_SAMPLE_TO_UNIT;
@@ -123,9 +121,7 @@ int runDetail(MP_BilateralPlan plan, float exponentScale, unsigned int width, un
               unsigned short *source, unsigned short *dest, MP_Params *params)
 {
     MP_BilateralVars v;
-    const int r0 = MP_BilateralRadius(500.0f * params->p[0][0], params);
-    v.step = MP_BilateralLoopstep(r0, params);
-    v.radius = MP_BilateralGridRadius(r0, v.step);
+    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
     v.strength = params->p[1][0];
     v.exponent = exponentScale * v.strength + 0.05f;
     return MP_BilateralRun(plan, v, width, height, source, dest, params);
@@ -137,10 +133,8 @@ extern "C" int MP_calcPixelDeNoiseBanding(unsigned int width, unsigned int heigh
                                           unsigned short *dest, unsigned int bytesPerPixelIn,
                                           unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelDeNoiseBanding;
-    plan.fullPass = MP_Task_calcPixelDeNoiseBanding;
-    plan.reducedPass = MP_Task_calcPixelDeNoiseBandingReduced_split;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelDeNoiseBanding, MP_Task_calcPixelDeNoiseBanding,
+                          MP_Task_calcPixelDeNoiseBandingReduced_split);
     return runDetail(plan, 1.45f, width, height, source, dest, params);
 }
 
@@ -148,9 +142,7 @@ extern "C" int MP_calcPixelColorClouds(unsigned int width, unsigned int height, 
                                        unsigned short *dest, unsigned int bytesPerPixelIn,
                                        unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelColorClouds;
-    plan.fullPass = MP_Task_calcPixelColorClouds;
-    plan.reducedPass = MP_Task_calcPixelColorCloudsReduced_split;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelColorClouds, MP_Task_calcPixelColorClouds,
+                          MP_Task_calcPixelColorCloudsReduced_split);
     return runDetail(plan, 1.95f, width, height, source, dest, params);
 }

@@ -20,6 +20,13 @@ int MP_BilateralLoopstep(int r0, MP_Params *params)
     return std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
 }
 
+void MP_BilateralSetGridWindow(MP_BilateralVars &v, float size, MP_Params *params)
+{
+    const int r0 = MP_BilateralRadius(size, params);
+    v.step = MP_BilateralLoopstep(r0, params);
+    v.radius = MP_BilateralGridRadius(r0, v.step);
+}
+
 void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
 {
     const float *c = params->p[slot];
@@ -29,12 +36,10 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
 
 namespace {
 
-const MP_BilateralVars &vars(const TaskFuncParams &p) { return *static_cast<const MP_BilateralVars *>(p.vars); }
-
 // Spatial table rows for the row offsets starty - r .. endy - r - 1.
 void spatialPass(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     const int r = v.radius;
     const float f = v.spatialFactor;
     for (int K = p.starty - r; K < p.endy - r; ++K) {
@@ -49,7 +54,7 @@ void spatialPass(TaskFuncParams p)
 // 16-bit luminance of the processed image, 14-bit fixed-point weights.
 void luminancePass(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     auto weight = [](float w) { return (uint32_t)std::clamp((int)(w * 16384.0f), 0, 16384); };
     const uint32_t wr = weight(v.lum[0]), wg = weight(v.lum[1]), wb = weight(v.lum[2]);
     uint16_t *lum = const_cast<uint16_t *>(v.luminance);
@@ -180,7 +185,7 @@ struct EdgePreservingSmooth : MP_BilateralCentreFromBuffer {
 // Mask curve, edge term and range weight.
 void MP_TaskPre1_calcPixelImageSmooth(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     MP_BilateralMaskCurve(p.starty, p.endy, p.params, 2);
     for (int k = p.starty; k < p.endy; ++k) {
         const float d = (float)k * MP_SAMPLE_TO_UNIT;
@@ -194,11 +199,8 @@ void MP_Task_calcPixelImageSmoothReduced_split(TaskFuncParams p) { MP_BilateralR
 
 MP_BilateralPlan smoothPlan()
 {
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelImageSmooth;
-    plan.fullPass = MP_Task_calcPixelImageSmooth;
-    plan.reducedPass = MP_Task_calcPixelImageSmoothReduced_split;
-    return plan;
+    return MP_BilateralPlan(MP_TaskPre1_calcPixelImageSmooth, MP_Task_calcPixelImageSmooth,
+                            MP_Task_calcPixelImageSmoothReduced_split);
 }
 
 } // namespace
@@ -208,9 +210,7 @@ extern "C" int MP_calcPixelImageSmooth(unsigned int width, unsigned int height, 
                                        unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    const int r0 = MP_BilateralRadius(500.0f * params->p[0][0], params);
-    v.step = MP_BilateralLoopstep(r0, params);
-    v.radius = MP_BilateralGridRadius(r0, v.step);
+    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
     v.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     return MP_BilateralRun(smoothPlan(), v, width, height, source, dest, params);
 }

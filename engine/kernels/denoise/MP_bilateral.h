@@ -188,8 +188,13 @@ template <bool Edge> struct MP_BilateralRangeAcc {
 //   static void reduced(const V &, const Acc &, const uint16_t *pix, int c, uint16_t *out);
 // A pixel whose accumulator stays empty keeps its own colour.
 
+// The pass variables a task was queued with.
+inline const MP_BilateralVars &MP_BilateralVarsOf(const TaskFuncParams &p)
+{
+    return *static_cast<const MP_BilateralVars *>(p.vars);
+}
+
 namespace MP_bilateral_detail {
-inline const MP_BilateralVars &vars(const TaskFuncParams &p) { return *static_cast<const MP_BilateralVars *>(p.vars); }
 inline int columnEnd(const TaskFuncParams &p, int width) { return p.endx > p.startx ? std::min(p.endx, width) : width; }
 } // namespace MP_bilateral_detail
 
@@ -197,7 +202,7 @@ inline int columnEnd(const TaskFuncParams &p, int width) { return p.endx > p.sta
 // columns [startx, endx) (the whole row when endx is not above startx).
 template <class F> void MP_BilateralFullPass(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = MP_bilateral_detail::vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     const int x1 = MP_bilateral_detail::columnEnd(p, v.width);
     for (int y = p.starty; y < p.endy; ++y)
         for (int x = std::max(0, p.startx); x < x1; ++x) {
@@ -237,7 +242,7 @@ template <class F, bool Clamp> inline void reducedSpan(const MP_BilateralVars &v
 template <class F> void MP_BilateralReducedPass(TaskFuncParams p)
 {
     using namespace MP_bilateral_detail;
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     const int w = v.width, L = v.zone;
     const int x0 = std::max(0, p.startx), x1 = columnEnd(p, w);
     const int midStart = std::min(L, w);
@@ -266,9 +271,13 @@ struct MP_BilateralCentreFromPixel {
 // ---------------------------------------------------------------------------
 
 struct MP_BilateralPlan {
-    MP_TaskFunc tablePass = nullptr; // fills the member's tables over [starty, endy) of 0..65535
-    MP_TaskFunc fullPass = nullptr;
-    MP_TaskFunc reducedPass = nullptr;
+    MP_BilateralPlan(MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
+        : tablePass(table), fullPass(full), reducedPass(reduced)
+    {
+    }
+    MP_TaskFunc tablePass;         // fills the member's tables over [starty, endy) of 0..65535
+    MP_TaskFunc fullPass;
+    MP_TaskFunc reducedPass;
     int layerSlot = 3;
     int geometrySlot = 4;
     bool spatial = true;           // fill localexp for the radius
@@ -276,6 +285,11 @@ struct MP_BilateralPlan {
     bool inPlace = false;          // luminance in the scratch buffer, result straight into the destination
     int progressEvery = 1;         // progress after every n-th block of the main pass
 };
+
+// Radius and step of the members that sample their window on the loop-step
+// grid: r0 = MP_BilateralRadius(size), step from the loop step, radius
+// rounded down to the grid.
+void MP_BilateralSetGridWindow(MP_BilateralVars &v, float size, MP_Params *params);
 
 // Runs one member: vars must hold radius, step and the member's own values;
 // the skeleton fills size, luminance weights, window, buffers and tail.

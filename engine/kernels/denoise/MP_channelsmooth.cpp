@@ -5,8 +5,6 @@
 
 namespace {
 
-const MP_BilateralVars &vars(const TaskFuncParams &p) { return *static_cast<const MP_BilateralVars *>(p.vars); }
-
 // v / |v|; the zero vector gives the grey direction.
 void normalise(float v[3])
 {
@@ -50,7 +48,7 @@ template <bool SkyIndex> struct ColourMatchSmooth : MP_BilateralCentreFromBuffer
 // Edge term, colour-match curve (i / 65535)^24 and range weight.
 void colourMatchTables(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     for (int k = p.starty; k < p.endy; ++k) {
         const float d = (float)k * MP_SAMPLE_TO_UNIT;
         MP_BilateralMirror(MP_temp_table, k, powf(d, v.exponent));
@@ -74,9 +72,7 @@ int runColourMatch(MP_BilateralPlan plan, unsigned int width, unsigned int heigh
                    unsigned short *dest, MP_Params *params)
 {
     MP_BilateralVars v;
-    const int r0 = MP_BilateralRadius(500.0f * params->p[0][0], params);
-    v.step = MP_BilateralLoopstep(r0, params);
-    v.radius = MP_BilateralGridRadius(r0, v.step);
+    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
     v.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     for (int i = 0; i < 3; ++i)
         v.colour[i] = params->p[2][2 + i] + 0.001f;
@@ -123,10 +119,8 @@ extern "C" int MP_calcPixelSkySmooth(unsigned int width, unsigned int height, un
                                      unsigned short *dest, unsigned int bytesPerPixelIn,
                                      unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelSkySmooth;
-    plan.fullPass = MP_Task_calcPixelSkySmooth;
-    plan.reducedPass = MP_Task_calcPixelSkySmoothReduced_split;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelSkySmooth, MP_Task_calcPixelSkySmooth,
+                          MP_Task_calcPixelSkySmoothReduced_split);
     return runColourMatch(plan, width, height, source, dest, params);
 }
 
@@ -134,10 +128,8 @@ extern "C" int MP_calcPixelColorSmooth(unsigned int width, unsigned int height, 
                                        unsigned short *dest, unsigned int bytesPerPixelIn,
                                        unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelColorSmooth;
-    plan.fullPass = MP_Task_calcPixelColorSmooth;
-    plan.reducedPass = MP_Task_calcPixelColorSmoothReduced_split;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelColorSmooth, MP_Task_calcPixelColorSmooth,
+                          MP_Task_calcPixelColorSmoothReduced_split);
     return runColourMatch(plan, width, height, source, dest, params);
 }
 
@@ -146,17 +138,13 @@ extern "C" int MP_calcPixelChannelSmooth(unsigned int width, unsigned int height
                                          unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    const int r0 = MP_BilateralRadius(500.0f * params->p[0][0], params);
-    v.step = MP_BilateralLoopstep(r0, params);
-    v.radius = MP_BilateralGridRadius(r0, v.step);
+    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
     v.channel[0] = params->p[1][0];
     v.channel[1] = params->p[2][0];
     v.channel[2] = params->p[3][0];
 
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelChannelSmooth;
-    plan.fullPass = MP_Task_calcPixelChannelSmooth;
-    plan.reducedPass = MP_Task_calcPixelChannelSmoothReduced_split;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelChannelSmooth, MP_Task_calcPixelChannelSmooth,
+                          MP_Task_calcPixelChannelSmoothReduced_split);
     plan.layerSlot = 4;
     plan.geometrySlot = 5;
     return MP_BilateralRun(plan, v, width, height, source, dest, params);

@@ -61,10 +61,8 @@ extern "C" int MP_calcPixelDeNoiseColor(unsigned int width, unsigned int height,
     v.step = r > 0 ? 4 : 1;
     v.strength = params->p[1][0];
 
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelDeNoiseColor;
-    plan.fullPass = MP_Task_calcPixelDeNoiseColor;
-    plan.reducedPass = MP_Task_calcPixelDeNoiseColorReduced;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelDeNoiseColor, MP_Task_calcPixelDeNoiseColor,
+                          MP_Task_calcPixelDeNoiseColorReduced);
     plan.progressEvery = 4;
     return MP_BilateralRun(plan, v, width, height, source, dest, params);
 }

@@ -4,8 +4,6 @@
 
 namespace {
 
-const MP_BilateralVars &vars(const TaskFuncParams &p) { return *static_cast<const MP_BilateralVars *>(p.vars); }
-
 // ---------------------------------------------------------------------------
 // Area flattening
 // ---------------------------------------------------------------------------
@@ -64,7 +62,7 @@ struct FlattenReduced : Flatten, MP_BilateralCentreFromBuffer {
 // Mask curve and flatness response.
 void MP_TaskPre1_calcPixelDeNoiseFlatten(TaskFuncParams p)
 {
-    const MP_BilateralVars &v = vars(p);
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     MP_BilateralMaskCurve(p.starty, p.endy, p.params, 2);
     for (int k = p.starty; k < p.endy; ++k)
         MP_temp_table[k] = powf((float)k * MP_SAMPLE_TO_UNIT, v.exponent);
@@ -131,15 +129,11 @@ extern "C" int MP_calcPixelDeNoiseFlatten(unsigned int width, unsigned int heigh
                                           unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    const int r0 = MP_BilateralRadius(50.0f * params->p[0][0], params);
-    v.step = MP_BilateralLoopstep(r0, params);
-    v.radius = MP_BilateralGridRadius(r0, v.step);
+    MP_BilateralSetGridWindow(v, 50.0f * params->p[0][0], params);
     v.exponent = 1.49f * params->p[1][0] + 0.01f;
 
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelDeNoiseFlatten;
-    plan.fullPass = MP_Task_calcPixelDeNoiseFlatten;
-    plan.reducedPass = MP_Task_calcPixelDeNoiseFlattenReduced_split;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelDeNoiseFlatten, MP_Task_calcPixelDeNoiseFlatten,
+                          MP_Task_calcPixelDeNoiseFlattenReduced_split);
     plan.spatial = false;
     plan.inPlace = true;
     return MP_BilateralRun(plan, v, width, height, source, dest, params);
@@ -155,10 +149,8 @@ extern "C" int MP_calcPixelDeNoiseRecover(unsigned int width, unsigned int heigh
     v.step = 4;
     v.strength = params->p[1][0];
 
-    MP_BilateralPlan plan;
-    plan.tablePass = MP_TaskPre1_calcPixelDeNoiseRecover;
-    plan.fullPass = MP_Task_calcPixelDeNoiseRecover;
-    plan.reducedPass = MP_Task_calcPixelDeNoiseRecoverReduced;
+    MP_BilateralPlan plan(MP_TaskPre1_calcPixelDeNoiseRecover, MP_Task_calcPixelDeNoiseRecover,
+                          MP_Task_calcPixelDeNoiseRecoverReduced);
     plan.luminanceOfDest = true;
     return MP_BilateralRun(plan, v, width, height, source, dest, params);
 }
