@@ -1,6 +1,7 @@
 // Engine benchmarks: the 3 x 3 denoise filters on the shared 6000 x 4000
 // picture, run through the dispatcher with mask curve at 1 and no layer.
 #include "MP_calc.h"
+#include "kernelparams.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -36,17 +37,13 @@ void BM_Denoise3x3(benchmark::State &state)
     state.SetLabel(k.name);
     const auto &img = picture();
     std::vector<uint16_t> out(img.data.size());
-    MP_Params params{};
-    MP_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
+    MP_Params params = *TestKernel::makeParams(img.width, img.height);
     params.p[0][0] = k.p0;
     params.p[1][0] = k.p1;
     if (k.curveSlot >= 0)
-        for (int i = 0; i < 6; ++i) {
-            params.p[k.curveSlot][2 * i] = 0.2f * (float)i;
-            params.p[k.curveSlot][2 * i + 1] = 1.0f;
-        }
+        TestKernel::setFlatCurve(params, k.curveSlot);
     if (k.layerSlot >= 0)
-        params.p[k.layerSlot][1] = 100.0f;
+        TestKernel::setLayer(params, k.layerSlot);
     for (auto _ : state) {
         MP_Params copy = params;
         MP_UI_executeKernel(k.name, (unsigned)img.width, (unsigned)img.height,

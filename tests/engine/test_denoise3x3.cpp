@@ -1,6 +1,7 @@
 // 3 x 3 denoise filters: average (graded and integer sub-step), median and
 // gap fill, run by kernel name through the kernel execution entry.
 #include "MP_calc.h"
+#include "kernelparams.h"
 #include "openclmanager.h"
 #include "testpicture.h"
 
@@ -18,11 +19,7 @@ protected:
     void SetUp() override
     {
         MP_UI_Init("", 4);
-        record = MP_Params{};
-        MP_UI_GetLuminanzConvRGB(&record.lumr, &record.lumg, &record.lumb);
-        record.kernel_exponent = MP_UI_GetKernelExponent();
-        record.loopstep = MP_UI_GetLoopstep();
-        record.previewscalingfactor = 1.0f;
+        record = *TestKernel::makeParams(0, 0);
     }
     void TearDown() override { MP_UI_SetPanoramaMode(0); }
 
@@ -30,12 +27,8 @@ protected:
     // 100 % in the layer slot.
     void curveAndLayer(int curveSlot, int layerSlot, float level = 1.0f)
     {
-        for (int i = 0; i < 6; ++i) {
-            record.p[curveSlot][2 * i] = 0.2f * (float)i;
-            record.p[curveSlot][2 * i + 1] = level;
-        }
-        record.p[layerSlot][0] = 0.0f;
-        record.p[layerSlot][1] = 100.0f;
+        TestKernel::setFlatCurve(record, curveSlot, level);
+        TestKernel::setLayer(record, layerSlot);
     }
 
     int run(const char *name, Image &src, Image &dst)
