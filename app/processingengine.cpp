@@ -3,6 +3,10 @@
 // is not built yet leaves its reference null and the service falls back.
 #include "processingengine.h"
 
+#include "MP_convert.h"
+#include "MP_stats.h"
+#include "MP_zoom.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,21 +16,6 @@
 #define ENGINE_REF(ret, local, symbol, args) ret local args __asm__(#symbol) __attribute__((weak));
 
 extern "C" {
-ENGINE_REF(void, tv_zoom, MP_MT_zoomPreviewPicture,
-           (const unsigned short *, unsigned short *, float, float, float, float, float, float, float, float,
-            float))
-ENGINE_REF(void, tv_minmax, MP_UI_GetMinMaxLuminance,
-           (const unsigned short *, float *, float *, float, float))
-ENGINE_REF(void, tv_lumfrombuffer, MP_UI_SetLuminanceRGBFromBuffer, (const unsigned short *, int, int, int))
-ENGINE_REF(void, tv_border, MP_UI_GetBorderColorFromBuffer,
-           (int, int, const unsigned int *, unsigned char *, unsigned char *, unsigned char *))
-ENGINE_REF(void, tv_chLum, MP_UI_ChannelConvertLuminance, (unsigned short *, int, int))
-ENGINE_REF(void, tv_chMap, MP_UI_ChannelConvertColorMap, (unsigned short *, int, int))
-ENGINE_REF(void, tv_chRed, MP_UI_ChannelConvertRedLuminance, (unsigned short *, int, int))
-ENGINE_REF(void, tv_chGreen, MP_UI_ChannelConvertGreenLuminance, (unsigned short *, int, int))
-ENGINE_REF(void, tv_chBlue, MP_UI_ChannelConvertBlueLuminance, (unsigned short *, int, int))
-ENGINE_REF(void, tv_chDiff, MP_UI_ChannelConvertDifference,
-           (unsigned short *, const unsigned short *, int, int, float))
 ENGINE_REF(float, tv_noise, MP_MT_GetOptimizeDeNoiseValue, (int, int, unsigned short *, int))
 ENGINE_REF(void, tv_noiserects, MP_UI_ShowDeNoiseRectangles, (int, int, unsigned short *))
 ENGINE_REF(void, tv_dark, MP_UI_CalibrateDarkFrame,
@@ -53,32 +42,6 @@ constexpr float kInv65535 = 1.0f / 65535.0f;
 
 size_t sampleIndex(size_t x, size_t y, size_t width) { return (y * width + x) * 3; }
 
-// Stand-in picture zoom: a copy for equal sizes, else every target pixel
-// averages the source area it covers (at least the nearest source pixel).
-void zoomStandIn(const unsigned short *src, int sw, int sh, unsigned short *dst, int dw, int dh)
-{
-    if (sw == dw && sh == dh) {
-        std::memcpy(dst, src, (size_t)sw * (size_t)sh * 6);
-        return;
-    }
-    for (int y = 0; y < dh; ++y) {
-        const int y0 = (int)((long long)y * sh / dh);
-        const int y1 = std::max(y0 + 1, (int)((long long)(y + 1) * sh / dh));
-        for (int x = 0; x < dw; ++x) {
-            const int x0 = (int)((long long)x * sw / dw);
-            const int x1 = std::max(x0 + 1, (int)((long long)(x + 1) * sw / dw));
-            unsigned long long sum[3] = {0, 0, 0};
-            for (int yy = y0; yy < y1; ++yy)
-                for (int xx = x0; xx < x1; ++xx)
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += src[sampleIndex(xx, yy, sw) + c];
-            const unsigned long long n = (unsigned long long)(x1 - x0) * (unsigned long long)(y1 - y0);
-            for (int c = 0; c < 3; ++c)
-                dst[sampleIndex(x, y, dw) + c] = (unsigned short)(sum[c] / n);
-        }
-    }
-}
-
 float luminance(const unsigned short *px, float r, float g, float b)
 {
     return (r * px[0] + g * px[1] + b * px[2]) * kInv65535;
@@ -98,64 +61,24 @@ void ZoomPicture(const unsigned short *src, int sw, int sh, unsigned short *dst,
 {
     if (!src || !dst || sw < 1 || sh < 1 || dw < 1 || dh < 1)
         return;
-    if (tv_zoom)
-        tv_zoom(src, dst, (float)dw, (float)dh, (float)dw, (float)sw, (float)sh, 0.0f, 0.0f, (float)sw,
-                (float)sh);
-    else
-        zoomStandIn(src, sw, sh, dst, dw, dh);
+    MP_MT_zoomPreviewPicture(src, dst, (float)dw, (float)dh, (float)dw, (float)sw, (float)sh, 0.0f, 0.0f, (float)sw,
+                             (float)sh);
 }
 
 void GetMinMaxLuminance(const unsigned short *buffer, int width, int height, float *min, float *max)
 {
-    if (tv_minmax) {
-        tv_minmax(buffer, min, max, (float)width, (float)height);
-        return;
-    }
-    float r, g, b;
-    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
-    float lo = 1.0f, hi = 0.0f;
-    const size_t pixels = buffer ? (size_t)std::max(width, 0) * (size_t)std::max(height, 0) : 0;
-    for (size_t i = 0; i < pixels; ++i) {
-        const float l = luminance(buffer + 3 * i, r, g, b);
-        lo = std::min(lo, l);
-        hi = std::max(hi, l);
-    }
-    *min = lo;
-    *max = hi;
+    MP_UI_GetMinMaxLuminance(buffer, min, max, (float)width, (float)height);
 }
 
 void SetLuminanceRGBFromBuffer(const unsigned short *buffer, int width, int height)
 {
-    if (tv_lumfrombuffer)
-        tv_lumfrombuffer(buffer, width, height, 1);
+    MP_UI_SetLuminanceRGBFromBuffer(buffer, width, height, 1);
 }
 
 void GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
                               unsigned char *g, unsigned char *b)
 {
-    if (tv_border) {
-        tv_border(width, height, argb, r, g, b);
-        return;
-    }
-    // Stand-in: mean of every fourth pixel of the outer rows and columns.
-    unsigned long long sum[3] = {0, 0, 0}, n = 0;
-    if (argb && width > 0 && height > 0) {
-        const int bandX = std::max(1, std::min(10, width / 25));
-        const int bandY = std::max(1, std::min(10, height / 25));
-        for (int y = 0; y < height; y += 4)
-            for (int x = 0; x < width; x += 4) {
-                if (x >= bandX && x < width - bandX && y >= bandY && y < height - bandY)
-                    continue;
-                const unsigned int v = argb[(size_t)y * width + x];
-                sum[0] += (v >> 16) & 0xFF;
-                sum[1] += (v >> 8) & 0xFF;
-                sum[2] += v & 0xFF;
-                ++n;
-            }
-    }
-    *r = n ? (unsigned char)(sum[0] / n) : 0;
-    *g = n ? (unsigned char)(sum[1] / n) : 0;
-    *b = n ? (unsigned char)(sum[2] / n) : 0;
+    MP_UI_GetBorderColorFromBuffer(width, height, argb, r, g, b);
 }
 
 void PreviewColor(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h, bool gamma)
@@ -233,11 +156,11 @@ void ChannelConvert(int mode, unsigned short *buffer, int width, int height)
 {
     void (*convert)(unsigned short *, int, int) = nullptr;
     switch (mode) {
-    case 1: convert = tv_chLum; break;
-    case 2: convert = tv_chMap; break;
-    case 3: convert = tv_chRed; break;
-    case 4: convert = tv_chGreen; break;
-    case 5: convert = tv_chBlue; break;
+    case 1: convert = MP_UI_ChannelConvertLuminance; break;
+    case 2: convert = MP_UI_ChannelConvertColorMap; break;
+    case 3: convert = MP_UI_ChannelConvertRedLuminance; break;
+    case 4: convert = MP_UI_ChannelConvertGreenLuminance; break;
+    case 5: convert = MP_UI_ChannelConvertBlueLuminance; break;
     default: break;
     }
     if (convert && buffer)
@@ -247,8 +170,8 @@ void ChannelConvert(int mode, unsigned short *buffer, int width, int height)
 void ChannelConvertDifference(unsigned short *buffer, const unsigned short *other, int width, int height,
                               float contrast)
 {
-    if (tv_chDiff && buffer && other)
-        tv_chDiff(buffer, other, width, height, contrast);
+    if (buffer && other)
+        MP_UI_ChannelConvertDifference(buffer, other, width, height, contrast);
 }
 
 bool GetOptimizeDeNoiseValue(int width, int height, unsigned short *picture, float *value)
