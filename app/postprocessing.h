@@ -128,6 +128,9 @@ public:
     // The selective painter's effects over `buffer` (a step of Process).
     void ProcessSelectivePainter(unsigned short *buffer, QSize size);
 
+    // Text of the dock's result-noise label for a noise value.
+    static QString ResultNoiseText(float noise);
+
     // Renders the thumbnail or main buffer at its own size; with
     // `borderColor` the frame colour is taken from the rendered image, else
     // it becomes (46, 46, 46).

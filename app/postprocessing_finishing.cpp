@@ -86,6 +86,11 @@ static void analogGrainMask(const SGrainSettings &grain, float *row)
         setCurve(row, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
 }
 
+QString CPostProcessing::ResultNoiseText(float noise)
+{
+    return QString::asprintf("%4.1f%%", std::clamp(noise * 100.0f * 0.666f, 0.0f, 99.9f));
+}
+
 void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size)
 {
     const auto started = Clock::now();
@@ -158,8 +163,7 @@ void CPostProcessing::ProcessFinishing(const SRun &run)
         } else if (EngineServices::GetOptimizeDeNoiseValue(w, h, run.buffer, &v)) {
             const float r = std::min(v, host->GetSourceNoiseValue());
             host->SetResultNoiseValue(r);
-            const float shown = std::clamp(r * 100.0f * 0.666f, 0.0f, 99.9f);
-            host->SetResultNoiseLabel(QString::asprintf("%4.1f%%", shown));
+            host->SetResultNoiseLabel(ResultNoiseText(r));
             host->SetResultNoiseIcon(r);
         }
     }
