@@ -128,6 +128,8 @@ public:
     // The selective painter's effects over `buffer` (a step of Process).
     void ProcessSelectivePainter(unsigned short *buffer, QSize size);
 
+    // Writes a curve row: six points at x = 0, 0.2, ..., 1 with the given y values.
+    static void SetCurveRow(float *row, const float (&y)[6]);
     // Text of the dock's result-noise label for a noise value.
     static QString ResultNoiseText(float noise);
 

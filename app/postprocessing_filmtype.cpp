@@ -17,18 +17,10 @@ enum EFilmValue {
     eColorizeG, eColorizeB, eAura, eVignette, eBlackpoint, eWhitepoint
 };
 
-void setCurve(float *row, const float (&y)[6])
-{
-    static const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int i = 0; i < 6; ++i) {
-        row[2 * i] = x[i];
-        row[2 * i + 1] = y[i];
-    }
-}
-
 void setFlatCurve(float *row)
 {
-    setCurve(row, {1, 1, 1, 1, 1, 1});
+    static const float flat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    std::memcpy(row, flat, sizeof(flat));
 }
 
 void setLayer(float *row)
@@ -122,7 +114,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
     const float g = I * f[eGradation];
     if (std::fabs(g) >= 0.001f) {
         clear();
-        setCurve(p[0], {0.0f, 0.2f - g, 0.4f - 0.5f * g, 0.6f + 0.5f * g, 0.8f + g, 1.0f});
+        SetCurveRow(p[0], {0.0f, 0.2f - g, 0.4f - 0.5f * g, 0.6f + 0.5f * g, 0.8f + g, 1.0f});
         setLayer(p[1]);
         run_("MP_calcPixelGradationLagrange");
     }
@@ -170,7 +162,7 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         clear();
         p[0][0] = G;
         p[1][0] = f[eGrainSize];
-        setCurve(p[2], {1.0f, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
+        SetCurveRow(p[2], {1.0f, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
         setLayer(p[3]);
         run_("MP_calcPixelAddGrain");
     }

@@ -34,15 +34,6 @@ void printTiming(double ms, const char *step)
     std::fflush(stdout);
 }
 
-void setCurve(float *row, const float (&y)[6])
-{
-    static const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int i = 0; i < 6; ++i) {
-        row[2 * i] = x[i];
-        row[2 * i + 1] = y[i];
-    }
-}
-
 // A document frame is shown only when it has the result's size.
 bool frameFits(const SBorrowedImage &frame, int width, int height)
 {
@@ -77,13 +68,13 @@ static float analogGrainForm(const SGrainSettings &grain)
 static void analogGrainMask(const SGrainSettings &grain, float *row)
 {
     if (grain.bAnalogMask[3])
-        setCurve(row, {1.0f, 0.7f, 0.1f, 0.1f, 0.7f, 1.0f});
+        CPostProcessing::SetCurveRow(row, {1.0f, 0.7f, 0.1f, 0.1f, 0.7f, 1.0f});
     else if (grain.bAnalogMask[2])
-        setCurve(row, {1.0f, 0.85f, 0.4f, 0.15f, 0.05f, 0.0f});
+        CPostProcessing::SetCurveRow(row, {1.0f, 0.85f, 0.4f, 0.15f, 0.05f, 0.0f});
     else if (grain.bAnalogMask[1])
-        setCurve(row, {0.0f, 0.05f, 0.15f, 0.4f, 0.85f, 1.0f});
+        CPostProcessing::SetCurveRow(row, {0.0f, 0.05f, 0.15f, 0.4f, 0.85f, 1.0f});
     else
-        setCurve(row, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+        CPostProcessing::SetCurveRow(row, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 QString CPostProcessing::ResultNoiseText(float noise)
@@ -192,7 +183,7 @@ void CPostProcessing::ProcessFinishing(const SRun &run)
             A->p[0][0] = grain.fFractalISO;
             A->p[1][0] = grain.fFractalRandom;
             A->p[2][0] = grain.fFractalIteration;
-            setCurve(A->p[3], {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+            SetCurveRow(A->p[3], {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
             A->p[4][0] = 0.0f;
             A->p[4][1] = 100.0f;
             if (area.iMode != 0)

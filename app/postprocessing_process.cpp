@@ -121,6 +121,15 @@ int CPostProcessing::RunKernel(const char *kernel, const SRun &run, MP_Params *p
     return result;
 }
 
+void CPostProcessing::SetCurveRow(float *row, const float (&y)[6])
+{
+    static const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        row[2 * i] = x[i];
+        row[2 * i + 1] = y[i];
+    }
+}
+
 bool CPostProcessing::PrintBanners(const SRun &run)
 {
     return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1 && !run.thumbnail;
@@ -321,8 +330,7 @@ void CPostProcessing::ProcessOperators(const SRun &run, unsigned short *unproces
             clearRows(A.get());
             A->p[0][0] = 0.05f;
             A->p[1][0] = 0.0f;
-            const float curve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 1};
-            std::memcpy(A->p[2], curve, sizeof(curve));
+            SetCurveRow(A->p[2], {1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 1.0f});
             setLayerRow(A->p[3], 0.0f, g > 0 ? B->p[g - 1][1] : 100.0f);
             if (g >= 0)
                 std::memcpy(A->p[4], B->p[g], sizeof(A->p[4]));
