@@ -3,7 +3,9 @@
 // is not built yet leaves its reference null and the service falls back.
 #include "processingengine.h"
 
+#include "MP_calibration.h"
 #include "MP_convert.h"
+#include "MP_noise.h"
 #include "MP_stats.h"
 #include "MP_zoom.h"
 
@@ -16,10 +18,6 @@
 #define ENGINE_REF(ret, local, symbol, args) ret local args __asm__(#symbol) __attribute__((weak));
 
 extern "C" {
-ENGINE_REF(float, tv_noise, MP_MT_GetOptimizeDeNoiseValue, (int, int, unsigned short *, int))
-ENGINE_REF(void, tv_noiserects, MP_UI_ShowDeNoiseRectangles, (int, int, unsigned short *))
-ENGINE_REF(void, tv_dark, MP_UI_CalibrateDarkFrame,
-           (int, unsigned short *, const unsigned short *, int, int, int, int))
 ENGINE_REF(void, tv_fxCreate, MP_FXMaskBufferCreate, (int, int))
 ENGINE_REF(void, tv_fxFree, MP_FXMaskBufferFree, (void))
 ENGINE_REF(unsigned short *, tv_fxImage, MP_FXMaskBufferGetImage, (void))
@@ -176,23 +174,23 @@ void ChannelConvertDifference(unsigned short *buffer, const unsigned short *othe
 
 bool GetOptimizeDeNoiseValue(int width, int height, unsigned short *picture, float *value)
 {
-    if (!tv_noise || !picture)
+    if (!picture)
         return false;
-    *value = tv_noise(width, height, picture, 1);
+    *value = MP_MT_GetOptimizeDeNoiseValue(width, height, picture, 1);
     return true;
 }
 
 void ShowDeNoiseRectangles(int width, int height, unsigned short *picture)
 {
-    if (tv_noiserects && picture)
-        tv_noiserects(width, height, picture);
+    if (picture)
+        MP_UI_ShowDeNoiseRectangles(width, height, picture);
 }
 
 void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned short *darkframe, int width,
                         int height, int method, int threshold)
 {
-    if (tv_dark && picture && darkframe)
-        tv_dark(passes, picture, darkframe, width, height, method, threshold);
+    if (picture && darkframe)
+        MP_UI_CalibrateDarkFrame(passes, picture, darkframe, width, height, method, threshold);
 }
 
 void FXMaskBufferCreate(int width, int height)
