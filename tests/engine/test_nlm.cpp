@@ -440,12 +440,14 @@ TEST_F(NlmDenoiseTest, TablePassFillsWeightAndCurveOfItsRangeOnly)
     EXPECT_EQ(MP_temp_table[0], 1.0f);
 }
 
-TEST_F(NlmDenoiseTest, ScratchPassWritesPlanesOfNormalisedColourAndLuminance)
+TEST_F(NlmDenoiseTest, ScratchPassWritesColumnPlanesOfNormalisedColourAndLuminance)
 {
+    // 3 x 2 picture: planes of 6 floats, pixel (x, y) at x * 2 + y.
     Image src = TestPicture::uniform(3, 2, 0);
     src.at(1, 1, 0) = 65535;
     src.at(1, 1, 1) = 32768;
     src.at(1, 1, 2) = 257;
+    src.at(2, 1, 0) = 1;
     std::vector<float> fs(4 * 6, -1.0f);
     MP_Params p = TestKernel::record(3, 2, {});
     MP_NlmVars v{};
@@ -460,12 +462,15 @@ TEST_F(NlmDenoiseTest, ScratchPassWritesPlanesOfNormalisedColourAndLuminance)
     tp.endy = 2;
     MP_TaskPre1_calcPixelDeNoiseLumHD(tp);
     const float u = 1.5259022e-5f;
-    EXPECT_EQ(fs[0], -1.0f); // row 0 untouched
-    EXPECT_EQ(fs[4], 65535.0f * u);
-    EXPECT_EQ(fs[6 + 4], 32768.0f * u);
-    EXPECT_EQ(fs[12 + 4], 257.0f * u);
-    EXPECT_EQ(fs[18 + 4], p.lumr * (65535.0f * u) + p.lumg * (32768.0f * u) + p.lumb * (257.0f * u));
-    EXPECT_EQ(fs[18 + 3], 0.0f);
+    for (int plane = 0; plane < 4; ++plane)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(fs[plane * 6 + x * 2], -1.0f) << "row 0 untouched";
+    EXPECT_EQ(fs[3], 65535.0f * u);
+    EXPECT_EQ(fs[5], 1.0f * u);
+    EXPECT_EQ(fs[6 + 3], 32768.0f * u);
+    EXPECT_EQ(fs[12 + 3], 257.0f * u);
+    EXPECT_EQ(fs[18 + 3], p.lumr * (65535.0f * u) + p.lumg * (32768.0f * u) + p.lumb * (257.0f * u));
+    EXPECT_EQ(fs[18 + 1], 0.0f);
 }
 
 } // namespace

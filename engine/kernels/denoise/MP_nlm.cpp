@@ -8,13 +8,15 @@
 // each channel on its own. A blend curve over the pixel's luminance decides
 // how much of the average replaces the pixel.
 //
-// Speed: pixels whose window lies inside the image take the interior route.
-// Their neighbourhood is first copied into a small per-task tile with a
-// compile-time row stride, so that the per-candidate loop runs over 64
-// neighbouring pixels at once in straight-line code the compiler
-// vectorises. Every lane performs exactly the single-precision operations
-// of the scalar definition in the same order, so the result does not depend
-// on the route, the vector width or the cutting into tasks.
+// Speed: pixels whose window lies inside the image take the interior route,
+// which computes up to kLanes neighbouring pixels of one image line at once:
+// pixels of a column in the luminance passes (whose tasks own interleaved
+// columns, so the scratch planes are stored column by column), pixels of a
+// row in the colour passes (row bands). For every candidate offset the loop
+// over the lanes is straight-line code over a few line pointers, which the
+// compiler vectorises. Every lane performs exactly the single-precision
+// operations of the scalar definition in the same order, so the result does
+// not depend on the route, the vector width or the cutting into tasks.
 #include "MP_calc.h"
 #include "kernels/denoise/MP_nlm.h"
 
@@ -22,12 +24,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace {
 
-constexpr int kLumMaxK = 5;
 constexpr int kLumMaxL = 40;
 constexpr int kColourMaxK = 20;
 constexpr int kColourMaxL = 20;
@@ -36,12 +36,8 @@ constexpr int kColourMaxL = 20;
 constexpr int kWC = 20;
 constexpr int kWS = 2 * kWC + 1;
 
-// Interior route: lanes per chunk and tile strides. The luminance tile is
-// transposed (one tile row per image column, pixels of a column
-// contiguous); the colour tile keeps image rows.
-constexpr int kLanes = 64;
-constexpr int kLumTileStride = kLanes + 2 * (kLumMaxL + 3); // K <= 3 in the luminance passes
-constexpr int kColourTileStride = kLanes + 2 * (kColourMaxL + 2); // route taken for K <= 2
+// Pixels per call of the interior route.
+constexpr int kLanes = 128;
 
 // Quality index -> patch radius of the HD tables (UHD and HD iter fix it).
 constexpr int kPatchTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
@@ -63,6 +59,8 @@ inline float blendMask(const MP_Params *params, float r, float g, float b)
     return MP_temp2_table[(unsigned)(int)(65535.0f * lum) & 0xFFFFu];
 }
 
+inline float sq(float v) { return v * v; }
+
 struct Offset {
     int dy, dx;
 };
@@ -82,8 +80,7 @@ template <int K> constexpr std::array<Offset, 2 * K * K + 2 * K + 1> diamond()
 }
 
 // Patch weights exp(-(dx^2 + dy^2) / a^2) for |dy|, |dx| <= K, and the
-// normalised weights 65535 / (sum over the full diamond) * w of the interior
-// route.
+// factor 65535 / (sum over the full diamond) of the interior route.
 struct PatchWeights {
     float w[kWS * kWS];
     float norm;
@@ -109,7 +106,22 @@ struct PatchWeights {
         norm = 65535.0f / sum;
     }
     float at(int dy, int dx) const { return w[(dy + kWC) * kWS + dx + kWC]; }
-    float normalised(int dy, int dx) const { return at(dy, dx) * norm; }
+
+    // Normalised weights of the full diamond, in patch order.
+    template <int K> std::array<float, 2 * K * K + 2 * K + 1> normalised() const
+    {
+        constexpr auto offs = diamond<K>();
+        std::array<float, offs.size()> nw{};
+        for (size_t o = 0; o < offs.size(); ++o)
+            nw[o] = at(offs[o].dy, offs[o].dx) * norm;
+        return nw;
+    }
+};
+
+// Where pixel (x, y) lies in a plane of the working image: x * sx + y * sy.
+struct Layout {
+    size_t sx, sy;
+    size_t at(int x, int y) const { return (size_t)x * sx + (size_t)y * sy; }
 };
 
 // ---------------------------------------------------------------------------
@@ -127,7 +139,7 @@ struct ClippedPatch {
     float sumw = 0.0f;
     int KyS, KyE, KxS, KxE;
 
-    ClippedPatch(const PatchWeights &pw, int K, int x, int y, int W, int H)
+    ClippedPatch(const PatchWeights &pw, int K, int x, int y, int W, int H, Layout lay)
     {
         KyS = std::max(-K, -y);
         KyE = std::min(K, H - 1 - y);
@@ -137,7 +149,7 @@ struct ClippedPatch {
             const int r = K - std::abs(dy);
             const int x0 = std::max(-r, KxS), x1 = std::min(r, KxE);
             for (int dx = x0; dx <= x1; ++dx) {
-                off[n] = (ptrdiff_t)dy * W + dx;
+                off[n] = (ptrdiff_t)dy * (ptrdiff_t)lay.sy + (ptrdiff_t)dx * (ptrdiff_t)lay.sx;
                 w[n] = pw.at(dy, dx);
                 sumw = sumw + w[n];
                 ++n;
@@ -146,10 +158,11 @@ struct ClippedPatch {
     }
 };
 
-// Calls visit(candidate plane index) for every candidate of the window of
-// (x, y) in window order (rows top to bottom, columns left to right).
+// Calls visit(plane index) for every candidate of the window of (x, y) in
+// window order (rows top to bottom, columns left to right).
 template <typename Visit>
-inline void forEachCandidate(const ClippedPatch &cp, int L, int x, int y, int W, int H, Visit visit)
+inline void forEachCandidate(const ClippedPatch &cp, int L, int x, int y, int W, int H, Layout lay,
+                             Visit visit)
 {
     const int cy0 = std::max(0, y + cp.KyS - L) - cp.KyS;
     const int cy1 = std::min(H - 1, y + cp.KyE + L) - cp.KyE;
@@ -157,9 +170,8 @@ inline void forEachCandidate(const ClippedPatch &cp, int L, int x, int y, int W,
         const int m = L - std::abs(cy - y);
         const int cx0 = x + std::max(-m, -(x + cp.KxS));
         const int cx1 = x + std::min(m, W - 1 - x - cp.KxE);
-        const size_t row = (size_t)cy * W;
         for (int cx = cx0; cx <= cx1; ++cx)
-            visit(row + cx);
+            visit(lay.at(cx, cy));
     }
 }
 
@@ -175,83 +187,103 @@ inline int clippedIndex(const ClippedPatch &cp, const float *plane, size_t q, co
 }
 
 // ---------------------------------------------------------------------------
-// Interior route: 64 neighbouring pixels of one tile at once.
+// Interior route: kLanes neighbouring pixels of one image line at once.
 // ---------------------------------------------------------------------------
 
-inline float sq(float v) { return v * v; }
-
-// Normalised patch distance of one lane: the terms of the full diamond in
-// patch order, written out at compile time. SY and SX are the tile strides
-// of a step in y and in x.
-template <int K, int SY, int SX, size_t N, size_t... I>
-__attribute__((always_inline)) inline float interiorIndexSum(const float *cand, const float *cen,
-                                                             const std::array<float, N> &nw,
-                                                             std::index_sequence<I...>)
+// A patch term as a step across lines and a step along a line. Lines are
+// the columns of column-major planes or the rows of row-major planes; the
+// terms keep patch order either way.
+struct Term {
+    int line, along;
+};
+template <int K, bool ColumnLines> constexpr std::array<Term, 2 * K * K + 2 * K + 1> lineTerms()
 {
-    constexpr auto offs = diamond<K>();
+    const auto d = diamond<K>();
+    std::array<Term, d.size()> t{};
+    for (size_t o = 0; o < d.size(); ++o)
+        t[o] = ColumnLines ? Term{d[o].dx, d[o].dy} : Term{d[o].dy, d[o].dx};
+    return t;
+}
+
+// Normalised patch distance of lane i: the terms of the full diamond in
+// patch order, written out at compile time. cand[l] and cen[l] point to
+// line K + l of the candidate's and of the pixel's patch at lane 0.
+template <int K, bool ColumnLines, size_t N, size_t... I>
+__attribute__((always_inline)) inline float lineIndexSum(const float *const *cand, const float *const *cen,
+                                                         const std::array<float, N> &nw, int i,
+                                                         std::index_sequence<I...>)
+{
+    constexpr auto t = lineTerms<K, ColumnLines>();
     float s = 0.0f;
-    ((s = s + nw[I] * sq(cand[offs[I].dy * SY + offs[I].dx * SX] - cen[offs[I].dy * SY + offs[I].dx * SX])),
-     ...);
+    ((s = s + nw[I] * sq(cand[t[I].line + K][i + t[I].along] - cen[t[I].line + K][i + t[I].along])), ...);
     return s;
 }
 
-// Luminance filter: for lanes [0, n) accumulates the weights and weighted
-// R, G, B of every candidate of the window of radius L. The tiles hold Y, R,
-// G, B with lane stride 1; `centre` is the tile position of lane 0's pixel.
-template <int K, int SY, int SX>
-inline void accumulateLum(const float *__restrict tY, const float *__restrict tR,
-                          const float *__restrict tG, const float *__restrict tB, int centre,
-                          int n, int L, const float *nwIn, float *__restrict sW,
-                          float *__restrict sR, float *__restrict sG, float *__restrict sB)
+// Luminance filter, one column: for the pixels (x, ya + i), i < n, the
+// weights and weighted R, G, B of every candidate of the window of radius
+// L. Planes are column-major with column stride H.
+template <int K>
+__attribute__((always_inline)) inline void accumulateColumn(const float *Yt, const float *Rt, const float *Gt, const float *Bt, size_t H,
+                             int x, int ya, int n, int L, const float *nwIn, float *__restrict sW,
+                             float *__restrict sR, float *__restrict sG, float *__restrict sB)
 {
     constexpr size_t N = 2 * K * K + 2 * K + 1;
     std::array<float, N> nw;
     std::copy(nwIn, nwIn + N, nw.begin());
     const float *Wt = MP_temp_table;
-    const float *cen = tY + centre;
+    const float *cen[2 * K + 1];
+    for (int l = 0; l <= 2 * K; ++l)
+        cen[l] = Yt + (size_t)(x + l - K) * H + ya;
     for (int i = 0; i < n; ++i)
         sW[i] = sR[i] = sG[i] = sB[i] = 0.0f;
     for (int oy = -L; oy <= L; ++oy) {
         const int m = L - std::abs(oy);
         for (int ox = -m; ox <= m; ++ox) {
-            const int c = centre + oy * SY + ox * SX;
-            const float *cand = tY + c;
-            const float *vr = tR + c;
-            const float *vg = tG + c;
-            const float *vb = tB + c;
+            const float *cand[2 * K + 1];
+            for (int l = 0; l <= 2 * K; ++l)
+                cand[l] = Yt + (size_t)(x + ox + l - K) * H + (ya + oy);
+            const size_t c = (size_t)(x + ox) * H + (ya + oy);
+            const float *r = Rt + c, *g = Gt + c, *b = Bt + c;
             for (int i = 0; i < n; ++i) {
                 const float w =
-                    Wt[tableIndex(interiorIndexSum<K, SY, SX, N>(cand + i, cen + i, nw, std::make_index_sequence<N>()))];
+                    Wt[tableIndex(lineIndexSum<K, true, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
                 sW[i] += w;
-                sR[i] += w * vr[i];
-                sG[i] += w * vg[i];
-                sB[i] += w * vb[i];
+                sR[i] += w * r[i];
+                sG[i] += w * g[i];
+                sB[i] += w * b[i];
             }
         }
     }
 }
 
-// Colour filter, one channel: distances and averages from the same tile.
-template <int K, int SY, int SX>
-inline void accumulateChannel(const float *__restrict t, int centre, int n, int L, const float *nwIn,
-                              float *__restrict sW, float *__restrict sC)
+// Colour filter, one channel of one row: for the pixels (xa + i, y), i < n,
+// the weights and weighted values of every candidate. Row-major plane with
+// row stride W.
+template <int K>
+__attribute__((always_inline)) inline void accumulateRow(const float *P, size_t W, int y, int xa, int n, int L, const float *nwIn,
+                          float *__restrict sW, float *__restrict sC)
 {
     constexpr size_t N = 2 * K * K + 2 * K + 1;
     std::array<float, N> nw;
     std::copy(nwIn, nwIn + N, nw.begin());
     const float *Wt = MP_temp_table;
-    const float *cen = t + centre;
+    const float *cen[2 * K + 1];
+    for (int l = 0; l <= 2 * K; ++l)
+        cen[l] = P + (size_t)(y + l - K) * W + xa;
     for (int i = 0; i < n; ++i)
         sW[i] = sC[i] = 0.0f;
     for (int oy = -L; oy <= L; ++oy) {
         const int m = L - std::abs(oy);
         for (int ox = -m; ox <= m; ++ox) {
-            const float *cand = t + centre + oy * SY + ox * SX;
+            const float *cand[2 * K + 1];
+            for (int l = 0; l <= 2 * K; ++l)
+                cand[l] = P + (size_t)(y + oy + l - K) * W + (xa + ox);
+            const float *value = cand[K];
             for (int i = 0; i < n; ++i) {
                 const float w =
-                    Wt[tableIndex(interiorIndexSum<K, SY, SX, N>(cand + i, cen + i, nw, std::make_index_sequence<N>()))];
+                    Wt[tableIndex(lineIndexSum<K, false, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
                 sW[i] += w;
-                sC[i] += w * cand[i];
+                sC[i] += w * value[i];
             }
         }
     }
@@ -261,63 +293,53 @@ inline void accumulateChannel(const float *__restrict t, int centre, int n, int 
 // baseline and chosen at run time. Every clone performs the same
 // single-precision operations (no contraction), so their results agree.
 #define MP_NLM_CLONES __attribute__((target_clones("avx2", "default"), noinline))
+#define MP_NLM_COLUMN_ARGS                                                                                 \
+    const float *Yt, const float *Rt, const float *Gt, const float *Bt, size_t H, int x, int ya, int n, \
+        int L, const float *nw, float *sW, float *sR, float *sG, float *sB
+#define MP_NLM_COLUMN_CALL Yt, Rt, Gt, Bt, H, x, ya, n, L, nw, sW, sR, sG, sB
+#define MP_NLM_ROW_ARGS const float *P, size_t W, int y, int xa, int n, int L, const float *nw, float *sW, float *sC
+#define MP_NLM_ROW_CALL P, W, y, xa, n, L, nw, sW, sC
 
-MP_NLM_CLONES void lumInteriorK1(const float *tY, const float *tR, const float *tG, const float *tB,
-                                 int centre, int n, int L, const float *nw, float *sW, float *sR,
-                                 float *sG, float *sB)
+MP_NLM_CLONES void columnK1(MP_NLM_COLUMN_ARGS) { accumulateColumn<1>(MP_NLM_COLUMN_CALL); }
+MP_NLM_CLONES void columnK2(MP_NLM_COLUMN_ARGS) { accumulateColumn<2>(MP_NLM_COLUMN_CALL); }
+MP_NLM_CLONES void columnK3(MP_NLM_COLUMN_ARGS) { accumulateColumn<3>(MP_NLM_COLUMN_CALL); }
+MP_NLM_CLONES void rowK1(MP_NLM_ROW_ARGS) { accumulateRow<1>(MP_NLM_ROW_CALL); }
+MP_NLM_CLONES void rowK2(MP_NLM_ROW_ARGS) { accumulateRow<2>(MP_NLM_ROW_CALL); }
+
+template <int K> void accumulateColumnRun(MP_NLM_COLUMN_ARGS)
 {
-    accumulateLum<1, 1, kLumTileStride>(tY, tR, tG, tB, centre, n, L, nw, sW, sR, sG, sB);
+    (K == 1 ? columnK1 : K == 2 ? columnK2 : columnK3)(MP_NLM_COLUMN_CALL);
 }
-MP_NLM_CLONES void lumInteriorK2(const float *tY, const float *tR, const float *tG, const float *tB,
-                                 int centre, int n, int L, const float *nw, float *sW, float *sR,
-                                 float *sG, float *sB)
-{
-    accumulateLum<2, 1, kLumTileStride>(tY, tR, tG, tB, centre, n, L, nw, sW, sR, sG, sB);
-}
-MP_NLM_CLONES void lumInteriorK3(const float *tY, const float *tR, const float *tG, const float *tB,
-                                 int centre, int n, int L, const float *nw, float *sW, float *sR,
-                                 float *sG, float *sB)
-{
-    accumulateLum<3, 1, kLumTileStride>(tY, tR, tG, tB, centre, n, L, nw, sW, sR, sG, sB);
-}
-MP_NLM_CLONES void colourInteriorK1(const float *t, int centre, int n, int L, const float *nw, float *sW,
-                                    float *sC)
-{
-    accumulateChannel<1, kColourTileStride, 1>(t, centre, n, L, nw, sW, sC);
-}
-MP_NLM_CLONES void colourInteriorK2(const float *t, int centre, int n, int L, const float *nw, float *sW,
-                                    float *sC)
-{
-    accumulateChannel<2, kColourTileStride, 1>(t, centre, n, L, nw, sW, sC);
-}
+template <int K> void accumulateRowRun(MP_NLM_ROW_ARGS) { (K == 1 ? rowK1 : rowK2)(MP_NLM_ROW_CALL); }
 
 // ---------------------------------------------------------------------------
-// Luminance main pass
+// Main-pass context and per-pixel tail
 // ---------------------------------------------------------------------------
 
 // What every pixel of a main-pass task reads: sizes, planes of the working
-// image, patch weights, radii and the per-pixel tail.
+// image and their layout, patch weights, radii and the per-pixel tail.
 struct PassContext {
     const MP_NlmVars &v;
     int W, H, K, L;
+    Layout lay;
     const float *plane[4]; // R, G, B and, for the luminance filters, Y
     PatchWeights pw;
     MP_PixelTail tail;
 
-    PassContext(const TaskFuncParams &tp, const MP_NlmVars &vars, int k, int l, int planes)
-        : v(vars), W(vars.sizex), H(vars.sizey), K(k), L(l), pw(k, vars.a),
+    PassContext(const TaskFuncParams &tp, const MP_NlmVars &vars, int k, int l, int planes, Layout layout)
+        : v(vars), W(vars.sizex), H(vars.sizey), K(k), L(l), lay(layout), pw(k, vars.a),
           tail{tp.params, vars.layertype, vars.layeropa, tp.params->geometry_needed != 0}
     {
         const size_t size = (size_t)W * (size_t)H;
         for (int c = 0; c < 4; ++c)
             plane[c] = c < planes ? vars.fsource + c * size : nullptr;
     }
-    MP_RGBf colour(size_t p) const { return MP_RGBf{plane[0][p], plane[1][p], plane[2][p]}; }
-    unsigned short *out(size_t p) const { return v.dest + 3 * p; }
+    MP_RGBf colour(size_t q) const { return MP_RGBf{plane[0][q], plane[1][q], plane[2][q]}; }
+    unsigned short *out(int x, int y) const { return v.dest + 3 * ((size_t)y * W + x); }
 
     // Full passes: the geometry opacity of (x, y); a pixel at opacity 0 or
     // less is written back unchanged and false is returned.
-    template <bool Full> bool opacity(int x, int y, size_t p, float &g) const
+    template <bool Full> bool opacity(int x, int y, float &g) const
     {
         g = 1.0f;
         if (!Full)
@@ -325,110 +347,61 @@ struct PassContext {
         g = MP_PixelGeometryOpacity(tail, x, y);
         if (g > 0.0f)
             return true;
-        MP_StoreRGB16(out(p), colour(p));
+        MP_StoreRGB16(out(x, y), colour(lay.at(x, y)));
         return false;
     }
 
     // Mix with the pixel by the blend curve; full passes add the layer blend
     // and the geometry mask; write the pixel.
-    template <bool Full> void finish(size_t p, MP_RGBf avg, float g) const
+    template <bool Full> void finish(int x, int y, MP_RGBf avg, float g) const
     {
-        const MP_RGBf c0 = colour(p);
+        const MP_RGBf c0 = colour(lay.at(x, y));
         const float m = blendMask(tail.params, c0.r, c0.g, c0.b);
         MP_RGBf e{c0.r * (1.0f - m) + avg.r * m, c0.g * (1.0f - m) + avg.g * m, c0.b * (1.0f - m) + avg.b * m};
         if (Full)
             e = MP_ApplyLayerAndGeometry(tail, c0, e, g);
-        MP_StoreRGB16(out(p), e);
+        MP_StoreRGB16(out(x, y), e);
     }
 };
 
-// Per-task tiles of the luminance interior route: Y, R, G, B, each
-// (2 (L + K) + 1) tile rows (image columns) of kLumTileStride floats.
-struct LumTiles {
-    float *mem = nullptr;
-    float *Y = nullptr, *R = nullptr, *G = nullptr, *B = nullptr;
-    explicit LumTiles(int cols)
-    {
-        if (cols <= 0)
-            return;
-        const size_t one = (size_t)cols * kLumTileStride;
-        mem = (float *)std::malloc(4 * one * sizeof(float));
-        if (mem) {
-            Y = mem;
-            R = mem + one;
-            G = mem + 2 * one;
-            B = mem + 3 * one;
-        }
-    }
-    ~LumTiles() { std::free(mem); }
-    LumTiles(const LumTiles &) = delete;
-    LumTiles &operator=(const LumTiles &) = delete;
-};
+// ---------------------------------------------------------------------------
+// Luminance main pass
+// ---------------------------------------------------------------------------
 
 template <bool Full>
 void lumGeneralPixel(const PassContext &c, int x, int y)
 {
-    const size_t p = (size_t)y * c.W + x;
     float g;
-    if (!c.opacity<Full>(x, y, p, g))
+    if (!c.opacity<Full>(x, y, g))
         return;
     const float *Y = c.plane[3];
-    const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H);
+    const size_t p = c.lay.at(x, y);
+    const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H, c.lay);
     float centre[ClippedPatch::kMax];
     for (int o = 0; o < cp.n; ++o)
         centre[o] = Y[p + cp.off[o]];
     float sW = 0.0f, sR = 0.0f, sG = 0.0f, sB = 0.0f;
-    forEachCandidate(cp, c.L, x, y, c.W, c.H, [&](size_t q) {
+    forEachCandidate(cp, c.L, x, y, c.W, c.H, c.lay, [&](size_t q) {
         const float w = MP_temp_table[clippedIndex(cp, Y, q, centre)];
         sW += w;
         sR += w * c.plane[0][q];
         sG += w * c.plane[1][q];
         sB += w * c.plane[2][q];
     });
-    c.finish<Full>(p, MP_RGBf{sR / sW, sG / sW, sB / sW}, g);
+    c.finish<Full>(x, y, MP_RGBf{sR / sW, sG / sW, sB / sW}, g);
 }
 
-template <int K>
-void lumInterior(const LumTiles &t, int centre, int n, int L, const float *nw, float *sW, float *sR,
-                 float *sG, float *sB)
-{
-    if (K == 1)
-        lumInteriorK1(t.Y, t.R, t.G, t.B, centre, n, L, nw, sW, sR, sG, sB);
-    else if (K == 2)
-        lumInteriorK2(t.Y, t.R, t.G, t.B, centre, n, L, nw, sW, sR, sG, sB);
-    else
-        lumInteriorK3(t.Y, t.R, t.G, t.B, centre, n, L, nw, sW, sR, sG, sB);
-}
-
-// Rows [ya, ya + n) of the interior column x through the tiles.
+// Rows [ya, ya + n) of the interior column x.
 template <int K, bool Full>
-void lumInteriorChunk(const PassContext &c, const LumTiles &t, const float *nw, int x, int ya, int n)
+void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
 {
-    const int LK = c.L + K;
-    const int rows = n + 2 * LK;
-    // Tile row e holds image column x - LK + e, entry r image row ya - LK + r.
-    for (int r = 0; r < rows; ++r) {
-        const size_t src = (size_t)(ya - LK + r) * c.W + (x - LK);
-        for (int e = 0; e <= 2 * LK; ++e)
-            t.Y[e * kLumTileStride + r] = c.plane[3][src + e];
-    }
-    // Colours are read at candidate centres only: columns and rows within L.
-    for (int r = K; r < rows - K; ++r) {
-        const size_t src = (size_t)(ya - LK + r) * c.W + (x - LK);
-        for (int e = K; e <= 2 * LK - K; ++e) {
-            t.R[e * kLumTileStride + r] = c.plane[0][src + e];
-            t.G[e * kLumTileStride + r] = c.plane[1][src + e];
-            t.B[e * kLumTileStride + r] = c.plane[2][src + e];
-        }
-    }
     float sW[kLanes], sR[kLanes], sG[kLanes], sB[kLanes];
-    lumInterior<K>(t, LK * kLumTileStride + LK, n, c.L, nw, sW, sR, sG, sB);
+    const size_t H = (size_t)c.H;
+    accumulateColumnRun<K>(c.plane[3], c.plane[0], c.plane[1], c.plane[2], H, x, ya, n, c.L, nw, sW, sR, sG, sB);
     for (int i = 0; i < n; ++i) {
-        const int y = ya + i;
-        const size_t p = (size_t)y * c.W + x;
         float g;
-        if (c.opacity<Full>(x, y, p, g))
-            c.finish<Full>(p, MP_RGBf{sR[i] / sW[i], sG[i] / sW[i], sB[i] / sW[i]}, g);
+        if (c.opacity<Full>(x, ya + i, g))
+            c.finish<Full>(x, ya + i, MP_RGBf{sR[i] / sW[i], sG[i] / sW[i], sB[i] / sW[i]}, g);
     }
 }
 
@@ -438,29 +411,29 @@ void lumMainPass(TaskFuncParams tp)
     const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
     if (v.sizex <= 0 || v.sizey <= 0 || !v.fsource || !v.dest || !tp.params)
         return;
-    const PassContext c(tp, v, K, clampInt(v.L, 0, kLumMaxL), 4);
+    const PassContext c(tp, v, K, clampInt(v.L, 0, kLumMaxL), 4, Layout{(size_t)v.sizey, 1});
     const int W = c.W, H = c.H, LK = c.L + K;
     const int step = tp.parts > 0 ? tp.parts : 1;
     const int y0 = std::max(0, tp.starty), y1 = std::min(H, tp.endy);
     const int x0 = std::max(0, tp.startx), x1 = std::min(W, tp.endx);
+    const auto nw = c.pw.normalised<K>();
 
-    constexpr auto offs = diamond<K>();
-    float nw[offs.size()];
-    for (size_t o = 0; o < offs.size(); ++o)
-        nw[o] = c.pw.normalised(offs[o].dy, offs[o].dx);
-
-    // Interior rows and columns: the whole window with its patches inside.
-    // Without tile memory every pixel takes the general route (same result).
-    const int iy0 = std::max(y0, LK), iy1 = std::min(y1, H - LK);
-    const LumTiles tiles(iy0 < iy1 && W > 2 * LK ? 2 * LK + 1 : 0);
+    // Interior rows: the whole window with its patches inside. The tasks of a
+    // block start their columns at different runs, so that they do not write
+    // the same cache lines of the destination at the same time.
+    const int iy0 = std::max(y0, LK), iy1 = std::max(iy0, std::min(y1, H - LK));
+    const int runs = (iy1 - iy0 + kLanes - 1) / kLanes;
+    const int first = runs > 0 ? (int)((long long)(x0 % step) * runs / step) : 0;
 
     for (int x = x0; x < x1; x += step) {
-        const bool interior = x - LK >= 0 && x + LK < W && iy0 < iy1 && tiles.mem;
+        const bool interior = x - LK >= 0 && x + LK < W && runs > 0;
         const int ya = interior ? iy0 : y1, yb = interior ? iy1 : y1;
         for (int y = y0; y < ya; ++y)
             lumGeneralPixel<Full>(c, x, y);
-        for (int y = ya; y < yb; y += kLanes)
-            lumInteriorChunk<K, Full>(c, tiles, nw, x, y, std::min(kLanes, yb - y));
+        for (int r = 0; interior && r < runs; ++r) {
+            const int start = iy0 + ((first + r) % runs) * kLanes;
+            lumInteriorRun<K, Full>(c, nw.data(), x, start, std::min(kLanes, iy1 - start));
+        }
         for (int y = yb; y < y1; ++y)
             lumGeneralPixel<Full>(c, x, y);
     }
@@ -473,11 +446,11 @@ void lumMainPass(TaskFuncParams tp)
 template <bool Full>
 void colourGeneralPixel(const PassContext &c, int x, int y)
 {
-    const size_t p = (size_t)y * c.W + x;
     float g;
-    if (!c.opacity<Full>(x, y, p, g))
+    if (!c.opacity<Full>(x, y, g))
         return;
-    const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H);
+    const size_t p = c.lay.at(x, y);
+    const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H, c.lay);
     float avg[3];
     for (int ch = 0; ch < 3; ++ch) {
         const float *P = c.plane[ch];
@@ -485,48 +458,32 @@ void colourGeneralPixel(const PassContext &c, int x, int y)
         for (int o = 0; o < cp.n; ++o)
             centre[o] = P[p + cp.off[o]];
         float sW = 0.0f, sC = 0.0f;
-        forEachCandidate(cp, c.L, x, y, c.W, c.H, [&](size_t q) {
+        forEachCandidate(cp, c.L, x, y, c.W, c.H, c.lay, [&](size_t q) {
             const float w = MP_temp_table[clippedIndex(cp, P, q, centre)];
             sW += w;
             sC += w * P[q];
         });
         avg[ch] = sC / sW;
     }
-    c.finish<Full>(p, MP_RGBf{avg[0], avg[1], avg[2]}, g);
+    c.finish<Full>(x, y, MP_RGBf{avg[0], avg[1], avg[2]}, g);
 }
 
-// Columns [xa, xa + n) of the interior row y, channel by channel through one
-// tile of image rows y - LK .. y + LK.
+// Columns [xa, xa + n) of the interior row y, channel by channel.
 template <bool Full>
-void colourInteriorChunk(const PassContext &c, const float *nw, float *tile, int y, int xa, int n)
+void colourInteriorRun(const PassContext &c, const float *nw, int y, int xa, int n)
 {
-    const int LK = c.L + c.K;
-    const int cols = n + 2 * LK;
-    const int centre = LK * kColourTileStride + LK;
     float sW[3][kLanes], sC[3][kLanes];
     for (int ch = 0; ch < 3; ++ch) {
-        for (int s = 0; s <= 2 * LK; ++s)
-            std::memcpy(tile + s * kColourTileStride, c.plane[ch] + (size_t)(y - LK + s) * c.W + (xa - LK),
-                        (size_t)cols * sizeof(float));
         if (c.K == 1)
-            colourInteriorK1(tile, centre, n, c.L, nw, sW[ch], sC[ch]);
+            accumulateRowRun<1>(c.plane[ch], (size_t)c.W, y, xa, n, c.L, nw, sW[ch], sC[ch]);
         else
-            colourInteriorK2(tile, centre, n, c.L, nw, sW[ch], sC[ch]);
+            accumulateRowRun<2>(c.plane[ch], (size_t)c.W, y, xa, n, c.L, nw, sW[ch], sC[ch]);
     }
     for (int i = 0; i < n; ++i) {
-        const int x = xa + i;
-        const size_t p = (size_t)y * c.W + x;
         float g;
-        if (c.opacity<Full>(x, y, p, g))
-            c.finish<Full>(p, MP_RGBf{sC[0][i] / sW[0][i], sC[1][i] / sW[1][i], sC[2][i] / sW[2][i]}, g);
+        if (c.opacity<Full>(xa + i, y, g))
+            c.finish<Full>(xa + i, y, MP_RGBf{sC[0][i] / sW[0][i], sC[1][i] / sW[1][i], sC[2][i] / sW[2][i]}, g);
     }
-}
-
-template <int K> void normalisedWeights(const PatchWeights &pw, float *nw)
-{
-    constexpr auto offs = diamond<K>();
-    for (size_t o = 0; o < offs.size(); ++o)
-        nw[o] = pw.normalised(offs[o].dy, offs[o].dx);
 }
 
 template <bool Full>
@@ -535,17 +492,20 @@ void colourMainPass(TaskFuncParams tp)
     const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
     if (v.sizex <= 0 || v.sizey <= 0 || !v.fsource || !v.dest || !tp.params)
         return;
-    const PassContext c(tp, v, clampInt(v.K, 0, kColourMaxK), clampInt(v.L, 0, kColourMaxL), 3);
+    const PassContext c(tp, v, clampInt(v.K, 0, kColourMaxK), clampInt(v.L, 0, kColourMaxL), 3,
+                        Layout{1, (size_t)v.sizex});
     const int W = c.W, H = c.H, LK = c.L + c.K;
 
     // The interior route is written out for the patch radii the driver uses.
-    float nw[13];
-    if (c.K == 1)
-        normalisedWeights<1>(c.pw, nw);
-    else if (c.K == 2)
-        normalisedWeights<2>(c.pw, nw);
+    float nw[13] = {};
+    if (c.K == 1) {
+        const auto n1 = c.pw.normalised<1>();
+        std::copy(n1.begin(), n1.end(), nw);
+    } else if (c.K == 2) {
+        const auto n2 = c.pw.normalised<2>();
+        std::copy(n2.begin(), n2.end(), nw);
+    }
     const bool fastK = c.K == 1 || c.K == 2;
-    float tile[(2 * (kColourMaxL + 2) + 1) * kColourTileStride];
 
     for (int y = std::max(0, tp.starty); y < std::min(H, tp.endy); ++y) {
         const bool interior = fastK && y - LK >= 0 && y + LK < H && 2 * LK < W;
@@ -553,7 +513,7 @@ void colourMainPass(TaskFuncParams tp)
         for (int x = 0; x < xa; ++x)
             colourGeneralPixel<Full>(c, x, y);
         for (int x = xa; x < xb; x += kLanes)
-            colourInteriorChunk<Full>(c, nw, tile, y, x, std::min(kLanes, xb - x));
+            colourInteriorRun<Full>(c, nw, y, x, std::min(kLanes, xb - x));
         for (int x = xb; x < W; ++x)
             colourGeneralPixel<Full>(c, x, y);
     }
@@ -671,22 +631,30 @@ void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams tp) { fillTables(tp, 2); }
 
 void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams tp)
 {
+    // Column-major planes, written in blocks of 16 rows x 64 columns so that
+    // every cache line written is filled at once.
     const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
-    const size_t W = (size_t)v.sizex;
-    const size_t plane = W * (size_t)v.sizey;
+    const size_t W = (size_t)v.sizex, H = (size_t)v.sizey;
+    const size_t plane = W * H;
     float *R = v.fsource, *G = R + plane, *B = R + 2 * plane, *Y = R + 3 * plane;
     const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
-    for (int y = tp.starty; y < tp.endy; ++y) {
-        const unsigned short *s = v.source + (size_t)y * W * 3;
-        const size_t row = (size_t)y * W;
-        for (size_t x = 0; x < W; ++x) {
-            const float r = (float)s[3 * x] * MP_SAMPLE_TO_UNIT;
-            const float g = (float)s[3 * x + 1] * MP_SAMPLE_TO_UNIT;
-            const float b = (float)s[3 * x + 2] * MP_SAMPLE_TO_UNIT;
-            R[row + x] = r;
-            G[row + x] = g;
-            B[row + x] = b;
-            Y[row + x] = lr * r + lg * g + lb * b;
+    for (int ya = tp.starty; ya < tp.endy; ya += 16) {
+        const int yb = std::min(tp.endy, ya + 16);
+        for (size_t xa = 0; xa < W; xa += 64) {
+            const size_t xb = std::min(W, xa + 64);
+            for (size_t x = xa; x < xb; ++x) {
+                const size_t col = x * H;
+                for (int y = ya; y < yb; ++y) {
+                    const unsigned short *s = v.source + ((size_t)y * W + x) * 3;
+                    const float r = (float)s[0] * MP_SAMPLE_TO_UNIT;
+                    const float g = (float)s[1] * MP_SAMPLE_TO_UNIT;
+                    const float b = (float)s[2] * MP_SAMPLE_TO_UNIT;
+                    R[col + y] = r;
+                    G[col + y] = g;
+                    B[col + y] = b;
+                    Y[col + y] = lr * r + lg * g + lb * b;
+                }
+            }
         }
     }
 }

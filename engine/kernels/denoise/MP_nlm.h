@@ -16,9 +16,10 @@ extern "C" {
 //
 // The float working image `fsource` is planar: plane c (c = 0, 1, 2 for
 // R, G, B normalised to 0..1, c = 3 for the luminance of the luminance
-// filters) starts at fsource + c * sizex * sizey, rows top to bottom.
-// The luminance filters need 4 planes (sizex * sizey * 16 bytes), the
-// colour filter 3 planes (sizex * sizey * 12 bytes).
+// filters) starts at fsource + c * sizex * sizey. The luminance filters keep
+// 4 planes column by column (pixel (x, y) at x * sizey + y; sizex * sizey *
+// 16 bytes), because their tasks own columns; the colour filter keeps 3
+// planes row by row (pixel (x, y) at y * sizex + x; sizex * sizey * 12 bytes).
 typedef struct MP_NlmVars {
     int sizex, sizey;             // image width and height
     const unsigned short *source; // input of the scratch pass
