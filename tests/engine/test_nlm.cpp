@@ -226,17 +226,23 @@ INSTANTIATE_TEST_SUITE_P(
 // Behaviour on pictures
 // ---------------------------------------------------------------------------
 
+// Channel c of out has at most maxRatio of the noise of src, and a mean
+// within 1 % of it.
+void expectDenoised(const Image &src, const Image &out, int c, double maxRatio, const std::string &what)
+{
+    double m0, s0, m1, s1;
+    TestPicture::stats(src, c, 0, 0, src.width, src.height, m0, s0);
+    TestPicture::stats(out, c, 0, 0, out.width, out.height, m1, s1);
+    EXPECT_LT(s1, maxRatio * s0) << what << " channel " << c;
+    EXPECT_LT(std::fabs(m1 - m0), 0.01 * m0) << what << " channel " << c;
+}
+
 TEST_F(NlmDenoiseTest, DefaultStrengthHalvesNoiseAndKeepsTheMean)
 {
     const Image src = TestPicture::flatNoisy(160, 120, 30000, 1500.0f, 5);
     const Image out = runKernel(kHD, src, makeRecord(kHD, src, kDefaultStrength, kDefaultQualityHD));
-    for (int c = 0; c < 3; ++c) {
-        double m0, s0, m1, s1;
-        TestPicture::stats(src, c, 0, 0, src.width, src.height, m0, s0);
-        TestPicture::stats(out, c, 0, 0, out.width, out.height, m1, s1);
-        EXPECT_LT(s1, 0.5 * s0) << "channel " << c;
-        EXPECT_LT(std::fabs(m1 - m0), 0.01 * m0) << "channel " << c;
-    }
+    for (int c = 0; c < 3; ++c)
+        expectDenoised(src, out, c, 0.5, kHD.name);
 }
 
 TEST_F(NlmDenoiseTest, UhdAndIterDenoiseToo)
@@ -244,11 +250,7 @@ TEST_F(NlmDenoiseTest, UhdAndIterDenoiseToo)
     const Image src = TestPicture::flatNoisy(120, 90, 20000, 1500.0f, 6);
     for (const Kernel &k : {kUHD, kIter}) {
         const Image out = runKernel(k, src, makeRecord(k, src, kDefaultStrength, kDefaultQualityUHD));
-        double m0, s0, m1, s1;
-        TestPicture::stats(src, 1, 0, 0, src.width, src.height, m0, s0);
-        TestPicture::stats(out, 1, 0, 0, out.width, out.height, m1, s1);
-        EXPECT_LT(s1, 0.5 * s0) << k.name;
-        EXPECT_LT(std::fabs(m1 - m0), 0.01 * m0) << k.name;
+        expectDenoised(src, out, 1, 0.5, k.name);
     }
 }
 
@@ -265,13 +267,8 @@ TEST_F(NlmDenoiseTest, ColourFilterLowersTheNoiseOfEveryChannel)
         src.data[i + 2] = b.data[i + 2];
     }
     const Image out = runKernel(kColour, src, makeRecord(kColour, src, kDefaultStrength, kDefaultQualityHD));
-    for (int c = 0; c < 3; ++c) {
-        double m0, s0, m1, s1;
-        TestPicture::stats(src, c, 0, 0, src.width, src.height, m0, s0);
-        TestPicture::stats(out, c, 0, 0, out.width, out.height, m1, s1);
-        EXPECT_LT(s1, 0.7 * s0) << "channel " << c;
-        EXPECT_LT(std::fabs(m1 - m0), 0.01 * m0) << "channel " << c;
-    }
+    for (int c = 0; c < 3; ++c)
+        expectDenoised(src, out, c, 0.7, kColour.name);
 }
 
 TEST_F(NlmDenoiseTest, ColourFilterWeighsEachChannelOnItsOwn)
@@ -286,10 +283,7 @@ TEST_F(NlmDenoiseTest, ColourFilterWeighsEachChannelOnItsOwn)
             src.at(x, y, 2) = 30000;
         }
     const Image out = runKernel(kColour, src, makeRecord(kColour, src, kDefaultStrength, kDefaultQualityHD));
-    double m0, s0, m1, s1;
-    TestPicture::stats(src, 0, 0, 0, src.width, src.height, m0, s0);
-    TestPicture::stats(out, 0, 0, 0, out.width, out.height, m1, s1);
-    EXPECT_LT(s1, 0.7 * s0);
+    expectDenoised(src, out, 0, 0.7, kColour.name);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x)
             ASSERT_NEAR(px(out, x, y, 1), roundTrip(px(src, x, y, 1)), 1) << x << "," << y;

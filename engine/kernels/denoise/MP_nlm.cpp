@@ -219,13 +219,16 @@ __attribute__((always_inline)) inline float lineIndexSum(const float *const *can
     return s;
 }
 
-// Luminance filter, one column: for the pixels (x, ya + i), i < n, the
-// weights and weighted R, G, B of every candidate of the window of radius
-// L. Planes are column-major with column stride H.
-template <int K>
-__attribute__((always_inline)) inline void accumulateColumn(const float *Yt, const float *Rt, const float *Gt, const float *Bt, size_t H,
-                             int x, int ya, int n, int L, const float *nwIn, float *__restrict sW,
-                             float *__restrict sR, float *__restrict sG, float *__restrict sB)
+// For the pixels at positions along0 + i (i < n) of image line `line`: the
+// weight sum and the weighted sums of NV value planes over every candidate
+// of the window of radius L, in window order. Distances are measured on
+// plane D; lines are columns (ColumnLines, column-major planes) or rows
+// (row-major planes), `stride` floats apart. acc[0] receives the weight
+// sums, acc[1 + v] the sums of value plane v.
+template <int K, bool ColumnLines, int NV>
+__attribute__((always_inline)) inline void accumulateLines(const float *D, const float *const *V, size_t stride,
+                                                           int line, int along0, int n, int L, const float *nwIn,
+                                                           float (*__restrict acc)[kLanes])
 {
     constexpr size_t N = 2 * K * K + 2 * K + 1;
     std::array<float, N> nw;
@@ -233,57 +236,27 @@ __attribute__((always_inline)) inline void accumulateColumn(const float *Yt, con
     const float *Wt = MP_temp_table;
     const float *cen[2 * K + 1];
     for (int l = 0; l <= 2 * K; ++l)
-        cen[l] = Yt + (size_t)(x + l - K) * H + ya;
-    for (int i = 0; i < n; ++i)
-        sW[i] = sR[i] = sG[i] = sB[i] = 0.0f;
+        cen[l] = D + (size_t)(line + l - K) * stride + along0;
+    for (int v = 0; v <= NV; ++v)
+        for (int i = 0; i < n; ++i)
+            acc[v][i] = 0.0f;
     for (int oy = -L; oy <= L; ++oy) {
         const int m = L - std::abs(oy);
         for (int ox = -m; ox <= m; ++ox) {
+            const int candLine = line + (ColumnLines ? ox : oy);
+            const int candAlong = along0 + (ColumnLines ? oy : ox);
             const float *cand[2 * K + 1];
             for (int l = 0; l <= 2 * K; ++l)
-                cand[l] = Yt + (size_t)(x + ox + l - K) * H + (ya + oy);
-            const size_t c = (size_t)(x + ox) * H + (ya + oy);
-            const float *r = Rt + c, *g = Gt + c, *b = Bt + c;
+                cand[l] = D + (size_t)(candLine + l - K) * stride + candAlong;
+            const float *value[NV];
+            for (int v = 0; v < NV; ++v)
+                value[v] = V[v] + (size_t)candLine * stride + candAlong;
             for (int i = 0; i < n; ++i) {
-                const float w =
-                    Wt[tableIndex(lineIndexSum<K, true, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
-                sW[i] += w;
-                sR[i] += w * r[i];
-                sG[i] += w * g[i];
-                sB[i] += w * b[i];
-            }
-        }
-    }
-}
-
-// Colour filter, one channel of one row: for the pixels (xa + i, y), i < n,
-// the weights and weighted values of every candidate. Row-major plane with
-// row stride W.
-template <int K>
-__attribute__((always_inline)) inline void accumulateRow(const float *P, size_t W, int y, int xa, int n, int L, const float *nwIn,
-                          float *__restrict sW, float *__restrict sC)
-{
-    constexpr size_t N = 2 * K * K + 2 * K + 1;
-    std::array<float, N> nw;
-    std::copy(nwIn, nwIn + N, nw.begin());
-    const float *Wt = MP_temp_table;
-    const float *cen[2 * K + 1];
-    for (int l = 0; l <= 2 * K; ++l)
-        cen[l] = P + (size_t)(y + l - K) * W + xa;
-    for (int i = 0; i < n; ++i)
-        sW[i] = sC[i] = 0.0f;
-    for (int oy = -L; oy <= L; ++oy) {
-        const int m = L - std::abs(oy);
-        for (int ox = -m; ox <= m; ++ox) {
-            const float *cand[2 * K + 1];
-            for (int l = 0; l <= 2 * K; ++l)
-                cand[l] = P + (size_t)(y + oy + l - K) * W + (xa + ox);
-            const float *value = cand[K];
-            for (int i = 0; i < n; ++i) {
-                const float w =
-                    Wt[tableIndex(lineIndexSum<K, false, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
-                sW[i] += w;
-                sC[i] += w * value[i];
+                const float w = Wt[tableIndex(
+                    lineIndexSum<K, ColumnLines, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
+                acc[0][i] += w;
+                for (int v = 0; v < NV; ++v)
+                    acc[1 + v][i] += w * value[v][i];
             }
         }
     }
@@ -293,24 +266,18 @@ __attribute__((always_inline)) inline void accumulateRow(const float *P, size_t 
 // baseline and chosen at run time. Every clone performs the same
 // single-precision operations (no contraction), so their results agree.
 #define MP_NLM_CLONES __attribute__((target_clones("avx2", "default"), noinline))
-#define MP_NLM_COLUMN_ARGS                                                                                 \
-    const float *Yt, const float *Rt, const float *Gt, const float *Bt, size_t H, int x, int ya, int n, \
-        int L, const float *nw, float *sW, float *sR, float *sG, float *sB
-#define MP_NLM_COLUMN_CALL Yt, Rt, Gt, Bt, H, x, ya, n, L, nw, sW, sR, sG, sB
-#define MP_NLM_ROW_ARGS const float *P, size_t W, int y, int xa, int n, int L, const float *nw, float *sW, float *sC
-#define MP_NLM_ROW_CALL P, W, y, xa, n, L, nw, sW, sC
+#define MP_NLM_LINE_ARGS                                                                                    \
+    const float *D, const float *const *V, size_t stride, int line, int along0, int n, int L, const float *nw, \
+        float (*acc)[kLanes]
+#define MP_NLM_LINE_CALL D, V, stride, line, along0, n, L, nw, acc
 
-MP_NLM_CLONES void columnK1(MP_NLM_COLUMN_ARGS) { accumulateColumn<1>(MP_NLM_COLUMN_CALL); }
-MP_NLM_CLONES void columnK2(MP_NLM_COLUMN_ARGS) { accumulateColumn<2>(MP_NLM_COLUMN_CALL); }
-MP_NLM_CLONES void columnK3(MP_NLM_COLUMN_ARGS) { accumulateColumn<3>(MP_NLM_COLUMN_CALL); }
-MP_NLM_CLONES void rowK1(MP_NLM_ROW_ARGS) { accumulateRow<1>(MP_NLM_ROW_CALL); }
-MP_NLM_CLONES void rowK2(MP_NLM_ROW_ARGS) { accumulateRow<2>(MP_NLM_ROW_CALL); }
-
-template <int K> void accumulateColumnRun(MP_NLM_COLUMN_ARGS)
-{
-    (K == 1 ? columnK1 : K == 2 ? columnK2 : columnK3)(MP_NLM_COLUMN_CALL);
-}
-template <int K> void accumulateRowRun(MP_NLM_ROW_ARGS) { (K == 1 ? rowK1 : rowK2)(MP_NLM_ROW_CALL); }
+// Luminance filter: columns, distances on Y, R, G and B averaged.
+MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3>(MP_NLM_LINE_CALL); }
+// Colour filter: rows of one channel, distances and average on that channel.
+MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1>(MP_NLM_LINE_CALL); }
 
 // ---------------------------------------------------------------------------
 // Main-pass context and per-pixel tail
@@ -395,13 +362,14 @@ void lumGeneralPixel(const PassContext &c, int x, int y)
 template <int K, bool Full>
 void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
 {
-    float sW[kLanes], sR[kLanes], sG[kLanes], sB[kLanes];
-    const size_t H = (size_t)c.H;
-    accumulateColumnRun<K>(c.plane[3], c.plane[0], c.plane[1], c.plane[2], H, x, ya, n, c.L, nw, sW, sR, sG, sB);
+    float acc[4][kLanes];
+    const float *const rgb[3] = {c.plane[0], c.plane[1], c.plane[2]};
+    (K == 1 ? columnK1 : K == 2 ? columnK2 : columnK3)(c.plane[3], rgb, (size_t)c.H, x, ya, n, c.L, nw, acc);
     for (int i = 0; i < n; ++i) {
         float g;
         if (c.opacity<Full>(x, ya + i, g))
-            c.finish<Full>(x, ya + i, MP_RGBf{sR[i] / sW[i], sG[i] / sW[i], sB[i] / sW[i]}, g);
+            c.finish<Full>(x, ya + i, MP_RGBf{acc[1][i] / acc[0][i], acc[2][i] / acc[0][i], acc[3][i] / acc[0][i]},
+                           g);
     }
 }
 
@@ -418,22 +386,16 @@ void lumMainPass(TaskFuncParams tp)
     const int x0 = std::max(0, tp.startx), x1 = std::min(W, tp.endx);
     const auto nw = c.pw.normalised<K>();
 
-    // Interior rows: the whole window with its patches inside. The tasks of a
-    // block start their columns at different runs, so that they do not write
-    // the same cache lines of the destination at the same time.
+    // Interior rows: the whole window with its patches inside.
     const int iy0 = std::max(y0, LK), iy1 = std::max(iy0, std::min(y1, H - LK));
-    const int runs = (iy1 - iy0 + kLanes - 1) / kLanes;
-    const int first = runs > 0 ? (int)((long long)(x0 % step) * runs / step) : 0;
 
     for (int x = x0; x < x1; x += step) {
-        const bool interior = x - LK >= 0 && x + LK < W && runs > 0;
+        const bool interior = x - LK >= 0 && x + LK < W && iy0 < iy1;
         const int ya = interior ? iy0 : y1, yb = interior ? iy1 : y1;
         for (int y = y0; y < ya; ++y)
             lumGeneralPixel<Full>(c, x, y);
-        for (int r = 0; interior && r < runs; ++r) {
-            const int start = iy0 + ((first + r) % runs) * kLanes;
-            lumInteriorRun<K, Full>(c, nw.data(), x, start, std::min(kLanes, iy1 - start));
-        }
+        for (int y = ya; y < yb; y += kLanes)
+            lumInteriorRun<K, Full>(c, nw.data(), x, y, std::min(kLanes, yb - y));
         for (int y = yb; y < y1; ++y)
             lumGeneralPixel<Full>(c, x, y);
     }
@@ -472,17 +434,15 @@ void colourGeneralPixel(const PassContext &c, int x, int y)
 template <bool Full>
 void colourInteriorRun(const PassContext &c, const float *nw, int y, int xa, int n)
 {
-    float sW[3][kLanes], sC[3][kLanes];
-    for (int ch = 0; ch < 3; ++ch) {
-        if (c.K == 1)
-            accumulateRowRun<1>(c.plane[ch], (size_t)c.W, y, xa, n, c.L, nw, sW[ch], sC[ch]);
-        else
-            accumulateRowRun<2>(c.plane[ch], (size_t)c.W, y, xa, n, c.L, nw, sW[ch], sC[ch]);
-    }
+    float acc[3][2][kLanes];
+    for (int ch = 0; ch < 3; ++ch)
+        (c.K == 1 ? rowK1 : rowK2)(c.plane[ch], &c.plane[ch], (size_t)c.W, y, xa, n, c.L, nw, acc[ch]);
     for (int i = 0; i < n; ++i) {
         float g;
         if (c.opacity<Full>(xa + i, y, g))
-            c.finish<Full>(xa + i, y, MP_RGBf{sC[0][i] / sW[0][i], sC[1][i] / sW[1][i], sC[2][i] / sW[2][i]}, g);
+            c.finish<Full>(xa + i, y,
+                           MP_RGBf{acc[0][1][i] / acc[0][0][i], acc[1][1][i] / acc[1][0][i], acc[2][1][i] / acc[2][0][i]},
+                           g);
     }
 }
 
@@ -539,61 +499,98 @@ int qualityIndex(const MP_Params *params)
     return clampInt((int)(MP_Clamp01(params->p[1][0]) * 9.0f + 0.1f), 0, 9);
 }
 
-enum class LumVariant { HD, UHD, IterHD };
+// The slots and passes that set one driver apart.
+struct DriverSetup {
+    float strength;     // c of h = 1e-6 + c * s^2 * f * (1 - (1 - f)^0.5)
+    int planes;         // floats per pixel of the working image
+    int splineSlot, layerSlot, geometrySlot;
+    MP_TaskFunc tablePass, scratchPass;
+};
 
-int runLumDriver(LumVariant variant, unsigned int width, unsigned int height, unsigned short *source,
-                 unsigned short *dest, MP_Params *params)
+// Common start of every driver: working image, geometry, both tables, the
+// scratch pass, and the pass variables of the main pass except the radii.
+// Returns 0 when the main pass is to run; otherwise the driver returns the
+// result: 1 for an empty image (answered with 0), -1 without memory.
+int startDriver(const DriverSetup &d, unsigned int width, unsigned int height, unsigned short *source,
+                unsigned short *dest, MP_Params *params)
 {
-    const int splineSlot = variant == LumVariant::IterHD ? 3 : 2;
-    const int layerSlot = splineSlot + 1;
-    const int geometrySlot = splineSlot + 2;
-    if (!params || !source || !dest)
-        return -2;
     if (width == 0 || height == 0)
-        return 0;
+        return 1;
     if (width > 0x7FFFFFFFu / 4 || height > 0x7FFFFFFFu / 4)
         return -1;
-
-    float *fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * 4 * (size_t)height * 4));
-    if (!fsource)
-        return -1;
-    if (MP_calcPrepareGeometry(width, height, geometrySlot, params) != 0)
+    float *fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * d.planes * (size_t)height * 4));
+    if (!fsource || MP_calcPrepareGeometry(width, height, d.geometrySlot, params) != 0)
         return -1;
 
     MP_NlmVars &v = TaskParamsV;
     v = MP_NlmVars{};
-    v.h = filterStrength(0.09f, params);
-    v.splineindex = splineSlot;
+    v.h = filterStrength(d.strength, params);
+    v.splineindex = d.splineSlot;
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &v;
-    MP_RunTableRanges(MP_TaskPre2_calcPixelDeNoiseLumHD, TaskParams, 65536);
+    MP_RunTableRanges(d.tablePass, TaskParams, 65536);
 
     v.sizex = (int)width;
     v.sizey = (int)height;
     v.source = source;
     v.fsource = fsource;
-    MP_RunRowBands(MP_TaskPre1_calcPixelDeNoiseLumHD, TaskParams, 0, (int)height);
+    MP_RunRowBands(d.scratchPass, TaskParams, 0, (int)height);
 
-    const int q = qualityIndex(params);
-    const bool full = MP_UseFullPass(params, layerSlot) != 0;
     v.a = 1.0f;
+    v.dest = dest;
+    v.geometryindex = d.geometrySlot;
+    v.layertype = (int)params->p[d.layerSlot][0];
+    v.layeropa = params->p[d.layerSlot][1] * 0.01f;
+    return 0;
+}
+
+enum class LumVariant { HD, UHD, IterHD };
+
+int runLumDriver(LumVariant variant, unsigned int width, unsigned int height, unsigned short *source,
+                 unsigned short *dest, MP_Params *params)
+{
+    if (!params || !source || !dest)
+        return -2;
+    const int splineSlot = variant == LumVariant::IterHD ? 3 : 2;
+    const DriverSetup setup{0.09f, 4, splineSlot, splineSlot + 1, splineSlot + 2,
+                            MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD};
+    if (const int r = startDriver(setup, width, height, source, dest, params))
+        return r > 0 ? 0 : r;
+
+    MP_NlmVars &v = TaskParamsV;
+    const int q = qualityIndex(params);
     switch (variant) {
     case LumVariant::HD: v.K = kPatchTable[q]; v.L = q + 1; break;
     case LumVariant::UHD: v.K = 2; v.L = q + 11; break;
     case LumVariant::IterHD: v.K = 1; v.L = q + 1; break;
     }
-    v.dest = dest;
-    v.geometryindex = geometrySlot;
-    v.layertype = (int)params->p[layerSlot][0];
-    v.layeropa = params->p[layerSlot][1] * 0.01f;
-
+    const bool full = MP_UseFullPass(params, setup.layerSlot) != 0;
     MP_TaskFunc task;
     if (v.K == 1)
         task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
     else
         task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
     MP_RunMainColumnBlocks(task, TaskParams, (int)width, (int)height, 1);
+    return 0;
+}
+
+int runColourDriver(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
+                    MP_Params *params)
+{
+    if (!params || !source || !dest)
+        return -2;
+    const DriverSetup setup{0.27f, 3, 2, 3, 4, MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD};
+    if (const int r = startDriver(setup, width, height, source, dest, params))
+        return r > 0 ? 0 : r;
+
+    MP_NlmVars &v = TaskParamsV;
+    const int q = qualityIndex(params);
+    v.K = kPatchTable[q];
+    v.L = q + 1;
+    const bool full = MP_UseFullPass(params, setup.layerSlot) != 0;
+    MP_RunMainRowBlocks(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, TaskParams,
+                        (int)height, 16, q > 4 ? 1 : 4);
     return 0;
 }
 
@@ -631,17 +628,17 @@ void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams tp) { fillTables(tp, 2); }
 
 void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams tp)
 {
-    // Column-major planes, written in blocks of 16 rows x 64 columns so that
-    // every cache line written is filled at once.
+    // Column-major planes, written in blocks of 256 rows x 16 columns: each
+    // block fills whole cache lines and touches few memory pages.
     const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
     const size_t W = (size_t)v.sizex, H = (size_t)v.sizey;
     const size_t plane = W * H;
     float *R = v.fsource, *G = R + plane, *B = R + 2 * plane, *Y = R + 3 * plane;
     const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
-    for (int ya = tp.starty; ya < tp.endy; ya += 16) {
-        const int yb = std::min(tp.endy, ya + 16);
-        for (size_t xa = 0; xa < W; xa += 64) {
-            const size_t xb = std::min(W, xa + 64);
+    for (int ya = tp.starty; ya < tp.endy; ya += 256) {
+        const int yb = std::min(tp.endy, ya + 256);
+        for (size_t xa = 0; xa < W; xa += 16) {
+            const size_t xb = std::min(W, xa + 16);
             for (size_t x = xa; x < xb; ++x) {
                 const size_t col = x * H;
                 for (int y = ya; y < yb; ++y) {
@@ -711,45 +708,7 @@ int MP_calcPixelDeNoiseLumIterHD(unsigned int width, unsigned int height, unsign
 int MP_calcPixelDeNoiseHD(unsigned int width, unsigned int height, unsigned short *source,
                           unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    if (!params || !source || !dest)
-        return -2;
-    if (width == 0 || height == 0)
-        return 0;
-    if (width > 0x7FFFFFFFu / 4 || height > 0x7FFFFFFFu / 4)
-        return -1;
-    float *fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * 3 * (size_t)height * 4));
-    if (!fsource)
-        return -1;
-    if (MP_calcPrepareGeometry(width, height, 4, params) != 0)
-        return -1;
-
-    MP_NlmVars &v = TaskParamsV;
-    v = MP_NlmVars{};
-    v.h = filterStrength(0.27f, params);
-    v.splineindex = 2;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
-    MP_RunTableRanges(MP_TaskPre2_calcPixelDeNoiseHD, TaskParams, 65536);
-
-    v.sizex = (int)width;
-    v.sizey = (int)height;
-    v.source = source;
-    v.fsource = fsource;
-    MP_RunRowBands(MP_TaskPre1_calcPixelDeNoiseHD, TaskParams, 0, (int)height);
-
-    const int q = qualityIndex(params);
-    const bool full = MP_UseFullPass(params, 3) != 0;
-    v.a = 1.0f;
-    v.K = kPatchTable[q];
-    v.L = q + 1;
-    v.dest = dest;
-    v.geometryindex = 4;
-    v.layertype = (int)params->p[3][0];
-    v.layeropa = params->p[3][1] * 0.01f;
-    MP_RunMainRowBlocks(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, TaskParams,
-                        (int)height, 16, q > 4 ? 1 : 4);
-    return 0;
+    return runColourDriver(width, height, source, dest, params);
 }
 
 } // extern "C"
