@@ -1,0 +1,50 @@
+// What the progress scope asks of the rest of the application: the progress
+// choice of the settings dialog, the style-sheet colour tokens of the main
+// window, and the wait for the user after an error. The default provider
+// answers as if no settings dialog existed yet, with the standard colour
+// scheme; the settings dialog and the main window install their own, and
+// tests install fakes.
+#ifndef TAVINOR_PROGRESSSERVICES_H
+#define TAVINOR_PROGRESSSERVICES_H
+
+#include <QString>
+
+class HDRProgressWindow;
+
+class IProgressServices
+{
+public:
+    // Answers of progressBarSetting() besides the combo's index 0..3.
+    static constexpr int eNoSettingsDialog = -2; // the caller's delay holds
+    static constexpr int eNoProgressChoice = -1; // dialog without the choice: 500 ms
+
+    // Items of the settings dialog's progress choice.
+    static constexpr int eProgressNever = 0;
+    static constexpr int eProgressAfterHalfSecond = 1;
+    static constexpr int eProgressAfterOneSecond = 2;
+    static constexpr int eProgressAlways = 3;
+
+    virtual ~IProgressServices() = default;
+
+    // Current index of the progress choice ("ProgressBar/m_pProgressBarComboBox").
+    virtual int progressBarSetting() const;
+    // The style sheet with every STYLE_ token replaced by the colour scheme.
+    virtual QString replaceStyleSheetCodes(const QString &styleSheet) const;
+    // Called every 50 ms while the end of a scope waits for Continue after an
+    // error; the window shows the log and its Continue button. The user
+    // answers through the button, so the default does nothing.
+    virtual void waitingForContinue(HDRProgressWindow &window);
+};
+
+namespace ProgressServices {
+
+IProgressServices &get();
+// Installs a provider (not owned); null restores the default.
+void set(IProgressServices *services);
+
+// Delay before the window shows, from the setting and the caller's delay.
+unsigned int delayFor(int setting, unsigned int requestedDelay);
+
+} // namespace ProgressServices
+
+#endif
