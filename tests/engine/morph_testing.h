@@ -1,0 +1,80 @@
+// Helpers of the tests of the neighbourhood denoise and smoothing filters.
+#ifndef TAVINOR_TESTS_MORPH_TESTING_H
+#define TAVINOR_TESTS_MORPH_TESTING_H
+
+#include "MP_calc.h"
+#include "testpicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace MorphTesting {
+
+// A record as the operator stack starts it: cleared, with luminance weights
+// and a preview scale.
+inline std::unique_ptr<MP_Params> record()
+{
+    auto p = std::make_unique<MP_Params>();
+    *p = MP_Params{};
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 1.0f;
+    p->kernel_exponent = 2.0f;
+    return p;
+}
+
+// A flat curve (six points x = 0, 0.2, .. 1, every y the same) into a slot.
+inline void flatCurve(MP_Params &p, int slot, float y)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[slot][2 * i] = 0.2f * (float)i;
+        p.p[slot][2 * i + 1] = y;
+    }
+}
+
+// Layer slot: mode and opacity in percent.
+inline void layer(MP_Params &p, int slot, int mode, float opacity)
+{
+    p.p[slot][0] = (float)mode;
+    p.p[slot][1] = opacity;
+}
+
+// One hard additive geometry set around the left quarter of the picture,
+// all rows high; the right half lies outside it.
+inline void leftGeometry(MP_Params &p, int slot)
+{
+    const float set[8] = {1.0f, 0.2f, 2.0f, 1.0f, 1.0f, 1.0f, 0.2f, 0.5f};
+    for (int i = 0; i < 8; ++i)
+        p.p[slot][i] = set[i];
+}
+
+class EngineFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 4);
+        MP_UI_SetPanoramaMode(0);
+        _category = -1;
+        _progressstart = 0.0f;
+        _progressdelta = 1.0f;
+    }
+    void TearDown() override { MP_UI_SetPanoramaMode(0); }
+};
+
+inline int maxAbsDiff(const TestPicture::Image &a, const TestPicture::Image &b)
+{
+    int m = 0;
+    for (size_t i = 0; i < a.data.size(); ++i)
+        m = std::max(m, std::abs((int)a.data[i] - (int)b.data[i]));
+    return m;
+}
+
+} // namespace MorphTesting
+
+#endif
