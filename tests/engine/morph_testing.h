@@ -75,6 +75,22 @@ inline int maxAbsDiff(const TestPicture::Image &a, const TestPicture::Image &b)
     return m;
 }
 
+// A black picture with one white pixel.
+inline TestPicture::Image whitePixel(int width, int height, int x, int y)
+{
+    TestPicture::Image img = TestPicture::uniform(width, height, 0);
+    for (int c = 0; c < 3; ++c)
+        img.at(x, y, c) = 65535;
+    return img;
+}
+
+// Every sample of `mixed` halfway between `a` and `b` (half opacity).
+inline void expectHalfway(const TestPicture::Image &mixed, const TestPicture::Image &a, const TestPicture::Image &b)
+{
+    for (size_t i = 0; i < a.data.size(); ++i)
+        ASSERT_NEAR(mixed.data[i], (a.data[i] + b.data[i]) / 2.0, 1.5) << i;
+}
+
 } // namespace MorphTesting
 
 #endif

@@ -61,9 +61,7 @@ TEST_F(ErodeDilateTest, DilationGrowsAWhitePixelByOnePixelPerStep)
         int reach;
     } cases[] = {{0.0f, 1}, {0.112f, 2}, {1.0f, 10}};
     for (const auto &c : cases) {
-        Image src = TestPicture::uniform(W, H, 0);
-        for (int ch = 0; ch < 3; ++ch)
-            src.at(30, 20, ch) = 65535;
+        Image src = whitePixel(W, H, 30, 20);
         auto p = params(c.quality);
         Image out = run("MP_calcPixelDilate", src, *p);
         const Footprint f = footprint(out);
@@ -84,9 +82,7 @@ TEST_F(ErodeDilateTest, DilationGrowsAWhitePixelByOnePixelPerStep)
 
 TEST_F(ErodeDilateTest, ErosionDarkensOnlyTheWhitePixel)
 {
-    Image src = TestPicture::uniform(W, H, 0);
-    for (int ch = 0; ch < 3; ++ch)
-        src.at(30, 20, ch) = 65535;
+    Image src = whitePixel(W, H, 30, 20);
     auto p = params(0.0f);
     Image out = run("MP_calcPixelErode", src, *p);
     for (int y = 0; y < H; ++y)
@@ -150,8 +146,7 @@ TEST_F(ErodeDilateTest, LayerPassBlendsOverTheSourceInPlace)
     layer(*half, 3, 0, 50.0f);
     Image inPlace = src;
     ASSERT_EQ(MP_calcPixelDilate(W, H, inPlace.pixels(), inPlace.pixels(), 6, 6, half.get()), 0);
-    for (size_t i = 0; i < src.data.size(); ++i)
-        ASSERT_NEAR(inPlace.data[i], (src.data[i] + full.data[i]) / 2.0, 1.5) << i;
+    expectHalfway(inPlace, src, full);
 
     // Geometry: the right half lies outside the set and keeps the source.
     auto geo = params(0.112f);
@@ -165,9 +160,7 @@ TEST_F(ErodeDilateTest, LayerPassBlendsOverTheSourceInPlace)
 
 TEST_F(ErodeDilateTest, PanoramaModeWrapsColumnsButNotRows)
 {
-    Image src = TestPicture::uniform(W, H, 0);
-    for (int ch = 0; ch < 3; ++ch)
-        src.at(0, 0, ch) = 65535;
+    Image src = whitePixel(W, H, 0, 0);
     auto p = params(0.0f);
     Image clipped = run("MP_calcPixelDilate", src, *p);
     EXPECT_EQ(clipped.at(W - 1, 0, 0), 0);

@@ -77,8 +77,7 @@ TEST_F(GaussSmoothTest, LayerSlotBlendsTheBlurOverTheSource)
 
     auto half = params(0.3f, 0, 50.0f);
     Image mixed = run(src, *half);
-    for (size_t i = 0; i < src.data.size(); ++i)
-        ASSERT_NEAR(mixed.data[i], (src.data[i] + blurred.data[i]) / 2.0, 1.5) << i;
+    expectHalfway(mixed, src, blurred);
 
     // Darken (mode 2) never brightens.
     auto darken = params(0.3f, 2, 100.0f);

@@ -2,6 +2,7 @@
 // out, edges and black stay, the variance stage's record and result.
 #include "MP_calc.h"
 #include "morph_testing.h"
+#include "openclmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,7 @@ TEST_F(MinMaxDenoiseTest, MaskCurveAndLayerSlot)
     Image full = run(src, *plain);
     auto half = params(1.0f, 0, 50.0f);
     Image mixed = run(src, *half);
-    for (size_t i = 0; i < src.data.size(); ++i)
-        ASSERT_NEAR(mixed.data[i], (src.data[i] + full.data[i]) / 2.0, 1.5) << i;
+    expectHalfway(mixed, src, full);
 }
 
 TEST_F(MinMaxDenoiseTest, PanoramaModeComparesTheFirstAndLastColumns)
@@ -248,6 +248,27 @@ TEST_F(IterativeDenoiseTest, FailingVarianceStageFailsTheRunAndWritesNothing)
     MP_SetKernelDriver("MP_calcPixelDeNoiseVariance", nullptr);
     out = run(TestPicture::natural(W, H, 9), *p, -1);
     EXPECT_EQ(maxAbsDiff(out, untouched), 0);
+}
+
+// With the real variance stage, run as the application runs it.
+TEST_F(MinMaxDenoiseTest, IterativeDenoiseWithTheVarianceStageThroughTheExecutionEntry)
+{
+    Image src = noisyWithEdge();
+    Image out = src;
+    auto p = record();
+    p->p[0][0] = 0.05f;
+    p->p[1][0] = 0.3f;
+    p->p[2][0] = 0.8f;
+    flatCurve(*p, 3, 1.0f);
+    layer(*p, 4, 0, 100.0f);
+    ASSERT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseIterative", W, H, out.pixels(),
+                                                          out.pixels(), 6, 6, p.get(), -1, 0.0f, 1.0f),
+              0);
+    EXPECT_LT(noise(out, 2, W / 2 - 3), noise(src, 2, W / 2 - 3) * 0.5);
+    for (int y = 0; y < H; ++y) {
+        ASSERT_LT(out.at(W / 2 - 1, y, 1), 20000) << y;
+        ASSERT_GT(out.at(W / 2, y, 1), 50000) << y;
+    }
 }
 
 } // namespace

@@ -134,9 +134,7 @@ int MP_calcPixelRemoveArtifacts(unsigned int width, unsigned int height, unsigne
     v.smoothed = smoothed;
     v.flatness = flatness;
     v.column = column;
-    TaskFuncParams tmpl{};
-    tmpl.params = params;
-    tmpl.vars = &v;
+    const TaskFuncParams tmpl = MP_MorphTemplate(params, &v);
     // The smoothing pass reports over the first 70 % of the kernel's range.
     const float delta = _progressdelta;
     _progressdelta = 0.7f * delta;

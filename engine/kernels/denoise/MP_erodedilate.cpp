@@ -3,6 +3,7 @@
 // brighter (dilation) than it, as far as the mask curve at its own luminance
 // allows. The drivers repeat the step and blend the result over the source.
 #include "kernels/denoise/MP_morph.h"
+#include "kernels/denoise/MP_bilateral.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,12 +87,7 @@ template <bool Dilate> void step(const TaskFuncParams &p)
 void layer(const TaskFuncParams &p)
 {
     const MorphVars &v = vars(p);
-    for (int y = p.starty; y < p.endy; ++y)
-        for (int x = 0; x < v.width; ++x) {
-            const size_t i = 3 * ((size_t)y * v.width + x);
-            const MP_RGBf c0 = MP_LoadRGB16(v.source + i);
-            MP_StoreRGB16(v.dest + i, MP_ApplyLayerAndGeometry(v.tail, x, y, c0, MP_LoadRGB16(v.result + i)));
-        }
+    MP_MorphBlendRows(v.tail, v.source, v.result, v.dest, v.width, p.starty, p.endy);
 }
 
 struct MorphPasses {
@@ -141,9 +137,7 @@ int runMorph(const MorphPasses &passes, unsigned int width, unsigned int height,
     v.plane = plane;
     v.wrap = wrap;
     v.params = params;
-    TaskFuncParams tmpl{};
-    tmpl.params = params;
-    tmpl.vars = &v;
+    const TaskFuncParams tmpl = MP_MorphTemplate(params, &v);
     MP_RunTableRanges(passes.maskCurve, tmpl, 65536);
 
     std::memcpy(work, source, pixels * 6);
@@ -174,8 +168,8 @@ int runMorph(const MorphPasses &passes, unsigned int width, unsigned int height,
 
 extern "C" {
 
-void MP_TaskPre1_calcPixelErode(TaskFuncParams p) { MP_MorphMaskCurve(p.starty, p.endy, p.params, 2); }
-void MP_TaskPre1_calcPixelDilate(TaskFuncParams p) { MP_MorphMaskCurve(p.starty, p.endy, p.params, 2); }
+void MP_TaskPre1_calcPixelErode(TaskFuncParams p) { MP_BilateralMaskCurve(p.starty, p.endy, p.params, 2); }
+void MP_TaskPre1_calcPixelDilate(TaskFuncParams p) { MP_BilateralMaskCurve(p.starty, p.endy, p.params, 2); }
 
 void MP_TaskPre2_calcPixelErode(TaskFuncParams p)
 {

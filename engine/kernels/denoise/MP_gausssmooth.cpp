@@ -30,12 +30,7 @@ extern "C" {
 void MP_Task_calcPixelGaussSmooth(TaskFuncParams p)
 {
     const GaussVars &v = vars(p);
-    for (int y = p.starty; y < p.endy; ++y)
-        for (int x = 0; x < v.width; ++x) {
-            const size_t i = 3 * ((size_t)y * v.width + x);
-            const MP_RGBf c0 = MP_LoadRGB16(v.source + i);
-            MP_StoreRGB16(v.dest + i, MP_ApplyLayerAndGeometry(v.tail, x, y, c0, MP_LoadRGB16(v.blurred + i)));
-        }
+    MP_MorphBlendRows(v.tail, v.source, v.blurred, v.dest, v.width, p.starty, p.endy);
 }
 
 void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams p)
@@ -71,9 +66,7 @@ int MP_calcPixelGaussSmooth(unsigned int width, unsigned int height, unsigned sh
     v.dest = dest;
     v.blurred = blurred;
     v.tail = MP_MakePixelTail(params, 1);
-    TaskFuncParams tmpl{};
-    tmpl.params = params;
-    tmpl.vars = &v;
+    const TaskFuncParams tmpl = MP_MorphTemplate(params, &v);
     const MP_TaskFunc pass = MP_UseFullPass(params, 1) ? MP_Task_calcPixelGaussSmooth : MP_Task_calcPixelGaussSmoothReduced;
     MP_RunMainRowBlocks(pass, tmpl, (int)height, 64, 1);
     std::free(blurred);

@@ -7,6 +7,7 @@
 // luminance to its own, so luminance noise evens out while the colour's
 // proportions stay; where the range is large the pixel stays.
 #include "kernels/denoise/MP_morph.h"
+#include "kernels/denoise/MP_bilateral.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,14 +126,6 @@ MinMaxVars makeVars(unsigned int width, unsigned int height, MP_Params *params)
     return v;
 }
 
-TaskFuncParams makeTemplate(MP_Params *params)
-{
-    TaskFuncParams tmpl{};
-    tmpl.params = params;
-    tmpl.vars = &TaskParamsV;
-    return tmpl;
-}
-
 } // namespace
 
 extern "C" {
@@ -147,12 +140,12 @@ void MP_TaskPre2_calcPixelDeNoiseIterative(TaskFuncParams p) { MP_TaskPre2_calcP
 
 void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams p)
 {
-    MP_MorphMaskCurve(p.starty, p.endy, p.params, 1);
+    MP_BilateralMaskCurve(p.starty, p.endy, p.params, 1);
     for (int i = p.starty; i < p.endy; ++i)
         MP_temp_table[i] = kMeanFactor / ((float)i + 0.001f);
 }
 
-void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams p) { MP_MorphMaskCurve(p.starty, p.endy, p.params, 3); }
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams p) { MP_BilateralMaskCurve(p.starty, p.endy, p.params, 3); }
 
 void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams p) { reducedStep(vars(p), p.starty, p.endy, kTableMean); }
 
@@ -172,12 +165,7 @@ void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams p)
 void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams p)
 {
     const MinMaxVars &v = vars(p);
-    for (int y = p.starty; y < p.endy; ++y)
-        for (int x = 0; x < v.width; ++x) {
-            const size_t i = 3 * ((size_t)y * v.width + x);
-            const MP_RGBf c0 = MP_LoadRGB16(v.blendSource + i);
-            MP_StoreRGB16(v.dest + i, MP_ApplyLayerAndGeometry(v.tail, x, y, c0, MP_LoadRGB16(v.source + i)));
-        }
+    MP_MorphBlendRows(v.tail, v.blendSource, v.source, v.dest, v.width, p.starty, p.endy);
 }
 
 int MP_calcPixelDeNoiseMinMax(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
@@ -197,7 +185,7 @@ int MP_calcPixelDeNoiseMinMax(unsigned int width, unsigned int height, unsigned 
     v.source = source;
     v.dest = dest;
     v.plane = plane;
-    const TaskFuncParams tmpl = makeTemplate(params);
+    const TaskFuncParams tmpl = MP_MorphTemplate(params, &TaskParamsV);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseMinMax, tmpl, 0, (int)height);
     MP_RunTableRanges(MP_TaskPre1_calcPixelDeNoiseMinMax, tmpl, 65536);
 
@@ -260,7 +248,7 @@ int MP_calcPixelDeNoiseIterative(unsigned int width, unsigned int height, unsign
     MinMaxVars &v = TaskParamsV;
     v = makeVars(width, height, params);
     v.plane = plane;
-    const TaskFuncParams tmpl = makeTemplate(params);
+    const TaskFuncParams tmpl = MP_MorphTemplate(params, &TaskParamsV);
     MP_RunTableRanges(MP_TaskPre1_calcPixelDeNoiseIterative, tmpl, 65536);
 
     for (int i = 0; i < repetitions; ++i) {

@@ -1,6 +1,6 @@
 // Pieces shared by the neighbourhood denoise and smoothing filters: the
-// fixed-point luminance plane, the mask-curve table and the error-diffusion
-// scan.
+// fixed-point luminance plane, the blend of an effect image and the
+// error-diffusion scan.
 #include "kernels/denoise/MP_morph.h"
 
 #include <algorithm>
@@ -18,11 +18,15 @@ void MP_MorphLuminanceRows(const uint16_t *image, uint16_t *plane, int width, in
     }
 }
 
-void MP_MorphMaskCurve(int start, int end, const MP_Params *params, int slot)
+void MP_MorphBlendRows(const MP_PixelTail &tail, const uint16_t *source, const uint16_t *effect, uint16_t *dest,
+                       int width, int y0, int y1)
 {
-    const float *c = params->p[slot];
-    MP_cubicSplineTable(start, end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7],
-                        c[9], c[11]);
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = 3 * ((size_t)y * width + x);
+            const MP_RGBf c0 = MP_LoadRGB16(source + i);
+            MP_StoreRGB16(dest + i, MP_ApplyLayerAndGeometry(tail, x, y, c0, MP_LoadRGB16(effect + i)));
+        }
 }
 
 void MP_ErrorDiffusionScan(int width, int height, uint16_t *image, uint16_t *work, const uint16_t *receiverWeight,

@@ -52,9 +52,19 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams p);
 void MP_MorphLuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0, int y1,
                            const MP_Params *params);
 
-// Entries [start, end) of MP_temp2_table from the mask curve of a slot (six
-// x/y pairs) at i / 65535, limited to 0..1.
-void MP_MorphMaskCurve(int start, int end, const MP_Params *params, int slot);
+// Rows [y0, y1) of a full pass that blends a computed effect image over the
+// source through the layer slot and geometry of `tail` into dest.
+void MP_MorphBlendRows(const MP_PixelTail &tail, const uint16_t *source, const uint16_t *effect, uint16_t *dest,
+                       int width, int y0, int y1);
+
+// Task template of a pass: the kernel's record and the pass variables.
+inline TaskFuncParams MP_MorphTemplate(MP_Params *params, void *vars)
+{
+    TaskFuncParams tmpl{};
+    tmpl.params = params;
+    tmpl.vars = vars;
+    return tmpl;
+}
 
 // Error-diffusion scan shared by dithering and artefact removal. Scans the
 // rows top to bottom, each left to right, on the calling thread. For each
