@@ -230,6 +230,7 @@ int MP_calcPixelDeNoiseIterative(unsigned int width, unsigned int height, unsign
 
     // The variance stage reports over the first half of the kernel's range.
     _progressdelta *= 0.5f;
+    // The variance denoise as the kernel table binds it (tests may bind a stand-in).
     const MP_KernelDriver variance = MP_GetKernelDriver("MP_calcPixelDeNoiseVariance");
     const int stageResult = variance ? variance(width, height, source, imageA, bytesPerPixelIn, bytesPerPixelOut, stage)
                                      : -1;
