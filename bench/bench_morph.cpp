@@ -2,6 +2,7 @@
 // picture: min/max denoise, dilation, Gaussian smoothing, artefact removal
 // and Floyd-Steinberg dithering, each with its default-like controls.
 #include "MP_calc.h"
+#include "kernelparams.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -17,14 +18,6 @@ const TestPicture::Image &picture()
 {
     static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
     return img;
-}
-
-void flatCurve(MP_Params &p, int slot, float y)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[slot][2 * i] = 0.2f * (float)i;
-        p.p[slot][2 * i + 1] = y;
-    }
 }
 
 struct Case {
@@ -49,19 +42,16 @@ void BM_MorphFilter(benchmark::State &state)
     state.SetLabel(c.kernel);
     const auto &img = picture();
     std::vector<uint16_t> out(img.data.size());
-    auto params = std::make_unique<MP_Params>();
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(out.data(), img.data.data(), out.size() * 2);
-        *params = MP_Params{};
-        params->lumr = 0.299f, params->lumg = 0.587f, params->lumb = 0.114f;
+        auto params = TestKernel::makeParams(img.width, img.height);
         params->p[0][0] = c.p0;
         params->p[1][0] = c.p1;
         params->p[2][0] = c.p2;
         if (c.curveSlot >= 0)
-            flatCurve(*params, c.curveSlot, 1.0f);
-        params->p[c.layerSlot][0] = 0.0f;
-        params->p[c.layerSlot][1] = 100.0f;
+            TestKernel::setFlatCurve(*params, c.curveSlot);
+        TestKernel::setLayer(*params, c.layerSlot);
         state.ResumeTiming();
         // In place, as the operator stack runs its kernels.
         MP_UI_executeKernel(c.kernel, img.width, img.height, out.data(), out.data(), 6, 6, params.get(), -1, 0.0f,

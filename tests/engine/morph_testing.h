@@ -3,6 +3,7 @@
 #define TAVINOR_TESTS_MORPH_TESTING_H
 
 #include "MP_calc.h"
+#include "kernelparams.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>
@@ -12,37 +13,10 @@
 
 namespace MorphTesting {
 
-// A record as the operator stack starts it: cleared, with luminance weights
-// and a preview scale.
-inline std::unique_ptr<MP_Params> record()
-{
-    auto p = std::make_unique<MP_Params>();
-    *p = MP_Params{};
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 1.0f;
-    p->kernel_exponent = 2.0f;
-    return p;
-}
-
-// A flat curve (six points x = 0, 0.2, .. 1, every y the same) into a slot.
-inline void flatCurve(MP_Params &p, int slot, float y)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[slot][2 * i] = 0.2f * (float)i;
-        p.p[slot][2 * i + 1] = y;
-    }
-}
-
-// Layer slot: mode and opacity in percent.
-inline void layer(MP_Params &p, int slot, int mode, float opacity)
-{
-    p.p[slot][0] = (float)mode;
-    p.p[slot][1] = opacity;
-}
+// A record as the execution entry completes it (see kernelparams.h).
+inline std::unique_ptr<MP_Params> record() { return TestKernel::makeParams(0, 0); }
+using TestKernel::setFlatCurve;
+using TestKernel::setLayer;
 
 // One hard additive geometry set around the left quarter of the picture,
 // all rows high; the right half lies outside it.

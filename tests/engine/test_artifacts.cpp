@@ -57,7 +57,7 @@ protected:
         p->p[0][0] = shape;
         p->p[1][0] = scales;
         p->p[2][0] = quantise;
-        layer(*p, 3, 0, opacity);
+        setLayer(*p, 3, 0, opacity);
         return p;
     }
     // In place, as the operator stack runs it; the source argument is not read.

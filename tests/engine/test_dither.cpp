@@ -23,7 +23,7 @@ protected:
     {
         auto p = record();
         p->p[0][0] = intensity;
-        layer(*p, 1, mode, opacity);
+        setLayer(*p, 1, mode, opacity);
         return p;
     }
     // Runs in place, as the operator stack does; the source argument is not read.

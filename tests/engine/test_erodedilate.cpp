@@ -22,8 +22,8 @@ protected:
         auto p = record();
         p->p[0][0] = quality;
         p->p[1][0] = 0.75f;
-        flatCurve(*p, 2, 1.0f);
-        layer(*p, 3, 0, 100.0f);
+        setFlatCurve(*p, 2, 1.0f);
+        setLayer(*p, 3, 0, 100.0f);
         return p;
     }
     Image run(const char *kernel, Image src, MP_Params &p, int expect = 0)
@@ -106,7 +106,7 @@ TEST_F(ErodeDilateTest, FlatAreasAndAZeroMaskStayUnchanged)
         flat.at(5, 5, 0) = 23456;
         EXPECT_EQ(maxAbsDiff(run(kernel, flat, *p), flat), 0) << kernel;
 
-        flatCurve(*p, 2, 0.0f);
+        setFlatCurve(*p, 2, 0.0f);
         EXPECT_EQ(maxAbsDiff(run(kernel, natural, *p), natural), 0) << kernel;
     }
 }
@@ -125,8 +125,8 @@ TEST_F(ErodeDilateTest, ErosionDarkensAndDilationBrightensATexture)
     EXPECT_GT(md, ms + 200.0);
     // Every pixel moves towards darker (brighter) neighbours: its luminance
     // never rises (falls); the channels may move either way.
-    auto lum = [](Image &img, int x, int y) {
-        return 0.299 * img.at(x, y, 0) + 0.587 * img.at(x, y, 1) + 0.114 * img.at(x, y, 2);
+    auto lum = [&](Image &img, int x, int y) {
+        return p->lumr * img.at(x, y, 0) + p->lumg * img.at(x, y, 1) + p->lumb * img.at(x, y, 2);
     };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -143,7 +143,7 @@ TEST_F(ErodeDilateTest, LayerPassBlendsOverTheSourceInPlace)
 
     // Half opacity, in place (source and destination the same buffer).
     auto half = params(0.112f);
-    layer(*half, 3, 0, 50.0f);
+    setLayer(*half, 3, 0, 50.0f);
     Image inPlace = src;
     ASSERT_EQ(MP_calcPixelDilate(W, H, inPlace.pixels(), inPlace.pixels(), 6, 6, half.get()), 0);
     expectHalfway(inPlace, src, full);

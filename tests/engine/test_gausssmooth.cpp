@@ -20,7 +20,7 @@ protected:
     {
         auto p = record();
         p->p[0][0] = radius;
-        layer(*p, 1, mode, opacity);
+        setLayer(*p, 1, mode, opacity);
         return p;
     }
     Image run(Image src, MP_Params &p)

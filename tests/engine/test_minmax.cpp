@@ -32,11 +32,13 @@ Image noisyWithEdge()
 // even out luminance and keep each pixel's colour proportions.
 double noise(Image &img, int x0, int x1)
 {
+    float wr, wg, wb;
+    MP_UI_GetLuminanzConvRGB(&wr, &wg, &wb);
     double sum = 0.0, sum2 = 0.0;
     int n = 0;
     for (int y = 2; y < H - 2; ++y)
         for (int x = x0; x < x1; ++x) {
-            const double l = 0.299 * img.at(x, y, 0) + 0.587 * img.at(x, y, 1) + 0.114 * img.at(x, y, 2);
+            const double l = wr * img.at(x, y, 0) + wg * img.at(x, y, 1) + wb * img.at(x, y, 2);
             sum += l, sum2 += l * l, ++n;
         }
     const double m = sum / n;
@@ -50,8 +52,8 @@ protected:
     {
         auto p = record();
         p->p[0][0] = strength;
-        flatCurve(*p, 1, 1.0f);
-        layer(*p, 2, mode, opacity);
+        setFlatCurve(*p, 1, 1.0f);
+        setLayer(*p, 2, mode, opacity);
         return p;
     }
     Image run(Image src, MP_Params &p)
@@ -101,7 +103,7 @@ TEST_F(MinMaxDenoiseTest, MaskCurveAndLayerSlot)
 {
     const Image src = noisyWithEdge();
     auto off = params(1.0f);
-    flatCurve(*off, 1, 0.0f);
+    setFlatCurve(*off, 1, 0.0f);
     EXPECT_EQ(maxAbsDiff(run(src, *off), src), 0);
 
     auto plain = params(1.0f);
@@ -174,8 +176,8 @@ protected:
         p->p[0][0] = 0.1f;
         p->p[1][0] = repetitions;
         p->p[2][0] = strength;
-        flatCurve(*p, 3, 1.0f);
-        layer(*p, 4, 0, opacity);
+        setFlatCurve(*p, 3, 1.0f);
+        setLayer(*p, 4, 0, opacity);
         return p;
     }
     Image run(Image src, MP_Params &p, int expect = 0)
@@ -259,8 +261,8 @@ TEST_F(MinMaxDenoiseTest, IterativeDenoiseWithTheVarianceStageThroughTheExecutio
     p->p[0][0] = 0.05f;
     p->p[1][0] = 0.3f;
     p->p[2][0] = 0.8f;
-    flatCurve(*p, 3, 1.0f);
-    layer(*p, 4, 0, 100.0f);
+    setFlatCurve(*p, 3, 1.0f);
+    setLayer(*p, 4, 0, 100.0f);
     ASSERT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseIterative", W, H, out.pixels(),
                                                           out.pixels(), 6, 6, p.get(), -1, 0.0f, 1.0f),
               0);
