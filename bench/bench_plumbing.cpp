@@ -1,0 +1,71 @@
+// Image plumbing on the shared 6000 x 4000 picture: the working-image box
+// blur and the area-average preview zoom, in megapixels per second.
+#include "MP_blur.h"
+#include "MP_zoom.h"
+#include "testpicture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <vector>
+
+namespace {
+
+const TestPicture::Image &picture()
+{
+    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
+    return img;
+}
+
+void setMegapixelRate(benchmark::State &state, const TestPicture::Image &img)
+{
+    const double mp = (double)img.width * img.height / 1e6;
+    state.counters["MP/s"] = benchmark::Counter(mp * (double)state.iterations(), benchmark::Counter::kIsRate);
+}
+
+// One pass of the given radius over the whole working image, in place.
+void BM_BoxBlurWorkingImage(benchmark::State &state)
+{
+    MP_UI_SetIdealThreadCount((int)state.range(1));
+    const auto &img = picture();
+    std::vector<uint16_t> buf(img.data);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MP_MT_BlurUnsignedShort3BufferKernelSize(
+            (int)state.range(0), 1, img.width, img.height, buf.data(), buf.data(), 0, 6));
+        benchmark::ClobberMemory();
+    }
+    setMegapixelRate(state, img);
+}
+BENCHMARK(BM_BoxBlurWorkingImage)
+    ->Args({2, 1})
+    ->Args({20, 1})
+    ->Args({2, QThread::idealThreadCount()})
+    ->Args({20, QThread::idealThreadCount()})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Area average shrinking the whole picture by the given factor.
+void BM_AreaZoomWorkingImage(benchmark::State &state)
+{
+    MP_UI_SetIdealThreadCount((int)state.range(1));
+    const auto &img = picture();
+    const int factor = (int)state.range(0);
+    const int dw = img.width / factor, dh = img.height / factor;
+    std::vector<uint16_t> out((size_t)dw * dh * 3);
+    for (auto _ : state) {
+        MP_MT_zoomPreviewPicture(img.data.data(), out.data(), (float)dw, (float)dh, (float)dw,
+                                 (float)img.width, (float)img.height, 0, 0, (float)img.width,
+                                 (float)img.height);
+        benchmark::ClobberMemory();
+    }
+    setMegapixelRate(state, img);
+}
+BENCHMARK(BM_AreaZoomWorkingImage)
+    ->Args({4, 1})
+    ->Args({4, QThread::idealThreadCount()})
+    ->Args({16, QThread::idealThreadCount()})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
