@@ -1,7 +1,10 @@
 // The radar compare view of the post-processing dock (a 1:1 detail window
-// of the master and the processed image).
+// of the master and the processed image) and the compare window's
+// super-resolution view (two images of different sizes at one relative
+// position).
 #include "MP_display.h"
 #include "MP_calc.h"
+#include "MP_interpol.h"
 #include "views/MP_viewcommon.h"
 
 #include <algorithm>
@@ -35,6 +38,60 @@ void mixCentreLine(unsigned int *dst, int width, int height, int pitch)
 }
 
 inline unsigned int halve(unsigned int p) { return kBlack | ((p >> 1) & 0x7F7F7Fu); }
+
+// ---------------------------------------------------------------------------
+// Super-resolution compare view
+// ---------------------------------------------------------------------------
+
+struct SRVars {
+    const MP_SRCOMPARE_DATA *d;
+    float dx, dy;
+};
+SRVars srVars;
+
+// Display pixel of image (w x h) at the relative position (fx, fy).
+inline unsigned int srSample(const unsigned short *img, int w, int h, float fx, float fy, bool bilinear)
+{
+    if (bilinear) {
+        int r, g, b;
+        MP_ui64_tex2D16intBilinearToInt(w, h, img, &r, &g, &b, fx * (float)w, fy * (float)h);
+        return argb((unsigned int)r >> 8, (unsigned int)g >> 8, (unsigned int)b >> 8);
+    }
+    const int x = std::clamp((int)((float)w * fx), 0, w - 1);
+    const int y = std::clamp((int)((float)h * fy), 0, h - 1);
+    return MP_view::highBytes(img + ((size_t)y * (size_t)w + (size_t)x) * 3);
+}
+
+void MP_task_CalcSRCompareViewBitmap(TaskFuncParams tp)
+{
+    const SRVars &v = *static_cast<const SRVars *>(tp.vars);
+    const MP_SRCOMPARE_DATA &d = *v.d;
+    const bool bilinear = d.quality != 0;
+    const int split = d.splitColumn;
+    for (int i = tp.starty; i < tp.endy; ++i) {
+        const float fy = d.top + (float)i * v.dy;
+        unsigned int *out = d.output + (size_t)i * (size_t)d.outputWidth;
+        for (int j = 0; j < d.outputWidth; ++j) {
+            bool fromB;
+            int col = j;
+            switch (d.mode) {
+            case 0: fromB = j < split; break;
+            case 1: fromB = j >= split; break;
+            case 2:
+                fromB = j < split;
+                col = fromB ? j : j - split;
+                break;
+            default:
+                fromB = j >= split;
+                col = fromB ? j - split : j;
+                break;
+            }
+            const float fx = d.left + (float)col * v.dx;
+            out[j] = fromB ? srSample(d.processed, d.processedWidth, d.processedHeight, fx, fy, bilinear)
+                           : srSample(d.original, d.originalWidth, d.originalHeight, fx, fy, bilinear);
+        }
+    }
+}
 
 } // namespace
 
@@ -111,6 +168,26 @@ int MP_UI_argb_paintRadarCompare(unsigned int *dst, int width, int height, int p
             }
         }
     }
+    return 0;
+}
+
+int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data)
+{
+    if (!data || !data->output || !data->original || !data->processed)
+        return -2;
+    const MP_SRCOMPARE_DATA &d = *data;
+    if (d.mode < 0 || d.mode > 3 || d.outputWidth <= 0 || d.outputHeight <= 0)
+        return 0;
+    // An empty image has nothing to sample.
+    if (d.originalWidth <= 0 || d.originalHeight <= 0 || d.processedWidth <= 0 || d.processedHeight <= 0)
+        return 0;
+    SRVars &v = srVars;
+    v.d = data;
+    v.dx = (d.right - d.left) / (float)d.outputWidth;
+    v.dy = (d.bottom - d.top) / (float)d.outputHeight;
+    TaskFuncParams tp{};
+    tp.vars = &v;
+    MP_RunRowBands(MP_task_CalcSRCompareViewBitmap, tp, 0, d.outputHeight);
     return 0;
 }
 
