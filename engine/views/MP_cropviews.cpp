@@ -19,10 +19,7 @@ namespace {
 // ---------------------------------------------------------------------------
 
 struct CropVars {
-    unsigned int *dst;
-    int W;
-    MP_view::Area area;
-    int w, h;
+    MP_view::Pass view;
     const unsigned short *src;
     int cl, cr, ct, cb; // crop edges in view pixels (exclusive)
 };
@@ -31,15 +28,15 @@ CropVars cropVars;
 void MP_task_previewCropView(TaskFuncParams tp)
 {
     const CropVars &v = *static_cast<const CropVars *>(tp.vars);
-    const MP_view::Area &a = v.area;
+    const MP_view::Area &a = v.view.area;
     const float iw = (float)a.width(), ih = (float)a.height();
     for (int y = tp.starty; y < tp.endy; ++y) {
-        const size_t sy = (size_t)(int)((float)(y - a.top) / ih * (float)v.h);
-        const unsigned short *row = v.src + sy * (size_t)v.w * 3;
-        unsigned int *out = v.dst + (size_t)y * (size_t)v.W;
+        const size_t sy = (size_t)(int)((float)(y - a.top) / ih * (float)v.view.h);
+        const unsigned short *row = v.src + sy * (size_t)v.view.w * 3;
+        unsigned int *out = v.view.dst + (size_t)y * (size_t)v.view.W;
         const bool rowInside = v.ct < y && y < v.cb;
         for (int x = a.left; x < a.right; ++x) {
-            const unsigned short *p = row + (size_t)(int)((float)(x - a.left) / iw * (float)v.w) * 3;
+            const unsigned short *p = row + (size_t)(int)((float)(x - a.left) / iw * (float)v.view.w) * 3;
             const unsigned int R = p[0] >> 8, G = p[1] >> 8, B = p[2] >> 8;
             if (rowInside && v.cl < x && x < v.cr) {
                 out[x] = argb(R, G, B);
@@ -56,10 +53,7 @@ void MP_task_previewCropView(TaskFuncParams tp)
 // ---------------------------------------------------------------------------
 
 struct GeometryVars {
-    unsigned int *dst;
-    int W;
-    MP_view::Area area;
-    int w, h;
+    MP_view::Pass view;
     const unsigned short *src;
     const MP_Params *record;
     bool list, drawSets;
@@ -71,14 +65,14 @@ MP_Params geometryRecord;
 void MP_task_previewGeometryView(TaskFuncParams tp)
 {
     const GeometryVars &v = *static_cast<const GeometryVars *>(tp.vars);
-    const MP_view::Area &a = v.area;
-    const float stepX = (float)v.w / (float)(a.width() + 1);
+    const MP_view::Area &a = v.view.area;
+    const float stepX = (float)v.view.w / (float)(a.width() + 1);
     for (int y = tp.starty; y < tp.endy; ++y) {
-        const float sy = (float)(y - a.top) / (float)(a.height() + 1) * (float)v.h;
-        unsigned int *out = v.dst + (size_t)y * (size_t)v.W + a.left;
+        const float sy = (float)(y - a.top) / (float)(a.height() + 1) * (float)v.view.h;
+        unsigned int *out = v.view.dst + (size_t)y * (size_t)v.view.W + a.left;
         for (int j = 0; j < a.width(); ++j) {
             int c[3];
-            MP_tex2D16intBilinearToInt(v.w, v.h, v.src, &c[0], &c[1], &c[2], (float)j * stepX, sy);
+            MP_tex2D16intBilinearToInt(v.view.w, v.view.h, v.src, &c[0], &c[1], &c[2], (float)j * stepX, sy);
             unsigned int ch[3];
             if (!v.list) {
                 for (int k = 0; k < 3; ++k)
@@ -101,10 +95,7 @@ void MP_task_previewGeometryView(TaskFuncParams tp)
 // ---------------------------------------------------------------------------
 
 struct TextureVars {
-    unsigned int *dst;
-    int W;
-    MP_view::Area area;
-    int tw, th;
+    MP_view::Pass view; // w, h: the texture's size
     const void *data;
     bool eightBit;
     int kind;
@@ -113,26 +104,26 @@ TextureVars textureVars;
 
 inline int textureGreen(const TextureVars &v, float x, float y)
 {
-    return v.eightBit ? MP_tex2D8intBilinearGreenToInt(v.tw, v.th, static_cast<const unsigned char *>(v.data), x, y)
-                      : MP_tex2D16intBilinearGreenToInt(v.tw, v.th, static_cast<const unsigned short *>(v.data), x, y);
+    return v.eightBit ? MP_tex2D8intBilinearGreenToInt(v.view.w, v.view.h, static_cast<const unsigned char *>(v.data), x, y)
+                      : MP_tex2D16intBilinearGreenToInt(v.view.w, v.view.h, static_cast<const unsigned short *>(v.data), x, y);
 }
 
 inline void textureNearest(const TextureVars &v, float x, float y, int &r, int &g, int &b)
 {
     if (v.eightBit)
-        MP_tex2D8intToInt(v.tw, v.th, static_cast<const unsigned char *>(v.data), &r, &g, &b, x, y);
+        MP_tex2D8intToInt(v.view.w, v.view.h, static_cast<const unsigned char *>(v.data), &r, &g, &b, x, y);
     else
-        MP_tex2D16intToInt(v.tw, v.th, static_cast<const unsigned short *>(v.data), &r, &g, &b, x, y);
+        MP_tex2D16intToInt(v.view.w, v.view.h, static_cast<const unsigned short *>(v.data), &r, &g, &b, x, y);
 }
 
 void MP_task_previewTextureView(TaskFuncParams tp)
 {
     const TextureVars &v = *static_cast<const TextureVars *>(tp.vars);
-    const MP_view::Area &a = v.area;
-    const float stepX = (float)v.tw / (float)(a.width() + 1);
+    const MP_view::Area &a = v.view.area;
+    const float stepX = (float)v.view.w / (float)(a.width() + 1);
     for (int y = tp.starty; y < tp.endy; ++y) {
-        const float sy = (float)(y - a.top) / (float)(a.height() + 1) * (float)v.th;
-        unsigned int *out = v.dst + (size_t)y * (size_t)v.W;
+        const float sy = (float)(y - a.top) / (float)(a.height() + 1) * (float)v.view.h;
+        unsigned int *out = v.view.dst + (size_t)y * (size_t)v.view.W;
         for (int j = 0; j < a.width(); ++j) {
             const int x = a.left + j;
             const float sx = (float)j * stepX;
@@ -241,19 +232,13 @@ int MP_UI_previewCropView(int viewW, int viewH, unsigned int *dst, int imageW, i
     if (!areaOnly && a.width() > 0 && a.height() > 0) {
         const int iw = a.width(), ih = a.height();
         CropVars &v = cropVars;
-        v.dst = dst;
-        v.W = viewW;
-        v.area = a;
-        v.w = imageW;
-        v.h = imageH;
+        v.view = MP_view::Pass{dst, viewW, a, imageW, imageH};
         v.src = src;
         v.cl = a.left + MP_f2int((float)(iw - 1) * cropLeft) - (cropLeft >= 0.5f ? 1 : 0);
         v.cr = a.left + MP_f2int((float)(iw - 1) * cropRight) + (cropRight <= 0.5f ? 1 : 0);
         v.ct = a.top + MP_f2int((float)(ih - 1) * cropTop) - (cropTop >= 0.5f ? 1 : 0);
         v.cb = a.top + MP_f2int((float)(ih - 1) * cropBottom) + (cropBottom <= 0.5f ? 1 : 0);
-        TaskFuncParams tp{};
-        tp.vars = &v;
-        MP_RunRowBands(MP_task_previewCropView, tp, a.top, a.bottom);
+        MP_view::runImageRows(MP_task_previewCropView, v);
     }
     MP_view::writeFractions(a, viewW, viewH, outLeft, outTop, outRight, outBottom);
     return 1;
@@ -310,19 +295,13 @@ int MP_UI_previewGeometryViewGeometries(int viewW, int viewH, unsigned int *dst,
             return 0;
     }
     GeometryVars &v = geometryVars;
-    v.dst = dst;
-    v.W = viewW;
-    v.area = a;
-    v.w = imageW;
-    v.h = imageH;
+    v.view = MP_view::Pass{dst, viewW, a, imageW, imageH};
     v.src = src;
     v.record = &rec;
     v.list = geometry != nullptr;
     v.drawSets = geometry && rec.geometry_needed != 0;
     v.g = (int)(std::clamp(opacity, 0.0f, 1.0f) * 256.0f);
-    TaskFuncParams tp{};
-    tp.vars = &v;
-    MP_RunRowBands(MP_task_previewGeometryView, tp, a.top, a.bottom);
+    MP_view::runImageRows(MP_task_previewGeometryView, v);
     return 1;
 }
 
@@ -337,17 +316,11 @@ int MP_UI_previewTextureView(int viewW, int viewH, unsigned int *dst, int slot)
     if (a.width() <= 0 || a.height() <= 0)
         return 1;
     TextureVars &v = textureVars;
-    v.dst = dst;
-    v.W = viewW;
-    v.area = a;
-    v.tw = tw;
-    v.th = th;
+    v.view = MP_view::Pass{dst, viewW, a, tw, th};
     v.data = data;
     v.eightBit = MP_UI_GetTextureItemsize(slot) == 3;
     v.kind = MP_UI_GetTextureTyp(slot);
-    TaskFuncParams tp{};
-    tp.vars = &v;
-    MP_RunRowBands(MP_task_previewTextureView, tp, a.top, a.bottom);
+    MP_view::runImageRows(MP_task_previewTextureView, v);
     return 1;
 }
 

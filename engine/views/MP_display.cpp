@@ -92,10 +92,7 @@ void renderPreview(const unsigned short *srcA, const unsigned short *srcB, bool 
 constexpr float kBandHalfWidth = 1.0f / 22.0f;
 
 struct CompareVars {
-    unsigned int *dst;
-    int W;
-    MP_view::Area area;
-    int w, h;
+    MP_view::Pass view;
     const unsigned short *leftImage, *rightImage;
     const int *leftGamma, *rightGamma; // null: no gamma on that side
     const int *split;                  // per view row
@@ -129,13 +126,13 @@ inline unsigned int comparePixel(const unsigned short *p, const int *gamma, bool
 void MP_task_previewCompareView(TaskFuncParams tp)
 {
     const CompareVars &v = *static_cast<const CompareVars *>(tp.vars);
-    const MP_view::Area &a = v.area;
-    const float C = (1.0f / (float)a.width()) * (float)v.w;
+    const MP_view::Area &a = v.view.area;
+    const float C = (1.0f / (float)a.width()) * (float)v.view.w;
     for (int y = tp.starty; y < tp.endy; ++y) {
-        const size_t sy = (size_t)(int)((float)(y - a.top) / (float)a.height() * (float)v.h);
-        const unsigned short *rowL = v.leftImage + sy * (size_t)v.w * 3;
-        const unsigned short *rowR = v.rightImage + sy * (size_t)v.w * 3;
-        unsigned int *out = v.dst + (size_t)y * (size_t)v.W;
+        const size_t sy = (size_t)(int)((float)(y - a.top) / (float)a.height() * (float)v.view.h);
+        const unsigned short *rowL = v.leftImage + sy * (size_t)v.view.w * 3;
+        const unsigned short *rowR = v.rightImage + sy * (size_t)v.view.w * 3;
+        unsigned int *out = v.view.dst + (size_t)y * (size_t)v.view.W;
         const int split = std::min(std::max(v.split[y], a.left), a.right - 1);
         for (int x = a.left; x < a.right; ++x) {
             const size_t sx = (size_t)(int)((float)(x - a.left) * C) * 3;
@@ -147,31 +144,35 @@ void MP_task_previewCompareView(TaskFuncParams tp)
     }
 }
 
-// Fills the band flags of the compare view's luminance bands (mode 1..3);
-// other modes keep the table.
-void fillLumHighlight(int *table, int mode, float low, float high)
+// Band flags over the levels 0..levels-1 of a luminance scale 0..levels-1
+// (the view: 65,536 levels, the bar: 256). Mode 1 marks levels near either
+// mark, 2 between the marks, 3 outside them, 0 none; other modes keep the
+// table. lowIncluded: the low mark's own level belongs to the band of mode 2
+// and to the outside of mode 3 (the view), or to neither (the bar).
+void fillBandFlags(int *table, int levels, int mode, float low, float high, bool lowIncluded)
 {
+    const float scale = (float)(levels - 1);
     switch (mode) {
     case 0:
-        std::fill(table, table + 65536, 0);
+        std::fill(table, table + levels, 0);
         break;
     case 1: {
-        const int a0 = (int)((low - kBandHalfWidth) * 65535.0f), a1 = (int)((low + kBandHalfWidth) * 65535.0f);
-        const int b0 = (int)((high - kBandHalfWidth) * 65535.0f), b1 = (int)((high + kBandHalfWidth) * 65535.0f);
-        for (int k = 0; k < 65536; ++k)
+        const int a0 = (int)((low - kBandHalfWidth) * scale), a1 = (int)((low + kBandHalfWidth) * scale);
+        const int b0 = (int)((high - kBandHalfWidth) * scale), b1 = (int)((high + kBandHalfWidth) * scale);
+        for (int k = 0; k < levels; ++k)
             table[k] = ((a0 < k && k < a1) || (b0 < k && k < b1)) ? 1 : 0;
         break;
     }
     case 2: {
-        const int lo = (int)(low * 65535.0f), hi = (int)(high * 65535.0f);
-        for (int k = 0; k < 65536; ++k)
-            table[k] = (lo <= k && k <= hi) ? 1 : 0;
+        const int lo = (int)(low * scale), hi = (int)(high * scale);
+        for (int k = 0; k < levels; ++k)
+            table[k] = ((lowIncluded ? lo <= k : lo < k) && k <= hi) ? 1 : 0;
         break;
     }
     case 3: {
-        const int lo = (int)(low * 65535.0f), hi = (int)(high * 65535.0f);
-        for (int k = 0; k < 65536; ++k)
-            table[k] = (k <= lo || k >= hi) ? 1 : 0;
+        const int lo = (int)(low * scale), hi = (int)(high * scale);
+        for (int k = 0; k < levels; ++k)
+            table[k] = ((lowIncluded ? k <= lo : k < lo) || k >= hi) ? 1 : 0;
         break;
     }
     default:
@@ -231,11 +232,7 @@ int renderCompare(int W, int H, unsigned int *dst, int w, int h, const unsigned 
 
     const int *gamma = (firstGamma || secondGamma) ? displayGammaTable() : nullptr;
     CompareVars &v = compareVars;
-    v.dst = dst;
-    v.W = W;
-    v.area = a;
-    v.w = w;
-    v.h = h;
+    v.view = MP_view::Pass{dst, W, a, w, h};
     v.leftImage = swap ? second : first;
     v.rightImage = swap ? first : second;
     const int *gFirst = firstGamma ? gamma : nullptr, *gSecond = secondGamma ? gamma : nullptr;
@@ -245,9 +242,7 @@ int renderCompare(int W, int H, unsigned int *dst, int w, int h, const unsigned 
     v.highlight = MP_itemp2_table;
     v.colour = colour;
 
-    TaskFuncParams tp{};
-    tp.vars = &v;
-    MP_RunRowBands(MP_task_previewCompareView, tp, a.top, a.bottom);
+    MP_view::runImageRows(MP_task_previewCompareView, v);
     return 1;
 }
 
@@ -296,7 +291,7 @@ int MP_UI_previewCompareViewLumMode(int viewW, int viewH, unsigned int *dst, int
 {
     if (!dst || !first || !second)
         return 0;
-    fillLumHighlight(MP_itemp2_table, bandMode, bandLow, bandHigh);
+    fillBandFlags(MP_itemp2_table, 65536, bandMode, bandLow, bandHigh, true);
     return renderCompare(viewW, viewH, dst, imageW, imageH, first, dx0, dy0, dx1, dy1, second, firstGamma,
                          secondGamma, swap, colourFlag != 0);
 }
@@ -319,32 +314,7 @@ int MP_UI_previewCompareViewBarLumMode(int width, int height, unsigned int *dst,
     if (!dst || width <= 0 || height <= 0)
         return 0;
     int *band = MP_itemp2_table;
-    switch (bandMode) {
-    case 0:
-        std::fill(band, band + 256, 0);
-        break;
-    case 1: {
-        const int a0 = (int)((bandLow - kBandHalfWidth) * 255.0f), a1 = (int)((bandLow + kBandHalfWidth) * 255.0f);
-        const int b0 = (int)((bandHigh - kBandHalfWidth) * 255.0f), b1 = (int)((bandHigh + kBandHalfWidth) * 255.0f);
-        for (int i = 0; i < 256; ++i)
-            band[i] = ((a0 < i && i < a1) || (b0 < i && i < b1)) ? 1 : 0;
-        break;
-    }
-    case 2: {
-        const int lo = (int)(bandLow * 255.0f), hi = (int)(bandHigh * 255.0f);
-        for (int i = 0; i < 256; ++i)
-            band[i] = (lo < i && i <= hi) ? 1 : 0;
-        break;
-    }
-    case 3: {
-        const int lo = (int)(bandLow * 255.0f), hi = (int)(bandHigh * 255.0f);
-        for (int i = 0; i < 256; ++i)
-            band[i] = (i < lo || i >= hi) ? 1 : 0;
-        break;
-    }
-    default:
-        break;
-    }
+    fillBandFlags(band, 256, bandMode, bandLow, bandHigh, false);
 
     int ticks[10];
     const float tickStep = (float)width / 11.0f;

@@ -47,6 +47,13 @@ constexpr long long kAllSamples = 1LL << 62;
 
 inline bool inside(int x, int y, int width, int height) { return x >= 0 && y >= 0 && x < width && y < height; }
 
+inline void setRGB(unsigned short *p, int r, int g, int b)
+{
+    p[0] = (unsigned short)r;
+    p[1] = (unsigned short)g;
+    p[2] = (unsigned short)b;
+}
+
 // Square marker; blend(sample, markerValue) gives the new sample.
 template <class Blend>
 void paintSquare(int x, int y, int width, int height, int pitch, int size, unsigned short *buffer, Blend &&blend)
@@ -116,10 +123,7 @@ void MP_paintPixel(int x, int y, int width, int height, int pitch, unsigned shor
 {
     if (!buffer || !inside(x, y, width, height))
         return;
-    unsigned short *p = pixelAt(buffer, pitch, x, y);
-    p[0] = (unsigned short)r;
-    p[1] = (unsigned short)g;
-    p[2] = (unsigned short)b;
+    setRGB(pixelAt(buffer, pitch, x, y), r, g, b);
 }
 
 void MP_UI_paintGrid(unsigned short *buffer, int width, int height, int pitch, int divisions)
@@ -151,10 +155,7 @@ int MP_lineToBuffer(unsigned short *buffer, int width, int height, int r, int g,
         return -2;
     lineSamples(x0, y0, x1, y1, kAllSamples, [&](int x, int y) {
         if (inside(x, y, width, height)) {
-            unsigned short *p = pixelAt(buffer, width, x, y);
-            p[0] = (unsigned short)r;
-            p[1] = (unsigned short)g;
-            p[2] = (unsigned short)b;
+            setRGB(pixelAt(buffer, width, x, y), r, g, b);
         }
     });
     return 0;
@@ -186,10 +187,7 @@ int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int r, int
         for (int j = -1; j <= 1; ++j)
             for (int i = -1; i <= 1; ++i)
                 if (inside(x + i, y + j, width, height)) {
-                    unsigned short *p = pixelAt(buffer, width, x + i, y + j);
-                    p[0] = (unsigned short)r;
-                    p[1] = (unsigned short)g;
-                    p[2] = (unsigned short)b;
+                    setRGB(pixelAt(buffer, width, x + i, y + j), r, g, b);
                 }
     });
     return 0;

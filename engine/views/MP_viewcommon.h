@@ -86,6 +86,23 @@ inline void writeFractions(const Area &a, int W, int H, float *l, float *t, floa
         *b = fh > 0.0f ? (float)a.bottom / fh : 0.0f;
 }
 
+// What every row pass of a view shares: the destination (pitch = view
+// width W), the image area and the size of the picture shown in it.
+struct Pass {
+    unsigned int *dst;
+    int W;
+    Area area;
+    int w, h;
+};
+
+// Runs task over the image rows of the view pass of vars (vars.view).
+template <class Vars> void runImageRows(MP_TaskFunc task, Vars &vars)
+{
+    TaskFuncParams tp{};
+    tp.vars = &vars;
+    MP_RunRowBands(task, tp, vars.view.area.top, vars.view.area.bottom);
+}
+
 } // namespace MP_view
 
 #endif
