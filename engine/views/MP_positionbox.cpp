@@ -10,14 +10,8 @@
 #include <cmath>
 #include <cstring>
 
-// The engine's two demonstration pictures, built at engine start.
-extern "C" unsigned short MP_pic_colorcicle[] __attribute__((weak));
-extern "C" unsigned short MP_pic_mandelbrot[] __attribute__((weak));
-
 namespace {
 
-constexpr int kColourCircleSide = 80;
-constexpr int kMandelbrotSide = 250;
 constexpr int kLineGrey = 52000;
 constexpr float kPi = 3.1415927f;
 
@@ -26,10 +20,10 @@ struct Box {
     int W, H;
 };
 
+// One of the engine's demonstration pictures (built at engine start) over
+// the whole box.
 void zoomPicture(const Box &b, const unsigned short *picture, int side)
 {
-    if (!picture)
-        return;
     MP_UI_zoomPreviewPicture(picture, b.buf, (float)b.W, (float)b.H, (float)b.W, (float)side, (float)side, 0.0f,
                              0.0f, (float)side, (float)side);
 }
@@ -64,7 +58,7 @@ void pointMode(const Box &b, const float *v, int markerType)
         }
         break;
     case 2:
-        zoomPicture(b, MP_pic_mandelbrot, kMandelbrotSide);
+        zoomPicture(b, MP_pic_mandelbrot, MP_PIC_MANDELBROT_SIZE);
         crosshair(b, px, py);
         break;
     case 3:
@@ -166,7 +160,7 @@ void curveMode(const Box &b, const float *v, int kind, bool diagonal)
 
 void colourMode(const Box &b, const float *v)
 {
-    zoomPicture(b, MP_pic_colorcicle, kColourCircleSide);
+    zoomPicture(b, MP_pic_colorcicle, MP_PIC_COLORCICLE_SIZE);
     const unsigned short c[3] = {(unsigned short)(int)(65535.0f * v[2]), (unsigned short)(int)(65535.0f * v[3]),
                                  (unsigned short)(int)(65535.0f * v[4])};
     for (int i = -30; i <= 30; ++i) {

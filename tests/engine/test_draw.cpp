@@ -272,6 +272,29 @@ TEST_F(DrawPositionBoxTest, ColourModeCornerSwatches)
     EXPECT_NE(at(20, 20), swatch);
 }
 
+TEST_F(DrawPositionBoxTest, DemonstrationPicturesFillTheBox)
+{
+    // Boxes of the pictures' own sizes show them pixel for pixel.
+    auto high = [](const unsigned short *pic, int side, int x, int y) {
+        const unsigned short *p = pic + ((size_t)y * side + x) * 3;
+        return rgb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+    };
+    values[0] = values[1] = 0.5f;
+    const int c = MP_PIC_COLORCICLE_SIZE, m = MP_PIC_MANDELBROT_SIZE;
+    Argb circle((size_t)c * c);
+    ASSERT_EQ(MP_UI_positionBox(0, 0, nullptr, c, c, circle.data(), values, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0),
+              0);
+    EXPECT_EQ(circle[60 * c + 40], high(MP_pic_colorcicle, c, 40, 60));
+    EXPECT_NE(circle[60 * c + 40], 0xFF000000u);
+    EXPECT_EQ(circle[40 * c + 40], 0xFFFFFFFFu); // crosshair marker
+    Argb fractal((size_t)m * m);
+    ASSERT_EQ(MP_UI_positionBox(0, 0, nullptr, m, m, fractal.data(), values, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 2, 0, 0),
+              0);
+    EXPECT_EQ(fractal[200 * m + 100], high(MP_pic_mandelbrot, m, 100, 200));
+    EXPECT_NE(fractal[200 * m + 100], 0xFF000000u);
+    EXPECT_EQ(fractal[125 * m + 125], 0xFFFFFFFFu);
+}
+
 TEST_F(DrawPositionBoxTest, NullDestinationAnswersMinusTwo)
 {
     EXPECT_EQ(MP_UI_positionBox(0, 0, nullptr, W, H, nullptr, values, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0), -2);
