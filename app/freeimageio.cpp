@@ -13,7 +13,10 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
+#include <dlfcn.h>
+
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -38,6 +41,27 @@ void DLL_CALLCONV freeImageMessage(FREE_IMAGE_FORMAT format, const char *message
         t_capture->append(text);
     const char *name = format != FIF_UNKNOWN ? FreeImage_GetFormatFromFIF(format) : nullptr;
     qCDebug(lcFreeImage, "%s: %s", name ? name : "FreeImage", qPrintable(text));
+}
+
+// libtiff, which FreeImage decodes TIFF files with, writes its complaints
+// (unknown tags of every EXIF block, for one) straight to the terminal
+// unless handlers of its own are set. Its setters are found in the process
+// at run time, so that no header or link step of libtiff is needed.
+void tiffMessage(const char *module, const char *format, va_list args)
+{
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    ++s_messageCount;
+    qCDebug(lcFreeImage, "libtiff %s: %s", module ? module : "", text);
+}
+
+void installTiffHandlers()
+{
+    using Handler = void (*)(const char *, const char *, va_list);
+    using Setter = Handler (*)(Handler);
+    for (const char *name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"})
+        if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, name)))
+            set(tiffMessage);
 }
 
 QByteArray filePath(const QString &path) { return QFile::encodeName(QDir::fromNativeSeparators(path)); }
@@ -133,7 +157,10 @@ float previewLuminance(const QString &path)
 void InstallFreeImageMessageHandler()
 {
     static std::once_flag once;
-    std::call_once(once, [] { FreeImage_SetOutputMessage(freeImageMessage); });
+    std::call_once(once, [] {
+        FreeImage_SetOutputMessage(freeImageMessage);
+        installTiffHandlers();
+    });
 }
 
 unsigned long long FreeImageMessageCount() { return s_messageCount.load(); }
