@@ -2,6 +2,7 @@
 // and is developed with the load options of the RAW development window.
 #include "exposure.h"
 
+#include "bitmapconvert.h"
 #include "enginelock.h"
 #include "hdrprogresswindow.h"
 #include "loaddevelopment.h"
@@ -109,19 +110,33 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         bitmap = nullptr;
     };
     CEngineLocker engine;
-    FreeImagesAndWeights();
     // A bitmap of another size than the one this exposure was loaded with
     // would overrun the picture: it is refused.
     if (!bitmap || (int)FreeImage_GetWidth(bitmap) != m_iWidth || (int)FreeImage_GetHeight(bitmap) != m_iHeight) {
+        FreeImagesAndWeights();
         release();
         return false;
     }
-    if (!CreateBuffer()) {
-        release();
-        return false;
+    // The blocks of the pictures and weight maps hold at least the current
+    // sizes (Prepare has just made them, a reload finds them): they are
+    // cleared in place instead of being freed and allocated again, which on
+    // a large picture costs more than the conversion itself.
+    const bool reuse = m_pusBuffer && m_pusPreviewBuffer && m_pusAWeightBuffer && m_pusAWeightBufferPreview &&
+                       m_psMWeightBuffer && m_psMWeightBufferPreview;
+    if (reuse) {
+        std::memset(m_pusAWeightBuffer, 0, (size_t)m_iWidth * (size_t)m_iHeight * 2);
+        std::memset(m_pusAWeightBufferPreview, 0, (size_t)m_iPreviewWidth * (size_t)m_iPreviewHeight * 2);
+        std::memset(m_pusPreviewBuffer, 0, (size_t)m_iPreviewWidth * (size_t)m_iPreviewHeight * 6);
+    } else {
+        FreeImagesAndWeights();
+        if (!CreateBuffer()) {
+            release();
+            return false;
+        }
     }
     MP_UI_SetTime();
-    own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true);
+    if (!ConvertFreeImageToRGB16(bitmap, m_pusBuffer, true) && reuse)
+        std::memset(m_pusBuffer, 0, (size_t)m_iWidth * (size_t)m_iHeight * 6);
     if (MP_UI_GetShowExecuteKernelOutput()) {
         std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
         std::fflush(stdout);
