@@ -7,6 +7,7 @@
 
 #include "MP_calc.h"
 
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -103,6 +104,45 @@ public:
     static unsigned short *GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
     static void DeleteBuffer();
+    static unsigned short *GetPreviewBuffer() { return _s_pusPreviewBuffer; }
+    static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
+
+    // --- processing ---------------------------------------------------------
+    // Prepares the main (or, with `thumbnail`, the thumbnail) result buffer:
+    // the source scaled to the largest size with its aspect ratio inside
+    // maxSize (never enlarged; maxSize below 1 keeps the source size). Out of
+    // memory ends the program after a critical message box.
+    static void InitBuffer(unsigned short *source, const QSize &sourceSize, const QSize &maxSize, bool thumbnail);
+    // Runs the stack over the prepared buffer in place: film type, active
+    // operators in order, finishing passes and displays. fullWidth and
+    // fullHeight are the source image's full size. A main run reports
+    // progress in category 5 and updates the windows; a thumbnail run works
+    // on the thumbnail buffer and reports nothing.
+    void Process(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail);
+    // Takes the film-type choice from the post-processing dock (nothing
+    // changes without the dock).
+    void SetProcessData();
+    // Film-type recipe over `buffer` of `size` (a step of Process).
+    void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool thumbnail, unsigned short *buffer,
+                         QSize size);
+    // The selective painter's effects over `buffer` (a step of Process).
+    void ProcessSelectivePainter(unsigned short *buffer, QSize size);
+
+    // Writes a curve row: six points at x = 0, 0.2, ..., 1 with the given y values.
+    static void SetCurveRow(float *row, const float (&y)[6]);
+    // Text of the dock's result-noise label for a noise value.
+    static QString ResultNoiseText(float noise);
+
+    // Renders the thumbnail or main buffer at its own size; with
+    // `borderColor` the frame colour is taken from the rendered image, else
+    // it becomes (46, 46, 46).
+    QPixmap CreatePixmap(bool borderColor, bool thumbnail);
+    // Histogram of the main buffer.
+    QPixmap CreateHistogram(int w, int h, bool luminance, bool red, bool green, bool blue, bool cumulative);
+
+    float GetFilmTypIntensity() const { return m_fFilmTypIntensity; }
+    float GetFilmTypGraining() const { return m_fFilmTypGraining; }
+    int GetFilmTyp() const { return m_iFilmTyp; }
 
     // --- preset file --------------------------------------------------------
     // Writes the stack to the settings path (or `path`); `user` saves it as a
@@ -148,6 +188,28 @@ protected:
 
     QString m_strLastPresetError;
     bool m_bLastPresetRefused = false;
+
+    // One run: its buffer and size, the source's full size and the kind.
+    struct SRun {
+        unsigned short *buffer = nullptr;
+        int width = 0;
+        int height = 0;
+        unsigned int fullWidth = 0;
+        unsigned int fullHeight = 0;
+        bool thumbnail = false;
+    };
+    // Clears the record and writes the header fields (loop step, luminance
+    // weights, scaling factor from the full size to the buffer, kernel exponent).
+    static void FillRecordHeader(MP_Params *params, const SRun &run);
+    // Runs one kernel over the run's buffer (source null: the buffer itself).
+    // A kernel that cannot get memory is reported as an error of a main run.
+    static int RunKernel(const char *kernel, const SRun &run, MP_Params *params, int category, float start,
+                         float span, const unsigned short *source = nullptr);
+    // "BEGIN"/"END" and section banners: kernel output on, no slider
+    // animation, main run.
+    static bool PrintBanners(const SRun &run);
+    void ProcessOperators(const SRun &run, unsigned short *unprocessed);
+    void ProcessFinishing(const SRun &run);
 
     static unsigned short *_s_pusBuffer;
     static unsigned short *_s_pusPreviewBuffer;

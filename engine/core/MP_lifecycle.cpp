@@ -1,7 +1,13 @@
 // Engine start and release, and the global lookup tables.
 #include "MP_tables.h"
 
+#include "MP_align.h"
+#include "MP_masks.h"
+#include "MP_views.h"
+#include "MP_zoom.h"
+
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 float MP_exp_table[MP_LUT_STORAGE];
@@ -10,6 +16,43 @@ float MP_qurt_table[MP_LUT_STORAGE];
 float MP_log2_table[MP_LUT_STORAGE];
 short MP_brtemp_table[MP_BRTEMP_SIZE];
 char MP_texturePath[MP_TEXTURE_PATH_SIZE];
+unsigned short MP_pic_colorcicle[MP_PIC_COLORCICLE_SIZE * MP_PIC_COLORCICLE_SIZE * 3];
+unsigned short MP_pic_mandelbrot[MP_PIC_MANDELBROT_SIZE * MP_PIC_MANDELBROT_SIZE * 3];
+
+namespace {
+
+void paintColorCirclePicture()
+{
+    const int n = MP_PIC_COLORCICLE_SIZE;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float r, g, b;
+            MP_UI_PostoRGB(&r, &g, &b, (float)x / (float)n, (float)y / (float)n);
+            unsigned short *p = MP_pic_colorcicle + ((size_t)y * n + x) * 3;
+            p[0] = (unsigned short)(int)(r * 65535.0f);
+            p[1] = (unsigned short)(int)(g * 65535.0f);
+            p[2] = (unsigned short)(int)(b * 65535.0f);
+        }
+}
+
+void renderMandelbrotPicture()
+{
+    static MP_Params record; // large: kept out of the stack
+    record = MP_Params{};
+    record.p[0][0] = 0.0241f;
+    record.p[2][0] = 0.25f;
+    record.p[3][0] = 0.5f;
+    record.p[3][1] = 0.5f;
+    record.p[4][2] = 0.5f;
+    record.p[4][3] = 0.7f;
+    record.p[4][4] = 0.7f;
+    record.p[5][0] = 0.0f;
+    record.p[5][1] = 100.0f;
+    MP_calcPixelMandelbrot(MP_PIC_MANDELBROT_SIZE, MP_PIC_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot,
+                           6, 6, &record);
+}
+
+} // namespace
 
 extern "C" {
 
@@ -37,9 +80,14 @@ void MP_UI_Init(const char *texturePath, int threadCount)
         std::memcpy(MP_texturePath, texturePath, std::strlen(texturePath) + 1);
     MP_ApplySettingsStartValues(threadCount);
     MP_UI_SetTime();
+    MP_UI_SetAlignQualityValues(1);
     MP_geometryFreeBuffers();
     MP_UI_InitTexturesData();
     MP_BuildLookupTables();
+    MP_StencilSetupTables();
+    MP_UI_CalcZoomTable(1);
+    paintColorCirclePicture();
+    renderMandelbrotPicture();
 }
 
 void MP_UI_Release(void)
@@ -47,6 +95,10 @@ void MP_UI_Release(void)
     MP_ClearBuffer();
     MP_UI_FreeTexturesData();
     MP_geometryFreeBuffers();
+    std::free(MP_Brush_buffer);
+    MP_Brush_buffer = nullptr;
+    MP_UI_ReleaseCreateMaskBuffer();
+    MP_FXMaskBufferFree();
 }
 
 } // extern "C"

@@ -33,18 +33,8 @@ void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
 
 void MP_RunTableRanges(MP_TaskFunc task, TaskFuncParams tmpl, int size)
 {
-    const int n = MP_TaskCount();
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        int end = std::min(size, (int)((float)i * (float)size / (float)n));
-        if (end > start) {
-            tmpl.starty = start;
-            tmpl.endy = end;
-            C_AddTask(task, tmpl);
-        }
-        start = end;
-    }
-    C_WaitTasks();
+    // Table ranges follow the band rule over [0, size).
+    MP_RunRowBands(task, tmpl, 0, size);
 }
 
 void MP_RunColumnSplit(MP_TaskFunc task, TaskFuncParams tmpl)

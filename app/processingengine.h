@@ -1,0 +1,66 @@
+// The engine services that the operator stack and the image holders' displays
+// use beside the kernels: picture zoom, luminance statistics, display
+// rendering, channel views, noise measurement, frame calibration, the effect
+// mask store and geometry outlines.
+//
+// Engine groups are linked in as they are built; until a group is there its
+// service answers with the neutral result given below (a simple stand-in
+// where the road from source to display needs one), so the stack runs
+// headless in every build.
+#ifndef TAVINOR_PROCESSINGENGINE_H
+#define TAVINOR_PROCESSINGENGINE_H
+
+#include "MP_calc.h"
+
+namespace EngineServices {
+
+// Scales a whole sw x sh working image into dw x dh (a copy for equal sizes).
+void ZoomPicture(const unsigned short *src, int sw, int sh, unsigned short *dst, int dw, int dh);
+// Smallest and largest luminance 0..1 of a working image.
+void GetMinMaxLuminance(const unsigned short *buffer, int width, int height, float *min, float *max);
+// Derives the engine's luminance weights from the picture (unchanged when
+// the statistics group is not there).
+void SetLuminanceRGBFromBuffer(const unsigned short *buffer, int width, int height);
+// Mean colour of the border band of a w x h display buffer (0xFFRRGGBB).
+void GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
+                              unsigned char *g, unsigned char *b);
+// Renders a W x H working image scaled to w x h into a display buffer of
+// pitch w (0xFFRRGGBB from the high bytes; with `gamma` through the
+// engine's HDR gamma).
+void PreviewColor(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h, bool gamma);
+// Paints the histogram of a W x H working image into a w x h display buffer
+// of pitch w: dark background, grid in fifths, the chosen curves.
+void CalcHistogram(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h,
+                   bool luminance, bool red, bool green, bool blue, bool cumulative, bool grid);
+
+// Channel views, in place (mode 1 luminance, 2 colour map, 3..5 red, green,
+// blue); nothing for other modes or when the group is not there.
+void ChannelConvert(int mode, unsigned short *buffer, int width, int height);
+void ChannelConvertDifference(unsigned short *buffer, const unsigned short *other, int width, int height,
+                              float contrast);
+
+// Automatic denoise estimate of the picture; false when the noise group is
+// not there (nothing measured).
+bool GetOptimizeDeNoiseValue(int width, int height, unsigned short *picture, float *value);
+void ShowDeNoiseRectangles(int width, int height, unsigned short *picture);
+void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned short *darkframe, int width,
+                        int height, int method, int threshold);
+
+// The effect mask store (null image and size 0 while it does not exist).
+void FXMaskBufferCreate(int width, int height);
+void FXMaskBufferFree();
+unsigned short *FXMaskBufferGetImage();
+unsigned short *FXMaskBufferGetMask();
+int FXMaskBufferGetWidth();
+int FXMaskBufferGetHeight();
+void BlendMaskToImage(int width, int height, const unsigned short *first, unsigned short *second,
+                      const unsigned short *mask);
+
+// Geometry mask of parameter row 0 into a 16-bit mask, and its outline drawn
+// into a working image. False when the group is not there.
+bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params *params);
+void CalcPixelGeometriesBorder(int width, int height, unsigned short *image, const unsigned short *mask);
+
+} // namespace EngineServices
+
+#endif

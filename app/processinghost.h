@@ -1,0 +1,146 @@
+// What a run of the operator stack and the image holders' displays ask of the
+// windows around them: the main window (view, actions, change counter, usage
+// counters, document buffers, painters, pixmap bridge), the settings dialog
+// (luminance weights, display gamma) and the post-processing dock (film type,
+// frames, noise display, grain, channel and area views).
+//
+// The main window installs a host once its windows exist. Until then, and in
+// tests, tools and threads without windows, the default host answers as if no
+// window existed: no dock, no document frames, no painters, every display
+// switch off. A run then processes the operators alone.
+#ifndef TAVINOR_PROCESSINGHOST_H
+#define TAVINOR_PROCESSINGHOST_H
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class CExposureSeries;
+class QImage;
+
+// Film-type choice of the dock: the item data of the film-type box's current
+// entry, the intensity and the graining slider.
+struct SFilmTypeChoice {
+    int iFilmTyp = 0;
+    float fIntensity = 0.0f;
+    float fGraining = 0.0f;
+};
+
+// Number of values of one film-type record.
+constexpr int kFilmTypeValues = 25;
+
+// Noise-area controls of the dock.
+struct SNoiseAreaSettings {
+    int iMode = 0;          // 0 off, 1..7 area shapes
+    float fSize = 0.0f;     // area-size slider 0..1
+    bool bShowArea = false; // show-area button
+};
+
+// Dark- and flat-frame controls of the dock.
+struct SFrameSettings {
+    bool bShowDark = false;  // dark-frame display button
+    bool bShowFlat = false;  // flat-frame display button
+    bool bDarkActive = false; // dark-frame correction switch
+    float fIteration = 0.0f; // "DeNoiseDarkFlatIterationSlider"
+    float fSigma = 0.0f;     // "DeNoiseDarkFlatSigmaSlider"
+    float fMatrix = 0.0f;    // "DeNoiseDarkFlatMatrixSlider"
+};
+
+// Grain controls of the dock.
+struct SGrainSettings {
+    bool bAnalog = false;           // "m_pGrainAnalogButton"
+    bool bAnalogForm[6] = {};       // "m_pGrainAnalogFormButton1".."6"
+    float fAnalogISO = 0.0f;        // "m_pGrainAnalogISOSlider"
+    float fAnalogSize = 0.0f;       // "m_pGrainAnalogSizeSlider"
+    float fAnalogRandom = 0.0f;     // "m_pGrainAnalogRandomValue"
+    bool bAnalogMask[4] = {};       // "m_pGrainAnalogMaskButton1".."4"
+    bool bFractal = false;          // "m_pGrainFraktalButton"
+    float fFractalISO = 0.0f;       // "m_pGrainFraktalISOSlider"
+    float fFractalRandom = 0.0f;    // "m_pGrainFraktalRandomValue"
+    float fFractalIteration = 0.0f; // "m_pGrainFraktalIterationSlider"
+};
+
+// A working image borrowed from the document (not owned by the caller).
+struct SBorrowedImage {
+    const unsigned short *pusBuffer = nullptr;
+    int iWidth = 0;
+    int iHeight = 0;
+};
+
+class IProcessingHost
+{
+public:
+    virtual ~IProcessingHost() = default;
+
+    // --- post-processing dock -----------------------------------------------
+    virtual bool HasDock() const { return false; }
+    virtual SFilmTypeChoice GetFilmTypeChoice() const { return {}; }
+    // The dock's record of film type `index` (kFilmTypeValues floats in the
+    // list's order); false when the dock has no such record.
+    virtual bool GetFilmTypeRecord(int index, float *values) const { return false; }
+    virtual SNoiseAreaSettings GetNoiseAreaSettings() const { return {}; }
+    virtual SFrameSettings GetFrameSettings() const { return {}; }
+    virtual SGrainSettings GetGrainSettings() const { return {}; }
+    // "SelectivePainterOptimize" is checked.
+    virtual bool IsSelectivePainterOptimize() const { return false; }
+    // The noise colour reference is taken from the image.
+    virtual bool IsDenoiseRGBFromImage() const { return false; }
+    // Channel display mode 0..6 and the difference-contrast slider.
+    virtual int GetChannelShowMode() const { return 0; }
+    virtual float GetDifferenceContrast() const { return 0.0f; }
+    // Source and result noise values with the result label and ISO icon.
+    virtual float GetSourceNoiseValue() const { return 0.0f; }
+    virtual void SetResultNoiseValue(float value) {}
+    virtual void SetResultNoiseLabel(const QString &text) {}
+    virtual void SetResultNoiseIcon(float noise) {}
+    virtual void ClearResultNoiseIcon() {}
+
+    // --- settings dialog ----------------------------------------------------
+    // Sets the engine's luminance weights from the dialog's sliders; without
+    // the dialog the engine keeps its weights.
+    virtual void SetLuminanceRGBBySliderValues() {}
+    // "HDR-Gamma in der Bildanzeige" is checked.
+    virtual bool IsDisplayGammaChecked() const { return false; }
+
+    // --- main window --------------------------------------------------------
+    virtual void FitToScreenOnFirstCalculation() {}
+    virtual void EnableSaveProject() {}
+    // Increases the change counter and returns the new count (0 without a window).
+    virtual int IncreaseChangeCounter() { return 0; }
+    virtual void UnselectTimeline() {}
+    virtual void UpdateWindowTitle() {}
+    // Usage counters: reports a value under its name when they exist.
+    virtual void ReportStatistic(const char *name, int value) {}
+    // The master exposure's and the current merged or source working image at
+    // preview size when `preview`, else full size.
+    virtual SBorrowedImage GetActualMasterBuffer(bool preview) const { return {}; }
+    virtual SBorrowedImage GetActualHDRBuffer(bool preview) const { return {}; }
+    // The document's dark or flat frame at preview or full size.
+    virtual SBorrowedImage GetDarkFrame(bool preview) const { return {}; }
+    virtual SBorrowedImage GetFlatFrame(bool preview) const { return {}; }
+    // The depth map of a document (RGB48); empty without one.
+    virtual SBorrowedImage GetDepthMap(const CExposureSeries *series) const { return {}; }
+    // Applies the selective painter's effects to the buffer (brush point off,
+    // reference image the current merged or source image); false when there
+    // is no painter.
+    virtual bool ApplySelectivePainter(unsigned short *buffer, QSize size) { return false; }
+    // Applies every clone stencil of the stencil painter to the buffer in
+    // place; false when there is no painter.
+    virtual bool ApplyStencils(unsigned short *buffer, QSize size) { return false; }
+
+    // --- services -----------------------------------------------------------
+    // Makes a pixmap of the image on the GUI thread (waiting for it when
+    // called from another thread).
+    virtual QPixmap MakePixmap(const QImage &image);
+    // Out of memory for a result buffer: a critical message box, then the
+    // process ends with -1. Tests replace it; when it returns, the caller
+    // goes on without the buffer.
+    virtual void FatalOutOfMemory(const QString &title, const QString &text);
+};
+
+// The installed host, or the default one; never null.
+IProcessingHost *GetProcessingHost();
+// Installs `host` (borrowed; the caller removes it with null before deleting it).
+void SetProcessingHost(IProcessingHost *host);
+
+#endif

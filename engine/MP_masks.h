@@ -1,0 +1,46 @@
+// Engine-owned buffers of the mask operators and the selective painter: the
+// shared effect mask store, the painter's pick-mask copy and brush cursor,
+// and the stencil colour-direction table.
+#ifndef TAVINOR_MP_MASKS_H
+#define TAVINOR_MP_MASKS_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// --- Effect mask store -------------------------------------------------------
+// Either all three buffers are set for MP_fxmask_width x MP_fxmask_height
+// pixels, or all are null and both sizes are 0.
+extern unsigned short *MP_fxmask_imagebuffer; // working image, 3 samples per pixel
+extern unsigned short *MP_fxmask_maskbuffer;  // one sample per pixel, 65535 keeps the effect
+extern unsigned short *MP_fxmask_calcbuffer;  // one sample per pixel, scratch of the mask operators
+extern int MP_fxmask_width;
+extern int MP_fxmask_height;
+
+// Frees the store's three buffers and empties it; safe when it is empty.
+void MP_FXMaskBufferFree(void);
+
+// --- Selective painter -------------------------------------------------------
+// The prepared copy of the picture that colour picks read (RGB48), or null.
+extern unsigned short *MP_SP_CreateMaskBuffer;
+extern int MP_SP_CreateMaskBufferSizeX; // 0 at start and after release
+extern int MP_SP_CreateMaskBufferSizeY; // 0 at start, -1 after release
+extern int MP_SP_CreateMaskBufferMode;  // -1 at start
+
+// Frees the pick-mask copy (pointer null, size 0 x -1); safe when absent.
+void MP_UI_ReleaseCreateMaskBuffer(void);
+
+// The brush cursor image (32-bit ARGB words), null when absent.
+extern unsigned int *MP_Brush_buffer;
+
+// Stencil colour directions: for i, j, k in 0..31 entry i*1024 + j*32 + k is
+// the unit direction of (i, j, k)/32 as 8-bit R, G, B packed 0x00RRGGBB.
+#define MP_STENCIL_RGB_SIZE (32 * 32 * 32)
+extern int MP_stencil_rgb[MP_STENCIL_RGB_SIZE];
+void MP_StencilSetupTables(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,229 @@
+// Skeleton of the bilateral filter family and its defining member, the
+// edge-preserving smoothing.
+#include "kernels/denoise/MP_bilateral.h"
+
+#include <cstdlib>
+#include <cstring>
+
+float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
+
+int MP_BilateralRadius(float size, const MP_Params *params)
+{
+    const float v = size * params->previewscalingfactor * params->unit_kernel_multiplier;
+    if (!(v > 0.0f))
+        return 0;
+    return v < (float)MP_MAX_BL_KERNELSIZE ? (int)v : MP_MAX_BL_KERNELSIZE;
+}
+
+int MP_BilateralLoopstep(int r0, MP_Params *params)
+{
+    return std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
+}
+
+void MP_BilateralSetGridWindow(MP_BilateralVars &v, float size, MP_Params *params)
+{
+    const int r0 = MP_BilateralRadius(size, params);
+    v.step = MP_BilateralLoopstep(r0, params);
+    v.radius = MP_BilateralGridRadius(r0, v.step);
+}
+
+void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
+{
+    const float *c = params->p[slot];
+    MP_cubicSplineTable(a, b, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                        c[11]);
+}
+
+namespace {
+
+// Spatial table rows for the row offsets starty - r .. endy - r - 1.
+void spatialPass(TaskFuncParams p)
+{
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
+    const int r = v.radius;
+    const float f = v.spatialFactor;
+    for (int K = p.starty - r; K < p.endy - r; ++K) {
+        float *row = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        for (int P = -r; P <= r; ++P) {
+            const int i = (int)((float)(P * P + K * K) * f);
+            row[P] = MP_exp_table[std::min(65535, i)];
+        }
+    }
+}
+
+// 16-bit luminance of the processed image, 14-bit fixed-point weights.
+void luminancePass(TaskFuncParams p)
+{
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
+    auto weight = [](float w) { return (uint32_t)std::clamp((int)(w * 16384.0f), 0, 16384); };
+    const uint32_t wr = weight(v.lum[0]), wg = weight(v.lum[1]), wb = weight(v.lum[2]);
+    uint16_t *lum = const_cast<uint16_t *>(v.luminance);
+    const size_t n0 = (size_t)p.starty * v.width, n1 = (size_t)p.endy * v.width;
+    const uint16_t *px = v.image;
+    for (size_t i = n0; i < n1; ++i) {
+        const uint32_t l = (px[3 * i] * wr + px[3 * i + 1] * wg + px[3 * i + 2] * wb) >> 14;
+        lum[i] = (uint16_t)std::min<uint32_t>(l, 65535u);
+    }
+}
+
+} // namespace
+
+int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned int width, unsigned int height,
+                    unsigned short *source, unsigned short *dest, MP_Params *params)
+{
+    if (width == 0 || height == 0)
+        return 0;
+    const size_t pixels = (size_t)width * height;
+    const size_t imageBytes = pixels * 6;
+
+    // Luminance buffer and result buffer.
+    uint16_t *lum = nullptr;
+    uint16_t *result = nullptr;
+    if (plan.inPlace) {
+        lum = static_cast<uint16_t *>(MP_UpdateBuffer(pixels * 2));
+        if (!lum)
+            return -1;
+        result = dest;
+    } else {
+        lum = static_cast<uint16_t *>(std::malloc(pixels * 2));
+        result = static_cast<uint16_t *>(MP_UpdateBuffer(imageBytes));
+        if (!lum || !result) {
+            std::free(lum);
+            return -1;
+        }
+    }
+    auto release = [&] {
+        if (!plan.inPlace)
+            std::free(lum);
+    };
+    if (MP_calcPrepareGeometry(width, height, plan.geometrySlot, params) != 0) {
+        release();
+        return -1;
+    }
+
+    v.width = (int)width;
+    v.height = (int)height;
+    v.radius = std::clamp(v.radius, 1, MP_MAX_BL_KERNELSIZE);
+    v.step = std::max(1, v.step);
+    v.spatialFactor = 65535.0f / (float)(v.radius * 2 * v.radius);
+    v.lum[0] = params->lumr, v.lum[1] = params->lumg, v.lum[2] = params->lumb;
+    v.panorama = MP_UI_GetPanoramaMode() != 0;
+    v.params = params;
+    v.tail = MP_MakePixelTail(params, plan.layerSlot);
+    v.luminance = lum;
+    v.result = result;
+    if (plan.luminanceOfDest) {
+        v.image = dest;
+        v.reference = source;
+    } else {
+        v.image = source;
+        v.reference = source;
+    }
+    // The window never reaches beyond the radius, whatever the window table
+    // was built for, so no sample reads a spatial weight of another run.
+    int zone = 0;
+    for (int i = 0; i < MP_LX_SIZE; ++i) {
+        v.halfWidth[i] = std::clamp((int)params->lx[i], 0, v.radius);
+        zone = std::max(zone, v.halfWidth[i]);
+    }
+    v.zone = zone;
+
+    TaskFuncParams tmpl{};
+    tmpl.startx = 0;
+    tmpl.endx = (int)width;
+    tmpl.params = params;
+    tmpl.vars = &v;
+
+    if (plan.spatial)
+        MP_RunTableRanges(spatialPass, tmpl, 2 * v.radius + 1);
+    if (plan.tablePass)
+        MP_RunTableRanges(plan.tablePass, tmpl, 65536);
+    MP_RunRowBands(luminancePass, tmpl, 0, (int)height);
+
+    const MP_TaskFunc main = MP_UseFullPass(params, plan.layerSlot) ? plan.fullPass : plan.reducedPass;
+    MP_RunMainRowBlocks(main, tmpl, (int)height, 64, plan.progressEvery);
+
+    if (!plan.inPlace)
+        std::memcpy(dest, result, imageBytes);
+    release();
+    return 0;
+}
+
+// ===========================================================================
+// Edge-preserving smoothing
+// ===========================================================================
+
+namespace {
+
+// Effect shared by the edge-preserving smoothing and the variance denoise:
+// the bilateral mean, held back by the edge measure and weighted by the mask
+// curve over the pixel's luminance.
+struct EdgePreservingSmooth : MP_BilateralCentreFromBuffer {
+    using Acc = MP_BilateralRangeAcc<true>;
+    static bool empty(const Acc &a) { return !(a.W > 0.0f); }
+    static MP_RGBf effect(const MP_BilateralVars &, const Acc &a, const uint16_t *, MP_RGBf c0, int c)
+    {
+        const float ge = a.E / a.W;
+        const float inv = (1.0f / a.W) * MP_SAMPLE_TO_UNIT;
+        const float k = MP_temp2_table[c];
+        const float keep = 1.0f - k, hold = 1.0f - ge;
+        auto mix = [&](float x, float sum) { return x * keep + (sum * inv * hold + x * ge) * k; };
+        return MP_RGBf{mix(c0.r, a.R), mix(c0.g, a.G), mix(c0.b, a.B)};
+    }
+    static void reduced(const MP_BilateralVars &, const Acc &a, const uint16_t *pix, int c, uint16_t *out)
+    {
+        const float ge = a.E / a.W;
+        const float k = MP_temp2_table[c];
+        const float own = 1.0f - k + ge * k;
+        const float hold = 1.0f - ge;
+        out[0] = MP_BilateralSample((float)pix[0] * own + a.R * k * hold / a.W);
+        out[1] = MP_BilateralSample((float)pix[1] * own + a.G * k * hold / a.W);
+        out[2] = MP_BilateralSample((float)pix[2] * own + a.B * k * hold / a.W);
+    }
+};
+
+// Mask curve, edge term and range weight.
+void MP_TaskPre1_calcPixelImageSmooth(TaskFuncParams p)
+{
+    const MP_BilateralVars &v = MP_BilateralVarsOf(p);
+    MP_BilateralMaskCurve(p.starty, p.endy, p.params, 2);
+    for (int k = p.starty; k < p.endy; ++k) {
+        const float d = (float)k * MP_SAMPLE_TO_UNIT;
+        MP_BilateralMirror(MP_temp_table, k, powf(d, v.exponent));
+        MP_BilateralMirror(MP_temp4_table, k, 1.0f / (d + 0.05f));
+    }
+}
+
+void MP_Task_calcPixelImageSmooth(TaskFuncParams p) { MP_BilateralFullPass<EdgePreservingSmooth>(p); }
+void MP_Task_calcPixelImageSmoothReduced_split(TaskFuncParams p) { MP_BilateralReducedPass<EdgePreservingSmooth>(p); }
+
+MP_BilateralPlan smoothPlan()
+{
+    return MP_BilateralPlan(MP_TaskPre1_calcPixelImageSmooth, MP_Task_calcPixelImageSmooth,
+                            MP_Task_calcPixelImageSmoothReduced_split);
+}
+
+} // namespace
+
+extern "C" int MP_calcPixelImageSmooth(unsigned int width, unsigned int height, unsigned short *source,
+                                       unsigned short *dest, unsigned int bytesPerPixelIn,
+                                       unsigned int bytesPerPixelOut, MP_Params *params)
+{
+    MP_BilateralVars v;
+    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
+    v.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+    return MP_BilateralRun(smoothPlan(), v, width, height, source, dest, params);
+}
+
+// The variance denoise: the same passes, with a radius scale of 50, every
+// pixel of the window and an edge exponent without the factor 2.
+extern "C" int MP_calcPixelDeNoiseVariance(unsigned int width, unsigned int height, unsigned short *source,
+                                           unsigned short *dest, unsigned int bytesPerPixelIn,
+                                           unsigned int bytesPerPixelOut, MP_Params *params)
+{
+    MP_BilateralVars v;
+    v.radius = std::max(1, MP_BilateralRadius(50.0f * params->p[0][0], params));
+    v.step = 1;
+    v.exponent = params->p[1][0] * 0.999f + 0.001f;
+    return MP_BilateralRun(smoothPlan(), v, width, height, source, dest, params);
+}
