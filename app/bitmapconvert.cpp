@@ -4,7 +4,7 @@
 #include "MP_calc.h"
 #include "MP_convert.h"
 
-#include <QMutex>
+#include "processinghost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,6 @@
 #include <cstring>
 
 namespace {
-
-QMutex s_applyMutex;
-std::function<void()> s_applyWeights;
 
 inline unsigned short *destRow(unsigned short *dst, unsigned width, unsigned height, unsigned scanline)
 {
@@ -109,12 +106,6 @@ void fromRgbfRowsGamma(FIBITMAP *bitmap, unsigned short *dst, unsigned width, un
 
 } // namespace
 
-void SetLuminanceWeightsFromSettings(std::function<void()> apply)
-{
-    QMutexLocker lock(&s_applyMutex);
-    s_applyWeights = std::move(apply);
-}
-
 bool ConvertFreeImageToRGB16(FIBITMAP *bitmap, unsigned short *destination, bool multithreaded)
 {
     if (!bitmap || !destination || !FreeImage_HasPixels(bitmap))
@@ -191,12 +182,6 @@ bool ConvertFreeImageToRGB16(FIBITMAP *bitmap, unsigned short *destination, bool
     if (copy)
         FreeImage_Unload(copy);
 
-    std::function<void()> apply;
-    {
-        QMutexLocker lock(&s_applyMutex);
-        apply = s_applyWeights;
-    }
-    if (apply)
-        apply();
+    GetProcessingHost()->SetLuminanceRGBBySliderValues();
     return true;
 }

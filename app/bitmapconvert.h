@@ -8,22 +8,15 @@
 
 #include <FreeImage.h>
 
-#include <functional>
-
 // Writes the bitmap into destination (width x height x 3 samples, owned by
 // the caller and not checked). multithreaded: 8-bit colour, 48-bit colour
 // and float colour run as row bands on the task pool; everything else runs
 // on the calling thread. Sets the engine's loaded-is-HDR flag (1 for float
 // types) before the pixels are written and re-applies the luminance weights
-// of the settings afterwards. Returns false, leaving destination and engine
+// of the settings dialog afterwards (through the processing host). Returns false, leaving destination and engine
 // untouched, for a bitmap without pixels or of a type it does not convert
 // (FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX, unknown).
 // Float conversions set negative and NaN samples of the bitmap to 0.
 bool ConvertFreeImageToRGB16(FIBITMAP *bitmap, unsigned short *destination, bool multithreaded);
-
-// The settings dialog's step that passes its three luminance-weight sliders
-// to the engine; run after every successful conversion. Without a settings
-// dialog nothing is installed and the engine's weights stay as they are.
-void SetLuminanceWeightsFromSettings(std::function<void()> apply);
 
 #endif

@@ -4,6 +4,7 @@
 #include "freeimageio.h"
 #include "imageloader.h"
 #include "loading_fixture.h"
+#include "processinghost.h"
 
 #include "MP_calc.h"
 
@@ -146,8 +147,12 @@ TEST_F(LoadingConvert, FloatPicturesAreNormalisedAndFlagTheEngine)
 
 TEST_F(LoadingConvert, UnsupportedTypesLeaveDestinationAndEngineAlone)
 {
-    int applied = 0;
-    SetLuminanceWeightsFromSettings([&applied] { ++applied; });
+    struct Host : IProcessingHost {
+        int applied = 0;
+        void SetLuminanceRGBBySliderValues() override { ++applied; }
+    } host;
+    SetProcessingHost(&host);
+    int &applied = host.applied;
     for (FREE_IMAGE_TYPE t : {FIT_DOUBLE, FIT_INT32, FIT_INT16, FIT_UINT32, FIT_COMPLEX}) {
         MP_UI_SetLoadedIsHDRMode(5);
         FIBITMAP *b = FreeImage_AllocateT(t, 2, 2);
@@ -162,7 +167,7 @@ TEST_F(LoadingConvert, UnsupportedTypesLeaveDestinationAndEngineAlone)
     convert(b, false);
     EXPECT_EQ(applied, 1) << "the settings' luminance weights are re-applied after a conversion";
     FreeImage_Unload(b);
-    SetLuminanceWeightsFromSettings(nullptr);
+    SetProcessingHost(nullptr);
 }
 
 class LoadingFiles : public Base
