@@ -3,10 +3,11 @@
 #include "enginelock.h"
 #include "hdrprogresswindow.h"
 #include "options.h"
-#include "processingengine.h"
 #include "processinghost.h"
 
 #include "MP_calc.h"
+#include "MP_display.h"
+#include "MP_stats.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -181,8 +182,9 @@ QPixmap IExposure::CreatePixmap(unsigned short *buffer, unsigned int W, unsigned
     if (!EnsureDisplayScratch((size_t)w * (size_t)h))
         return QPixmap();
     const bool gamma = GetProcessingHost()->IsDisplayGammaChecked() && MP_UI_GetDisplayGammaHDRMode() != 0;
-    EngineServices::PreviewColor(buffer, (int)W, (int)H, reinterpret_cast<unsigned int *>(sm_pbRGBA), (int)w,
-                                 (int)h, gamma);
+    // The whole W x H picture into w x h display pixels of pitch w.
+    MP_UI_previewColor(buffer, reinterpret_cast<unsigned int *>(sm_pbRGBA), gamma ? 1 : 0, (float)w, (float)h,
+                       (float)w, (float)W, 0.0f, 0.0f, 0.0f, (float)W, (float)H);
     return pixmapFromScratch(w, h, lock);
 }
 
@@ -204,9 +206,9 @@ QPixmap IExposure::CreatePixmap(int w, int h)
         const int bw = preview ? m_iPreviewWidth : m_iWidth;
         const int bh = preview ? m_iPreviewHeight : m_iHeight;
         if ((size_t)bw * (size_t)bh <= sm_uiRGBAPixels)
-            EngineServices::GetBorderColorFromBuffer(bw, bh, reinterpret_cast<const unsigned int *>(sm_pbRGBA),
-                                                     &sm_pbBackgroundColor[0], &sm_pbBackgroundColor[1],
-                                                     &sm_pbBackgroundColor[2]);
+            MP_UI_GetBorderColorFromBuffer(bw, bh, reinterpret_cast<const unsigned int *>(sm_pbRGBA),
+                                           &sm_pbBackgroundColor[0], &sm_pbBackgroundColor[1],
+                                           &sm_pbBackgroundColor[2]);
     }
     return pixmap;
 }
@@ -224,8 +226,9 @@ QPixmap IExposure::CreateHistogram(unsigned short *buffer, unsigned int W, unsig
     if (!EnsureDisplayScratch((size_t)w * (size_t)h))
         return QPixmap();
     const auto started = std::chrono::steady_clock::now();
-    EngineServices::CalcHistogram(buffer, (int)W, (int)H, reinterpret_cast<unsigned int *>(sm_pbRGBA), (int)w,
-                                  (int)h, luminance, red, green, blue, cumulative, true);
+    // A null buffer still gets the background and the grid (the engine answers -2).
+    MP_UI_calcHistogram(buffer, reinterpret_cast<unsigned int *>(sm_pbRGBA), (int)w, (int)W, (int)H, (int)w, (int)h,
+                        luminance, red, green, blue, cumulative, 1);
     if (MP_UI_GetShowExecuteKernelOutput() != 0) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -3,7 +3,8 @@
 #include "postprocessing.h"
 
 #include "iexposure.h"
-#include "processingengine.h"
+
+#include "MP_stats.h"
 
 QPixmap CPostProcessing::CreatePixmap(bool borderColor, bool thumbnail)
 {
@@ -16,9 +17,9 @@ QPixmap CPostProcessing::CreatePixmap(bool borderColor, bool thumbnail)
     unsigned char *frame = IExposure::sm_pbBackgroundColor;
     if (borderColor && !pixmap.isNull() && IExposure::sm_pbRGBA
         && (size_t)pixmap.width() * (size_t)pixmap.height() <= IExposure::DisplayScratchPixels()) {
-        EngineServices::GetBorderColorFromBuffer(pixmap.width(), pixmap.height(),
-                                                 reinterpret_cast<const unsigned int *>(IExposure::sm_pbRGBA),
-                                                 &frame[0], &frame[1], &frame[2]);
+        MP_UI_GetBorderColorFromBuffer(pixmap.width(), pixmap.height(),
+                                       reinterpret_cast<const unsigned int *>(IExposure::sm_pbRGBA), &frame[0],
+                                       &frame[1], &frame[2]);
     } else {
         frame[0] = frame[1] = frame[2] = 46;
     }

@@ -34,25 +34,6 @@ ENGINE_REF(void, tv_geomborder, MP_UI_calcPixelGeomtriesBorder,
 
 #undef ENGINE_REF
 
-namespace {
-
-constexpr float kInv65535 = 1.0f / 65535.0f;
-
-size_t sampleIndex(size_t x, size_t y, size_t width) { return (y * width + x) * 3; }
-
-float luminance(const unsigned short *px, float r, float g, float b)
-{
-    return (r * px[0] + g * px[1] + b * px[2]) * kInv65535;
-}
-
-unsigned int argbFromSample(const unsigned short *px)
-{
-    return 0xFF000000u | ((unsigned int)(px[0] >> 8) << 16) | ((unsigned int)(px[1] >> 8) << 8)
-           | (unsigned int)(px[2] >> 8);
-}
-
-} // namespace
-
 namespace EngineServices {
 
 void ZoomPicture(const unsigned short *src, int sw, int sh, unsigned short *dst, int dw, int dh)
@@ -71,83 +52,6 @@ void GetMinMaxLuminance(const unsigned short *buffer, int width, int height, flo
 void SetLuminanceRGBFromBuffer(const unsigned short *buffer, int width, int height)
 {
     MP_UI_SetLuminanceRGBFromBuffer(buffer, width, height, 1);
-}
-
-void GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
-                              unsigned char *g, unsigned char *b)
-{
-    MP_UI_GetBorderColorFromBuffer(width, height, argb, r, g, b);
-}
-
-void PreviewColor(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h, bool gamma)
-{
-    if (!src || !argb || W < 1 || H < 1 || w < 1 || h < 1)
-        return;
-    unsigned char table[256];
-    const float g = MP_UI_GetHDRGammaValue();
-    for (int i = 0; i < 256; ++i)
-        table[i] = (gamma && g > 0.0f) ? (unsigned char)(255.0f * std::pow(i / 255.0f, 1.0f / g) + 0.5f)
-                                       : (unsigned char)i;
-    for (int y = 0; y < h; ++y) {
-        const size_t sy = (size_t)((long long)y * H / h);
-        for (int x = 0; x < w; ++x) {
-            const size_t sx = (size_t)((long long)x * W / w);
-            const unsigned short *px = src + sampleIndex(sx, sy, (size_t)W);
-            unsigned int v = argbFromSample(px);
-            if (gamma)
-                v = 0xFF000000u | ((unsigned int)table[(v >> 16) & 0xFF] << 16)
-                    | ((unsigned int)table[(v >> 8) & 0xFF] << 8) | table[v & 0xFF];
-            argb[(size_t)y * w + x] = v;
-        }
-    }
-}
-
-void CalcHistogram(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h,
-                   bool luminanceCurve, bool red, bool green, bool blue, bool cumulative, bool grid)
-{
-    if (!argb || w < 1 || h < 1)
-        return;
-    const size_t pixels = (size_t)w * (size_t)h;
-    std::fill(argb, argb + pixels, 0xFF202020u);
-    if (grid)
-        for (int k = 1; k < 5; ++k) {
-            const int gx = k * w / 5, gy = k * h / 5;
-            for (int y = 0; y < h; ++y)
-                argb[(size_t)y * w + gx] = 0xFF404040u;
-            for (int x = 0; x < w; ++x)
-                argb[(size_t)gy * w + x] = 0xFF404040u;
-        }
-    if (!src || W < 1 || H < 1)
-        return;
-    // Four histograms over w bins, sampled on a grid of at most 512 x 512.
-    std::vector<unsigned long long> bins(4 * (size_t)w, 0);
-    float lr, lg, lb;
-    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
-    const int stepX = std::max(1, W / 512), stepY = std::max(1, H / 512);
-    for (int y = 0; y < H; y += stepY)
-        for (int x = 0; x < W; x += stepX) {
-            const unsigned short *px = src + sampleIndex(x, y, W);
-            const float l = std::min(1.0f, luminance(px, lr, lg, lb));
-            bins[(size_t)(l * (w - 1))] += 1;
-            for (int c = 0; c < 3; ++c)
-                bins[(size_t)(c + 1) * w + (size_t)px[c] * (w - 1) / 65535] += 1;
-        }
-    const bool show[4] = {luminanceCurve, red, green, blue};
-    const unsigned int colour[4] = {0xFFC0C0C0u, 0xFFE04040u, 0xFF40E040u, 0xFF4040E0u};
-    for (int c = 0; c < 4; ++c) {
-        if (!show[c])
-            continue;
-        unsigned long long *hist = bins.data() + (size_t)c * w;
-        if (cumulative)
-            for (int i = 1; i < w; ++i)
-                hist[i] += hist[i - 1];
-        const unsigned long long peak = std::max<unsigned long long>(1, *std::max_element(hist, hist + w));
-        for (int x = 0; x < w; ++x) {
-            const int top = h - (int)((double)hist[x] / (double)peak * h);
-            for (int y = std::max(0, top); y < h; ++y)
-                argb[(size_t)y * w + x] = colour[c];
-        }
-    }
 }
 
 void ChannelConvert(int mode, unsigned short *buffer, int width, int height)

@@ -1,11 +1,11 @@
 // The engine services that the operator stack and the image holders' displays
-// use beside the kernels: picture zoom, luminance statistics, display
-// rendering, channel views, noise measurement, frame calibration, the effect
-// mask store and geometry outlines.
+// use beside the kernels: picture zoom, luminance statistics, channel views,
+// noise measurement, frame calibration, the effect mask store and geometry
+// outlines. (Display previews and histograms are drawn by the engine's
+// display renderings, MP_display.h, directly.)
 //
 // Engine groups are linked in as they are built; until a group is there its
-// service answers with the neutral result given below (a simple stand-in
-// where the road from source to display needs one), so the stack runs
+// service answers with the neutral result given below, so the stack runs
 // headless in every build.
 #ifndef TAVINOR_PROCESSINGENGINE_H
 #define TAVINOR_PROCESSINGENGINE_H
@@ -21,18 +21,6 @@ void GetMinMaxLuminance(const unsigned short *buffer, int width, int height, flo
 // Derives the engine's luminance weights from the picture (unchanged when
 // the statistics group is not there).
 void SetLuminanceRGBFromBuffer(const unsigned short *buffer, int width, int height);
-// Mean colour of the border band of a w x h display buffer (0xFFRRGGBB).
-void GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
-                              unsigned char *g, unsigned char *b);
-// Renders a W x H working image scaled to w x h into a display buffer of
-// pitch w (0xFFRRGGBB from the high bytes; with `gamma` through the
-// engine's HDR gamma).
-void PreviewColor(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h, bool gamma);
-// Paints the histogram of a W x H working image into a w x h display buffer
-// of pitch w: dark background, grid in fifths, the chosen curves.
-void CalcHistogram(const unsigned short *src, int W, int H, unsigned int *argb, int w, int h,
-                   bool luminance, bool red, bool green, bool blue, bool cumulative, bool grid);
-
 // Channel views, in place (mode 1 luminance, 2 colour map, 3..5 red, green,
 // blue); nothing for other modes or when the group is not there.
 void ChannelConvert(int mode, unsigned short *buffer, int width, int height);

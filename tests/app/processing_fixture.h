@@ -134,8 +134,10 @@ public:
     QString resultLabel;
     int iconClears = 0;
     int painterCalls = 0, stencilCalls = 0, changeCounter = 0, fatalCalls = 0;
+    bool displayGamma = false;
 
     bool HasDock() const override { return dock; }
+    bool IsDisplayGammaChecked() const override { return displayGamma; }
     SFilmTypeChoice GetFilmTypeChoice() const override { return film; }
     bool GetFilmTypeRecord(int, float *values) const override
     {

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 using namespace ProcessingTest;
 
 namespace {
@@ -118,6 +120,29 @@ TEST_F(ExposureBase, NaturalPixmapSetsTheFrameColourSmallOneUsesThePreview)
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 0xA0);
 }
 
+// The display gamma needs both the settings check box and the engine's
+// mode; it raises the samples to the HDR gamma (darkening mid tones), and
+// the limit-pixel mode shows clipped highlights in false colour instead.
+TEST_F(ExposureBase, PixmapAppliesDisplayGammaOnlyWhenCheckedAndShowsClipping)
+{
+    auto mid = TestPicture::uniform(40, 30, 0x8000);
+    const auto pixel = [&] { return IExposure::CreatePixmap(mid.pixels(), 40, 30, 40, 30).toImage().pixel(3, 3); };
+
+    MP_UI_SetDisplayGammaHDRMode(1);
+    EXPECT_EQ(pixel(), qRgb(0x80, 0x80, 0x80)) << "box unchecked";
+    host.displayGamma = true;
+    MP_UI_SetDisplayGammaHDRMode(0);
+    EXPECT_EQ(pixel(), qRgb(0x80, 0x80, 0x80)) << "engine mode off";
+    MP_UI_SetDisplayGammaHDRMode(1);
+    const int g = (int)(std::pow(0x8000 / 65535.0f, MP_UI_GetHDRGammaValue()) * 65535.0f) >> 8;
+    EXPECT_LT(g, 0x80);
+    EXPECT_EQ(pixel(), qRgb(g, g, g));
+
+    auto white = TestPicture::uniform(40, 30, 0xFFFF);
+    MP_UI_SetLimitPixelMode(1);
+    EXPECT_EQ(IExposure::CreatePixmap(white.pixels(), 40, 30, 40, 30).toImage().pixel(0, 0), qRgb(255, 0, 0));
+}
+
 TEST_F(ExposureBase, HistogramIsAtMostTheImageAndResetsTheFrameColour)
 {
     auto img = TestPicture::natural(120, 90, 3);
@@ -126,6 +151,11 @@ TEST_F(ExposureBase, HistogramIsAtMostTheImageAndResetsTheFrameColour)
     EXPECT_EQ(pm.size(), QSize(120, 90));
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 46);
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[1], 46);
+    // Dark background above the curves and the dotted full grid.
+    const QImage im = pm.toImage();
+    EXPECT_EQ(im.pixel(24, 89), 0xFF606060u) << "bottom grid line";
+    EXPECT_EQ(im.pixel(24, 17), 0xFF606060u) << "grid row h - 1 - h/5";
+    EXPECT_EQ(im.pixel(1, 17), 0xFF202020u) << "between the dots";
 }
 
 TEST_F(ExposureBase, StackRendersItsBuffersAndFrameColour)
