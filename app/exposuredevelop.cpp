@@ -10,6 +10,7 @@
 #include "options.h"
 
 #include "MP_calc.h"
+#include "MP_noise.h"
 #include "MP_runtime.h"
 #include "MP_stats.h"
 #include "MP_zoom.h"
@@ -24,45 +25,15 @@
 #include <cstring>
 #include <memory>
 
-// The engine's noise estimate of a picture, bound when the engine has it.
-extern "C" float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short *picture, int step)
-    __attribute__((weak));
-
 namespace {
 
 QMutex s_optionsMutex;
 SLoadDevelopmentOptions s_options;
 
-// Without the engine's estimate: the mean absolute response of the 3 x 3
-// Laplacian-like mask (1 -2 1 / -2 4 -2 / 1 -2 1) on the luminance, every
-// step-th pixel, times sqrt(pi / 2) and 10.
-float estimateNoise(int width, int height, const unsigned short *picture, int step)
-{
-    if (!picture || width < 3 || height < 3)
-        return 0.0f;
-    step = std::max(step, 1);
-    auto lum = [&](int x, int y) {
-        const unsigned short *p = picture + ((size_t)y * width + x) * 3;
-        return ((float)p[0] + (float)p[1] + (float)p[2]) * (1.0f / (3.0f * 65535.0f));
-    };
-    double sum = 0.0;
-    size_t n = 0;
-    for (int y = 1; y < height - 1; y += step)
-        for (int x = 1; x < width - 1; x += step) {
-            const float r = lum(x - 1, y - 1) - 2 * lum(x, y - 1) + lum(x + 1, y - 1) - 2 * lum(x - 1, y) +
-                            4 * lum(x, y) - 2 * lum(x + 1, y) + lum(x - 1, y + 1) - 2 * lum(x, y + 1) +
-                            lum(x + 1, y + 1);
-            sum += std::fabs(r);
-            ++n;
-        }
-    return n ? (float)(sum / (double)n * std::sqrt(M_PI / 2.0) * 10.0) : 0.0f;
-}
-
 float noiseOf(int width, int height, const unsigned short *picture)
 {
-    if (MP_UI_CalcOptimizeDeNoiseValue)
-        return MP_UI_CalcOptimizeDeNoiseValue(width, height, picture, 2);
-    return estimateNoise(width, height, picture, 2);
+    // The estimate only reads the picture.
+    return MP_UI_CalcOptimizeDeNoiseValue(width, height, const_cast<unsigned short *>(picture), 2);
 }
 
 std::unique_ptr<MP_Params> developRecord()

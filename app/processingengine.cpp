@@ -1,38 +1,33 @@
-// Engine services of the operator stack. Each engine function is referenced
-// weakly under its engine name: a group that is linked in answers, one that
-// is not built yet leaves its reference null and the service falls back.
+// Engine services of the operator stack. Built engine groups are called
+// through their headers. The effect mask store's creation and getters, the
+// mask blend and the geometry mask renderings belong to engine groups that
+// are not built yet: they are declared here weakly under their engine names
+// and signatures, so they bind as soon as the engine defines them (a
+// different declaration in an engine header then fails to compile rather
+// than binding wrongly); until then their references are null and the
+// services answer neutrally.
 #include "processingengine.h"
 
 #include "MP_calibration.h"
 #include "MP_convert.h"
+#include "MP_masks.h"
 #include "MP_noise.h"
 #include "MP_stats.h"
 #include "MP_zoom.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <vector>
-
-// Weak references to the engine functions (the engine library is linked whole).
-#define ENGINE_REF(ret, local, symbol, args) ret local args __asm__(#symbol) __attribute__((weak));
-
 extern "C" {
-ENGINE_REF(void, tv_fxCreate, MP_FXMaskBufferCreate, (int, int))
-ENGINE_REF(void, tv_fxFree, MP_FXMaskBufferFree, (void))
-ENGINE_REF(unsigned short *, tv_fxImage, MP_FXMaskBufferGetImage, (void))
-ENGINE_REF(unsigned short *, tv_fxMask, MP_FXMaskBufferGetMask, (void))
-ENGINE_REF(int, tv_fxWidth, MP_FXMaskBufferGetWidth, (void))
-ENGINE_REF(int, tv_fxHeight, MP_FXMaskBufferGetHeight, (void))
-ENGINE_REF(void, tv_blendmask, MP_MT_BlendMaskToImage,
-           (int, int, const unsigned short *, unsigned short *, const unsigned short *))
-ENGINE_REF(void, tv_geom, MP_UI_calcPixelGeomtries,
-           (int, int, unsigned short *, unsigned short *, int, int, MP_Params *))
-ENGINE_REF(void, tv_geomborder, MP_UI_calcPixelGeomtriesBorder,
-           (int, int, unsigned short *, const unsigned short *))
+void MP_FXMaskBufferCreate(unsigned int width, unsigned int height) __attribute__((weak));
+unsigned short *MP_FXMaskBufferGetImage(void) __attribute__((weak));
+unsigned short *MP_FXMaskBufferGetMask(void) __attribute__((weak));
+int MP_FXMaskBufferGetWidth(void) __attribute__((weak));
+int MP_FXMaskBufferGetHeight(void) __attribute__((weak));
+void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *image, unsigned short *destination,
+                            const unsigned short *mask) __attribute__((weak));
+int MP_UI_calcPixelGeomtries(int width, int height, unsigned short *source, unsigned short *destination,
+                             int bytesPerPixelIn, int bytesPerPixelOut, MP_Params *params) __attribute__((weak));
+int MP_UI_calcPixelGeomtriesBorder(int width, int height, unsigned short *image, const unsigned short *mask)
+    __attribute__((weak));
 }
-
-#undef ENGINE_REF
 
 namespace EngineServices {
 
@@ -99,40 +94,39 @@ void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned shor
 
 void FXMaskBufferCreate(int width, int height)
 {
-    if (tv_fxCreate)
-        tv_fxCreate(width, height);
+    if (MP_FXMaskBufferCreate && width > 0 && height > 0)
+        MP_FXMaskBufferCreate((unsigned int)width, (unsigned int)height);
 }
 
 void FXMaskBufferFree()
 {
-    if (tv_fxFree)
-        tv_fxFree();
+    MP_FXMaskBufferFree();
 }
 
-unsigned short *FXMaskBufferGetImage() { return tv_fxImage ? tv_fxImage() : nullptr; }
-unsigned short *FXMaskBufferGetMask() { return tv_fxMask ? tv_fxMask() : nullptr; }
-int FXMaskBufferGetWidth() { return tv_fxWidth ? tv_fxWidth() : 0; }
-int FXMaskBufferGetHeight() { return tv_fxHeight ? tv_fxHeight() : 0; }
+unsigned short *FXMaskBufferGetImage() { return MP_FXMaskBufferGetImage ? MP_FXMaskBufferGetImage() : nullptr; }
+unsigned short *FXMaskBufferGetMask() { return MP_FXMaskBufferGetMask ? MP_FXMaskBufferGetMask() : nullptr; }
+int FXMaskBufferGetWidth() { return MP_FXMaskBufferGetWidth ? MP_FXMaskBufferGetWidth() : 0; }
+int FXMaskBufferGetHeight() { return MP_FXMaskBufferGetHeight ? MP_FXMaskBufferGetHeight() : 0; }
 
 void BlendMaskToImage(int width, int height, const unsigned short *first, unsigned short *second,
                       const unsigned short *mask)
 {
-    if (tv_blendmask && first && second && mask)
-        tv_blendmask(width, height, first, second, mask);
+    if (MP_MT_BlendMaskToImage && first && second && mask)
+        MP_MT_BlendMaskToImage(width, height, first, second, mask);
 }
 
 bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params *params)
 {
-    if (!tv_geom || !mask)
+    if (!MP_UI_calcPixelGeomtries || !mask)
         return false;
-    tv_geom(width, height, mask, mask, 2, 2, params);
+    MP_UI_calcPixelGeomtries(width, height, mask, mask, 2, 2, params);
     return true;
 }
 
 void CalcPixelGeometriesBorder(int width, int height, unsigned short *image, const unsigned short *mask)
 {
-    if (tv_geomborder && image && mask)
-        tv_geomborder(width, height, image, mask);
+    if (MP_UI_calcPixelGeomtriesBorder && image && mask)
+        MP_UI_calcPixelGeomtriesBorder(width, height, image, mask);
 }
 
 } // namespace EngineServices

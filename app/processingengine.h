@@ -4,9 +4,9 @@
 // outlines. (Display previews and histograms are drawn by the engine's
 // display renderings, MP_display.h, directly.)
 //
-// Engine groups are linked in as they are built; until a group is there its
-// service answers with the neutral result given below, so the stack runs
-// headless in every build.
+// The mask store, the mask blend and the geometry renderings bind once their
+// engine group is built; until then they answer with the neutral result
+// given below, so the stack runs headless in every build.
 #ifndef TAVINOR_PROCESSINGENGINE_H
 #define TAVINOR_PROCESSINGENGINE_H
 
@@ -18,17 +18,16 @@ namespace EngineServices {
 void ZoomPicture(const unsigned short *src, int sw, int sh, unsigned short *dst, int dw, int dh);
 // Smallest and largest luminance 0..1 of a working image.
 void GetMinMaxLuminance(const unsigned short *buffer, int width, int height, float *min, float *max);
-// Derives the engine's luminance weights from the picture (unchanged when
-// the statistics group is not there).
+// Derives the engine's luminance weights from the picture.
 void SetLuminanceRGBFromBuffer(const unsigned short *buffer, int width, int height);
 // Channel views, in place (mode 1 luminance, 2 colour map, 3..5 red, green,
-// blue); nothing for other modes or when the group is not there.
+// blue); nothing for other modes.
 void ChannelConvert(int mode, unsigned short *buffer, int width, int height);
 void ChannelConvertDifference(unsigned short *buffer, const unsigned short *other, int width, int height,
                               float contrast);
 
-// Automatic denoise estimate of the picture; false when the noise group is
-// not there (nothing measured).
+// Automatic denoise estimate of the picture; false for a null picture
+// (nothing measured).
 bool GetOptimizeDeNoiseValue(int width, int height, unsigned short *picture, float *value);
 void ShowDeNoiseRectangles(int width, int height, unsigned short *picture);
 void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned short *darkframe, int width,

@@ -12,8 +12,6 @@
 #include <cstring>
 #include <memory>
 
-extern "C" void MP_task_CalcPanoramaView(TaskFuncParams params) __attribute__((weak));
-
 namespace {
 
 // Integer view of a zoom's float arguments.
@@ -449,7 +447,7 @@ void MP_MT_CalcPanoramaView(int viewWidth, int viewHeight, int viewPitch, int sr
                             float zoom, void *dst)
 {
     const MP_TaskFunc task = panoramaTask ? panoramaTask : MP_task_CalcPanoramaView;
-    if (!task || !src || !dst || viewWidth <= 0 || viewHeight <= 0)
+    if (!src || !dst || viewWidth <= 0 || viewHeight <= 0)
         return;
     PanoramaParamsV = MP_PanoramaViewArgs{viewWidth, viewHeight, viewPitch, srcWidth, srcHeight,
                                           src, yaw, pitch, zoom, dst};
