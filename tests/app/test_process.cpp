@@ -392,11 +392,11 @@ TEST_F(ProcessInitBuffer, OutOfMemoryGoesToTheFatalSeamWithoutTheBuffer)
     EXPECT_EQ(host.changeCounter, 0);
 }
 
-// Once the luminance denoise is built: a noisy picture comes out quieter.
+// The real luminance denoise through the whole stack: a noisy picture comes
+// out quieter with its brightness kept.
 TEST_F(ProcessRun, RealLumHDReducesNoiseOfASeededPicture)
 {
-    if (!MP_GetKernelDriver("MP_calcPixelDeNoiseLumHD"))
-        GTEST_SKIP() << "luminance denoise not built";
+    ASSERT_NE(MP_GetKernelDriver("MP_calcPixelDeNoiseLumHD"), nullptr) << "luminance denoise not linked";
     auto img = TestPicture::flatNoisy(96, 64, 30000, 2000.0f, 17);
     prepare(img);
     CPostProcessing stack;
@@ -409,7 +409,7 @@ TEST_F(ProcessRun, RealLumHDReducesNoiseOfASeededPicture)
     double m0, s0, m1, s1;
     TestPicture::stats(img, 1, 8, 8, 88, 56, m0, s0);
     TestPicture::stats(out, 1, 8, 8, 88, 56, m1, s1);
-    EXPECT_LT(s1, 0.7 * s0);
+    EXPECT_LT(s1, 0.3 * s0); // about 0.15 with both passes of the main run
     EXPECT_NEAR(m1, m0, 300.0);
 }
 
