@@ -17,7 +17,8 @@
 // Plug-in messages (libtiff's warnings among them) then go to the logging
 // category "tavinor.freeimage" at debug level instead of standard output;
 // QT_LOGGING_RULES="tavinor.freeimage.debug=true" shows them. The program's
-// start calls this before any image is touched; tests call it too.
+// start calls this before any image is touched, as do the test and
+// benchmark mains.
 void InstallFreeImageMessageHandler();
 // Number of FreeImage messages received since the handler was installed.
 unsigned long long FreeImageMessageCount();

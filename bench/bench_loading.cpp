@@ -30,7 +30,6 @@ const Files &files()
 {
     static std::unique_ptr<Files> f = [] {
         auto out = std::make_unique<Files>();
-        InstallFreeImageMessageHandler();
         MP_UI_Init("", QThread::idealThreadCount());
         const TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
         FIBITMAP *rgb16 = FreeImage_AllocateT(FIT_RGB16, img.width, img.height);

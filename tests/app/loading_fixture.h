@@ -69,7 +69,6 @@ protected:
         qputenv("HOME", home.path().toUtf8());
         MP_UI_Init("", 4);
         MP_UI_SetShowExecuteKernelOutput(0);
-        InstallFreeImageMessageHandler();
     }
     void TearDown() override
     {
