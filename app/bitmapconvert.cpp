@@ -6,8 +6,6 @@
 
 #include "processinghost.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -52,43 +50,19 @@ void fromUint16Rows(FIBITMAP *bitmap, unsigned short *dst, unsigned width, unsig
     }
 }
 
-inline unsigned short clampSample(float v)
-{
-    // NaN fails both tests and ends as 0.
-    return v > 65535.0f ? 65535 : (v >= 0.0f ? (unsigned short)(int)v : 0);
-}
-
 // Float pictures: negative samples become 0 in the bitmap, then the range of
 // the samples is stretched to 0..65535 through the gamma of the engine.
 void fromFloatRowsNormalised(FIBITMAP *bitmap, unsigned short *dst, unsigned width, unsigned height,
                              int stride, int channels)
 {
-    float m = 1e8f, M = 0.0f;
-    for (unsigned i = 0; i < height; ++i) {
-        float *s = reinterpret_cast<float *>(FreeImage_GetScanLine(bitmap, (int)i));
-        for (unsigned x = 0; x < width; ++x, s += stride)
-            for (int c = 0; c < channels; ++c) {
-                if (!(s[c] >= 0.0f))
-                    s[c] = 0.0f;
-                m = std::min(m, s[c]);
-                M = std::max(M, s[c]);
-            }
-    }
-    if (M <= m)
-        M = m + 0.001f;
-    const float range = M - m;
-    const float add = range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
-    if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("Min: %f | Max: %f -> add: %f\r\n", m, M, add);
-        std::fflush(stdout);
-    }
-    const float e = 1.0f / (MP_UI_GetHDRGammaValue() + add);
+    float m = 0.0f, range = 0.0f;
+    const float e = MP_FreeImage_NormaliseFloatRange(bitmap, (int)width, (int)height, stride, channels, &m, &range);
     for (unsigned i = 0; i < height; ++i) {
         const float *s = reinterpret_cast<const float *>(FreeImage_GetScanLine(bitmap, (int)i));
         unsigned short *o = destRow(dst, width, height, i);
         for (unsigned x = 0; x < width; ++x, s += stride, o += 3)
             for (int c = 0; c < 3; ++c)
-                o[c] = clampSample(std::pow((s[channels == 1 ? 0 : c] - m) / range, e) * 65535.0f);
+                o[c] = MP_NormalisedFloatSample(s[channels == 1 ? 0 : c], m, range, e);
     }
 }
 
@@ -100,7 +74,7 @@ void fromRgbfRowsGamma(FIBITMAP *bitmap, unsigned short *dst, unsigned width, un
         const float *s = reinterpret_cast<const float *>(FreeImage_GetScanLine(bitmap, (int)i));
         unsigned short *o = destRow(dst, width, height, i);
         for (size_t k = 0; k < (size_t)width * 3; ++k)
-            o[k] = s[k] > 0.0f ? clampSample(std::pow(s[k], e) * 65535.0f) : 0;
+            o[k] = s[k] > 0.0f ? MP_NormalisedFloatSample(s[k], 0.0f, 1.0f, e) : 0; // v ^ e x 65535
     }
 }
 

@@ -73,7 +73,27 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP *bitmap, int pitc
 // Into a FIT_RGBF bitmap: (sample / 65535) ^ HDR gamma.
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP *bitmap, const unsigned short *src);
 
+// The range step of every float bitmap conversion (grey, RGB and RGBA
+// floats alike): over width x height pixels of `stride` floats, whose first
+// `channels` are samples, negative (and NaN) samples are set to 0 in the
+// bitmap itself; *min receives the smallest sample and *range the range
+// (at least 0.001). Returns the exponent 1 / (HDR gamma + add), add =
+// ln(ln(range) + 1) for a range above 1, else 0; the range is printed with
+// the kernel output on. The caller checks the bitmap's type and size.
+float MP_FreeImage_NormaliseFloatRange(FIBITMAP *bitmap, int width, int height, int stride, int channels,
+                                       float *min, float *range);
+
 #ifdef __cplusplus
+}
+
+#include <cmath>
+
+// One normalised float sample: ((v - min) / range) ^ exponent x 65535, above
+// 65535 gives 65535, below 0 and NaN give 0, otherwise truncated.
+inline unsigned short MP_NormalisedFloatSample(float v, float min, float range, float exponent)
+{
+    const float val = std::pow((v - min) / range, exponent) * 65535.0f;
+    return val > 65535.0f ? 65535 : (val >= 0.0f ? (unsigned short)(int)val : 0);
 }
 #endif
 

@@ -259,11 +259,8 @@ void MP_taskown_FreeImage_fromrgbf(TaskFuncParams p)
     for (int i = p.starty; i < p.endy; ++i) {
         const float *s = reinterpret_cast<const float *>(FreeImage_GetScanLine(v.bitmap, i));
         unsigned short *o = v.dst + rowOffset(v.height - 1 - i, v.width);
-        for (size_t k = 0; k < (size_t)v.width * 3; ++k) {
-            const float val = std::pow((s[k] - m) / range, e) * 65535.0f;
-            // NaN fails both tests and ends as 0.
-            o[k] = val > 65535.0f ? 65535 : (val >= 0.0f ? (unsigned short)(int)val : 0);
-        }
+        for (size_t k = 0; k < (size_t)v.width * 3; ++k)
+            o[k] = MP_NormalisedFloatSample(s[k], m, range, e);
     }
 }
 
@@ -459,16 +456,25 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP *bitmap, int, uns
 {
     if (!bitmapFits(bitmap, width, height, dst, FIT_RGBF))
         return;
-    // Range of the samples; negative samples (and NaN) become 0 in the bitmap.
+    TaskParamsV.dst = dst;
+    TaskParamsV.e = MP_FreeImage_NormaliseFloatRange(bitmap, width, height, 3, 3, &TaskParamsV.min,
+                                                     &TaskParamsV.range);
+    runBitmapRows(MP_taskown_FreeImage_fromrgbf, width, height, bitmap);
+}
+
+float MP_FreeImage_NormaliseFloatRange(FIBITMAP *bitmap, int width, int height, int stride, int channels,
+                                       float *min, float *range)
+{
     float m = 1e8f, M = 0.0f;
     for (int i = 0; i < height; ++i) {
         float *s = reinterpret_cast<float *>(FreeImage_GetScanLine(bitmap, i));
-        for (size_t k = 0; k < (size_t)width * 3; ++k) {
-            if (!(s[k] >= 0.0f))
-                s[k] = 0.0f;
-            m = std::min(m, s[k]);
-            M = std::max(M, s[k]);
-        }
+        for (int x = 0; x < width; ++x, s += stride)
+            for (int c = 0; c < channels; ++c) {
+                if (!(s[c] >= 0.0f))
+                    s[c] = 0.0f;
+                m = std::min(m, s[c]);
+                M = std::max(M, s[c]);
+            }
     }
     if (M <= m)
         M = m + 0.001f;
@@ -477,11 +483,9 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP *bitmap, int, uns
         std::printf("Min: %f | Max: %f -> add: %f\r\n", m, M, add);
         std::fflush(stdout);
     }
-    TaskParamsV.dst = dst;
-    TaskParamsV.min = m;
-    TaskParamsV.range = M - m;
-    TaskParamsV.e = 1.0f / (MP_UI_GetHDRGammaValue() + add);
-    runBitmapRows(MP_taskown_FreeImage_fromrgbf, width, height, bitmap);
+    *min = m;
+    *range = M - m;
+    return 1.0f / (MP_UI_GetHDRGammaValue() + add);
 }
 
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP *bitmap, const unsigned short *src)
