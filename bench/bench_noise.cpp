@@ -47,7 +47,7 @@ void BM_NoiseEstimate(benchmark::State &state)
     state.counters["entries"] = NoiseGridam;
     state.counters["value"] = value;
 }
-BENCHMARK(BM_NoiseEstimate)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoiseEstimate)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DarkFrameRepair40(benchmark::State &state)
 {
@@ -63,7 +63,7 @@ void BM_DarkFrameRepair40(benchmark::State &state)
         benchmark::DoNotOptimize(img.data.data());
     }
 }
-BENCHMARK(BM_DarkFrameRepair40)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DarkFrameRepair40)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FlatFieldCorrection(benchmark::State &state)
 {
@@ -76,6 +76,6 @@ void BM_FlatFieldCorrection(benchmark::State &state)
         benchmark::DoNotOptimize(img.data.data());
     }
 }
-BENCHMARK(BM_FlatFieldCorrection)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatFieldCorrection)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -46,6 +46,6 @@ void BM_TrivialPassThroughPool(benchmark::State &state)
     }
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)img.data.size() * 2);
 }
-BENCHMARK(BM_TrivialPassThroughPool)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrivialPassThroughPool)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
