@@ -1,0 +1,51 @@
+// Non-local-means luminance denoise (HD and UHD) at the operator's default
+// settings on the shared 6000 x 4000 picture, in megapixels per second, with
+// all threads and with one thread (the ratio shows the scaling across cores).
+#include "MP_calc.h"
+#include "kernelrecord.h"
+#include "testpicture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+namespace {
+
+const TestPicture::Image &picture()
+{
+    static const TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
+    return img;
+}
+
+// name, default quality fraction; arg 0 = all threads, 1 = one thread.
+void runNlm(benchmark::State &state, const char *name, float quality)
+{
+    const int threads = state.range(0) == 1 ? 1 : QThread::idealThreadCount();
+    MP_ApplySettingsStartValues(threads);
+    TestPicture::Image src = picture();
+    TestPicture::Image dst = src;
+    const TestKernel::Slots kernelSlots{2, 3, 4};
+    MP_Params p = TestKernel::record(src.width, src.height, kernelSlots);
+    p.p[0][0] = 0.3f; // "Schärfe" default
+    p.p[1][0] = quality;
+    // One run outside the timing: the engine's scratch buffer is then
+    // allocated and touched, as it is after the first picture of a session.
+    TestKernel::run(name, src, dst, p, kernelSlots);
+    for (auto _ : state) {
+        if (TestKernel::run(name, src, dst, p, kernelSlots) != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(dst.data.data());
+    }
+    const double megapixels = (double)src.width * src.height * 1e-6;
+    state.counters["MPix/s"] = benchmark::Counter(megapixels * (double)state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["threads"] = threads;
+    MP_ApplySettingsStartValues(QThread::idealThreadCount());
+}
+
+void BM_NlmLumHD(benchmark::State &state) { runNlm(state, "MP_calcPixelDeNoiseLumHD", 0.223f); }
+void BM_NlmLumUHD(benchmark::State &state) { runNlm(state, "MP_calcPixelDeNoiseLumUHD", 0.5f); }
+
+} // namespace
+
+BENCHMARK(BM_NlmLumHD)->ArgName("single")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NlmLumUHD)->ArgName("single")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

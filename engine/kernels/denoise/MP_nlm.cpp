@@ -1,0 +1,714 @@
+// Non-local-means denoise: pass variables, passes and drivers.
+//
+// Every pixel becomes a weighted average of the pixels of a diamond search
+// window around it; a candidate's weight is looked up from the distance
+// between the small diamond patch around it and the patch around the pixel.
+// The luminance filters measure the patch distance on luminance and average
+// R, G and B with the same weights; the colour filter measures and averages
+// each channel on its own. A blend curve over the pixel's luminance decides
+// how much of the average replaces the pixel.
+//
+// Speed: pixels whose window lies inside the image take the interior route,
+// which computes up to kLanes neighbouring pixels of one image line at once:
+// pixels of a column in the luminance passes (whose tasks own interleaved
+// columns, so the scratch planes are stored column by column), pixels of a
+// row in the colour passes (row bands). For every candidate offset the loop
+// over the lanes is straight-line code over a few line pointers, which the
+// compiler vectorises. Every lane performs exactly the single-precision
+// operations of the scalar definition in the same order, so the result does
+// not depend on the route, the vector width or the cutting into tasks.
+#include "MP_calc.h"
+#include "kernels/denoise/MP_nlm.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr int kLumMaxL = 40;
+constexpr int kColourMaxK = 20;
+constexpr int kColourMaxL = 20;
+
+// Patch weight table: w(dy, dx) at [(dy + kWC) * kWS + dx + kWC].
+constexpr int kWC = 20;
+constexpr int kWS = 2 * kWC + 1;
+
+// Pixels per call of the interior route.
+constexpr int kLanes = 128;
+
+// Quality index -> patch radius of the HD tables (UHD and HD iter fix it).
+constexpr int kPatchTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+
+inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Weight-table index of a patch distance already scaled to 0..65535. The
+// luminance weights sum to 1, so valid input never leaves the table; the
+// bound keeps odd weights from reading outside it.
+inline int tableIndex(float s)
+{
+    const int d = (int)s;
+    return d < 0 ? 0 : (d > 65535 ? 65535 : d);
+}
+
+inline float blendMask(const MP_Params *params, float r, float g, float b)
+{
+    const float lum = params->lumr * r + params->lumg * g + params->lumb * b;
+    return MP_temp2_table[(unsigned)(int)(65535.0f * lum) & 0xFFFFu];
+}
+
+inline float sq(float v) { return v * v; }
+
+struct Offset {
+    int dy, dx;
+};
+
+// Diamond |dy| + |dx| <= K in patch order (rows top to bottom, columns left
+// to right); every sum over a patch runs in this order.
+template <int K> constexpr std::array<Offset, 2 * K * K + 2 * K + 1> diamond()
+{
+    std::array<Offset, 2 * K * K + 2 * K + 1> a{};
+    int n = 0;
+    for (int dy = -K; dy <= K; ++dy) {
+        const int r = K - (dy < 0 ? -dy : dy);
+        for (int dx = -r; dx <= r; ++dx)
+            a[n++] = Offset{dy, dx};
+    }
+    return a;
+}
+
+// Patch weights exp(-(dx^2 + dy^2) / a^2) for |dy|, |dx| <= K, and the
+// factor 65535 / (sum over the full diamond) of the interior route.
+struct PatchWeights {
+    float w[kWS * kWS];
+    float norm;
+
+    PatchWeights(int K, float a)
+    {
+        for (int dy = -K; dy <= K; ++dy)
+            for (int dx = -K; dx <= K; ++dx)
+                w[(dy + kWC) * kWS + dx + kWC] = expf(-(float)(dx * dx + dy * dy) / (a * a));
+        float sum;
+        if (K == 1) {
+            sum = at(0, 0) + 4.0f * at(1, 0);
+        } else if (K == 2) {
+            sum = at(0, 0) + 4.0f * at(1, 0) + 4.0f * at(1, 1) + 4.0f * at(2, 0);
+        } else {
+            sum = 0.0f;
+            for (int dy = -K; dy <= K; ++dy) {
+                const int r = K - std::abs(dy);
+                for (int dx = -r; dx <= r; ++dx)
+                    sum = sum + at(dy, dx);
+            }
+        }
+        norm = 65535.0f / sum;
+    }
+    float at(int dy, int dx) const { return w[(dy + kWC) * kWS + dx + kWC]; }
+
+    // Normalised weights of the full diamond, in patch order.
+    template <int K> std::array<float, 2 * K * K + 2 * K + 1> normalised() const
+    {
+        constexpr auto offs = diamond<K>();
+        std::array<float, offs.size()> nw{};
+        for (size_t o = 0; o < offs.size(); ++o)
+            nw[o] = at(offs[o].dy, offs[o].dx) * norm;
+        return nw;
+    }
+};
+
+// Where pixel (x, y) lies in a plane of the working image: x * sx + y * sy.
+struct Layout {
+    size_t sx, sy;
+    size_t at(int x, int y) const { return (size_t)x * sx + (size_t)y * sy; }
+};
+
+// ---------------------------------------------------------------------------
+// General route: any pixel, patch and window clipped by the image.
+// ---------------------------------------------------------------------------
+
+// The patch of (x, y) clipped by the image, as plane offsets with weights,
+// and the search window that keeps the same offsets inside the image around
+// every candidate.
+struct ClippedPatch {
+    static constexpr int kMax = 2 * kColourMaxK * kColourMaxK + 2 * kColourMaxK + 1;
+    ptrdiff_t off[kMax];
+    float w[kMax];
+    int n = 0;
+    float sumw = 0.0f;
+    int KyS, KyE, KxS, KxE;
+
+    ClippedPatch(const PatchWeights &pw, int K, int x, int y, int W, int H, Layout lay)
+    {
+        KyS = std::max(-K, -y);
+        KyE = std::min(K, H - 1 - y);
+        KxS = std::max(-K, -x);
+        KxE = std::min(K, W - 1 - x);
+        for (int dy = KyS; dy <= KyE; ++dy) {
+            const int r = K - std::abs(dy);
+            const int x0 = std::max(-r, KxS), x1 = std::min(r, KxE);
+            for (int dx = x0; dx <= x1; ++dx) {
+                off[n] = (ptrdiff_t)dy * (ptrdiff_t)lay.sy + (ptrdiff_t)dx * (ptrdiff_t)lay.sx;
+                w[n] = pw.at(dy, dx);
+                sumw = sumw + w[n];
+                ++n;
+            }
+        }
+    }
+};
+
+// Calls visit(plane index) for every candidate of the window of (x, y) in
+// window order (rows top to bottom, columns left to right).
+template <typename Visit>
+inline void forEachCandidate(const ClippedPatch &cp, int L, int x, int y, int W, int H, Layout lay,
+                             Visit visit)
+{
+    const int cy0 = std::max(0, y + cp.KyS - L) - cp.KyS;
+    const int cy1 = std::min(H - 1, y + cp.KyE + L) - cp.KyE;
+    for (int cy = cy0; cy <= cy1; ++cy) {
+        const int m = L - std::abs(cy - y);
+        const int cx0 = x + std::max(-m, -(x + cp.KxS));
+        const int cx1 = x + std::min(m, W - 1 - x - cp.KxE);
+        for (int cx = cx0; cx <= cx1; ++cx)
+            visit(lay.at(cx, cy));
+    }
+}
+
+// Weight-table index of a candidate: (sum of w * diff^2) * 65535 / sum of w.
+inline int clippedIndex(const ClippedPatch &cp, const float *plane, size_t q, const float *centre)
+{
+    float D = 0.0f;
+    for (int o = 0; o < cp.n; ++o) {
+        const float diff = plane[q + cp.off[o]] - centre[o];
+        D = D + cp.w[o] * (diff * diff);
+    }
+    return tableIndex(D * 65535.0f / cp.sumw);
+}
+
+// ---------------------------------------------------------------------------
+// Interior route: kLanes neighbouring pixels of one image line at once.
+// ---------------------------------------------------------------------------
+
+// A patch term as a step across lines and a step along a line. Lines are
+// the columns of column-major planes or the rows of row-major planes; the
+// terms keep patch order either way.
+struct Term {
+    int line, along;
+};
+template <int K, bool ColumnLines> constexpr std::array<Term, 2 * K * K + 2 * K + 1> lineTerms()
+{
+    const auto d = diamond<K>();
+    std::array<Term, d.size()> t{};
+    for (size_t o = 0; o < d.size(); ++o)
+        t[o] = ColumnLines ? Term{d[o].dx, d[o].dy} : Term{d[o].dy, d[o].dx};
+    return t;
+}
+
+// Normalised patch distance of lane i: the terms of the full diamond in
+// patch order, written out at compile time. cand[l] and cen[l] point to
+// line K + l of the candidate's and of the pixel's patch at lane 0.
+template <int K, bool ColumnLines, size_t N, size_t... I>
+__attribute__((always_inline)) inline float lineIndexSum(const float *const *cand, const float *const *cen,
+                                                         const std::array<float, N> &nw, int i,
+                                                         std::index_sequence<I...>)
+{
+    constexpr auto t = lineTerms<K, ColumnLines>();
+    float s = 0.0f;
+    ((s = s + nw[I] * sq(cand[t[I].line + K][i + t[I].along] - cen[t[I].line + K][i + t[I].along])), ...);
+    return s;
+}
+
+// For the pixels at positions along0 + i (i < n) of image line `line`: the
+// weight sum and the weighted sums of NV value planes over every candidate
+// of the window of radius L, in window order. Distances are measured on
+// plane D; lines are columns (ColumnLines, column-major planes) or rows
+// (row-major planes), `stride` floats apart. acc[0] receives the weight
+// sums, acc[1 + v] the sums of value plane v.
+template <int K, bool ColumnLines, int NV>
+__attribute__((always_inline)) inline void accumulateLines(const float *D, const float *const *V, size_t stride,
+                                                           int line, int along0, int n, int L, const float *nwIn,
+                                                           float (*__restrict acc)[kLanes])
+{
+    constexpr size_t N = 2 * K * K + 2 * K + 1;
+    std::array<float, N> nw;
+    std::copy(nwIn, nwIn + N, nw.begin());
+    const float *Wt = MP_temp_table;
+    const float *cen[2 * K + 1];
+    for (int l = 0; l <= 2 * K; ++l)
+        cen[l] = D + (size_t)(line + l - K) * stride + along0;
+    for (int v = 0; v <= NV; ++v)
+        for (int i = 0; i < n; ++i)
+            acc[v][i] = 0.0f;
+    for (int oy = -L; oy <= L; ++oy) {
+        const int m = L - std::abs(oy);
+        for (int ox = -m; ox <= m; ++ox) {
+            const int candLine = line + (ColumnLines ? ox : oy);
+            const int candAlong = along0 + (ColumnLines ? oy : ox);
+            const float *cand[2 * K + 1];
+            for (int l = 0; l <= 2 * K; ++l)
+                cand[l] = D + (size_t)(candLine + l - K) * stride + candAlong;
+            const float *value[NV];
+            for (int v = 0; v < NV; ++v)
+                value[v] = V[v] + (size_t)candLine * stride + candAlong;
+            for (int i = 0; i < n; ++i) {
+                const float w = Wt[tableIndex(
+                    lineIndexSum<K, ColumnLines, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
+                acc[0][i] += w;
+                for (int v = 0; v < NV; ++v)
+                    acc[1 + v][i] += w * value[v][i];
+            }
+        }
+    }
+}
+
+// Out-of-line entry points of the hot loops, compiled for AVX2 and for the
+// baseline and chosen at run time. Every clone performs the same
+// single-precision operations (no contraction), so their results agree.
+#define MP_NLM_CLONES __attribute__((target_clones("avx2", "default"), noinline))
+#define MP_NLM_LINE_ARGS                                                                                    \
+    const float *D, const float *const *V, size_t stride, int line, int along0, int n, int L, const float *nw, \
+        float (*acc)[kLanes]
+#define MP_NLM_LINE_CALL D, V, stride, line, along0, n, L, nw, acc
+
+// Luminance filter: columns, distances on Y, R, G and B averaged.
+MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3>(MP_NLM_LINE_CALL); }
+// Colour filter: rows of one channel, distances and average on that channel.
+MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1>(MP_NLM_LINE_CALL); }
+
+// ---------------------------------------------------------------------------
+// Main-pass context and per-pixel tail
+// ---------------------------------------------------------------------------
+
+// What every pixel of a main-pass task reads: sizes, planes of the working
+// image and their layout, patch weights, radii and the per-pixel tail.
+struct PassContext {
+    const MP_NlmVars &v;
+    int W, H, K, L;
+    Layout lay;
+    const float *plane[4]; // R, G, B and, for the luminance filters, Y
+    PatchWeights pw;
+    MP_PixelTail tail;
+
+    PassContext(const TaskFuncParams &tp, const MP_NlmVars &vars, int k, int l, int planes, Layout layout)
+        : v(vars), W(vars.sizex), H(vars.sizey), K(k), L(l), lay(layout), pw(k, vars.a),
+          tail{tp.params, vars.layertype, vars.layeropa, tp.params->geometry_needed != 0}
+    {
+        const size_t size = (size_t)W * (size_t)H;
+        for (int c = 0; c < 4; ++c)
+            plane[c] = c < planes ? vars.fsource + c * size : nullptr;
+    }
+    MP_RGBf colour(size_t q) const { return MP_RGBf{plane[0][q], plane[1][q], plane[2][q]}; }
+    unsigned short *out(int x, int y) const { return v.dest + 3 * ((size_t)y * W + x); }
+
+    // Full passes: the geometry opacity of (x, y); a pixel at opacity 0 or
+    // less is written back unchanged and false is returned.
+    template <bool Full> bool opacity(int x, int y, float &g) const
+    {
+        g = 1.0f;
+        if (!Full)
+            return true;
+        g = MP_PixelGeometryOpacity(tail, x, y);
+        if (g > 0.0f)
+            return true;
+        MP_StoreRGB16(out(x, y), colour(lay.at(x, y)));
+        return false;
+    }
+
+    // Mix with the pixel by the blend curve; full passes add the layer blend
+    // and the geometry mask; write the pixel.
+    template <bool Full> void finish(int x, int y, MP_RGBf avg, float g) const
+    {
+        const MP_RGBf c0 = colour(lay.at(x, y));
+        const float m = blendMask(tail.params, c0.r, c0.g, c0.b);
+        MP_RGBf e{c0.r * (1.0f - m) + avg.r * m, c0.g * (1.0f - m) + avg.g * m, c0.b * (1.0f - m) + avg.b * m};
+        if (Full)
+            e = MP_ApplyLayerAndGeometry(tail, c0, e, g);
+        MP_StoreRGB16(out(x, y), e);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Luminance main pass
+// ---------------------------------------------------------------------------
+
+template <bool Full>
+void lumGeneralPixel(const PassContext &c, int x, int y)
+{
+    float g;
+    if (!c.opacity<Full>(x, y, g))
+        return;
+    const float *Y = c.plane[3];
+    const size_t p = c.lay.at(x, y);
+    const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H, c.lay);
+    float centre[ClippedPatch::kMax];
+    for (int o = 0; o < cp.n; ++o)
+        centre[o] = Y[p + cp.off[o]];
+    float sW = 0.0f, sR = 0.0f, sG = 0.0f, sB = 0.0f;
+    forEachCandidate(cp, c.L, x, y, c.W, c.H, c.lay, [&](size_t q) {
+        const float w = MP_temp_table[clippedIndex(cp, Y, q, centre)];
+        sW += w;
+        sR += w * c.plane[0][q];
+        sG += w * c.plane[1][q];
+        sB += w * c.plane[2][q];
+    });
+    c.finish<Full>(x, y, MP_RGBf{sR / sW, sG / sW, sB / sW}, g);
+}
+
+// Rows [ya, ya + n) of the interior column x.
+template <int K, bool Full>
+void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
+{
+    float acc[4][kLanes];
+    const float *const rgb[3] = {c.plane[0], c.plane[1], c.plane[2]};
+    (K == 1 ? columnK1 : K == 2 ? columnK2 : columnK3)(c.plane[3], rgb, (size_t)c.H, x, ya, n, c.L, nw, acc);
+    for (int i = 0; i < n; ++i) {
+        float g;
+        if (c.opacity<Full>(x, ya + i, g))
+            c.finish<Full>(x, ya + i, MP_RGBf{acc[1][i] / acc[0][i], acc[2][i] / acc[0][i], acc[3][i] / acc[0][i]},
+                           g);
+    }
+}
+
+template <int K, bool Full>
+void lumMainPass(TaskFuncParams tp)
+{
+    const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
+    if (v.sizex <= 0 || v.sizey <= 0 || !v.fsource || !v.dest || !tp.params)
+        return;
+    const PassContext c(tp, v, K, clampInt(v.L, 0, kLumMaxL), 4, Layout{(size_t)v.sizey, 1});
+    const int W = c.W, H = c.H, LK = c.L + K;
+    const int step = tp.parts > 0 ? tp.parts : 1;
+    const int y0 = std::max(0, tp.starty), y1 = std::min(H, tp.endy);
+    const int x0 = std::max(0, tp.startx), x1 = std::min(W, tp.endx);
+    const auto nw = c.pw.normalised<K>();
+
+    // Interior rows: the whole window with its patches inside.
+    const int iy0 = std::max(y0, LK), iy1 = std::max(iy0, std::min(y1, H - LK));
+
+    for (int x = x0; x < x1; x += step) {
+        const bool interior = x - LK >= 0 && x + LK < W && iy0 < iy1;
+        const int ya = interior ? iy0 : y1, yb = interior ? iy1 : y1;
+        for (int y = y0; y < ya; ++y)
+            lumGeneralPixel<Full>(c, x, y);
+        for (int y = ya; y < yb; y += kLanes)
+            lumInteriorRun<K, Full>(c, nw.data(), x, y, std::min(kLanes, yb - y));
+        for (int y = yb; y < y1; ++y)
+            lumGeneralPixel<Full>(c, x, y);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Colour (per-channel) main pass
+// ---------------------------------------------------------------------------
+
+template <bool Full>
+void colourGeneralPixel(const PassContext &c, int x, int y)
+{
+    float g;
+    if (!c.opacity<Full>(x, y, g))
+        return;
+    const size_t p = c.lay.at(x, y);
+    const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H, c.lay);
+    float avg[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float *P = c.plane[ch];
+        float centre[ClippedPatch::kMax];
+        for (int o = 0; o < cp.n; ++o)
+            centre[o] = P[p + cp.off[o]];
+        float sW = 0.0f, sC = 0.0f;
+        forEachCandidate(cp, c.L, x, y, c.W, c.H, c.lay, [&](size_t q) {
+            const float w = MP_temp_table[clippedIndex(cp, P, q, centre)];
+            sW += w;
+            sC += w * P[q];
+        });
+        avg[ch] = sC / sW;
+    }
+    c.finish<Full>(x, y, MP_RGBf{avg[0], avg[1], avg[2]}, g);
+}
+
+// Columns [xa, xa + n) of the interior row y, channel by channel.
+template <bool Full>
+void colourInteriorRun(const PassContext &c, const float *nw, int y, int xa, int n)
+{
+    float acc[3][2][kLanes];
+    for (int ch = 0; ch < 3; ++ch)
+        (c.K == 1 ? rowK1 : rowK2)(c.plane[ch], &c.plane[ch], (size_t)c.W, y, xa, n, c.L, nw, acc[ch]);
+    for (int i = 0; i < n; ++i) {
+        float g;
+        if (c.opacity<Full>(xa + i, y, g))
+            c.finish<Full>(xa + i, y,
+                           MP_RGBf{acc[0][1][i] / acc[0][0][i], acc[1][1][i] / acc[1][0][i], acc[2][1][i] / acc[2][0][i]},
+                           g);
+    }
+}
+
+template <bool Full>
+void colourMainPass(TaskFuncParams tp)
+{
+    const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
+    if (v.sizex <= 0 || v.sizey <= 0 || !v.fsource || !v.dest || !tp.params)
+        return;
+    const PassContext c(tp, v, clampInt(v.K, 0, kColourMaxK), clampInt(v.L, 0, kColourMaxL), 3,
+                        Layout{1, (size_t)v.sizex});
+    const int W = c.W, H = c.H, LK = c.L + c.K;
+
+    // The interior route is written out for the patch radii the driver uses.
+    float nw[13] = {};
+    if (c.K == 1) {
+        const auto n1 = c.pw.normalised<1>();
+        std::copy(n1.begin(), n1.end(), nw);
+    } else if (c.K == 2) {
+        const auto n2 = c.pw.normalised<2>();
+        std::copy(n2.begin(), n2.end(), nw);
+    }
+    const bool fastK = c.K == 1 || c.K == 2;
+
+    for (int y = std::max(0, tp.starty); y < std::min(H, tp.endy); ++y) {
+        const bool interior = fastK && y - LK >= 0 && y + LK < H && 2 * LK < W;
+        const int xa = interior ? LK : W, xb = interior ? W - LK : W;
+        for (int x = 0; x < xa; ++x)
+            colourGeneralPixel<Full>(c, x, y);
+        for (int x = xa; x < xb; x += kLanes)
+            colourInteriorRun<Full>(c, nw, y, x, std::min(kLanes, xb - x));
+        for (int x = xb; x < W; ++x)
+            colourGeneralPixel<Full>(c, x, y);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drivers
+// ---------------------------------------------------------------------------
+
+MP_NlmVars TaskParamsV;
+TaskFuncParams TaskParams;
+
+// h = 1e-6 + c * s^2 * f * (1 - (1 - f)^0.5)
+float filterStrength(float c, const MP_Params *params)
+{
+    const float s = MP_Clamp01(params->p[0][0]);
+    const float f = MP_Clamp01(params->previewscalingfactor);
+    return 0.000001f + c * (s * s) * f * (1.0f - powf(1.0f - f, 0.5f));
+}
+
+int qualityIndex(const MP_Params *params)
+{
+    return clampInt((int)(MP_Clamp01(params->p[1][0]) * 9.0f + 0.1f), 0, 9);
+}
+
+// The slots and passes that set one driver apart.
+struct DriverSetup {
+    float strength;     // c of h = 1e-6 + c * s^2 * f * (1 - (1 - f)^0.5)
+    int planes;         // floats per pixel of the working image
+    int splineSlot, layerSlot, geometrySlot;
+    MP_TaskFunc tablePass, scratchPass;
+};
+
+// Common start of every driver: working image, geometry, both tables, the
+// scratch pass, and the pass variables of the main pass except the radii.
+// Returns 0 when the main pass is to run; otherwise the driver returns the
+// result: 1 for an empty image (answered with 0), -1 without memory.
+int startDriver(const DriverSetup &d, unsigned int width, unsigned int height, unsigned short *source,
+                unsigned short *dest, MP_Params *params)
+{
+    if (width == 0 || height == 0)
+        return 1;
+    if (width > 0x7FFFFFFFu / 4 || height > 0x7FFFFFFFu / 4)
+        return -1;
+    float *fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * d.planes * (size_t)height * 4));
+    if (!fsource || MP_calcPrepareGeometry(width, height, d.geometrySlot, params) != 0)
+        return -1;
+
+    MP_NlmVars &v = TaskParamsV;
+    v = MP_NlmVars{};
+    v.h = filterStrength(d.strength, params);
+    v.splineindex = d.splineSlot;
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &v;
+    MP_RunTableRanges(d.tablePass, TaskParams, 65536);
+
+    v.sizex = (int)width;
+    v.sizey = (int)height;
+    v.source = source;
+    v.fsource = fsource;
+    MP_RunRowBands(d.scratchPass, TaskParams, 0, (int)height);
+
+    v.a = 1.0f;
+    v.dest = dest;
+    v.geometryindex = d.geometrySlot;
+    v.layertype = (int)params->p[d.layerSlot][0];
+    v.layeropa = params->p[d.layerSlot][1] * 0.01f;
+    return 0;
+}
+
+enum class LumVariant { HD, UHD, IterHD };
+
+int runLumDriver(LumVariant variant, unsigned int width, unsigned int height, unsigned short *source,
+                 unsigned short *dest, MP_Params *params)
+{
+    if (!params || !source || !dest)
+        return -2;
+    const int splineSlot = variant == LumVariant::IterHD ? 3 : 2;
+    const DriverSetup setup{0.09f, 4, splineSlot, splineSlot + 1, splineSlot + 2,
+                            MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD};
+    if (const int r = startDriver(setup, width, height, source, dest, params))
+        return r > 0 ? 0 : r;
+
+    MP_NlmVars &v = TaskParamsV;
+    const int q = qualityIndex(params);
+    switch (variant) {
+    case LumVariant::HD: v.K = kPatchTable[q]; v.L = q + 1; break;
+    case LumVariant::UHD: v.K = 2; v.L = q + 11; break;
+    case LumVariant::IterHD: v.K = 1; v.L = q + 1; break;
+    }
+    const bool full = MP_UseFullPass(params, setup.layerSlot) != 0;
+    MP_TaskFunc task;
+    if (v.K == 1)
+        task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
+    else
+        task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
+    MP_RunMainColumnBlocks(task, TaskParams, (int)width, (int)height, 1);
+    return 0;
+}
+
+int runColourDriver(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
+                    MP_Params *params)
+{
+    if (!params || !source || !dest)
+        return -2;
+    const DriverSetup setup{0.27f, 3, 2, 3, 4, MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD};
+    if (const int r = startDriver(setup, width, height, source, dest, params))
+        return r > 0 ? 0 : r;
+
+    MP_NlmVars &v = TaskParamsV;
+    const int q = qualityIndex(params);
+    v.K = kPatchTable[q];
+    v.L = q + 1;
+    const bool full = MP_UseFullPass(params, setup.layerSlot) != 0;
+    MP_RunMainRowBlocks(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, TaskParams,
+                        (int)height, 16, q > 4 ? 1 : 4);
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+// ---------------------------------------------------------------------------
+// Passes
+// ---------------------------------------------------------------------------
+
+static void fillTables(TaskFuncParams tp, int splineSlot)
+{
+    const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
+    const int start = std::max(0, tp.starty), end = std::min(65536, tp.endy);
+    if (start >= end)
+        return;
+    const float invh2 = 1.0f / (v.h * v.h);
+    for (int i = start; i < end; ++i) {
+        const float fi = (float)i;
+        MP_temp_table[i] = expf(-(fi * MP_SAMPLE_TO_UNIT * fi * MP_SAMPLE_TO_UNIT) * invh2);
+    }
+    const float *s = tp.params->p[splineSlot];
+    MP_cubicSplineTable(start, end, MP_temp2_table, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
+                        s[7], s[9], s[11]);
+}
+
+void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams tp)
+{
+    const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
+    fillTables(tp, clampInt(v.splineindex, 0, MP_PARAM_SLOTS - 1));
+}
+
+void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams tp) { fillTables(tp, 2); }
+
+void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams tp)
+{
+    // Column-major planes, written in blocks of 256 rows x 16 columns: each
+    // block fills whole cache lines and touches few memory pages.
+    const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
+    const size_t W = (size_t)v.sizex, H = (size_t)v.sizey;
+    const size_t plane = W * H;
+    float *R = v.fsource, *G = R + plane, *B = R + 2 * plane, *Y = R + 3 * plane;
+    const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
+    for (int ya = tp.starty; ya < tp.endy; ya += 256) {
+        const int yb = std::min(tp.endy, ya + 256);
+        for (size_t xa = 0; xa < W; xa += 16) {
+            const size_t xb = std::min(W, xa + 16);
+            for (size_t x = xa; x < xb; ++x) {
+                const size_t col = x * H;
+                for (int y = ya; y < yb; ++y) {
+                    const unsigned short *s = v.source + ((size_t)y * W + x) * 3;
+                    const float r = (float)s[0] * MP_SAMPLE_TO_UNIT;
+                    const float g = (float)s[1] * MP_SAMPLE_TO_UNIT;
+                    const float b = (float)s[2] * MP_SAMPLE_TO_UNIT;
+                    R[col + y] = r;
+                    G[col + y] = g;
+                    B[col + y] = b;
+                    Y[col + y] = lr * r + lg * g + lb * b;
+                }
+            }
+        }
+    }
+}
+
+void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp)
+{
+    const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
+    const size_t W = (size_t)v.sizex;
+    const size_t plane = W * (size_t)v.sizey;
+    float *R = v.fsource, *G = R + plane, *B = R + 2 * plane;
+    for (int y = tp.starty; y < tp.endy; ++y) {
+        const unsigned short *s = v.source + (size_t)y * W * 3;
+        const size_t row = (size_t)y * W;
+        for (size_t x = 0; x < W; ++x) {
+            R[row + x] = (float)s[3 * x] * MP_SAMPLE_TO_UNIT;
+            G[row + x] = (float)s[3 * x + 1] * MP_SAMPLE_TO_UNIT;
+            B[row + x] = (float)s[3 * x + 2] * MP_SAMPLE_TO_UNIT;
+        }
+    }
+}
+
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams tp) { lumMainPass<1, true>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams tp) { lumMainPass<2, true>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk3(TaskFuncParams tp) { lumMainPass<3, true>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams tp) { lumMainPass<1, false>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams tp) { lumMainPass<2, false>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk3Reduced(TaskFuncParams tp) { lumMainPass<3, false>(tp); }
+
+void MP_Task_calcPixelDeNoiseHD(TaskFuncParams tp) { colourMainPass<true>(tp); }
+void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp) { colourMainPass<false>(tp); }
+
+// ---------------------------------------------------------------------------
+// Drivers
+// ---------------------------------------------------------------------------
+
+int MP_calcPixelDeNoiseLumHD(unsigned int width, unsigned int height, unsigned short *source,
+                             unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
+{
+    return runLumDriver(LumVariant::HD, width, height, source, dest, params);
+}
+
+int MP_calcPixelDeNoiseLumUHD(unsigned int width, unsigned int height, unsigned short *source,
+                              unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
+{
+    return runLumDriver(LumVariant::UHD, width, height, source, dest, params);
+}
+
+int MP_calcPixelDeNoiseLumIterHD(unsigned int width, unsigned int height, unsigned short *source,
+                                 unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
+{
+    return runLumDriver(LumVariant::IterHD, width, height, source, dest, params);
+}
+
+int MP_calcPixelDeNoiseHD(unsigned int width, unsigned int height, unsigned short *source,
+                          unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
+{
+    return runColourDriver(width, height, source, dest, params);
+}
+
+} // extern "C"
