@@ -2,7 +2,7 @@
 // settings on the shared 6000 x 4000 picture, in megapixels per second, with
 // all threads and with one thread (the ratio shows the scaling across cores).
 #include "MP_calc.h"
-#include "kernelrecord.h"
+#include "kernelparams.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -24,15 +24,16 @@ void runNlm(benchmark::State &state, const char *name, float quality)
     MP_ApplySettingsStartValues(threads);
     TestPicture::Image src = picture();
     TestPicture::Image dst = src;
-    const TestKernel::Slots kernelSlots{2, 3, 4};
-    MP_Params p = TestKernel::record(src.width, src.height, kernelSlots);
-    p.p[0][0] = 0.3f; // "Schärfe" default
-    p.p[1][0] = quality;
+    const auto p = TestKernel::makeParams(src.width, src.height);
+    TestKernel::setLayer(*p, 3);
+    TestKernel::setFlatCurve(*p, 2);
+    p->p[0][0] = 0.3f; // "Schärfe" default
+    p->p[1][0] = quality;
     // One run outside the timing: the engine's scratch buffer is then
     // allocated and touched, as it is after the first picture of a session.
-    TestKernel::run(name, src, dst, p, kernelSlots);
+    TestKernel::run(name, src, dst, *p);
     for (auto _ : state) {
-        if (TestKernel::run(name, src, dst, p, kernelSlots) != 0)
+        if (TestKernel::run(name, src, dst, *p) != 0)
             state.SkipWithError("kernel failed");
         benchmark::DoNotOptimize(dst.data.data());
     }

@@ -1,7 +1,7 @@
 // Non-local-means denoise: the luminance drivers (HD, UHD, HD iter), the
 // per-channel colour driver and their passes.
 #include "MP_calc.h"
-#include "kernelrecord.h"
+#include "kernelparams.h"
 #include "kernels/denoise/MP_nlm.h"
 #include "testpicture.h"
 
@@ -17,9 +17,14 @@ namespace {
 
 using TestPicture::Image;
 
+// Parameter slots of a kernel's curve, layer and geometry controls.
+struct Slots {
+    int spline, layer, geometry;
+};
+
 struct Kernel {
     const char *name;
-    TestKernel::Slots slots;
+    Slots slots;
 };
 
 const Kernel kHD{"MP_calcPixelDeNoiseLumHD", {2, 3, 4}};
@@ -35,16 +40,30 @@ constexpr float kDefaultQualityUHD = 0.5f;
 
 MP_Params makeRecord(const Kernel &k, const Image &img, float strength, float quality)
 {
-    MP_Params p = TestKernel::record(img.width, img.height, k.slots);
+    MP_Params p = *TestKernel::makeParams(img.width, img.height);
+    TestKernel::setLayer(p, k.slots.layer);
+    TestKernel::setFlatCurve(p, k.slots.spline);
     p.p[0][0] = strength;
     p.p[1][0] = quality;
     return p;
 }
 
+// Runs the kernel on a copy of the record, as the execution entry does per
+// run, with the geometry count it sets: the number of the last set of the
+// geometry slot whose first value is non-zero.
+int runInto(const Kernel &k, Image &src, Image &dst, MP_Params p)
+{
+    p.geometry_needed = 0;
+    for (int i = 1; i <= MP_GEOMETRY_SETS; ++i)
+        if (p.p[k.slots.geometry][8 * (i - 1)] != 0.0f)
+            p.geometry_needed = i;
+    return TestKernel::run(k.name, src, dst, p);
+}
+
 Image runKernel(const Kernel &k, Image src, const MP_Params &p)
 {
     Image dst = TestPicture::uniform(src.width, src.height, 0);
-    EXPECT_EQ(TestKernel::run(k.name, src, dst, p, k.slots), 0) << k.name;
+    EXPECT_EQ(runInto(k, src, dst, p), 0) << k.name;
     return dst;
 }
 
@@ -331,7 +350,7 @@ TEST_F(NlmDenoiseTest, InPlaceRunEqualsSeparateBuffers)
         const MP_Params p = makeRecord(k, src, 0.7f, 0.6f);
         const Image separate = runKernel(k, src, p);
         Image inPlace = src;
-        ASSERT_EQ(TestKernel::run(k.name, inPlace, inPlace, p, k.slots), 0);
+        ASSERT_EQ(runInto(k, inPlace, inPlace, p), 0);
         EXPECT_EQ(inPlace.data, separate.data) << k.name;
     }
 }
@@ -443,7 +462,7 @@ TEST_F(NlmDenoiseTest, ScratchPassWritesColumnPlanesOfNormalisedColourAndLuminan
     src.at(1, 1, 2) = 257;
     src.at(2, 1, 0) = 1;
     std::vector<float> fs(4 * 6, -1.0f);
-    MP_Params p = TestKernel::record(3, 2, {});
+    MP_Params p = *TestKernel::makeParams(3, 2);
     MP_NlmVars v{};
     v.sizex = 3;
     v.sizey = 2;
