@@ -32,11 +32,12 @@ void MP_ReportProgress(float fraction);
 // progressEvery (0 = no progress).
 void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
                          int progressEvery);
-// Main pass in column blocks (non-local-means filters): in block j the n
-// tasks interleave column by column (startx = block start + k, parts = n,
-// rows 0..height). Waits after every block, progress as above.
+// Main pass in column blocks (non-local-means filters): trunc(width / (n * 64))
+// blocks times blockMultiplier (at least one); in block j the n tasks
+// interleave column by column (startx = block start + k, parts = n, rows
+// 0..height). Waits after every block, progress as above.
 void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height,
-                            int progressEvery);
+                            int blockMultiplier, int progressEvery);
 
 // 1 when the full main pass (layer blending and geometry per pixel) is
 // needed for the layer slot: mode > 0, opacity below 100 % or an active

@@ -90,12 +90,12 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
 }
 
 void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height,
-                            int progressEvery)
+                            int blockMultiplier, int progressEvery)
 {
     if (width <= 0 || height <= 0)
         return;
     const int n = MP_TaskCount();
-    const int blocks = std::max(1, (int)((float)width / (float)(n * 64)));
+    const int blocks = std::max(1, (int)((float)width / (float)(n * 64)) * std::max(1, blockMultiplier));
     for (int j = 0; j < blocks; ++j) {
         const int bs = std::max(0, (int)((float)width * (float)j / (float)blocks));
         const int be = std::min(width, (int)((float)width * (float)(j + 1) / (float)blocks));

@@ -113,18 +113,22 @@ TEST_F(CuttingTest, ShortImageRunsAsOneBlockOfBands)
 TEST_F(CuttingTest, ColumnBlocksInterleaveEveryColumnOnce)
 {
     MP_UI_SetIdealThreadCount(4);
-    const int width = 1000;
-    MP_RunMainColumnBlocks(recordTask, TaskFuncParams{}, width, 10, 1);
-    std::vector<int> hits(width, 0);
-    for (const auto &t : g_tasks) {
-        EXPECT_EQ(t.parts, 4);
-        EXPECT_EQ(t.starty, 0);
-        EXPECT_EQ(t.endy, 10);
-        for (int x = t.startx; x < t.endx; x += t.parts)
-            ++hits[x];
+    const int width = 1000; // trunc(1000 / (4 * 64)) = 3 blocks, times the multiplier
+    for (int multiplier : {1, 5}) {
+        g_tasks.clear();
+        MP_RunMainColumnBlocks(recordTask, TaskFuncParams{}, width, 10, multiplier, 1);
+        EXPECT_EQ(g_tasks.size(), (size_t)(3 * multiplier * 4));
+        std::vector<int> hits(width, 0);
+        for (const auto &t : g_tasks) {
+            EXPECT_EQ(t.parts, 4);
+            EXPECT_EQ(t.starty, 0);
+            EXPECT_EQ(t.endy, 10);
+            for (int x = t.startx; x < t.endx; x += t.parts)
+                ++hits[x];
+        }
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(hits[x], 1) << x;
     }
-    for (int x = 0; x < width; ++x)
-        ASSERT_EQ(hits[x], 1) << x;
 }
 
 TEST_F(CuttingTest, ColumnSplitNumbersTheTasks)

@@ -571,7 +571,10 @@ int runLumDriver(LumVariant variant, unsigned int width, unsigned int height, un
         task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
     else
         task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
-    MP_RunMainColumnBlocks(task, TaskParams, (int)width, (int)height, 1);
+    // UHD and HD iter search far larger windows: five times as many blocks
+    // keep the progress bar moving.
+    const int blockMultiplier = variant == LumVariant::HD ? 1 : 5;
+    MP_RunMainColumnBlocks(task, TaskParams, (int)width, (int)height, blockMultiplier, 1);
     return 0;
 }
 

@@ -1,0 +1,37 @@
+// The choices of the RAW development window that shape how a loaded image
+// is developed: noise reduction, hot pixels, dark areas, white balance,
+// source colour space, and whether an alignment will make the preview.
+// The window publishes its controls here when it exists; until then (and
+// in tools and tests) every option is off.
+#ifndef TAVINOR_LOADDEVELOPMENT_H
+#define TAVINOR_LOADDEVELOPMENT_H
+
+struct SLoadDevelopmentOptions {
+    bool bDenoise = false;          // m_pDenoiseGroupBox
+    int iDenoiseQuality = 1;        // GetDenoiseQualityByCheckdState: 0, 1 or 2
+    float fDenoiseStrength = 0.0f;  // m_pDenoiseSlider, 0..1
+    bool bDenoiseDark = false;      // m_pDenoiseDarkCheckBox
+    bool bDenoiseHotPixel = false;  // m_pDenoiseHotPixelCheckBox
+    bool bOptimizeGroup = false;    // m_pOptimizeGroupBox
+    bool bOptimizeDarkGrey = false; // m_pOptimizeDarkGreyCheckBox
+    bool bWhiteBalance = false;     // m_pWhiteBalanceGroupBox
+    float fWhiteBalanceKelvin = 6500.0f; // the chosen temperature, 1000..16500
+    bool bColorspace = false;       // m_pColorspaceGroupBox
+    int iColorspace = 0;            // m_pColorspaceComboBox, 0..23
+    bool bAlignment = false;        // m_pAlignmentGroupBox
+    bool bAlignDisplacement = false; // m_pAlignmentDisplacementCheckBox
+    bool bAlignDetail = false;      // m_pAlignmentDetailCheckBox
+    bool bAlignMicroDetails = false; // m_pAlignmentMicroDetailsCheckBox
+};
+
+// The options in force now (a copy; read at the moment of conversion).
+SLoadDevelopmentOptions GetLoadDevelopmentOptions();
+void SetLoadDevelopmentOptions(const SLoadDevelopmentOptions &options);
+
+// The 24 source colour spaces: RGB-to-XYZ matrices (row by row; entries 0 to
+// 15 adapted to D50 with the Bradford transform, 16 to 23 at their own
+// white) and their inverses.
+extern const float ColorSpacesRGBXYZ[24][9];
+extern const float ColorSpacesXYZRGB[24][9];
+
+#endif
