@@ -90,7 +90,9 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
     const Weights w{prm->lumr, prm->lumg, prm->lumb, (int)(prm->lumr * 16383.0f), (int)(prm->lumg * 16383.0f),
                     (int)(prm->lumb * 16383.0f)};
     const float *m1 = prm->p[3], *m2 = prm->p[4];
-    const float wm = (v.wr + v.wg + v.wb) * 0.33333f;
+    // The mean white value: neutral white (1, 1, 1) gives gains of exactly
+    // 1, so that a run without white balance does not lower every sample.
+    const float wm = (v.wr + v.wg + v.wb) / 3.0f;
     const float gain[3] = {1.0f + wm - v.wr, 1.0f + wm - v.wg, 1.0f + wm - v.wb};
     for (int y = std::max(0, tp.starty); y < std::min(v.height, tp.endy); ++y) {
         const unsigned short *src = v.source + (size_t)y * v.width * 3;
