@@ -14,7 +14,10 @@
 #include "kernels/denoise/MP_nlm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -48,7 +51,23 @@ struct Buffers {
     }
 };
 
-template <class T> T *allocate(size_t count) { return static_cast<T *>(std::malloc(count * sizeof(T))); }
+// A buffer of count elements from the heap. Large buffers are fresh pages
+// on every run; asking for huge pages makes their first touch (in the
+// parallel passes) far cheaper than one fault per 4 KiB page.
+template <class T> T *allocate(size_t count)
+{
+    const size_t bytes = count * sizeof(T);
+    void *p = std::malloc(bytes);
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kPage = 4096;
+    if (p && bytes >= (size_t)4 << 20) {
+        const uintptr_t a = ((uintptr_t)p + kPage - 1) & ~(kPage - 1);
+        const uintptr_t e = ((uintptr_t)p + bytes) & ~(kPage - 1);
+        madvise((void *)a, e - a, MADV_HUGEPAGE); // advice only: the result does not matter
+    }
+#endif
+    return static_cast<T *>(p);
+}
 
 // sign(p4 - 0.5) * (2 * (p4 - 0.5))^2
 float brightnessTerm(float p4)
