@@ -4,6 +4,10 @@
 #ifndef TAVINOR_TESTS_FAILING_ALLOC_H
 #define TAVINOR_TESTS_FAILING_ALLOC_H
 
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
 #include <cstddef>
 
 namespace FailingAlloc {
@@ -24,6 +28,23 @@ public:
     ~Scope() { disarm(); }
     Scope(const Scope &) = delete;
     Scope &operator=(const Scope &) = delete;
+};
+
+// Fixture of kernel tests that arm failures: engine settings at their start
+// values with 4 threads, and no failure left armed after the test.
+class Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_ResetSettingsToInitialValues();
+        MP_ApplySettingsStartValues(4);
+    }
+    void TearDown() override
+    {
+        disarm();
+        MP_ApplySettingsStartValues(4);
+    }
 };
 
 } // namespace FailingAlloc

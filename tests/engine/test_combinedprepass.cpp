@@ -18,19 +18,13 @@ using Matrix = std::array<float, 9>;
 constexpr const char *kKernel = "MP_calcPixelCombinedPrePass";
 constexpr Matrix kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-class CombinedPrePassTest : public ::testing::Test
+class CombinedPrePassTest : public FailingAlloc::Test
 {
 protected:
-    void SetUp() override
-    {
-        MP_ResetSettingsToInitialValues();
-        MP_ApplySettingsStartValues(4);
-    }
     void TearDown() override
     {
-        FailingAlloc::disarm();
         MP_UI_SetPanoramaMode(0);
-        MP_ApplySettingsStartValues(4);
+        FailingAlloc::Test::TearDown();
     }
 
     // Equalisation off, shadow step off, neutral white, identity matrices.

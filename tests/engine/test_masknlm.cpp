@@ -16,19 +16,9 @@ using TestPicture::Image;
 
 constexpr const char *kKernel = "MP_calcPixelMaskDeNoiseLumHD";
 
-class MaskNlmTest : public ::testing::Test
+class MaskNlmTest : public FailingAlloc::Test
 {
 protected:
-    void SetUp() override
-    {
-        MP_ResetSettingsToInitialValues();
-        MP_ApplySettingsStartValues(4);
-    }
-    void TearDown() override
-    {
-        FailingAlloc::disarm();
-        MP_ApplySettingsStartValues(4);
-    }
 
     // The operator's defaults: strength 0.3, quality 0.223, details 0.5,
     // mask blur 0.1 (5 px), no brightness term, inverted mask, no overlay.
