@@ -511,14 +511,17 @@ struct DriverSetup {
 // scratch pass, and the pass variables of the main pass except the radii.
 // Returns 0 when the main pass is to run; otherwise the driver returns the
 // result: 1 for an empty image (answered with 0), -1 without memory.
-int startDriver(const DriverSetup &d, unsigned int width, unsigned int height, unsigned short *source,
-                unsigned short *dest, MP_Params *params)
+// fsource is the caller's working image, or null for the engine scratch
+// buffer.
+int startDriver(const DriverSetup &d, unsigned int width, unsigned int height, const unsigned short *source,
+                unsigned short *dest, float *fsource, MP_Params *params)
 {
     if (width == 0 || height == 0)
         return 1;
     if (width > 0x7FFFFFFFu / 4 || height > 0x7FFFFFFFu / 4)
         return -1;
-    float *fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * d.planes * (size_t)height * 4));
+    if (!fsource)
+        fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * d.planes * (size_t)height * 4));
     if (!fsource || MP_calcPrepareGeometry(width, height, d.geometrySlot, params) != 0)
         return -1;
 
@@ -547,15 +550,18 @@ int startDriver(const DriverSetup &d, unsigned int width, unsigned int height, u
 
 enum class LumVariant { HD, UHD, IterHD };
 
-int runLumDriver(LumVariant variant, unsigned int width, unsigned int height, unsigned short *source,
-                 unsigned short *dest, MP_Params *params)
+struct LumSlots {
+    int spline, layer, geometry;
+};
+
+int runLumDriver(LumVariant variant, LumSlots slots, unsigned int width, unsigned int height,
+                 const unsigned short *source, unsigned short *dest, float *fsource, MP_Params *params)
 {
     if (!params || !source || !dest)
         return -2;
-    const int splineSlot = variant == LumVariant::IterHD ? 3 : 2;
-    const DriverSetup setup{0.09f, 4, splineSlot, splineSlot + 1, splineSlot + 2,
+    const DriverSetup setup{0.09f, 4, slots.spline, slots.layer, slots.geometry,
                             MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD};
-    if (const int r = startDriver(setup, width, height, source, dest, params))
+    if (const int r = startDriver(setup, width, height, source, dest, fsource, params))
         return r > 0 ? 0 : r;
 
     MP_NlmVars &v = TaskParamsV;
@@ -584,7 +590,7 @@ int runColourDriver(unsigned int width, unsigned int height, unsigned short *sou
     if (!params || !source || !dest)
         return -2;
     const DriverSetup setup{0.27f, 3, 2, 3, 4, MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD};
-    if (const int r = startDriver(setup, width, height, source, dest, params))
+    if (const int r = startDriver(setup, width, height, source, dest, nullptr, params))
         return r > 0 ? 0 : r;
 
     MP_NlmVars &v = TaskParamsV;
@@ -693,19 +699,30 @@ void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp) { colourMainPass<false
 int MP_calcPixelDeNoiseLumHD(unsigned int width, unsigned int height, unsigned short *source,
                              unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runLumDriver(LumVariant::HD, width, height, source, dest, params);
+    return runLumDriver(LumVariant::HD, LumSlots{2, 3, 4}, width, height, source, dest, nullptr, params);
 }
 
 int MP_calcPixelDeNoiseLumUHD(unsigned int width, unsigned int height, unsigned short *source,
                               unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runLumDriver(LumVariant::UHD, width, height, source, dest, params);
+    return runLumDriver(LumVariant::UHD, LumSlots{2, 3, 4}, width, height, source, dest, nullptr, params);
 }
 
 int MP_calcPixelDeNoiseLumIterHD(unsigned int width, unsigned int height, unsigned short *source,
                                  unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runLumDriver(LumVariant::IterHD, width, height, source, dest, params);
+    return runLumDriver(LumVariant::IterHD, LumSlots{3, 4, 5}, width, height, source, dest, nullptr, params);
+}
+
+int MP_RunDeNoiseLumHDInto(unsigned int width, unsigned int height, const unsigned short *source,
+                           unsigned short *dest, float *fsource, int splineSlot, int layerSlot, int geometrySlot,
+                           MP_Params *params)
+{
+    if (!fsource)
+        return -2;
+    const auto slot = [](int s) { return clampInt(s, 0, MP_PARAM_SLOTS - 1); };
+    return runLumDriver(LumVariant::HD, LumSlots{slot(splineSlot), slot(layerSlot), slot(geometrySlot)}, width,
+                        height, source, dest, fsource, params);
 }
 
 int MP_calcPixelDeNoiseHD(unsigned int width, unsigned int height, unsigned short *source,

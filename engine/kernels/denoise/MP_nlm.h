@@ -60,6 +60,17 @@ void MP_Task_calcPixelDeNoiseLumHDk3Reduced(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseHD(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp);
 
+// The HD luminance filter as its driver runs it (h with the constant 0.09,
+// patch and search radius from the HD quality table, column blocks with
+// progress after every block), for drivers that filter into a buffer of
+// their own: source -> dest through the caller's working image fsource of
+// width * height * 16 bytes, with the blend curve, layer and geometry of the
+// given slots. The blend curve stays in MP_temp2_table afterwards. Returns 0,
+// -1 when the geometry tables cannot be had, -2 for a null pointer.
+int MP_RunDeNoiseLumHDInto(unsigned int width, unsigned int height, const unsigned short *source,
+                           unsigned short *dest, float *fsource, int splineSlot, int layerSlot, int geometrySlot,
+                           MP_Params *params);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,50 @@
+// Masked luminance denoise at the operator's default settings on the shared
+// 6000 x 4000 picture, in megapixels per second, with all threads and with
+// one thread.
+#include "MP_calc.h"
+#include "kernelparams.h"
+#include "testpicture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+namespace {
+
+const TestPicture::Image &picture()
+{
+    static const TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
+    return img;
+}
+
+// arg 0 = all threads, 1 = one thread.
+void BM_MaskNlmLumHD(benchmark::State &state)
+{
+    const char *name = "MP_calcPixelMaskDeNoiseLumHD";
+    const int threads = state.range(0) == 1 ? 1 : QThread::idealThreadCount();
+    MP_ApplySettingsStartValues(threads);
+    TestPicture::Image src = picture();
+    TestPicture::Image dst = src;
+    const auto p = TestKernel::makeParams(src.width, src.height);
+    p->p[0][0] = 0.3f;   // "Schärfe"
+    p->p[1][0] = 0.223f; // "Qualität"
+    p->p[2][0] = 0.5f;   // "Details"
+    p->p[3][0] = 0.1f;   // "Maske glätten"
+    p->p[4][0] = 0.5f;   // "Luminanz addieren"
+    p->p[5][0] = 1.0f;   // "Maske invertieren"
+    TestKernel::setFlatCurve(*p, 7);
+    TestKernel::setLayer(*p, 8);
+    for (auto _ : state) {
+        if (TestKernel::run(name, src, dst, *p) != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(dst.data.data());
+    }
+    const double megapixels = (double)src.width * src.height * 1e-6;
+    state.counters["MPix/s"] = benchmark::Counter(megapixels * (double)state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["threads"] = threads;
+    MP_ApplySettingsStartValues(QThread::idealThreadCount());
+}
+
+} // namespace
+
+BENCHMARK(BM_MaskNlmLumHD)->ArgName("single")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,198 @@
+// Masked luminance denoise ("Mask Entrauschen Luminance (HD)").
+//
+// The HD luminance filter runs into a buffer of its own; a detail mask is
+// built from the luminance of the source (local variance plus a brightness
+// term, stretched, smoothed, stretched again and by default inverted), and
+// every source pixel moves towards its denoised value by the mask. With the
+// inverted mask flat areas take the full denoise and fine detail keeps more
+// of the source. The mask can be overlaid on the result to show it.
+#include "MP_calc.h"
+#include "MP_blur.h"
+#include "MP_detailmask.h"
+#include "MP_tonetables.h"
+#include "kernels/denoise/MP_masknlm.h"
+#include "kernels/denoise/MP_nlm.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include <sys/mman.h>
+
+namespace {
+
+// Parameter slots of the operator.
+constexpr int kStrength = 0, kDetails = 2, kSmooth = 3, kLumAdd = 4, kInvert = 5, kShow = 6;
+constexpr int kSplineSlot = 7, kLayerSlot = 8, kGeometrySlot = 9;
+
+MP_MaskBlendVars BlendVars;
+MP_DetailMaskVars MaskVars;
+
+// The driver's heap buffers, freed on every way out.
+struct Buffers {
+    float *fsource = nullptr;
+    unsigned short *denoised = nullptr;
+    unsigned short *lumpic = nullptr;
+    unsigned short *mask = nullptr;
+    unsigned short *colmap = nullptr;
+
+    void freeFloat()
+    {
+        std::free(fsource);
+        fsource = nullptr;
+    }
+    ~Buffers()
+    {
+        freeFloat();
+        std::free(denoised);
+        std::free(lumpic);
+        std::free(mask);
+        std::free(colmap);
+    }
+};
+
+// A buffer of count elements from the heap. Large buffers are fresh pages
+// on every run; asking for huge pages makes their first touch (in the
+// parallel passes) far cheaper than one fault per 4 KiB page.
+template <class T> T *allocate(size_t count)
+{
+    const size_t bytes = count * sizeof(T);
+    void *p = std::malloc(bytes);
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kPage = 4096;
+    if (p && bytes >= (size_t)4 << 20) {
+        const uintptr_t a = ((uintptr_t)p + kPage - 1) & ~(kPage - 1);
+        const uintptr_t e = ((uintptr_t)p + bytes) & ~(kPage - 1);
+        madvise((void *)a, e - a, MADV_HUGEPAGE); // advice only: the result does not matter
+    }
+#endif
+    return static_cast<T *>(p);
+}
+
+// sign(p4 - 0.5) * (2 * (p4 - 0.5))^2
+float brightnessTerm(float p4)
+{
+    const float t = 2.0f * (MP_Clamp01(p4) - 0.5f);
+    return t < 0.0f ? -(t * t) : t * t;
+}
+
+// Box blur of the mask in place, radius r (in 2 passes when r > 1), with
+// wrapped columns in panorama mode.
+void smoothMask(float r, int width, int height, unsigned short *mask)
+{
+    if (!(r >= 1.0f))
+        return;
+    const int passes = r > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        MP_Params blur{};
+        blur.p[0][0] = r;
+        blur.p[1][0] = (float)passes;
+        MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 0, 2, &blur);
+    } else {
+        MP_MT_BlurUnsignedShortBufferKernelSize((int)r, passes, width, height, mask, mask, 0, 2);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp)
+{
+    const MP_MaskBlendVars &v = *static_cast<const MP_MaskBlendVars *>(tp.vars);
+    const size_t W = (size_t)v.width;
+    const int k = (int)(256.0f * v.gain);
+    for (int y = std::max(0, tp.starty); y < std::min(v.height, tp.endy); ++y) {
+        const size_t row = (size_t)y * W;
+        const unsigned short *src = v.source + row * 3;
+        const unsigned short *den = v.denoised + row * 3;
+        const unsigned short *mask = v.mask + row;
+        unsigned short *out = v.dest + row * 3;
+        for (size_t x = 0; x < W; ++x) {
+            const int m = (k * (int)mask[x]) >> 10;
+            for (size_t c = 3 * x; c < 3 * x + 3; ++c) {
+                const int s = src[c];
+                const int o = s + ((m * ((int)den[c] - s)) >> 14);
+                out[c] = (unsigned short)std::clamp(o, 0, 65535);
+            }
+        }
+    }
+}
+
+int MP_calcPixelMaskDeNoiseLumHD(unsigned int width, unsigned int height, unsigned short *source,
+                                 unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
+                                 MP_Params *params)
+{
+    if (!params || !source || !dest)
+        return -2;
+    if (width == 0 || height == 0)
+        return 0;
+    const size_t pixels = (size_t)width * (size_t)height;
+    const int W = (int)width, H = (int)height;
+
+    // Denoise into a buffer of our own.
+    Buffers b;
+    b.fsource = allocate<float>(pixels * 4);
+    b.denoised = allocate<unsigned short>(pixels * 3);
+    if (!b.fsource || !b.denoised)
+        return -1;
+    if (const int r = MP_RunDeNoiseLumHDInto(width, height, source, b.denoised, b.fsource, kSplineSlot, kLayerSlot,
+                                             kGeometrySlot, params))
+        return r;
+    b.freeFloat();
+
+    // Detail mask of the source.
+    b.lumpic = allocate<unsigned short>(pixels);
+    b.mask = allocate<unsigned short>(pixels);
+    if (!b.lumpic || !b.mask)
+        return -1;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+        b.colmap = allocate<unsigned short>(pixels * 3);
+        if (b.colmap)
+            MP_calcTMcalcColmap(source, b.colmap, W, H, (int)bytesPerPixelIn, (int)bytesPerPixelOut,
+                                params->p[kStrength][0]);
+    }
+
+    MaskVars = MP_DetailMaskVars{};
+    MaskVars.width = W;
+    MaskVars.height = H;
+    MaskVars.source = source;
+    MaskVars.lumpic = b.lumpic;
+    MaskVars.mask = b.mask;
+    MaskVars.colmap = b.colmap;
+    MaskVars.detail = brightnessTerm(params->p[kLumAdd][0]);
+    MaskVars.noisefloor = MP_Clamp01(params->p[kDetails][0]);
+    MaskVars.invert = 1.0f;
+    MaskVars.geometryindex = kGeometrySlot;
+    TaskFuncParams tmpl{};
+    tmpl.params = params;
+    tmpl.vars = &MaskVars;
+    MP_RunRowBands(MP_TaskPreLumPic_calcPixelMask, tmpl, 0, H);
+    MP_RunRowBands(MP_TaskPreDetf323x3_calcPixelMask, tmpl, 0, H);
+    MP_StretchDetailMask(tmpl);
+    smoothMask(MP_Clamp01(params->p[kSmooth][0]) * 50.0f * params->previewscalingfactor, W, H, b.mask);
+    MP_StretchDetailMask(tmpl);
+    if ((int)(params->p[kInvert][0] + 0.4f) != 0)
+        MP_RunRowBands(MP_TaskPreDetInvert_calcPixelMask, tmpl, 0, H);
+
+    // Blend through the mask.
+    BlendVars = MP_MaskBlendVars{W, H, source, b.denoised, b.mask, dest,
+                                 0.75f * MP_Clamp01(params->p[kStrength][0]) + 1.0f};
+    TaskFuncParams blend{};
+    blend.params = params;
+    blend.vars = &BlendVars;
+    MP_RunMainRowBlocks(MP_TaskBlend_calcPixelMaskDeNoiseLumHD, blend, H, 64, 0);
+
+    // Show the mask, weighted by the blend curve the denoise left in
+    // MP_temp2_table.
+    const int show = (int)(16384.0f * MP_Clamp01(params->p[kShow][0]));
+    if (show > 2) {
+        MaskVars.dest = dest;
+        MaskVars.overlay = show;
+        MaskVars.curve = MP_temp2_table;
+        MP_RunRowBands(MP_TaskPreDetShow_calcPixelMask, tmpl, 0, H);
+    }
+    return 0;
+}
+
+} // extern "C"
