@@ -80,18 +80,24 @@ void fromRgbfRowsGamma(FIBITMAP *bitmap, unsigned short *dst, unsigned width, un
 
 } // namespace
 
-bool ConvertFreeImageToRGB16(FIBITMAP *bitmap, unsigned short *destination, bool multithreaded)
+bool IsConvertibleFreeImage(FIBITMAP *bitmap)
 {
-    if (!bitmap || !destination || !FreeImage_HasPixels(bitmap))
+    if (!bitmap || !FreeImage_HasPixels(bitmap))
         return false;
-    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
-    switch (type) {
+    switch (FreeImage_GetImageType(bitmap)) {
     case FIT_BITMAP: case FIT_UINT16: case FIT_RGB16: case FIT_RGBA16:
     case FIT_FLOAT: case FIT_RGBF: case FIT_RGBAF:
-        break;
+        return true;
     default:
         return false;
     }
+}
+
+bool ConvertFreeImageToRGB16(FIBITMAP *bitmap, unsigned short *destination, bool multithreaded)
+{
+    if (!destination || !IsConvertibleFreeImage(bitmap))
+        return false;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
 
     // 8-bit pictures other than 24/32-bit colour (palette, grey, 1/4 bits,
     // CMYK, and 16-bit 5-5-5 / 5-6-5 colour) go through a 24-bit copy.

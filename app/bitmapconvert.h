@@ -18,5 +18,7 @@
 // (FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX, unknown).
 // Float conversions set negative and NaN samples of the bitmap to 0.
 bool ConvertFreeImageToRGB16(FIBITMAP *bitmap, unsigned short *destination, bool multithreaded);
+// True for a bitmap with pixels of a type ConvertFreeImageToRGB16 takes.
+bool IsConvertibleFreeImage(FIBITMAP *bitmap);
 
 #endif

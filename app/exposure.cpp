@@ -142,6 +142,11 @@ void CExposure::FreeImagesAndWeights()
 
 bool CExposure::CreateBuffer()
 {
+    // Weight maps kept from an earlier (possibly failed) attempt are
+    // replaced; the correction maps, once made, stay.
+    std::free(m_pusAWeightBuffer);
+    std::free(m_pusAWeightBufferPreview);
+    m_pusAWeightBufferPreview = nullptr;
     if (!(m_pusAWeightBuffer = allocPlane<unsigned short>(m_iWidth, m_iHeight, 1))) {
         SendOutOfMemMessage();
         return false;

@@ -88,6 +88,16 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         release();
         return false;
     }
+    // A picture of a sample type the converter does not take would leave a
+    // black image behind: it is refused before anything the exposure holds
+    // is touched.
+    if (!IsConvertibleFreeImage(bitmap)) {
+        HDRProgressThread::AddMessage(1, m_strFileName + QStringLiteral(": ") +
+                                             QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                                      2);
+        release();
+        return false;
+    }
     // The blocks of the pictures and weight maps hold at least the current
     // sizes (Prepare has just made them, a reload finds them): they are
     // cleared in place instead of being freed and allocated again, which on
@@ -106,8 +116,13 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         }
     }
     MP_UI_SetTime();
-    if (!ConvertFreeImageToRGB16(bitmap, m_pusBuffer, true) && reuse)
-        std::memset(m_pusBuffer, 0, (size_t)m_iWidth * (size_t)m_iHeight * 6);
+    if (!ConvertFreeImageToRGB16(bitmap, m_pusBuffer, true)) {
+        // Only the 24-bit copy of an 8-bit picture can fail here (memory).
+        SendOutOfMemMessage();
+        FreeImagesAndWeights();
+        release();
+        return false;
+    }
     if (MP_UI_GetShowExecuteKernelOutput()) {
         std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
         std::fflush(stdout);
@@ -290,11 +305,14 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP *&bitmap, float value)
 {
     CEngineLocker engine;
     FreeImagesAndWeights();
-    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) <= 249 ||
+    if (!IsConvertibleFreeImage(bitmap) || FreeImage_GetWidth(bitmap) <= 249 ||
         FreeImage_GetHeight(bitmap) <= 249 || (int)FreeImage_GetWidth(bitmap) != m_iWidth ||
         (int)FreeImage_GetHeight(bitmap) != m_iHeight || !CreateBuffer())
         return false;
-    own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true);
+    if (!ConvertFreeImageToRGB16(bitmap, m_pusBuffer, true)) {
+        FreeImagesAndWeights();
+        return false;
+    }
     ReExposeRAWPrv(value);
     if (!COptions::getInstance()->m_bPreviewMode)
         return true;

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,19 @@ const char *const kButtonSheet =
     "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+4, stop:1 #STYLE_MAINCOLOR+1); }"
     "QPushButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+1, stop:1 #STYLE_MAINCOLOR-2); }"
     "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-2, stop:1 #STYLE_MAINCOLOR+1); }";
+
+// The scope's category list and its window belong to the GUI thread. A call
+// from another thread (the batch window's processing thread runs the image
+// loader, for one) is posted there and true is returned; on the GUI thread
+// (or without an application) false, and the caller goes on itself.
+template <typename F> bool postToGuiThread(F call)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return false;
+    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+    return true;
+}
 
 QString buttonToolTip(const char *text)
 {
@@ -311,7 +325,7 @@ HDRProgressThread::SCategory *HDRProgressThread::GetCategory(quint32 category)
 
 void HDRProgressThread::OpenCategory(quint32 category, bool close)
 {
-    if (!DisplayOn())
+    if (!DisplayOn() || postToGuiThread([category, close] { OpenCategory(category, close); }))
         return;
     HDRProgressThread *scope = s_pInstance.load();
     if (!scope || scope->m_bCategoriesClosed)
@@ -342,15 +356,8 @@ void HDRProgressThread::AddMessage(quint32 category, const QString &text, quint3
 
 void HDRProgressThread::AddMessage(const SMessage &message)
 {
-    if (!DisplayOn())
+    if (!DisplayOn() || postToGuiThread([message] { AddMessage(message); }))
         return;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread()) {
-        // A thread that drives the engine beside the GUI thread: the scope
-        // and its window belong to the GUI thread, so the message goes there.
-        QMetaObject::invokeMethod(app, [message] { AddMessage(message); }, Qt::QueuedConnection);
-        return;
-    }
     HDRProgressThread *scope = s_pInstance.load();
     if (!scope)
         return;
@@ -370,7 +377,7 @@ void HDRProgressThread::AddMessage(const SMessage &message)
 
 void HDRProgressThread::SetTitle(const QString &text)
 {
-    if (!DisplayOn())
+    if (!DisplayOn() || postToGuiThread([text] { SetTitle(text); }))
         return;
     HDRProgressThread *scope = s_pInstance.load();
     if (!scope)

@@ -86,6 +86,11 @@ IExposure::~IExposure()
 
 bool IExposure::CreateBuffer()
 {
+    // Blocks kept from an earlier (possibly failed) attempt are replaced.
+    std::free(m_pusBuffer);
+    m_pusBuffer = nullptr;
+    std::free(m_pusPreviewBuffer);
+    m_pusPreviewBuffer = nullptr;
     const size_t fullBytes = workingImageBytes(m_iWidth, m_iHeight);
     m_pusBuffer = fullBytes ? static_cast<unsigned short *>(std::malloc(fullBytes)) : nullptr;
     if (!m_pusBuffer) {

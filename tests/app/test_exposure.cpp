@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -225,6 +226,41 @@ TEST_F(ExposureTest, ABitmapOfAnotherSizeIsRefusedAndReleased)
     EXPECT_FALSE(e.ConvertToExposure(other, -1.0f));
     EXPECT_EQ(other, nullptr) << "the refused bitmap was released";
     FreeImage_Unload(small);
+}
+
+// A decodable picture whose sample type the converter does not take (a
+// signed 16-bit TIFF, say) must not become a black exposure reported as
+// loaded; a reload of such a file keeps the picture the exposure holds.
+TEST_F(ExposureTest, APictureOfAnUnconvertibleTypeIsRefusedNotLoadedBlack)
+{
+    recordMessages();
+    FIBITMAP *b = FreeImage_AllocateT(FIT_INT16, 300, 260);
+    ASSERT_NE(b, nullptr);
+    for (unsigned y = 0; y < 260; ++y) {
+        auto *row = reinterpret_cast<short *>(FreeImage_GetScanLine(b, (int)y));
+        for (unsigned x = 0; x < 300; ++x)
+            row[x] = 12000;
+    }
+    CExposure e;
+    ASSERT_TRUE(e.Load(QStringLiteral("/x/signed.tif"), b));
+    EXPECT_FALSE(e.Prepare(b, -1.0f));
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].strMessage, QStringLiteral("signed.tif: Datei konnte nicht geladen werden."));
+
+    CExposure loaded;
+    ASSERT_TRUE(loadPicture(loaded));
+    const std::vector<unsigned short> before(loaded.m_pusBuffer, loaded.m_pusBuffer + 300 * 200 * 3);
+    FIBITMAP *other = FreeImage_AllocateT(FIT_DOUBLE, 300, 200);
+    EXPECT_FALSE(loaded.ConvertToExposure(other, -1.0f));
+    EXPECT_EQ(other, nullptr) << "the refused bitmap was released";
+    ASSERT_NE(loaded.m_pusBuffer, nullptr);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), loaded.m_pusBuffer)) << "the picture is kept";
+
+    CExposureBatch batch;
+    FIBITMAP *c = FreeImage_AllocateT(FIT_UINT32, 300, 260);
+    ASSERT_TRUE(batch.Load(QStringLiteral("/x/b.tif"), c));
+    EXPECT_FALSE(batch.Prepare(c, -1.0f));
+    FreeImage_Unload(c);
 }
 
 TEST_F(ExposureTest, LoadWithoutBitmapPostsOneError)

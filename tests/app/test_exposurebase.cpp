@@ -94,6 +94,14 @@ TEST_F(ExposureBase, FailedPreviewAllocationKeepsTheFullBuffer)
     EXPECT_FALSE(h.CreateBuffer());
     EXPECT_NE(h.m_pusBuffer, nullptr);
     EXPECT_EQ(h.m_pusPreviewBuffer, nullptr);
+    // A second attempt takes the blocks anew; the one kept from the failed
+    // attempt is released, not lost (the leak checker of a sanitizer build
+    // reports it otherwise).
+    h.m_iPreviewWidth = 20;
+    h.m_iPreviewHeight = 15;
+    ASSERT_TRUE(h.CreateBuffer());
+    EXPECT_EQ(h.m_pusBuffer[0], 0);
+    EXPECT_EQ(h.m_pusPreviewBuffer[20 * 15 * 3 - 1], 0);
 }
 
 TEST_F(ExposureBase, NaturalPixmapSetsTheFrameColourSmallOneUsesThePreview)

@@ -278,6 +278,31 @@ TEST_F(ProgressScope, EngineMessages)
     EXPECT_EQ(bar->value(), 90);
 }
 
+// The image loader runs on the batch window's processing thread too: its
+// category, title and messages reach the scope through the GUI thread, which
+// owns the scope's category list and window; the other thread never changes
+// them itself.
+TEST_F(ProgressScope, CategoryTitleAndMessagesFromAnotherThreadGoThroughTheGuiThread)
+{
+    HDRProgressThread scope(1, QStringLiteral("Stapel"), 0);
+    QThread *worker = QThread::create([] {
+        HDRProgressThread::OpenCategory(9, false);
+        HDRProgressThread::SetTitle(QStringLiteral("Bilder laden"));
+        HDRProgressThread::AddMessage(9, QStringLiteral("von draussen"), 0, 0.5f);
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(scope.GetCategory(9), nullptr) << "the list is changed on the GUI thread only";
+    processFor(50);
+    ASSERT_NE(scope.GetCategory(9), nullptr);
+    EXPECT_FLOAT_EQ(scope.GetCategory(9)->fProgress, 0.5f);
+    const std::vector<LogLine> lines = logLines(scope.Window()->Log());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("von draussen"));
+    EXPECT_EQ(scope.Window()->windowTitle(), QStringLiteral("Stapel Bilder laden"));
+}
+
 TEST_F(ProgressScope, NestedScopeIsInert)
 {
     services.answerAfter = 1;
