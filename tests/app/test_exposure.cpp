@@ -52,21 +52,25 @@ protected:
     }
     void TearDown() override
     {
-        for (const char *n : {"MP_calcPixelReExposePicture", "MP_calcPixelCombinedPrePass",
-                              "MP_calcPixelColorSpaceConversion", "MP_calcPixelDeNoiseLumHD",
-                              "MP_calcPixelDeNoiseMedian"})
-            MP_SetKernelDriver(n, nullptr);
+        // Put back the drivers the stubs replaced (the real ones are linked).
+        for (const auto &[name, driver] : m_replaced)
+            MP_SetKernelDriver(name, driver);
+        m_replaced.clear();
         SetLoadDevelopmentOptions(SLoadDevelopmentOptions{});
         Base::TearDown();
     }
     void bindStubs()
     {
-        MP_SetKernelDriver("MP_calcPixelReExposePicture", stub_ReExposePicture);
-        MP_SetKernelDriver("MP_calcPixelCombinedPrePass", stub_CombinedPrePass);
-        MP_SetKernelDriver("MP_calcPixelColorSpaceConversion", stub_ColorSpaceConversion);
-        MP_SetKernelDriver("MP_calcPixelDeNoiseLumHD", stub_DeNoiseLumHD);
-        MP_SetKernelDriver("MP_calcPixelDeNoiseMedian", stub_DeNoiseMedian);
+        const std::pair<const char *, MP_KernelDriver> stubs[] = {
+            {"MP_calcPixelReExposePicture", stub_ReExposePicture},
+            {"MP_calcPixelCombinedPrePass", stub_CombinedPrePass},
+            {"MP_calcPixelColorSpaceConversion", stub_ColorSpaceConversion},
+            {"MP_calcPixelDeNoiseLumHD", stub_DeNoiseLumHD},
+            {"MP_calcPixelDeNoiseMedian", stub_DeNoiseMedian}};
+        for (const auto &[name, stub] : stubs)
+            m_replaced.emplace_back(name, MP_SetKernelDriver(name, stub));
     }
+    std::vector<std::pair<const char *, MP_KernelDriver>> m_replaced;
     // Loads the 300 x 200 red-top, blue-bottom PNG through the loader.
     bool loadPicture(CExposure &e)
     {
