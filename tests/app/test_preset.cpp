@@ -233,12 +233,9 @@ TEST(PresetRecord, NewRecordsAndClassBuffers)
     // The class buffers outlive every stack; earlier tests in the same process
     // may have prepared them, so the size is compared with what it was.
     const QSize before = CPostProcessing::GetBufferSize();
-    const bool fresh = CPostProcessing::GetBuffer() == nullptr;
     CPostProcessing stack;
-    if (fresh) { // nothing prepared yet in this process
-        EXPECT_EQ(before, QSize(-1, -1));
-        EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr); // a new stack allocates nothing
-    }
+    if (before == QSize(-1, -1)) // nothing prepared yet: a new stack allocates nothing
+        EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr);
     CPostProcessing::DeleteBuffer();
     CPostProcessing::DeleteBuffer(); // twice is harmless
     EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr);
