@@ -37,15 +37,19 @@ enum class Rule {
 
 // Windows up to this many samples use 32-bit sums.
 constexpr int64_t kNarrowWindow = 32000;
+// Passes whose window spans at most this many rows beyond the centre row
+// stream through a ring of rows instead of a full intermediate.
+constexpr int kStreamSpan = 48;
 
 // Pass variables of the running blur (one blur runs at a time).
 struct BlurPassVars {
     const void *in;
     void *out;
     void *acc;        // one accumulator row of width * channels entries
-    char *rowScratch; // per horizontal task: a padded row and a row of sums
-    size_t rowScratchBytes, paddedBytes;
-    int width, height;
+    char *rowScratch; // per task: a padded row, a row of sums (and stream rows)
+    size_t rowScratchBytes, paddedBytes, rowBytes;
+    int width, height, channels;
+    bool streaming;   // row bands with a ring of horizontal rows
     int lo, hi;       // window: lo samples before, hi samples after
     bool wide;        // 64-bit sums
     int64_t F;        // 16.16 reciprocal of the window length
@@ -148,22 +152,25 @@ private:
     bool kept_ = false;
 };
 
-// Horizontal pass of one integer row. padded holds W + lo + hi samples per
-// channel, sums W * C entries.
+// Horizontal pass of one integer row p into o. padded (wrapped rows only)
+// holds W + lo + hi samples per channel, sums W * C entries.
 template <class L, typename Acc>
-void horizontalRowExact(const BlurPassVars &v, int y, typename L::Elem *__restrict padded,
+void horizontalRowExact(const BlurPassVars &v, const typename L::Elem *p,
+                        typename L::Elem *__restrict o, typename L::Elem *__restrict padded,
                         Acc *__restrict sums)
 {
     using T = typename L::Elem;
     constexpr int C = L::channels;
     const int W = v.width, lo = v.lo, hi = v.hi;
     const size_t n = (size_t)W * C;
-    const T *p = static_cast<const T *>(v.in) + (size_t)y * n;
-    T *__restrict o = static_cast<T *>(v.out) + (size_t)y * n;
 
-    // padded[j] = p[j - lo], the index clamped into the row or wrapped.
-    const size_t paddedLen = (size_t)W + lo + hi;
+    // Window of x = 0 in s, then in sums[x] the change from x - 1 to x:
+    // the window gains sample x + hi and loses sample x - 1 - lo (indices
+    // clamped into the row or wrapped).
+    Acc s[C] = {};
     if constexpr (L::wrap) {
+        // padded[j] = p[(j - lo) mod W]
+        const size_t paddedLen = (size_t)W + lo + hi;
         size_t pos = (size_t)wrapIndex(-(long long)lo, W);
         for (size_t j = 0; j < paddedLen;) {
             const size_t run = std::min(paddedLen - j, (size_t)W - pos);
@@ -171,28 +178,38 @@ void horizontalRowExact(const BlurPassVars &v, int y, typename L::Elem *__restri
             j += run;
             pos = 0;
         }
+        const size_t span = (size_t)lo + hi;
+        for (size_t j = 0; j <= span; ++j)
+            for (int c = 0; c < C; ++c)
+                s[c] += (Acc)padded[j * C + c];
+        const T *__restrict gain = padded + span * C;
+        const T *__restrict lose = padded;
+        for (size_t i = C; i < n; ++i)
+            sums[i] = (Acc)gain[i] - (Acc)lose[i - C];
     } else {
-        for (int j = 0; j < lo; ++j)
+        (void)padded;
+        for (int c = 0; c < C; ++c) {
+            s[c] = (Acc)lo * (Acc)p[c];
+            for (int j = 0; j <= hi; ++j)
+                s[c] += (Acc)p[(size_t)std::min(j, W - 1) * C + c];
+        }
+        // Middle run [a, b) without clamping.
+        const int a = std::min(W, lo + 1), b = std::max(a, W - hi);
+        auto clamped = [&](int x) {
+            const size_t g = (size_t)std::min(x + hi, W - 1) * C;
+            const size_t l = (size_t)std::max(x - 1 - lo, 0) * C;
             for (int c = 0; c < C; ++c)
-                padded[(size_t)j * C + c] = p[c];
-        std::memcpy(padded + (size_t)lo * C, p, n * sizeof(T));
-        const T *last = p + n - C;
-        for (int j = 0; j < hi; ++j)
-            for (int c = 0; c < C; ++c)
-                padded[((size_t)lo + W + j) * C + c] = last[c];
+                sums[(size_t)x * C + c] = (Acc)p[g + c] - (Acc)p[l + c];
+        };
+        for (int x = 1; x < a; ++x)
+            clamped(x);
+        const T *__restrict gain = p + (size_t)hi * C;
+        const T *__restrict lose = p - (size_t)(lo + 1) * C;
+        for (size_t i = (size_t)a * C; i < (size_t)b * C; ++i)
+            sums[i] = (Acc)gain[i] - (Acc)lose[i];
+        for (int x = std::max(b, 1); x < W; ++x)
+            clamped(x);
     }
-
-    // Window of x = 0, then the change from x - 1 to x: gains
-    // padded[x + lo + hi], loses padded[x - 1].
-    const size_t span = (size_t)lo + hi;
-    Acc s[C] = {};
-    for (size_t j = 0; j <= span; ++j)
-        for (int c = 0; c < C; ++c)
-            s[c] += (Acc)padded[j * C + c];
-    const T *__restrict gain = padded + span * C;
-    const T *__restrict lose = padded;
-    for (size_t i = C; i < n; ++i)
-        sums[i] = (Acc)gain[i] - (Acc)lose[i - C];
     for (int c = 0; c < C; ++c)
         sums[c] = s[c];
     for (size_t i = C; i < n; i += C)
@@ -261,11 +278,16 @@ void horizontalRows(const BlurPassVars &v, int y0, int y1, int slot)
         char *scratch = v.rowScratch + (size_t)slot * v.rowScratchBytes;
         T *padded = reinterpret_cast<T *>(scratch);
         void *sums = scratch + v.paddedBytes;
+        const size_t n = (size_t)v.width * L::channels;
+        const T *in = static_cast<const T *>(v.in);
+        T *out = static_cast<T *>(v.out);
         for (int y = y0; y < y1; ++y) {
             if (v.wide)
-                horizontalRowExact<L, int64_t>(v, y, padded, static_cast<int64_t *>(sums));
+                horizontalRowExact<L, int64_t>(v, in + (size_t)y * n, out + (size_t)y * n, padded,
+                                               static_cast<int64_t *>(sums));
             else
-                horizontalRowExact<L, int32_t>(v, y, padded, static_cast<int32_t *>(sums));
+                horizontalRowExact<L, int32_t>(v, in + (size_t)y * n, out + (size_t)y * n, padded,
+                                               static_cast<int32_t *>(sums));
         }
     }
 }
@@ -355,25 +377,161 @@ void verticalColumns(const BlurPassVars &v, int x0, int x1)
         verticalColumnsAcc<L, int32_t>(v, x0, x1);
 }
 
+// Streaming pass of the integer layouts for small windows: task k of n owns
+// the rows of its band and keeps only a ring of lo + hi + 2 horizontal rows,
+// so the intermediate stays in cache. The rows the window takes from outside
+// the band (lo above, hi below, clamped or wrapped) are read first, by every
+// task, before any task writes: source and destination may be one buffer.
+// Per task scratch: padded row, row of sums, accumulator row, ring, outside
+// rows.
+struct StreamSlot {
+    char *padded, *sums, *acc, *ring, *outside;
+};
+
+inline StreamSlot streamSlot(const BlurPassVars &v, int k)
+{
+    char *base = v.rowScratch + (size_t)k * v.rowScratchBytes;
+    const size_t sumBytes = alignUp((size_t)v.width * v.channels * sizeof(int64_t));
+    StreamSlot s;
+    s.padded = base;
+    s.sums = s.padded + v.paddedBytes;
+    s.acc = s.sums + sumBytes;
+    s.ring = s.acc + sumBytes;
+    s.outside = s.ring + (size_t)(v.lo + v.hi + 2) * v.rowBytes;
+    return s;
+}
+
+inline int bandEdge(int i, int n, int H)
+{
+    return i <= 0 ? 0 : std::min(H, (int)((float)i * (float)H / (float)n));
+}
+
+template <class L, typename Acc>
+void streamOutsideRows(const BlurPassVars &v, int k, int n)
+{
+    using T = typename L::Elem;
+    const int H = v.height, lo = v.lo, hi = v.hi;
+    const int y0 = bandEdge(k, n, H), y1 = bandEdge(k + 1, n, H);
+    if (y1 <= y0)
+        return;
+    const StreamSlot s = streamSlot(v, k);
+    const size_t rowLen = (size_t)v.width * L::channels;
+    const T *in = static_cast<const T *>(v.in);
+    auto rowIndex = [&](long long j) {
+        return L::wrap ? wrapIndex(j, H) : (int)std::clamp<long long>(j, 0, H - 1);
+    };
+    for (int j = 0; j < lo + hi; ++j) {
+        const long long row = j < lo ? (long long)y0 - lo + j : (long long)y1 + (j - lo);
+        horizontalRowExact<L, Acc>(v, in + (size_t)rowIndex(row) * rowLen,
+                                   reinterpret_cast<T *>(s.outside + (size_t)j * v.rowBytes),
+                                   reinterpret_cast<T *>(s.padded), reinterpret_cast<Acc *>(s.sums));
+    }
+}
+
+template <class L, typename Acc>
+void streamBand(const BlurPassVars &v, int k, int n)
+{
+    using T = typename L::Elem;
+    constexpr int C = L::channels;
+    const int H = v.height, lo = v.lo, hi = v.hi;
+    const int y0 = bandEdge(k, n, H), y1 = bandEdge(k + 1, n, H);
+    if (y1 <= y0)
+        return;
+    const StreamSlot s = streamSlot(v, k);
+    const size_t rowLen = (size_t)v.width * C;
+    const T *in = static_cast<const T *>(v.in);
+    T *dst = static_cast<T *>(v.out);
+    Acc *__restrict A = reinterpret_cast<Acc *>(s.acc);
+    const Acc F = (Acc)v.F;
+    const float vs = v.vscale;
+    const int ringRows = lo + hi + 2;
+
+    // Horizontal row j of the window: outside the band from the rows read
+    // beforehand; inside from the ring, filled on demand (source row j is
+    // read before destination row j is written).
+    int next = y0;
+    auto row = [&](long long j) -> const T * {
+        if (j < y0)
+            return reinterpret_cast<const T *>(s.outside + (size_t)(j - (y0 - lo)) * v.rowBytes);
+        if (j >= y1)
+            return reinterpret_cast<const T *>(s.outside + (size_t)(lo + (j - y1)) * v.rowBytes);
+        for (; next <= j; ++next)
+            horizontalRowExact<L, Acc>(
+                v, in + (size_t)next * rowLen,
+                reinterpret_cast<T *>(s.ring + (size_t)((next - y0) % ringRows) * v.rowBytes),
+                reinterpret_cast<T *>(s.padded), reinterpret_cast<Acc *>(s.sums));
+        return reinterpret_cast<const T *>(s.ring + (size_t)((j - y0) % ringRows) * v.rowBytes);
+    };
+    auto forSamples = [&](auto &&body) {
+        if constexpr (L::full) {
+            for (size_t i = 0; i < rowLen; ++i)
+                body(i);
+        } else {
+            for (int c = 0; c < C; ++c)
+                if (L::mask & (1 << c))
+                    for (size_t i = c; i < rowLen; i += C)
+                        body(i);
+        }
+    };
+
+    forSamples([&](size_t i) { A[i] = 0; });
+    for (long long j = (long long)y0 - lo; j <= (long long)y0 + hi; ++j) {
+        const T *__restrict r = row(j);
+        forSamples([&](size_t i) { A[i] += (Acc)r[i]; });
+    }
+    for (int y = y0; y < y1; ++y) {
+        T *__restrict o = dst + (size_t)y * rowLen;
+        if (y == y1 - 1) {
+            forSamples([&](size_t i) { o[i] = (T)L::template vout<Acc>(A[i], F, vs); });
+            break;
+        }
+        const T *__restrict enter = row((long long)y + hi + 1);
+        const T *__restrict leave = row((long long)y - lo);
+        forSamples([&](size_t i) {
+            const Acc a = A[i];
+            o[i] = (T)L::template vout<Acc>(a, F, vs);
+            A[i] = a + ((Acc)enter[i] - (Acc)leave[i]);
+        });
+    }
+}
+
 // Horizontal task k of n: the k-th row band (bands cut in single precision),
 // with the k-th row scratch.
+// In a streaming pass: the rows outside the band.
 template <class L>
 void horTask(TaskFuncParams p)
 {
     const auto &v = *static_cast<const BlurPassVars *>(p.vars);
     const int n = p.parts > 0 ? p.parts : 1, k = p.part;
-    auto cut = [&](int i) {
-        return i <= 0 ? 0 : std::min(v.height, (int)((float)i * (float)v.height / (float)n));
-    };
-    const int y0 = cut(k), y1 = cut(k + 1);
+    if constexpr (!L::isFloat) {
+        if (v.streaming) {
+            if (v.wide)
+                streamOutsideRows<L, int64_t>(v, k, n);
+            else
+                streamOutsideRows<L, int32_t>(v, k, n);
+            return;
+        }
+    }
+    const int y0 = bandEdge(k, n, v.height), y1 = bandEdge(k + 1, n, v.height);
     if (y1 > y0)
         horizontalRows<L>(v, y0, y1, k);
 }
 
+// Vertical task k of n: its column band; in a streaming pass its row band.
 template <class L>
 void vertTask(TaskFuncParams p)
 {
     const auto &v = *static_cast<const BlurPassVars *>(p.vars);
+    if constexpr (!L::isFloat) {
+        if (v.streaming) {
+            const int n = p.parts > 0 ? p.parts : 1;
+            if (v.wide)
+                streamBand<L, int64_t>(v, p.part, n);
+            else
+                streamBand<L, int32_t>(v, p.part, n);
+            return;
+        }
+    }
     const long long W = v.width, k = p.part, n = p.parts > 0 ? p.parts : 1;
     const int x0 = (int)std::max(0LL, k * W / n);
     const int x1 = (int)std::min(W, (k + 1) * W / n);
@@ -400,25 +558,41 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
     if (!any)
         return 0;
 
-    // One block: the intermediate (unless the caller gives one; sized by
-    // bytesPerPixel, but never below the layout's own pixel size), the
-    // accumulator row, and a padded row plus a row of sums per horizontal
-    // task (integer layouts; the radius is at most W - 1).
+    // Window span lo + hi of the widest pass (the radius is at most W - 1).
+    int maxSpan = 0;
+    for (int k = 0; k < passes; ++k) {
+        const int r = std::min(radiusOf(k), W - 1);
+        if (r > 0)
+            maxSpan = std::max(maxSpan, window == Window::Odd ? 2 * r : 2 * r - 1);
+    }
     const int tasks = threaded ? MP_TaskCount() : 1;
+    // Integer layouts stream while the window is small and the rows every
+    // task reads twice (its band's outside rows) stay a small share.
+    const bool streaming = !L::isFloat && maxSpan <= kStreamSpan &&
+                           (int64_t)tasks * maxSpan * 4 <= (int64_t)H;
+
+    // One block: the intermediate (classic passes, unless the caller gives
+    // one; sized by bytesPerPixel, but never below the layout's own pixel
+    // size), the accumulator row, and per task a padded row, a row of sums
+    // (integer layouts) and in streaming passes an accumulator row, the ring
+    // and the outside rows.
     const size_t rowSamples = (size_t)W * C;
+    const size_t rowBytes = alignUp(rowSamples * sizeof(T));
     size_t interBytes = 0;
-    if (!intermediate) {
+    if (!intermediate && !streaming) {
         const size_t bpp = std::max<size_t>(bytesPerPixel > 0 ? (size_t)bytesPerPixel : 0,
                                             sizeof(T) * C);
         interBytes = alignUp((size_t)W * (size_t)H * bpp);
     }
     const size_t accBytes = alignUp(rowSamples * sizeof(int64_t));
     const size_t paddedBytes = L::isFloat ? 0 : alignUp(3 * rowSamples * sizeof(T));
-    const size_t slotBytes = L::isFloat ? 0 : paddedBytes + accBytes;
+    size_t slotBytes = L::isFloat ? 0 : paddedBytes + accBytes;
+    if (streaming)
+        slotBytes += accBytes + (size_t)(2 * maxSpan + 2) * rowBytes;
     BlurScratch scratch(interBytes + accBytes + (size_t)tasks * slotBytes);
     if (!scratch.data())
         return -1;
-    if (!intermediate)
+    if (!intermediate && !streaming)
         intermediate = reinterpret_cast<T *>(scratch.data());
     char *const acc = scratch.data() + interBytes;
 
@@ -432,10 +606,13 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
         BlurPassVars &v = TaskParamsV;
         v.width = W;
         v.height = H;
+        v.channels = C;
         v.acc = acc;
         v.rowScratch = acc + accBytes;
         v.rowScratchBytes = slotBytes;
         v.paddedBytes = paddedBytes;
+        v.rowBytes = rowBytes;
+        v.streaming = streaming;
         if (window == Window::Odd) {
             v.lo = v.hi = r;
             v.F = 65536 / (2 * (int64_t)r + 1);
@@ -450,6 +627,22 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
             v.F = 65536 / (2 * (int64_t)r);
         }
         v.wide = (int64_t)v.lo + v.hi + 1 > kNarrowWindow;
+
+        if (streaming) {
+            v.in = src;
+            v.out = dst;
+            TaskFuncParams t = tmpl;
+            t.parts = tasks;
+            if (threaded) {
+                MP_RunColumnSplit(hor, tmpl);
+                MP_RunColumnSplit(vert, tmpl);
+            } else {
+                t.part = 0;
+                horTask<L>(t);
+                vertTask<L>(t);
+            }
+            continue;
+        }
 
         v.in = src;
         v.out = intermediate;

@@ -566,4 +566,58 @@ TEST_F(BoxBlurTest, EveryMemberMatchesTheModel)
     }
 }
 
+// Tall pictures with small windows run in row bands that keep only a few
+// rows of the intermediate: band edges, rows taken from neighbouring bands
+// (clamped and wrapped), separate and shared buffers must all give the model.
+TEST_F(BoxBlurTest, RowBandsMatchTheModel)
+{
+    const int W = 19, H = 260;
+    const RefLayout u16x3{3, 7, false, RefRule::Fixed16, false};
+    const RefLayout u16rb{3, 5, false, RefRule::Fixed16, false};
+    const RefLayout u16wrap{1, 1, true, RefRule::Fixed16, false};
+    const RefLayout s16x1{1, 1, false, RefRule::Fixed16, false};
+    const RefLayout u8x1{1, 1, false, RefRule::Fixed8, false};
+    const RefLayout colmap{3, 7, false, RefRule::Fixed16, true};
+    uint32_t seed = 500;
+    for (int threads : {2, 5, 8})
+        for (int r : {1, 2, 3, 6}) {
+            MP_UI_SetIdealThreadCount(threads);
+            const std::string at = "threads " + std::to_string(threads) + " r " + std::to_string(r);
+            const std::vector<int> one{r};
+            ++seed;
+            const auto src3 = seeded<uint16_t>((size_t)W * H * 3, seed);
+            const auto ref3 = referenceModel(src3, W, H, u16x3, one);
+            auto a = src3;
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, a.data(), a.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(a, ref3)) << "u16x3 " << at;
+            auto in = src3;
+            std::vector<uint16_t> out(src3.size(), 7);
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, in.data(), out.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(out, ref3)) << "u16x3 separate buffers " << at;
+            ASSERT_TRUE(sameBits(in, src3)) << "source kept " << at;
+            auto b = src3;
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(r, 2, W, H, b.data(), b.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(b, referenceModel(src3, W, H, u16rb, equalShares(r, 2)))) << "RB " << at;
+            auto c = src3;
+            ASSERT_EQ(MP_MT_BlurColmap(r, 1, W, H, c.data(), c.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(c, referenceModel(src3, W, H, colmap, one))) << "colmap " << at;
+
+            const auto src1 = seeded<uint16_t>((size_t)W * H, seed);
+            auto d = src1;
+            MP_Params params{};
+            params.p[0][0] = (float)r;
+            params.p[1][0] = 1.0f;
+            ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, d.data(), d.data(), 0, 2, &params), 0);
+            ASSERT_TRUE(sameBits(d, referenceModel(src1, W, H, u16wrap, one))) << "wrap " << at;
+            const auto s16 = seeded<int16_t>((size_t)W * H, seed);
+            auto e = s16;
+            ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(r, 1, W, H, e.data(), e.data(), 0, 2), 0);
+            ASSERT_TRUE(sameBits(e, referenceModel(s16, W, H, s16x1, one))) << "s16 " << at;
+            const auto u8 = seeded<uint8_t>((size_t)W * H, seed);
+            auto f = u8;
+            ASSERT_EQ(MP_MT_BlurUnsignedCharBufferKernelSize(r, 1, W, H, f.data(), f.data(), 0, 1), 0);
+            ASSERT_TRUE(sameBits(f, referenceModel(u8, W, H, u8x1, one))) << "u8 " << at;
+        }
+}
+
 } // namespace
