@@ -45,6 +45,8 @@ BENCHMARK(BM_BoxBlurWorkingImage)
     ->Args({20, 1})
     ->Args({2, QThread::idealThreadCount()})
     ->Args({20, QThread::idealThreadCount()})
+    ->Args({200, 1})
+    ->Args({200, QThread::idealThreadCount()})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
