@@ -292,6 +292,51 @@ void horizontalRows(const BlurPassVars &v, int y0, int y1, int slot)
     }
 }
 
+// The samples [s0, s1) of a row that the layout blurs: one contiguous run
+// when every channel is blurred, else one strided run per channel.
+template <class L, class Body>
+inline void forLayoutSamples(size_t s0, size_t s1, Body &&body)
+{
+    constexpr int C = L::channels;
+    if constexpr (L::full) {
+        for (size_t i = s0; i < s1; ++i)
+            body(i);
+    } else {
+        for (int c = 0; c < C; ++c)
+            if (L::mask & (1 << c))
+                for (size_t i = s0 + c; i < s1; i += C)
+                    body(i);
+    }
+}
+
+// Writes the samples [s0, s1) of the rows [y0, y1) from the window sums A
+// (holding the window of row y0), moving the window down by adding
+// rowAt(y + hi + 1) and subtracting rowAt(y - lo).
+template <class L, typename Acc, class RowAt>
+void emitRows(const BlurPassVars &v, Acc *__restrict A, size_t s0, size_t s1, int y0, int y1,
+              RowAt &&rowAt)
+{
+    using T = typename L::Elem;
+    const size_t rowLen = (size_t)v.width * L::channels;
+    T *dst = static_cast<T *>(v.out);
+    const Acc F = (Acc)v.F;
+    const float vs = v.vscale;
+    for (int y = y0; y < y1; ++y) {
+        T *__restrict o = dst + (size_t)y * rowLen;
+        if (y == y1 - 1) {
+            forLayoutSamples<L>(s0, s1, [&](size_t i) { o[i] = (T)L::template vout<Acc>(A[i], F, vs); });
+            break;
+        }
+        const T *__restrict enter = rowAt((long long)y + v.hi + 1);
+        const T *__restrict leave = rowAt((long long)y - v.lo);
+        forLayoutSamples<L>(s0, s1, [&](size_t i) {
+            const Acc a = A[i];
+            o[i] = (T)L::template vout<Acc>(a, F, vs);
+            A[i] = a + ((Acc)enter[i] - (Acc)leave[i]);
+        });
+    }
+}
+
 // Vertical phase over the pixel columns [x0, x1), walking the rows with a
 // row of accumulators (contiguous, vectorisable inner loops).
 template <class L, typename Acc>
@@ -303,24 +348,8 @@ void verticalColumnsAcc(const BlurPassVars &v, int x0, int x1)
     const size_t rowLen = (size_t)W * C;
     const size_t s0 = (size_t)x0 * C, s1 = (size_t)x1 * C;
     const T *q = static_cast<const T *>(v.in);
-    T *dst = static_cast<T *>(v.out);
     Acc *__restrict A = static_cast<Acc *>(v.acc);
-    const Acc F = (Acc)v.F;
-    const float vs = v.vscale;
-
-    // The masked channels' samples of the band: one contiguous run when
-    // every channel is blurred, else one strided run per channel.
-    auto forSamples = [&](auto &&body) {
-        if constexpr (L::full) {
-            for (size_t i = s0; i < s1; ++i)
-                body(i);
-        } else {
-            for (int c = 0; c < C; ++c)
-                if (L::mask & (1 << c))
-                    for (size_t i = s0 + c; i < s1; i += C)
-                        body(i);
-        }
-    };
+    auto forSamples = [&](auto &&body) { forLayoutSamples<L>(s0, s1, body); };
     auto rowOf = [&](long long j) -> const T * {
         const int r = L::wrap ? wrapIndex(j, H) : (int)std::clamp<long long>(j, 0, H - 1);
         return q + (size_t)r * rowLen;
@@ -348,20 +377,7 @@ void verticalColumnsAcc(const BlurPassVars &v, int x0, int x1)
         if (hi > last)
             addRow(q + (size_t)(H - 1) * rowLen, (Acc)(hi - last));
     }
-    for (int y = 0; y < H; ++y) {
-        T *__restrict o = dst + (size_t)y * rowLen;
-        if (y == H - 1) {
-            forSamples([&](size_t i) { o[i] = (T)L::template vout<Acc>(A[i], F, vs); });
-            break;
-        }
-        const T *__restrict in = rowOf((long long)y + hi + 1);
-        const T *__restrict out = rowOf((long long)y - lo);
-        forSamples([&](size_t i) {
-            const Acc a = A[i];
-            o[i] = (T)L::template vout<Acc>(a, F, vs);
-            A[i] = a + ((Acc)in[i] - (Acc)out[i]);
-        });
-    }
+    emitRows<L, Acc>(v, A, s0, s1, 0, H, rowOf);
 }
 
 template <class L>
@@ -440,10 +456,7 @@ void streamBand(const BlurPassVars &v, int k, int n)
     const StreamSlot s = streamSlot(v, k);
     const size_t rowLen = (size_t)v.width * C;
     const T *in = static_cast<const T *>(v.in);
-    T *dst = static_cast<T *>(v.out);
     Acc *__restrict A = reinterpret_cast<Acc *>(s.acc);
-    const Acc F = (Acc)v.F;
-    const float vs = v.vscale;
     const int ringRows = lo + hi + 2;
 
     // Horizontal row j of the window: outside the band from the rows read
@@ -462,42 +475,18 @@ void streamBand(const BlurPassVars &v, int k, int n)
                 reinterpret_cast<T *>(s.padded), reinterpret_cast<Acc *>(s.sums));
         return reinterpret_cast<const T *>(s.ring + (size_t)((j - y0) % ringRows) * v.rowBytes);
     };
-    auto forSamples = [&](auto &&body) {
-        if constexpr (L::full) {
-            for (size_t i = 0; i < rowLen; ++i)
-                body(i);
-        } else {
-            for (int c = 0; c < C; ++c)
-                if (L::mask & (1 << c))
-                    for (size_t i = c; i < rowLen; i += C)
-                        body(i);
-        }
-    };
+    auto forSamples = [&](auto &&body) { forLayoutSamples<L>(0, rowLen, body); };
 
     forSamples([&](size_t i) { A[i] = 0; });
     for (long long j = (long long)y0 - lo; j <= (long long)y0 + hi; ++j) {
         const T *__restrict r = row(j);
         forSamples([&](size_t i) { A[i] += (Acc)r[i]; });
     }
-    for (int y = y0; y < y1; ++y) {
-        T *__restrict o = dst + (size_t)y * rowLen;
-        if (y == y1 - 1) {
-            forSamples([&](size_t i) { o[i] = (T)L::template vout<Acc>(A[i], F, vs); });
-            break;
-        }
-        const T *__restrict enter = row((long long)y + hi + 1);
-        const T *__restrict leave = row((long long)y - lo);
-        forSamples([&](size_t i) {
-            const Acc a = A[i];
-            o[i] = (T)L::template vout<Acc>(a, F, vs);
-            A[i] = a + ((Acc)enter[i] - (Acc)leave[i]);
-        });
-    }
+    emitRows<L, Acc>(v, A, 0, rowLen, y0, y1, row);
 }
 
 // Horizontal task k of n: the k-th row band (bands cut in single precision),
-// with the k-th row scratch.
-// In a streaming pass: the rows outside the band.
+// with the k-th row scratch; in a streaming pass the rows outside that band.
 template <class L>
 void horTask(TaskFuncParams p)
 {
