@@ -24,12 +24,15 @@ void setMegapixelRate(benchmark::State &state, const TestPicture::Image &img)
     state.counters["MP/s"] = benchmark::Counter(mp * (double)state.iterations(), benchmark::Counter::kIsRate);
 }
 
-// One pass of the given radius over the whole working image, in place.
+// One pass of the given radius over the whole working image, in place, after
+// one untimed call (the blur keeps its scratch between calls).
 void BM_BoxBlurWorkingImage(benchmark::State &state)
 {
     MP_UI_SetIdealThreadCount((int)state.range(1));
     const auto &img = picture();
     std::vector<uint16_t> buf(img.data);
+    MP_MT_BlurUnsignedShort3BufferKernelSize((int)state.range(0), 1, img.width, img.height,
+                                             buf.data(), buf.data(), 0, 6);
     for (auto _ : state) {
         benchmark::DoNotOptimize(MP_MT_BlurUnsignedShort3BufferKernelSize(
             (int)state.range(0), 1, img.width, img.height, buf.data(), buf.data(), 0, 6));
@@ -42,6 +45,8 @@ BENCHMARK(BM_BoxBlurWorkingImage)
     ->Args({20, 1})
     ->Args({2, QThread::idealThreadCount()})
     ->Args({20, QThread::idealThreadCount()})
+    ->Args({200, 1})
+    ->Args({200, QThread::idealThreadCount()})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

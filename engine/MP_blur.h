@@ -4,7 +4,13 @@
 // vertical into the destination); several passes compound when source and
 // destination are the same buffer, which is how every caller uses them.
 // Integer members produce ((sum >> 8) * (65536 / (2r + 1))) >> 8 per
-// direction; window sums are 64-bit, so any radius and width is safe.
+// direction; window sums are exact (64-bit where 32 bits could overflow), so
+// any radius and width is safe.
+//
+// Scratch: the members' own intermediate and row scratch come from one block
+// that the engine keeps between calls and only grows (up to 384 MB; larger
+// or concurrent needs get a block of their own for the call). Small windows
+// on tall enough pictures need only a few rows of it.
 //
 // Result codes: 0 done (also when the radius share is 0 and nothing was
 // written), -1 scratch memory missing or a buffer pointer null (nothing

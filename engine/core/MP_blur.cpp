@@ -3,13 +3,26 @@
 // A pass is a horizontal phase (rows of the source into the intermediate,
 // cut into row bands) followed by a vertical phase (the intermediate into the
 // destination, cut into column bands that walk the rows with a row of
-// accumulators). Window sums are 64-bit: 32-bit sums overflow for radii of
-// 16,384 and more on full-scale data.
+// accumulators).
+//
+// Window sums of the integer layouts are exact, so their order is free: a
+// row is padded with its edge samples, turned into differences (vectorised),
+// summed up in one register chain per channel, and scaled (vectorised).
+// They are 32-bit while the window holds fewer than 32,000 samples (the sum
+// of full-scale 16-bit data then stays below 2^31) and 64-bit beyond. Float
+// sums keep their running order sample by sample, since rounding depends on
+// it.
+//
+// The intermediate and the row scratch come from one block that is kept
+// between calls and only grows (up to kKeepLimit), so repeated blurs of the
+// same picture do not fault in fresh pages every time.
 #include "MP_blur.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <type_traits>
 
 namespace {
@@ -22,14 +35,24 @@ enum class Rule {
     FloatMean,  // both directions: S * 1/(2r+1); vertical results below 0 become 0
 };
 
+// Windows up to this many samples use 32-bit sums.
+constexpr int64_t kNarrowWindow = 32000;
+// Passes whose window spans at most this many rows beyond the centre row
+// stream through a ring of rows instead of a full intermediate.
+constexpr int kStreamSpan = 48;
+
 // Pass variables of the running blur (one blur runs at a time).
 struct BlurPassVars {
     const void *in;
     void *out;
-    void *acc;      // one accumulator row of width * channels entries
-    int width, height;
-    int lo, hi;     // window: lo samples before, hi samples after
-    int64_t F;      // 16.16 reciprocal of the window length
+    void *acc;        // one accumulator row of width * channels entries
+    char *rowScratch; // per task: a padded row, a row of sums (and stream rows)
+    size_t rowScratchBytes, paddedBytes, rowBytes;
+    int width, height, channels;
+    bool streaming;   // row bands with a ring of horizontal rows
+    int lo, hi;       // window: lo samples before, hi samples after
+    bool wide;        // 64-bit sums
+    int64_t F;        // 16.16 reciprocal of the window length
     float hscale, vscale;
 };
 
@@ -38,34 +61,36 @@ BlurPassVars TaskParamsV;
 template <typename T, int C, int Mask, bool Wrap, Rule R>
 struct Layout {
     using Elem = T;
-    using Acc = std::conditional_t<std::is_floating_point_v<T>, float, int64_t>;
+    static constexpr bool isFloat = std::is_floating_point_v<T>;
     static constexpr int channels = C;
     static constexpr int mask = Mask;
     static constexpr bool full = Mask == (1 << C) - 1;
     static constexpr bool wrap = Wrap;
     static constexpr Rule rule = R;
 
-    static inline Acc hout(Acc s, const BlurPassVars &v)
+    template <typename Acc>
+    static inline Acc hout(Acc s, Acc F, float hscale)
     {
         if constexpr (R == Rule::Fixed16)
-            return ((s >> 8) * v.F) >> 8;
+            return ((s >> 8) * F) >> 8;
         else if constexpr (R == Rule::Fixed8)
-            return (s * v.F + 32768) >> 16;
+            return (s * F + 32768) >> 16;
         else if constexpr (R == Rule::FloatSum)
             return s;
         else
-            return s * v.hscale;
+            return s * hscale;
     }
-    static inline Acc vout(Acc s, const BlurPassVars &v)
+    template <typename Acc>
+    static inline Acc vout(Acc s, Acc F, float vscale)
     {
         if constexpr (R == Rule::Fixed16)
-            return ((s >> 8) * v.F) >> 8;
+            return ((s >> 8) * F) >> 8;
         else if constexpr (R == Rule::Fixed8)
-            return (s * v.F + 32768) >> 16;
+            return (s * F + 32768) >> 16;
         else if constexpr (R == Rule::FloatSum)
-            return s * v.vscale;
+            return s * vscale;
         else
-            return std::max(0.0f, s * v.vscale);
+            return std::max(0.0f, s * vscale);
     }
 };
 
@@ -75,110 +100,256 @@ inline int wrapIndex(long long i, int n)
     return (int)(m < 0 ? m + n : m);
 }
 
-// Horizontal phase over the rows [y0, y1).
-template <class L>
-void horizontalRows(const BlurPassVars &v, int y0, int y1)
+constexpr size_t alignUp(size_t n) { return (n + 63) & ~(size_t)63; }
+
+// The scratch block kept between calls. A call that finds it busy (a blur
+// started from another thread) or needs more than kKeepLimit bytes gets a
+// block of its own, freed when the call ends.
+constexpr size_t kKeepLimit = (size_t)384 << 20;
+std::mutex keptLock;
+void *keptBlock = nullptr;
+size_t keptSize = 0;
+
+class BlurScratch
+{
+public:
+    explicit BlurScratch(size_t bytes)
+    {
+        if (bytes <= kKeepLimit && keptLock.try_lock()) {
+            if (keptSize < bytes) {
+                // Growing keeps the pages already faulted in (the contents
+                // do not matter); on failure the old block goes too.
+                void *grown = std::realloc(keptBlock, bytes);
+                if (!grown) {
+                    std::free(keptBlock);
+                    keptBlock = nullptr;
+                    keptSize = 0;
+                    keptLock.unlock();
+                    return;
+                }
+                keptBlock = grown;
+                keptSize = bytes;
+            }
+            p_ = static_cast<char *>(keptBlock);
+            kept_ = true;
+            return;
+        }
+        p_ = static_cast<char *>(std::malloc(bytes));
+    }
+    ~BlurScratch()
+    {
+        if (kept_)
+            keptLock.unlock();
+        else
+            std::free(p_);
+    }
+    BlurScratch(const BlurScratch &) = delete;
+    BlurScratch &operator=(const BlurScratch &) = delete;
+    char *data() const { return p_; }
+
+private:
+    char *p_ = nullptr;
+    bool kept_ = false;
+};
+
+// Horizontal pass of one integer row p into o. padded (wrapped rows only)
+// holds W + lo + hi samples per channel, sums W * C entries.
+template <class L, typename Acc>
+void horizontalRowExact(const BlurPassVars &v, const typename L::Elem *p,
+                        typename L::Elem *__restrict o, typename L::Elem *__restrict padded,
+                        Acc *__restrict sums)
 {
     using T = typename L::Elem;
-    using Acc = typename L::Acc;
     constexpr int C = L::channels;
     const int W = v.width, lo = v.lo, hi = v.hi;
-    for (int y = y0; y < y1; ++y) {
-        const T *p = static_cast<const T *>(v.in) + (size_t)y * W * C;
-        T *o = static_cast<T *>(v.out) + (size_t)y * W * C;
-        Acc S[C];
-        if constexpr (L::wrap) {
-            // Sum of the window of x = 0 without its last sample; indices
-            // wrap modulo the width, also when the window is wider.
-            for (int c = 0; c < C; ++c) {
-                S[c] = 0;
-                for (long long k = -lo; k < hi; ++k)
-                    S[c] += (Acc)p[(size_t)wrapIndex(k, W) * C + c];
-            }
-            int in = wrapIndex(hi, W), out = wrapIndex(-(long long)lo, W);
-            for (int x = 0; x < W; ++x) {
-                for (int c = 0; c < C; ++c) {
-                    if (!(L::mask & (1 << c)))
-                        continue;
-                    S[c] += (Acc)p[(size_t)in * C + c];
-                    o[(size_t)x * C + c] = (T)L::hout(S[c], v);
-                    S[c] -= (Acc)p[(size_t)out * C + c];
-                }
-                if (++in == W)
-                    in = 0;
-                if (++out == W)
-                    out = 0;
-            }
-            continue;
+    const size_t n = (size_t)W * C;
+
+    // Window of x = 0 in s, then in sums[x] the change from x - 1 to x:
+    // the window gains sample x + hi and loses sample x - 1 - lo (indices
+    // clamped into the row or wrapped).
+    Acc s[C] = {};
+    if constexpr (L::wrap) {
+        // padded[j] = p[(j - lo) mod W]
+        const size_t paddedLen = (size_t)W + lo + hi;
+        size_t pos = (size_t)wrapIndex(-(long long)lo, W);
+        for (size_t j = 0; j < paddedLen;) {
+            const size_t run = std::min(paddedLen - j, (size_t)W - pos);
+            std::memcpy(padded + j * C, p + pos * C, run * C * sizeof(T));
+            j += run;
+            pos = 0;
         }
-        // One channel at a time keeps the running sum in a register.
-        // Left run (leaving sample clamped), middle run without clamping,
-        // right run (entering sample clamped); one clamped run when the
-        // window is wider than the row.
-        const int left = std::min(lo, W), right = std::max(W - hi, 0);
+        const size_t span = (size_t)lo + hi;
+        for (size_t j = 0; j <= span; ++j)
+            for (int c = 0; c < C; ++c)
+                s[c] += (Acc)padded[j * C + c];
+        const T *__restrict gain = padded + span * C;
+        const T *__restrict lose = padded;
+        for (size_t i = C; i < n; ++i)
+            sums[i] = (Acc)gain[i] - (Acc)lose[i - C];
+    } else {
+        (void)padded;
         for (int c = 0; c < C; ++c) {
-            if (!(L::mask & (1 << c)))
-                continue;
-            const T *__restrict pc = p + c;
-            T *__restrict oc = o + c;
-            Acc s = (Acc)lo * (Acc)pc[0];
-            for (int j = 0; j < hi; ++j)
-                s += (Acc)pc[(size_t)std::min(j, W - 1) * C];
-            if (left < right) {
-                for (int x = 0; x < left; ++x) {
-                    s += (Acc)pc[(size_t)std::min(x + hi, W - 1) * C];
-                    oc[(size_t)x * C] = (T)L::hout(s, v);
-                    s -= (Acc)pc[0];
-                }
-                for (int x = left; x < right; ++x) {
-                    s += (Acc)pc[(size_t)(x + hi) * C];
-                    oc[(size_t)x * C] = (T)L::hout(s, v);
-                    s -= (Acc)pc[(size_t)(x - lo) * C];
-                }
-                for (int x = right; x < W; ++x) {
-                    s += (Acc)pc[(size_t)(W - 1) * C];
-                    oc[(size_t)x * C] = (T)L::hout(s, v);
-                    s -= (Acc)pc[(size_t)std::max(x - lo, 0) * C];
-                }
-            } else {
-                for (int x = 0; x < W; ++x) {
-                    s += (Acc)pc[(size_t)std::min(x + hi, W - 1) * C];
-                    oc[(size_t)x * C] = (T)L::hout(s, v);
-                    s -= (Acc)pc[(size_t)std::max(x - lo, 0) * C];
-                }
-            }
+            s[c] = (Acc)lo * (Acc)p[c];
+            for (int j = 0; j <= hi; ++j)
+                s[c] += (Acc)p[(size_t)std::min(j, W - 1) * C + c];
         }
+        // Middle run [a, b) without clamping.
+        const int a = std::min(W, lo + 1), b = std::max(a, W - hi);
+        auto clamped = [&](int x) {
+            const size_t g = (size_t)std::min(x + hi, W - 1) * C;
+            const size_t l = (size_t)std::max(x - 1 - lo, 0) * C;
+            for (int c = 0; c < C; ++c)
+                sums[(size_t)x * C + c] = (Acc)p[g + c] - (Acc)p[l + c];
+        };
+        for (int x = 1; x < a; ++x)
+            clamped(x);
+        const T *__restrict gain = p + (size_t)hi * C;
+        const T *__restrict lose = p - (size_t)(lo + 1) * C;
+        for (size_t i = (size_t)a * C; i < (size_t)b * C; ++i)
+            sums[i] = (Acc)gain[i] - (Acc)lose[i];
+        for (int x = std::max(b, 1); x < W; ++x)
+            clamped(x);
+    }
+    for (int c = 0; c < C; ++c)
+        sums[c] = s[c];
+    for (size_t i = C; i < n; i += C)
+        for (int c = 0; c < C; ++c) {
+            s[c] += sums[i + c];
+            sums[i + c] = s[c];
+        }
+    const Acc F = (Acc)v.F;
+    for (size_t i = 0; i < n; ++i)
+        o[i] = (T)L::template hout<Acc>(sums[i], F, v.hscale);
+}
+
+// Horizontal pass of float rows, in the running order: the sum gains the
+// entering sample, gives the output, then loses the leaving sample. The
+// channels of a pixel run side by side as independent chains.
+template <class L>
+void horizontalRowsFloat(const BlurPassVars &v, int y0, int y1)
+{
+    using T = typename L::Elem;
+    constexpr int C = L::channels;
+    static_assert(!L::wrap, "float layouts clamp their edges");
+    const int W = v.width, lo = v.lo, hi = v.hi;
+    const float hs = v.hscale;
+    const int left = std::min(lo, W), right = std::max(W - hi, 0);
+    for (int y = y0; y < y1; ++y) {
+        const T *__restrict p = static_cast<const T *>(v.in) + (size_t)y * W * C;
+        T *__restrict o = static_cast<T *>(v.out) + (size_t)y * W * C;
+        T s[C];
+        for (int c = 0; c < C; ++c) {
+            s[c] = (T)lo * p[c];
+            for (int j = 0; j < hi; ++j)
+                s[c] += p[(size_t)std::min(j, W - 1) * C + c];
+        }
+        auto step = [&](int x, size_t in, size_t out) {
+            for (int c = 0; c < C; ++c) {
+                if (!(L::mask & (1 << c)))
+                    continue;
+                s[c] += p[in * C + c];
+                o[(size_t)x * C + c] = L::template hout<float>(s[c], 0.0f, hs);
+                s[c] -= p[out * C + c];
+            }
+        };
+        if (left < right) {
+            for (int x = 0; x < left; ++x)
+                step(x, (size_t)std::min(x + hi, W - 1), 0);
+            for (int x = left; x < right; ++x)
+                step(x, (size_t)(x + hi), (size_t)(x - lo));
+            for (int x = right; x < W; ++x)
+                step(x, (size_t)(W - 1), (size_t)std::max(x - lo, 0));
+        } else {
+            for (int x = 0; x < W; ++x)
+                step(x, (size_t)std::min(x + hi, W - 1), (size_t)std::max(x - lo, 0));
+        }
+    }
+}
+
+// Horizontal phase over the rows [y0, y1) with the row scratch of one task.
+template <class L>
+void horizontalRows(const BlurPassVars &v, int y0, int y1, int slot)
+{
+    using T = typename L::Elem;
+    if constexpr (L::isFloat) {
+        (void)slot;
+        horizontalRowsFloat<L>(v, y0, y1);
+    } else {
+        char *scratch = v.rowScratch + (size_t)slot * v.rowScratchBytes;
+        T *padded = reinterpret_cast<T *>(scratch);
+        void *sums = scratch + v.paddedBytes;
+        const size_t n = (size_t)v.width * L::channels;
+        const T *in = static_cast<const T *>(v.in);
+        T *out = static_cast<T *>(v.out);
+        for (int y = y0; y < y1; ++y) {
+            if (v.wide)
+                horizontalRowExact<L, int64_t>(v, in + (size_t)y * n, out + (size_t)y * n, padded,
+                                               static_cast<int64_t *>(sums));
+            else
+                horizontalRowExact<L, int32_t>(v, in + (size_t)y * n, out + (size_t)y * n, padded,
+                                               static_cast<int32_t *>(sums));
+        }
+    }
+}
+
+// The samples [s0, s1) of a row that the layout blurs: one contiguous run
+// when every channel is blurred, else one strided run per channel.
+template <class L, class Body>
+inline void forLayoutSamples(size_t s0, size_t s1, Body &&body)
+{
+    constexpr int C = L::channels;
+    if constexpr (L::full) {
+        for (size_t i = s0; i < s1; ++i)
+            body(i);
+    } else {
+        for (int c = 0; c < C; ++c)
+            if (L::mask & (1 << c))
+                for (size_t i = s0 + c; i < s1; i += C)
+                    body(i);
+    }
+}
+
+// Writes the samples [s0, s1) of the rows [y0, y1) from the window sums A
+// (holding the window of row y0), moving the window down by adding
+// rowAt(y + hi + 1) and subtracting rowAt(y - lo).
+template <class L, typename Acc, class RowAt>
+void emitRows(const BlurPassVars &v, Acc *__restrict A, size_t s0, size_t s1, int y0, int y1,
+              RowAt &&rowAt)
+{
+    using T = typename L::Elem;
+    const size_t rowLen = (size_t)v.width * L::channels;
+    T *dst = static_cast<T *>(v.out);
+    const Acc F = (Acc)v.F;
+    const float vs = v.vscale;
+    for (int y = y0; y < y1; ++y) {
+        T *__restrict o = dst + (size_t)y * rowLen;
+        if (y == y1 - 1) {
+            forLayoutSamples<L>(s0, s1, [&](size_t i) { o[i] = (T)L::template vout<Acc>(A[i], F, vs); });
+            break;
+        }
+        const T *__restrict enter = rowAt((long long)y + v.hi + 1);
+        const T *__restrict leave = rowAt((long long)y - v.lo);
+        forLayoutSamples<L>(s0, s1, [&](size_t i) {
+            const Acc a = A[i];
+            o[i] = (T)L::template vout<Acc>(a, F, vs);
+            A[i] = a + ((Acc)enter[i] - (Acc)leave[i]);
+        });
     }
 }
 
 // Vertical phase over the pixel columns [x0, x1), walking the rows with a
 // row of accumulators (contiguous, vectorisable inner loops).
-template <class L>
-void verticalColumns(const BlurPassVars &v, int x0, int x1)
+template <class L, typename Acc>
+void verticalColumnsAcc(const BlurPassVars &v, int x0, int x1)
 {
     using T = typename L::Elem;
-    using Acc = typename L::Acc;
     constexpr int C = L::channels;
-    if (x1 <= x0)
-        return;
     const int W = v.width, H = v.height, lo = v.lo, hi = v.hi;
     const size_t rowLen = (size_t)W * C;
     const size_t s0 = (size_t)x0 * C, s1 = (size_t)x1 * C;
     const T *q = static_cast<const T *>(v.in);
-    T *dst = static_cast<T *>(v.out);
     Acc *__restrict A = static_cast<Acc *>(v.acc);
-
-    auto forSamples = [&](auto &&body) {
-        if constexpr (L::full) {
-            for (size_t i = s0; i < s1; ++i)
-                body(i);
-        } else {
-            for (int c = 0; c < C; ++c)
-                if (L::mask & (1 << c))
-                    for (size_t i = s0 + c; i < s1; i += C)
-                        body(i);
-        }
-    };
+    auto forSamples = [&](auto &&body) { forLayoutSamples<L>(s0, s1, body); };
     auto rowOf = [&](long long j) -> const T * {
         const int r = L::wrap ? wrapIndex(j, H) : (int)std::clamp<long long>(j, 0, H - 1);
         return q + (size_t)r * rowLen;
@@ -206,25 +377,150 @@ void verticalColumns(const BlurPassVars &v, int x0, int x1)
         if (hi > last)
             addRow(q + (size_t)(H - 1) * rowLen, (Acc)(hi - last));
     }
-    for (int y = 0; y < H; ++y) {
-        T *__restrict o = dst + (size_t)y * rowLen;
-        forSamples([&](size_t i) { o[i] = (T)L::vout(A[i], v); });
-        const T *__restrict in = rowOf((long long)y + hi + 1);
-        const T *__restrict out = rowOf((long long)y - lo);
-        forSamples([&](size_t i) { A[i] += (Acc)in[i] - (Acc)out[i]; });
-    }
+    emitRows<L, Acc>(v, A, s0, s1, 0, H, rowOf);
 }
 
 template <class L>
-void horTask(TaskFuncParams p)
+void verticalColumns(const BlurPassVars &v, int x0, int x1)
 {
-    horizontalRows<L>(*static_cast<const BlurPassVars *>(p.vars), p.starty, p.endy);
+    if (x1 <= x0)
+        return;
+    if constexpr (L::isFloat)
+        verticalColumnsAcc<L, float>(v, x0, x1);
+    else if (v.wide)
+        verticalColumnsAcc<L, int64_t>(v, x0, x1);
+    else
+        verticalColumnsAcc<L, int32_t>(v, x0, x1);
 }
 
+// Streaming pass of the integer layouts for small windows: task k of n owns
+// the rows of its band and keeps only a ring of lo + hi + 2 horizontal rows,
+// so the intermediate stays in cache. The rows the window takes from outside
+// the band (lo above, hi below, clamped or wrapped) are read first, by every
+// task, before any task writes: source and destination may be one buffer.
+// Per task scratch: padded row, row of sums, accumulator row, ring, outside
+// rows.
+struct StreamSlot {
+    char *padded, *sums, *acc, *ring, *outside;
+};
+
+inline StreamSlot streamSlot(const BlurPassVars &v, int k)
+{
+    char *base = v.rowScratch + (size_t)k * v.rowScratchBytes;
+    const size_t sumBytes = alignUp((size_t)v.width * v.channels * sizeof(int64_t));
+    StreamSlot s;
+    s.padded = base;
+    s.sums = s.padded + v.paddedBytes;
+    s.acc = s.sums + sumBytes;
+    s.ring = s.acc + sumBytes;
+    s.outside = s.ring + (size_t)(v.lo + v.hi + 2) * v.rowBytes;
+    return s;
+}
+
+inline int bandEdge(int i, int n, int H)
+{
+    return i <= 0 ? 0 : std::min(H, (int)((float)i * (float)H / (float)n));
+}
+
+template <class L, typename Acc>
+void streamOutsideRows(const BlurPassVars &v, int k, int n)
+{
+    using T = typename L::Elem;
+    const int H = v.height, lo = v.lo, hi = v.hi;
+    const int y0 = bandEdge(k, n, H), y1 = bandEdge(k + 1, n, H);
+    if (y1 <= y0)
+        return;
+    const StreamSlot s = streamSlot(v, k);
+    const size_t rowLen = (size_t)v.width * L::channels;
+    const T *in = static_cast<const T *>(v.in);
+    auto rowIndex = [&](long long j) {
+        return L::wrap ? wrapIndex(j, H) : (int)std::clamp<long long>(j, 0, H - 1);
+    };
+    for (int j = 0; j < lo + hi; ++j) {
+        const long long row = j < lo ? (long long)y0 - lo + j : (long long)y1 + (j - lo);
+        horizontalRowExact<L, Acc>(v, in + (size_t)rowIndex(row) * rowLen,
+                                   reinterpret_cast<T *>(s.outside + (size_t)j * v.rowBytes),
+                                   reinterpret_cast<T *>(s.padded), reinterpret_cast<Acc *>(s.sums));
+    }
+}
+
+template <class L, typename Acc>
+void streamBand(const BlurPassVars &v, int k, int n)
+{
+    using T = typename L::Elem;
+    constexpr int C = L::channels;
+    const int H = v.height, lo = v.lo, hi = v.hi;
+    const int y0 = bandEdge(k, n, H), y1 = bandEdge(k + 1, n, H);
+    if (y1 <= y0)
+        return;
+    const StreamSlot s = streamSlot(v, k);
+    const size_t rowLen = (size_t)v.width * C;
+    const T *in = static_cast<const T *>(v.in);
+    Acc *__restrict A = reinterpret_cast<Acc *>(s.acc);
+    const int ringRows = lo + hi + 2;
+
+    // Horizontal row j of the window: outside the band from the rows read
+    // beforehand; inside from the ring, filled on demand (source row j is
+    // read before destination row j is written).
+    int next = y0;
+    auto row = [&](long long j) -> const T * {
+        if (j < y0)
+            return reinterpret_cast<const T *>(s.outside + (size_t)(j - (y0 - lo)) * v.rowBytes);
+        if (j >= y1)
+            return reinterpret_cast<const T *>(s.outside + (size_t)(lo + (j - y1)) * v.rowBytes);
+        for (; next <= j; ++next)
+            horizontalRowExact<L, Acc>(
+                v, in + (size_t)next * rowLen,
+                reinterpret_cast<T *>(s.ring + (size_t)((next - y0) % ringRows) * v.rowBytes),
+                reinterpret_cast<T *>(s.padded), reinterpret_cast<Acc *>(s.sums));
+        return reinterpret_cast<const T *>(s.ring + (size_t)((j - y0) % ringRows) * v.rowBytes);
+    };
+    auto forSamples = [&](auto &&body) { forLayoutSamples<L>(0, rowLen, body); };
+
+    forSamples([&](size_t i) { A[i] = 0; });
+    for (long long j = (long long)y0 - lo; j <= (long long)y0 + hi; ++j) {
+        const T *__restrict r = row(j);
+        forSamples([&](size_t i) { A[i] += (Acc)r[i]; });
+    }
+    emitRows<L, Acc>(v, A, 0, rowLen, y0, y1, row);
+}
+
+// Horizontal task k of n: the k-th row band (bands cut in single precision),
+// with the k-th row scratch; in a streaming pass the rows outside that band.
+template <class L>
+void horTask(TaskFuncParams p)
+{
+    const auto &v = *static_cast<const BlurPassVars *>(p.vars);
+    const int n = p.parts > 0 ? p.parts : 1, k = p.part;
+    if constexpr (!L::isFloat) {
+        if (v.streaming) {
+            if (v.wide)
+                streamOutsideRows<L, int64_t>(v, k, n);
+            else
+                streamOutsideRows<L, int32_t>(v, k, n);
+            return;
+        }
+    }
+    const int y0 = bandEdge(k, n, v.height), y1 = bandEdge(k + 1, n, v.height);
+    if (y1 > y0)
+        horizontalRows<L>(v, y0, y1, k);
+}
+
+// Vertical task k of n: its column band; in a streaming pass its row band.
 template <class L>
 void vertTask(TaskFuncParams p)
 {
     const auto &v = *static_cast<const BlurPassVars *>(p.vars);
+    if constexpr (!L::isFloat) {
+        if (v.streaming) {
+            const int n = p.parts > 0 ? p.parts : 1;
+            if (v.wide)
+                streamBand<L, int64_t>(v, p.part, n);
+            else
+                streamBand<L, int32_t>(v, p.part, n);
+            return;
+        }
+    }
     const long long W = v.width, k = p.part, n = p.parts > 0 ? p.parts : 1;
     const int x0 = (int)std::max(0LL, k * W / n);
     const int x1 = (int)std::min(W, (k + 1) * W / n);
@@ -242,7 +538,6 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
             bool threaded, MP_TaskFunc hor, MP_TaskFunc vert, Window window = Window::Odd)
 {
     using T = typename L::Elem;
-    using Acc = typename L::Acc;
     constexpr int C = L::channels;
     if (W <= 0 || H <= 0)
         return 0;
@@ -252,22 +547,43 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
     if (!any)
         return 0;
 
-    T *own = nullptr;
-    if (!intermediate) {
-        // bytesPerPixel sizes the intermediate, but never below the layout's
-        // own pixel size.
+    // Window span lo + hi of the widest pass (the radius is at most W - 1).
+    int maxSpan = 0;
+    for (int k = 0; k < passes; ++k) {
+        const int r = std::min(radiusOf(k), W - 1);
+        if (r > 0)
+            maxSpan = std::max(maxSpan, window == Window::Odd ? 2 * r : 2 * r - 1);
+    }
+    const int tasks = threaded ? MP_TaskCount() : 1;
+    // Integer layouts stream while the window is small and the rows every
+    // task reads twice (its band's outside rows) stay a small share.
+    const bool streaming = !L::isFloat && maxSpan <= kStreamSpan &&
+                           (int64_t)tasks * maxSpan * 4 <= (int64_t)H;
+
+    // One block: the intermediate (classic passes, unless the caller gives
+    // one; sized by bytesPerPixel, but never below the layout's own pixel
+    // size), the accumulator row, and per task a padded row, a row of sums
+    // (integer layouts) and in streaming passes an accumulator row, the ring
+    // and the outside rows.
+    const size_t rowSamples = (size_t)W * C;
+    const size_t rowBytes = alignUp(rowSamples * sizeof(T));
+    size_t interBytes = 0;
+    if (!intermediate && !streaming) {
         const size_t bpp = std::max<size_t>(bytesPerPixel > 0 ? (size_t)bytesPerPixel : 0,
                                             sizeof(T) * C);
-        own = static_cast<T *>(std::malloc((size_t)W * (size_t)H * bpp));
-        if (!own)
-            return -1;
-        intermediate = own;
+        interBytes = alignUp((size_t)W * (size_t)H * bpp);
     }
-    Acc *acc = static_cast<Acc *>(std::malloc((size_t)W * C * sizeof(Acc)));
-    if (!acc) {
-        std::free(own);
+    const size_t accBytes = alignUp(rowSamples * sizeof(int64_t));
+    const size_t paddedBytes = L::isFloat ? 0 : alignUp(3 * rowSamples * sizeof(T));
+    size_t slotBytes = L::isFloat ? 0 : paddedBytes + accBytes;
+    if (streaming)
+        slotBytes += accBytes + (size_t)(2 * maxSpan + 2) * rowBytes;
+    BlurScratch scratch(interBytes + accBytes + (size_t)tasks * slotBytes);
+    if (!scratch.data())
         return -1;
-    }
+    if (!intermediate && !streaming)
+        intermediate = reinterpret_cast<T *>(scratch.data());
+    char *const acc = scratch.data() + interBytes;
 
     TaskFuncParams tmpl{};
     tmpl.vars = &TaskParamsV;
@@ -279,7 +595,13 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
         BlurPassVars &v = TaskParamsV;
         v.width = W;
         v.height = H;
+        v.channels = C;
         v.acc = acc;
+        v.rowScratch = acc + accBytes;
+        v.rowScratchBytes = slotBytes;
+        v.paddedBytes = paddedBytes;
+        v.rowBytes = rowBytes;
+        v.streaming = streaming;
         if (window == Window::Odd) {
             v.lo = v.hi = r;
             v.F = 65536 / (2 * (int64_t)r + 1);
@@ -293,13 +615,30 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
             v.hi = r;
             v.F = 65536 / (2 * (int64_t)r);
         }
+        v.wide = (int64_t)v.lo + v.hi + 1 > kNarrowWindow;
+
+        if (streaming) {
+            v.in = src;
+            v.out = dst;
+            TaskFuncParams t = tmpl;
+            t.parts = tasks;
+            if (threaded) {
+                MP_RunColumnSplit(hor, tmpl);
+                MP_RunColumnSplit(vert, tmpl);
+            } else {
+                t.part = 0;
+                horTask<L>(t);
+                vertTask<L>(t);
+            }
+            continue;
+        }
 
         v.in = src;
         v.out = intermediate;
         if (threaded)
-            MP_RunRowBands(hor, tmpl, 0, H);
+            MP_RunColumnSplit(hor, tmpl);
         else
-            horizontalRows<L>(v, 0, H);
+            horizontalRows<L>(v, 0, H, 0);
 
         v.in = intermediate;
         v.out = dst;
@@ -308,8 +647,6 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
         else
             verticalColumns<L>(v, 0, W);
     }
-    std::free(acc);
-    std::free(own);
     return 0;
 }
 

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <random>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -316,6 +319,305 @@ TEST_F(BoxBlurTest, ColmapBlurAveragesAnEvenWindow)
     EXPECT_EQ(MP_MT_BlurColmap(4, 1, 1, 5, one.data(), one.data(), 0, 6), 0);
     for (uint16_t s : one)
         EXPECT_EQ(s, 777);
+}
+
+// Straightforward model of every member, pass by pass, as the blur has always
+// computed it: integer rules by brute-force window sums (exact in any order),
+// float rules by the running sums in their own order (rounding depends on it).
+enum class RefRule { Fixed16, Fixed8, FloatSum, FloatMean };
+
+struct RefLayout {
+    int C;
+    unsigned mask;
+    bool wrap;
+    RefRule rule;
+    bool evenWindow;
+};
+
+template <typename T>
+void referenceModelPass(std::vector<T> &buf, const std::vector<T> &src, int W, int H,
+                        const RefLayout &l, int r)
+{
+    r = std::min(r, W - 1);
+    if (l.evenWindow && r <= 0)
+        return;
+    const int lo = l.evenWindow ? r - 1 : r, hi = r, len = lo + hi + 1;
+    const int C = l.C;
+    const int64_t F = 65536 / len;
+    const float c1 = 1.0f / (float)len;
+    const float c2 = (1.0f / (float)len) / (float)len;
+    auto idx = [&](long long i, int n) -> long long {
+        if (l.wrap)
+            return ((i % n) + n) % n;
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    };
+    auto at = [&](const std::vector<T> &v, long long x, long long y, int c) {
+        return v[((size_t)y * W + (size_t)x) * C + c];
+    };
+    std::vector<T> mid(src.size());
+    for (int c = 0; c < C; ++c) {
+        if (!(l.mask & (1u << c)))
+            continue;
+        for (int y = 0; y < H; ++y) {
+            if constexpr (std::is_floating_point_v<T>) {
+                float s = (float)lo * at(src, 0, y, c);
+                for (int j = 0; j < hi; ++j)
+                    s += at(src, std::min(j, W - 1), y, c);
+                for (int x = 0; x < W; ++x) {
+                    s += at(src, std::min(x + hi, W - 1), y, c);
+                    mid[((size_t)y * W + x) * C + c] = l.rule == RefRule::FloatSum ? s : s * c1;
+                    s -= at(src, std::max(x - lo, 0), y, c);
+                }
+            } else {
+                for (int x = 0; x < W; ++x) {
+                    int64_t s = 0;
+                    for (long long k = -lo; k <= hi; ++k)
+                        s += at(src, idx(x + k, W), y, c);
+                    mid[((size_t)y * W + x) * C + c] =
+                        (T)(l.rule == RefRule::Fixed8 ? (s * F + 32768) >> 16 : ((s >> 8) * F) >> 8);
+                }
+            }
+        }
+        for (int x = 0; x < W; ++x) {
+            if constexpr (std::is_floating_point_v<T>) {
+                float A = 0.0f;
+                A += (float)lo * at(mid, x, 0, c);
+                const int last = std::min(hi, H - 1);
+                for (int j = 0; j <= last; ++j)
+                    A += 1.0f * at(mid, x, j, c);
+                if (hi > last)
+                    A += (float)(hi - last) * at(mid, x, H - 1, c);
+                for (int y = 0; y < H; ++y) {
+                    buf[((size_t)y * W + x) * C + c] =
+                        l.rule == RefRule::FloatSum ? A * c2 : std::max(0.0f, A * c1);
+                    A += at(mid, x, idx(y + hi + 1, H), c) - at(mid, x, idx(y - lo, H), c);
+                }
+            } else {
+                for (int y = 0; y < H; ++y) {
+                    int64_t s = 0;
+                    for (long long k = -lo; k <= hi; ++k)
+                        s += at(mid, x, idx(y + k, H), c);
+                    buf[((size_t)y * W + x) * C + c] =
+                        (T)(l.rule == RefRule::Fixed8 ? (s * F + 32768) >> 16 : ((s >> 8) * F) >> 8);
+                }
+            }
+        }
+    }
+}
+
+// Every pass reads the source again (the result of the previous pass when
+// the buffers are the same); shares as each member distributes them.
+template <typename T>
+std::vector<T> referenceModel(const std::vector<T> &in, int W, int H, const RefLayout &l,
+                              const std::vector<int> &shares)
+{
+    std::vector<T> buf = in;
+    for (int r : shares)
+        if (r > 0) {
+            const std::vector<T> src = buf;
+            referenceModelPass(buf, src, W, H, l, r);
+        }
+    return buf;
+}
+
+std::vector<int> equalShares(int r, int n) { return std::vector<int>((size_t)std::max(n, 0), n > 0 ? r / n : 0); }
+std::vector<int> spreadShares(int r, int n, int step)
+{
+    std::vector<int> v;
+    for (int k = 0; k < n; ++k)
+        v.push_back((int)std::min<long long>(std::max(0LL, (long long)r - (long long)k * step), step));
+    return v;
+}
+
+template <typename T>
+std::vector<T> seeded(size_t n, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<T> v(n);
+    if constexpr (std::is_floating_point_v<T>) {
+        std::uniform_real_distribution<float> d(-0.4f, 1.0f);
+        for (auto &s : v)
+            s = d(rng);
+    } else {
+        for (auto &s : v)
+            s = (T)(rng() & 0xFFFF);
+    }
+    return v;
+}
+
+template <typename T>
+::testing::AssertionResult sameBits(const std::vector<T> &a, const std::vector<T> &b)
+{
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::memcmp(&a[i], &b[i], sizeof(T)) != 0)
+            return ::testing::AssertionFailure() << "sample " << i << ": " << +a[i] << " vs " << +b[i];
+    return ::testing::AssertionSuccess();
+}
+
+// Every public member, in place, on seeded data against the model above:
+// radii below, near and beyond the height and width, several passes, one and
+// several tasks, odd sizes (bands and columns that do not divide evenly).
+TEST_F(BoxBlurTest, EveryMemberMatchesTheModel)
+{
+    struct Size {
+        int W, H;
+    };
+    const Size sizes[] = {{67, 45}, {9, 31}, {1, 7}, {40, 1}};
+    const int radii[] = {1, 2, 5, 17, 40, 70};
+    const int passCounts[] = {1, 2, 3};
+    const RefLayout u16x3{3, 7, false, RefRule::Fixed16, false};
+    const RefLayout u16rb{3, 5, false, RefRule::Fixed16, false};
+    const RefLayout u16x1{1, 1, false, RefRule::Fixed16, false};
+    const RefLayout u16wrap{1, 1, true, RefRule::Fixed16, false};
+    const RefLayout u8x1{1, 1, false, RefRule::Fixed8, false};
+    const RefLayout f3sum{3, 7, false, RefRule::FloatSum, false};
+    const RefLayout f3mean{3, 7, false, RefRule::FloatMean, false};
+    const RefLayout f1mean{1, 1, false, RefRule::FloatMean, false};
+    const RefLayout colmap{3, 7, false, RefRule::Fixed16, true};
+
+    uint32_t seed = 100;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        for (const Size &sz : sizes)
+            for (int r : radii)
+                for (int n : passCounts) {
+                    const int W = sz.W, H = sz.H;
+                    const size_t n1 = (size_t)W * H, n3 = n1 * 3;
+                    const std::string at = "threads " + std::to_string(threads) + " size " +
+                                           std::to_string(W) + "x" + std::to_string(H) + " r " +
+                                           std::to_string(r) + " n " + std::to_string(n);
+                    const auto eq = equalShares(r, n);
+                    const auto spread = spreadShares(r, n, (r + n - 1) / n);
+                    ++seed;
+                    {
+                        const auto src = seeded<uint16_t>(n3, seed);
+                        std::vector<uint16_t> scratch(n3);
+                        const auto ref = referenceModel(src, W, H, u16x3, eq);
+                        auto a = src, b = src, c = src;
+                        ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, n, W, H, a.data(), a.data(), 0, 6), 0);
+                        ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(r, n, W, H, b.data(), b.data(), 0, 6, scratch.data()), 0);
+                        ASSERT_EQ(MP_BlurUnsignedShort3BufferKernelSize(r, n, W, H, c.data(), c.data(), 0, 6), 0);
+                        ASSERT_TRUE(sameBits(a, ref)) << "u16x3 MT " << at;
+                        ASSERT_TRUE(sameBits(b, ref)) << "u16x3 NoAlloc " << at;
+                        ASSERT_TRUE(sameBits(c, ref)) << "u16x3 ST " << at;
+                        auto d = src;
+                        ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(r, n, W, H, d.data(), d.data(), 0, 6), 0);
+                        ASSERT_TRUE(sameBits(d, referenceModel(src, W, H, u16rb, eq))) << "u16 RB " << at;
+                        auto e = src;
+                        ASSERT_EQ(MP_MT_BlurColmap(r, n, W, H, e.data(), e.data(), 0, 6), 0);
+                        ASSERT_TRUE(sameBits(e, referenceModel(src, W, H, colmap, eq))) << "colmap " << at;
+                    }
+                    {
+                        const auto src = seeded<uint16_t>(n1, seed);
+                        auto a = src, b = src, c = src, d = src, e = src;
+                        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(r, n, W, H, a.data(), a.data(), 0, 2), 0);
+                        ASSERT_TRUE(sameBits(a, referenceModel(src, W, H, u16x1, spread))) << "u16 MT " << at;
+                        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(r, n, W, H, b.data(), b.data(), 0, 2), 0);
+                        ASSERT_EQ(MP_BlurUnsignedShortBufferKernelSize(r, n, W, H, c.data(), c.data(), 0, 2), 0);
+                        const auto refEq = referenceModel(src, W, H, u16x1, eq);
+                        ASSERT_TRUE(sameBits(b, refEq)) << "u16 NoAlloc " << at;
+                        ASSERT_TRUE(sameBits(c, refEq)) << "u16 ST " << at;
+                        MP_Params params{};
+                        params.p[0][0] = (float)r + 0.5f;
+                        params.p[1][0] = (float)n;
+                        ASSERT_EQ(MP_BlurUnsignedShortBuffer(W, H, d.data(), d.data(), 0, 2, &params), 0);
+                        const std::vector<int> shares((size_t)n, (int)(((float)r + 0.5f) / (float)n));
+                        ASSERT_TRUE(sameBits(d, referenceModel(src, W, H, u16x1, shares))) << "u16 params " << at;
+                        ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, e.data(), e.data(), 0, 2, &params), 0);
+                        ASSERT_TRUE(sameBits(e, referenceModel(src, W, H, u16wrap, spreadShares(r, n, (r + 1) / n)))) << "u16 wrap " << at;
+                    }
+                    {
+                        auto src = seeded<int16_t>(n1, seed);
+                        auto a = src, b = src, c = src;
+                        ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(r, n, W, H, a.data(), a.data(), 0, 2), 0);
+                        ASSERT_TRUE(sameBits(a, referenceModel(src, W, H, u16x1, eq))) << "s16 MT " << at;
+                        MP_Params params{};
+                        params.p[0][0] = (float)r;
+                        params.p[1][0] = (float)n;
+                        const std::vector<int> shares((size_t)n, (int)((float)r / (float)n));
+                        ASSERT_EQ(MP_BlurSignedShortBuffer(W, H, b.data(), b.data(), 0, 2, &params), 0);
+                        ASSERT_TRUE(sameBits(b, referenceModel(src, W, H, u16x1, shares))) << "s16 params " << at;
+                        ASSERT_EQ(MP_BlurSignedShortBufferNoClip(W, H, c.data(), c.data(), 0, 2, &params), 0);
+                        ASSERT_TRUE(sameBits(c, referenceModel(src, W, H, u16wrap, shares))) << "s16 wrap " << at;
+                    }
+                    {
+                        auto src = seeded<uint8_t>(n1, seed);
+                        std::vector<uint8_t> scratch(n1);
+                        auto a = src, b = src;
+                        const auto ref = referenceModel(src, W, H, u8x1, spread);
+                        ASSERT_EQ(MP_MT_BlurUnsignedCharBufferKernelSize(r, n, W, H, a.data(), a.data(), 0, 1), 0);
+                        ASSERT_EQ(MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(r, n, W, H, b.data(), b.data(), 0, 1, scratch.data()), 0);
+                        ASSERT_TRUE(sameBits(a, ref)) << "u8 MT " << at;
+                        ASSERT_TRUE(sameBits(b, ref)) << "u8 NoAlloc " << at;
+                    }
+                    {
+                        const auto src3 = seeded<float>(n3, seed), src1 = seeded<float>(n1, seed);
+                        auto a = src3, b = src3, c = src1;
+                        ASSERT_EQ(MP_MT_BlurFloat3BufferKernelSize(r, n, W, H, a.data(), a.data(), 0, 12), 0);
+                        ASSERT_TRUE(sameBits(a, referenceModel(src3, W, H, f3sum, eq))) << "f3 MT " << at;
+                        ASSERT_EQ(MP_BlurFloat3BufferKernelSize(r, n, W, H, b.data(), b.data(), 0, 12), 0);
+                        ASSERT_TRUE(sameBits(b, referenceModel(src3, W, H, f3mean, eq))) << "f3 ST " << at;
+                        ASSERT_EQ(MP_BlurFloatBufferKernelSize(r, n, W, H, c.data(), c.data(), 0, 4), 0);
+                        ASSERT_TRUE(sameBits(c, referenceModel(src1, W, H, f1mean, eq))) << "f1 ST " << at;
+                    }
+                }
+    }
+}
+
+// Tall pictures with small windows run in row bands that keep only a few
+// rows of the intermediate: band edges, rows taken from neighbouring bands
+// (clamped and wrapped), separate and shared buffers must all give the model.
+TEST_F(BoxBlurTest, RowBandsMatchTheModel)
+{
+    const int W = 19, H = 260;
+    const RefLayout u16x3{3, 7, false, RefRule::Fixed16, false};
+    const RefLayout u16rb{3, 5, false, RefRule::Fixed16, false};
+    const RefLayout u16wrap{1, 1, true, RefRule::Fixed16, false};
+    const RefLayout s16x1{1, 1, false, RefRule::Fixed16, false};
+    const RefLayout u8x1{1, 1, false, RefRule::Fixed8, false};
+    const RefLayout colmap{3, 7, false, RefRule::Fixed16, true};
+    uint32_t seed = 500;
+    for (int threads : {2, 5, 8})
+        for (int r : {1, 2, 3, 6}) {
+            MP_UI_SetIdealThreadCount(threads);
+            const std::string at = "threads " + std::to_string(threads) + " r " + std::to_string(r);
+            const std::vector<int> one{r};
+            ++seed;
+            const auto src3 = seeded<uint16_t>((size_t)W * H * 3, seed);
+            const auto ref3 = referenceModel(src3, W, H, u16x3, one);
+            auto a = src3;
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, a.data(), a.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(a, ref3)) << "u16x3 " << at;
+            auto in = src3;
+            std::vector<uint16_t> out(src3.size(), 7);
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, in.data(), out.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(out, ref3)) << "u16x3 separate buffers " << at;
+            ASSERT_TRUE(sameBits(in, src3)) << "source kept " << at;
+            auto b = src3;
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(r, 2, W, H, b.data(), b.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(b, referenceModel(src3, W, H, u16rb, equalShares(r, 2)))) << "RB " << at;
+            auto c = src3;
+            ASSERT_EQ(MP_MT_BlurColmap(r, 1, W, H, c.data(), c.data(), 0, 6), 0);
+            ASSERT_TRUE(sameBits(c, referenceModel(src3, W, H, colmap, one))) << "colmap " << at;
+
+            const auto src1 = seeded<uint16_t>((size_t)W * H, seed);
+            auto d = src1;
+            MP_Params params{};
+            params.p[0][0] = (float)r;
+            params.p[1][0] = 1.0f;
+            ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, d.data(), d.data(), 0, 2, &params), 0);
+            ASSERT_TRUE(sameBits(d, referenceModel(src1, W, H, u16wrap, one))) << "wrap " << at;
+            const auto s16 = seeded<int16_t>((size_t)W * H, seed);
+            auto e = s16;
+            ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(r, 1, W, H, e.data(), e.data(), 0, 2), 0);
+            ASSERT_TRUE(sameBits(e, referenceModel(s16, W, H, s16x1, one))) << "s16 " << at;
+            const auto u8 = seeded<uint8_t>((size_t)W * H, seed);
+            auto f = u8;
+            ASSERT_EQ(MP_MT_BlurUnsignedCharBufferKernelSize(r, 1, W, H, f.data(), f.data(), 0, 1), 0);
+            ASSERT_TRUE(sameBits(f, referenceModel(u8, W, H, u8x1, one))) << "u8 " << at;
+        }
 }
 
 } // namespace
