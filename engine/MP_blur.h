@@ -24,6 +24,9 @@
 extern "C" {
 #endif
 
+// Frees the scratch block the blurs keep between calls (engine release).
+void MP_BlurReleaseScratch(void);
+
 // --- Working image (three unsigned 16-bit channels) -----------------------
 // radius is the total over all passes; each pass uses radius / passes.
 // bytesPerPixel sizes the intermediate (6); the seventh argument is unused.

@@ -152,6 +152,14 @@ private:
     bool kept_ = false;
 };
 
+void releaseKeptScratch()
+{
+    std::lock_guard<std::mutex> lock(keptLock);
+    std::free(keptBlock);
+    keptBlock = nullptr;
+    keptSize = 0;
+}
+
 // Horizontal pass of one integer row p into o. padded (wrapped rows only)
 // holds W + lo + hi samples per channel, sums W * C entries.
 template <class L, typename Acc>
@@ -911,3 +919,5 @@ int MP_MT_BlurColmap(int radius, int passes, int width, int height, unsigned sho
 }
 
 } // extern "C"
+
+extern "C" void MP_BlurReleaseScratch(void) { releaseKeptScratch(); }

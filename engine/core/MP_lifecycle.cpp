@@ -1,5 +1,6 @@
 // Engine start and release, and the global lookup tables.
 #include "MP_tables.h"
+#include "MP_blur.h"
 
 #include "MP_align.h"
 #include "MP_masks.h"
@@ -93,6 +94,7 @@ void MP_UI_Init(const char *texturePath, int threadCount)
 void MP_UI_Release(void)
 {
     MP_ClearBuffer();
+    MP_BlurReleaseScratch();
     MP_UI_FreeTexturesData();
     MP_geometryFreeBuffers();
     std::free(MP_Brush_buffer);
