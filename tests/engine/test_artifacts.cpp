@@ -119,3 +119,53 @@ TEST_F(ArtefactRemovalTest, GeometryLimitsTheEffect)
 }
 
 } // namespace
+
+namespace {
+
+// 64-bit FNV-1a over the samples of a picture.
+uint64_t fnv1a(const Image &img)
+{
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned short v : img.data)
+        for (int byte = 0; byte < 2; ++byte) {
+            h ^= (v >> (8 * byte)) & 0xff;
+            h *= 1099511628211ULL;
+        }
+    return h;
+}
+
+struct PinnedCase {
+    int width, height;
+    uint32_t seed;
+    float shape, scales, quantise, opacity;
+    bool geometry;
+    uint64_t hash;
+};
+
+// The output of the filter is pinned bit for bit: any change to the smoothing
+// or the quantisation, however small, shows as a different hash. Odd sizes
+// and narrow pictures reach the clamped borders and the scale limit set by
+// the width.
+const PinnedCase kPinned[] = {
+    {131, 77, 11, 0.5f, 0.5f, 0.5f, 100.0f, false, 0x943a7b0c12d4b161ULL},
+    {131, 77, 12, 0.0f, 0.0f, 0.0f, 100.0f, false, 0x97edf9afbf15de82ULL},
+    {131, 77, 13, 1.0f, 1.0f, 0.2f, 100.0f, false, 0x2298a77541ddf417ULL},
+    {300, 41, 14, 0.3f, 0.8f, 0.7f, 60.0f, true, 0xdd4b1f5dbd8718d6ULL},
+    {37, 200, 15, 0.8f, 0.25f, 0.0f, 100.0f, false, 0x7c7cd563115074ffULL},
+    {9, 5, 16, 0.5f, 1.0f, 0.5f, 100.0f, false, 0x914917ea3196e3d2ULL},
+    {1, 7, 17, 0.5f, 0.5f, 0.5f, 100.0f, false, 0x432f5172e7b9fcedULL},
+};
+
+TEST_F(ArtefactRemovalTest, OutputIsPinnedBitForBit)
+{
+    for (const PinnedCase &c : kPinned) {
+        Image src = TestPicture::natural(c.width, c.height, c.seed);
+        auto p = params(c.shape, c.scales, c.quantise, c.opacity);
+        if (c.geometry)
+            leftGeometry(*p, 4);
+        const uint64_t h = fnv1a(run(src, *p));
+        EXPECT_EQ(h, c.hash) << c.width << "x" << c.height << " seed " << c.seed << std::hex << " got 0x" << h;
+    }
+}
+
+} // namespace
