@@ -35,10 +35,9 @@ const Case kCases[] = {
     {"MP_calcPixelDitherFS", -1, 1, 0.5f, 0.0f, 0.0f},
 };
 
-void BM_MorphFilter(benchmark::State &state)
+void runCase(benchmark::State &state, const Case &c)
 {
     MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
-    const Case &c = kCases[state.range(0)];
     state.SetLabel(c.kernel);
     const auto &img = picture();
     std::vector<uint16_t> out(img.data.size());
@@ -60,6 +59,15 @@ void BM_MorphFilter(benchmark::State &state)
     }
     state.SetItemsProcessed((int64_t)state.iterations() * img.width * img.height);
 }
+void BM_MorphFilter(benchmark::State &state) { runCase(state, kCases[state.range(0)]); }
 BENCHMARK(BM_MorphFilter)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+namespace {
+
+// Artefact removal alone, so it can be picked out by name.
+void BM_ArtefactRemoval(benchmark::State &state) { runCase(state, kCases[3]); }
+BENCHMARK(BM_ArtefactRemoval)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
