@@ -169,3 +169,44 @@ TEST_F(ArtefactRemovalTest, OutputIsPinnedBitForBit)
 }
 
 } // namespace
+
+namespace {
+
+// Dithering runs the same error-diffusion scan; its output is pinned too so
+// that work on the scan cannot change either filter.
+struct PinnedDither {
+    int width, height;
+    uint32_t seed;
+    float intensity;
+    int mode;
+    float opacity;
+    bool geometry;
+    uint64_t hash;
+};
+
+const PinnedDither kPinnedDither[] = {
+    {131, 77, 21, 0.5f, 0, 100.0f, false, 0x430bf7323bde0248ULL},
+    {131, 77, 22, 0.95f, 3, 70.0f, true, 0xea589866f31a100eULL},
+    {2, 9, 23, 0.8f, 0, 100.0f, false, 0x9c38ba3912c3e24dULL},
+};
+
+class ArtefactRemovalScanTest : public EngineFixture
+{
+};
+
+TEST_F(ArtefactRemovalScanTest, DitheringOutputIsPinnedBitForBit)
+{
+    for (const PinnedDither &c : kPinnedDither) {
+        Image img = TestPicture::natural(c.width, c.height, c.seed);
+        auto p = record();
+        p->p[0][0] = c.intensity;
+        setLayer(*p, 1, c.mode, c.opacity);
+        if (c.geometry)
+            leftGeometry(*p, 2);
+        ASSERT_EQ(MP_calcPixelDitherFS(img.width, img.height, nullptr, img.pixels(), 6, 6, p.get()), 0);
+        const uint64_t h = fnv1a(img);
+        EXPECT_EQ(h, c.hash) << c.width << "x" << c.height << " seed " << c.seed << std::hex << " got 0x" << h;
+    }
+}
+
+} // namespace
