@@ -51,10 +51,14 @@ inline int samplingStep(int D)
 
 inline float luminance(const uint16_t *px) { return (float)(px[0] + px[1] + px[2]) * kLumFactor; }
 
+// The per-pixel work is inlined into each clone of smoothRows, so the AVX2
+// clone runs it with AVX2 instructions.
+#define MP_ARTEFACT_INLINE inline __attribute__((always_inline))
+
 // Flatness and smoothed colour of L pixels from their summed squared
 // luminance differences V and weighted scale means M.
 template <int L>
-inline void finishBlock(const ArtefactVars &v, size_t i0, const float *V, const float (*M)[L])
+MP_ARTEFACT_INLINE void finishBlock(const ArtefactVars &v, size_t i0, const float *V, const float (*M)[L])
 {
     const float omega = v.weightSum;
     const float C = (float)v.sampleCount;
@@ -76,7 +80,7 @@ inline void finishBlock(const ArtefactVars &v, size_t i0, const float *V, const 
 // Samples are read through the clamped column table, so this serves the
 // blocks near the left and right edge and the last pixels of a row.
 template <int L>
-inline void smoothBlock(const ArtefactVars &v, const int *column, int x, int y)
+MP_ARTEFACT_INLINE void smoothBlock(const ArtefactVars &v, const int *column, int x, int y)
 {
     const int w = v.width, h = v.height;
     const size_t i0 = (size_t)y * w + x;
@@ -127,14 +131,14 @@ using Float8 = float __attribute__((vector_size(32)));
 using Int8 = int __attribute__((vector_size(32)));
 using Ushort8 = uint16_t __attribute__((vector_size(16)));
 
-inline Int8 loadWidened(const uint16_t *p)
+MP_ARTEFACT_INLINE Int8 loadWidened(const uint16_t *p)
 {
     Ushort8 u;
     std::memcpy(&u, p, sizeof u);
     return __builtin_convertvector(u, Int8);
 }
 
-inline Float8 loadFloats(const float *p)
+MP_ARTEFACT_INLINE Float8 loadFloats(const float *p)
 {
     Float8 f;
     std::memcpy(&f, p, sizeof f);
@@ -146,7 +150,7 @@ inline Float8 loadFloats(const float *p)
 // Lane j of the vectors is pixel x + j; every lane adds exactly what
 // smoothBlock adds for that pixel, in the same order, with the same
 // single-precision operations.
-inline void smoothInner(const ArtefactVars &v, int x, int y)
+MP_ARTEFACT_INLINE void smoothInner(const ArtefactVars &v, int x, int y)
 {
     const int w = v.width, h = v.height;
     const size_t i0 = (size_t)y * w + x;
