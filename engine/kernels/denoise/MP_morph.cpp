@@ -109,9 +109,9 @@ void MP_ErrorDiffusionScan(int width, int height, uint16_t *image, uint16_t *wor
                 continue;
             for (int c = 0; c < 3; ++c) {
                 const uint16_t sample = work[3 * i + (size_t)c];
+                // A zero error adds nothing; spreading it anyway keeps the
+                // loop free of a branch that depends on the picture.
                 const uint32_t e = errorTable ? errorTable[sample] : quant.error(sample);
-                if (e == 0)
-                    continue;
                 if (x < width - 1)
                     spread(i + 1, c, e, 7);
                 if (below) {
