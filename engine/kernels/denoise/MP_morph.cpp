@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 void MP_MorphLuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0, int y1,
                            const MP_Params *params)
@@ -88,44 +89,51 @@ void MP_ErrorDiffusionScan(int width, int height, uint16_t *image, uint16_t *wor
     if (errorTable)
         for (uint32_t sample = 0; sample < 65536; ++sample)
             errorTable[sample] = quant.error(sample);
-    // Receiver weight of pixel index i, channel c.
-    auto weight = [&](size_t i, int c) -> uint32_t {
-        return receiverChannels == 3 ? receiverWeight[3 * i + (size_t)c] : receiverWeight[i];
-    };
-    // Adds one share of the error to the work copy, limited to 65535.
-    auto spread = [&](size_t i, int c, uint32_t e, uint32_t share) {
-        uint16_t &s = work[3 * i + (size_t)c];
-        const uint32_t v = (uint32_t)s + ((e * share * weight(i, c)) >> 11);
-        s = (uint16_t)std::min<uint32_t>(v, 65535u);
-    };
-
     // The scan proper: spreads the error of every pixel, pixel after pixel.
-    for (int y = 0; y < height; ++y) {
-        const bool below = y < height - 1;
-        for (int x = 0; x < width; ++x) {
-            const size_t i = (size_t)y * w + (size_t)x;
-            const float g = MP_PixelGeometryOpacity(tail, x, y);
-            if (!(g > 0.0f))
-                continue;
-            for (int c = 0; c < 3; ++c) {
-                const uint16_t sample = work[3 * i + (size_t)c];
-                // A zero error adds nothing; spreading it anyway keeps the
-                // loop free of a branch that depends on the picture.
-                const uint32_t e = errorTable ? errorTable[sample] : quant.error(sample);
-                if (x < width - 1)
-                    spread(i + 1, c, e, 7);
-                if (below) {
-                    if (x >= 2)
-                        spread(i + w - 1, c, e, 3);
-                    spread(i + w, c, e, 5);
+    // It is written once for each receiver weight layout (one weight per
+    // pixel or per channel) so the layout is fixed inside the loop.
+    auto scan = [&](auto weightChannels) {
+        // Receiver weight of pixel index i, channel c.
+        auto weight = [&](size_t i, int c) -> uint32_t {
+            return weightChannels() == 3 ? receiverWeight[3 * i + (size_t)c] : receiverWeight[i];
+        };
+        // Adds one share of the error to the work copy, limited to 65535.
+        auto spread = [&](size_t i, int c, uint32_t e, uint32_t share) {
+            uint16_t &s = work[3 * i + (size_t)c];
+            const uint32_t v = (uint32_t)s + ((e * share * weight(i, c)) >> 11);
+            s = (uint16_t)std::min<uint32_t>(v, 65535u);
+        };
+        for (int y = 0; y < height; ++y) {
+            const bool below = y < height - 1;
+            for (int x = 0; x < width; ++x) {
+                const size_t i = (size_t)y * w + (size_t)x;
+                const float g = MP_PixelGeometryOpacity(tail, x, y);
+                if (!(g > 0.0f))
+                    continue;
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t sample = work[3 * i + (size_t)c];
+                    // A zero error adds nothing; spreading it anyway keeps the
+                    // loop free of a branch that depends on the picture.
+                    const uint32_t e = errorTable ? errorTable[sample] : quant.error(sample);
                     if (x < width - 1)
-                        spread(i + w + 1, c, e, 1);
+                        spread(i + 1, c, e, 7);
+                    if (below) {
+                        if (x >= 2)
+                            spread(i + w - 1, c, e, 3);
+                        spread(i + w, c, e, 5);
+                        if (x < width - 1)
+                            spread(i + w + 1, c, e, 1);
+                    }
                 }
             }
+            if (y % 1024 == 0)
+                MP_ReportProgress(0.7f + 0.3f * (float)y / (float)height);
         }
-        if (y % 1024 == 0)
-            MP_ReportProgress(0.7f + 0.3f * (float)y / (float)height);
-    }
+    };
+    if (receiverChannels == 3)
+        scan(std::integral_constant<int, 3>{});
+    else
+        scan(std::integral_constant<int, 1>{});
 
     std::free(errorTable);
 
