@@ -67,7 +67,8 @@ inline TaskFuncParams MP_MorphTemplate(MP_Params *params, void *vars)
 }
 
 // Error-diffusion scan shared by dithering and artefact removal. Scans the
-// rows top to bottom, each left to right, on the calling thread. For each
+// rows top to bottom, each left to right, on the calling thread; the final
+// blend into the image then runs in row bands on the task pool. For each
 // pixel: o = image pixel x 1/65535 (still the input there); where a geometry
 // set gives opacity 0 the pixel is written back as o and spreads nothing.
 // Otherwise, per channel, u = work sample x 1/65535, q = trunc(levels x u) /
