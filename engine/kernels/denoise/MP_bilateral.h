@@ -108,6 +108,18 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot);
 // Neighbourhood walk
 // ---------------------------------------------------------------------------
 //
+// The first row offset of the window of a pixel in row y: -r, or the first
+// grid row inside the image (row 0 in panorama mode).
+namespace MP_bilateral_detail {
+inline int firstRow(const MP_BilateralVars &v, int y)
+{
+    const int r = v.radius, s = v.step;
+    if (y >= r)
+        return -r;
+    return v.panorama ? -y : -r + ((r - y + s - 1) / s) * s;
+}
+} // namespace MP_bilateral_detail
+
 // Calls acc.row(sp, lumRow, pixRow, xo, p0, p1, s) for every run of window
 // samples of pixel (x, y): the neighbours are the columns xo + P for P = p0,
 // p0 + s, ... up to p1, of the row whose luminance and pixels start at lumRow
@@ -119,11 +131,8 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot);
 template <bool Clamp, class Acc>
 inline void MP_BilateralWalk(const MP_BilateralVars &v, int x, int y, Acc &acc)
 {
-    const int r = v.radius, s = v.step, w = v.width;
-    int k0 = -r;
-    if (y < r)
-        k0 = v.panorama ? -y : -r + ((r - y + s - 1) / s) * s;
-    const int k1 = std::min(r, v.height - 1 - y);
+    const int s = v.step, w = v.width;
+    const int k0 = MP_bilateral_detail::firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
     for (int K = k0; K <= k1; K += s) {
         const int M = v.halfWidth[MP_LX_CENTER + K];
         const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
@@ -206,8 +215,13 @@ inline int columnEnd(const TaskFuncParams &p, int width) { return p.endx > p.sta
 template <class Acc> struct IsRangeAcc {
     static constexpr bool value = false;
 };
+// The lane walk is written for SSE2; elsewhere every pixel walks alone.
 template <bool Edge> struct IsRangeAcc<MP_BilateralRangeAcc<Edge>> {
+#if defined(__SSE2__)
     static constexpr bool value = true;
+#else
+    static constexpr bool value = false;
+#endif
 };
 
 // Pixels handled together by the lane walk.
@@ -221,17 +235,14 @@ constexpr int kLanes = 8;
 template <bool Edge>
 inline void rangeLanes(const MP_BilateralVars &v, int x, int y, const int *centre, MP_BilateralRangeAcc<Edge> *acc)
 {
-    const int r = v.radius, s = v.step, w = v.width;
-    int k0 = -r;
-    if (y < r)
-        k0 = v.panorama ? -y : -r + ((r - y + s - 1) / s) * s;
-    const int k1 = std::min(r, v.height - 1 - y);
+#if defined(__SSE2__)
+    const int s = v.step, w = v.width;
+    const int k0 = firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
     int base[kLanes];
     for (int j = 0; j < kLanes; ++j)
         base[j] = MP_BL_MIRROR - centre[j];
     const float *range = MP_temp4_table;
     const float *edge = MP_temp_table;
-#if defined(__SSE2__)
     // Four lanes per register; the colour sums stay in the pixels' own
     // interleaved order (r0 g0 b0 r1 | g1 b1 r2 g2 | ...), each sample
     // multiplied by its lane's weight. Element-wise single-precision
@@ -287,42 +298,7 @@ inline void rangeLanes(const MP_BilateralVars &v, int x, int y, const int *centr
         acc[j].R = rgb[3 * j], acc[j].G = rgb[3 * j + 1], acc[j].B = rgb[3 * j + 2];
     }
 #else
-    // Lane vectors: element-wise single-precision operations, the same
-    // arithmetic as the scalar walk for each lane.
-    typedef float Lanes __attribute__((vector_size(kLanes * sizeof(float))));
-    Lanes W = {}, E = {}, R = {}, G = {}, B = {};
-    for (int K = k0; K <= k1; K += s) {
-        const int M = v.halfWidth[MP_LX_CENTER + K];
-        const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
-        const size_t row = (size_t)(y + K) * (size_t)w + (size_t)x;
-        const uint16_t *lumRow = v.luminance + row;
-        const uint16_t *pixRow = v.image + row * 3;
-        for (int P = -M; P <= M; P += s) {
-            const uint16_t *lq = lumRow + P;
-            const uint16_t *n = pixRow + 3 * (ptrdiff_t)P;
-            Lanes rw, ew, nr, ng, nb;
-            for (int j = 0; j < kLanes; ++j) {
-                const int q = base[j] + lq[j];
-                rw[j] = range[q];
-                if (Edge)
-                    ew[j] = edge[q];
-                nr[j] = (float)n[3 * j];
-                ng[j] = (float)n[3 * j + 1];
-                nb[j] = (float)n[3 * j + 2];
-            }
-            const Lanes wt = sp[P] * rw;
-            W += wt;
-            if (Edge)
-                E += wt * ew;
-            R += wt * nr;
-            G += wt * ng;
-            B += wt * nb;
-        }
-    }
-    for (int j = 0; j < kLanes; ++j) {
-        acc[j].W = W[j], acc[j].E = E[j];
-        acc[j].R = R[j], acc[j].G = G[j], acc[j].B = B[j];
-    }
+    (void)v, (void)x, (void)y, (void)centre, (void)acc;
 #endif
 }
 
