@@ -586,7 +586,9 @@ uint64_t fnv1a(const Image &img)
     return h;
 }
 
-enum class FixedPass { Reduced, Full70, Panorama, Step2 };
+// Wide: the benchmark's controls (a large window sampled on a coarse grid)
+// on a 300 x 200 picture, reduced and full pass.
+enum class FixedPass { Reduced, Full70, Panorama, Step2, Wide, WideFull70 };
 
 struct FixedCase {
     const char *kernel;
@@ -600,6 +602,8 @@ const FixedCase kFixed[] = {
     {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Full70, 0x5570e1884991e785ull},
     {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Panorama, 0xc043c7fa9d17dffull},
     {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Step2, 0xeb3a24dd0e1b23dcull},
+    {"MP_calcPixelImageSmooth", 0.5f, FixedPass::Wide, 0x4ff7ef3ae392cb0full},
+    {"MP_calcPixelImageSmooth", 0.5f, FixedPass::WideFull70, 0x80af2dbdbb59b745ull},
     {"MP_calcPixelDeNoiseVariance", 0.5f, FixedPass::Reduced, 0xf593e16dff4a9214ull},
     {"MP_calcPixelDeNoiseVariance", 0.5f, FixedPass::Full70, 0xcb3fd7dae1c2c5d8ull},
     {"MP_calcPixelDeNoiseVariance", 0.5f, FixedPass::Panorama, 0x665e29c2732928bdull},
@@ -621,9 +625,10 @@ TEST_P(BilateralFixed, OutputIsUnchanged)
         MP_UI_SetPanoramaMode(1);
     if (fc.pass == FixedPass::Step2)
         MP_UI_SetLoopstep(2);
-    Image src = TestPicture::natural(150, 100, 77, 1500.0f);
-    auto p = familyParams(fc.kernel, src, fc.radius, 0.5f);
-    if (fc.pass == FixedPass::Full70)
+    const bool wide = fc.pass == FixedPass::Wide || fc.pass == FixedPass::WideFull70;
+    Image src = wide ? TestPicture::natural(300, 200, 78, 1500.0f) : TestPicture::natural(150, 100, 77, 1500.0f);
+    auto p = familyParams(fc.kernel, src, fc.radius, wide ? 0.25f : 0.5f);
+    if (fc.pass == FixedPass::Full70 || fc.pass == FixedPass::WideFull70)
         p->p[std::string(fc.kernel) == "MP_calcPixelChannelSmooth" ? 4 : 3][1] = 70.0f;
     Image out = runKernel(fc.kernel, src, *p);
     EXPECT_GT(maxDiff(src, out), 0);
