@@ -1,5 +1,5 @@
-// Engine benchmarks: the edge-preserving smoothing and the colour noise
-// reduction on the shared 6000 x 4000 picture, controls at their catalogue
+// Engine benchmarks: the edge-preserving smoothing, the variance denoise and
+// the colour noise reduction on the shared 6000 x 4000 picture, controls at their catalogue
 // defaults, run through the dispatcher.
 #include "MP_calc.h"
 #include "kernelparams.h"
@@ -38,9 +38,11 @@ void runBilateral(benchmark::State &state, const char *kernel, float radius, flo
 }
 
 void BM_ImageSmooth(benchmark::State &state) { runBilateral(state, "MP_calcPixelImageSmooth", 0.5f, 0.25f); }
+void BM_DeNoiseVariance(benchmark::State &state) { runBilateral(state, "MP_calcPixelDeNoiseVariance", 0.5f, 0.25f); }
 void BM_DeNoiseColor(benchmark::State &state) { runBilateral(state, "MP_calcPixelDeNoiseColor", 1.0f, 0.5f); }
 
 BENCHMARK(BM_ImageSmooth)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeNoiseVariance)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeNoiseColor)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -566,4 +566,75 @@ TEST_F(ChannelSmooth, ColourSelectiveSmoothingFollowsThePickedColour)
     EXPECT_LT(noiseRatio(sky, skyOut, 2, 6, 6, 58, 34), 0.5) << "sky";
 }
 
+
+// ---------------------------------------------------------------------------
+// Fixed results
+// ---------------------------------------------------------------------------
+//
+// The exact 16-bit output of the members on one seeded picture, held as a
+// 64-bit FNV-1a hash of the output buffer: a change of the neighbour walk or
+// of the order of the weighted sums shows up here as a changed hash.
+
+uint64_t fnv1a(const Image &img)
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint16_t s : img.data)
+        for (int b = 0; b < 2; ++b) {
+            h ^= (uint8_t)(s >> (8 * b));
+            h *= 0x100000001b3ull;
+        }
+    return h;
+}
+
+// Wide: the benchmark's controls (a large window sampled on a coarse grid)
+// on a 300 x 200 picture, reduced and full pass.
+enum class FixedPass { Reduced, Full70, Panorama, Step2, Wide, WideFull70 };
+
+struct FixedCase {
+    const char *kernel;
+    float radius;
+    FixedPass pass;
+    uint64_t hash;
+};
+
+const FixedCase kFixed[] = {
+    {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Reduced, 0xad9cac976ef53554ull},
+    {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Full70, 0x5570e1884991e785ull},
+    {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Panorama, 0xc043c7fa9d17dffull},
+    {"MP_calcPixelImageSmooth", 0.03f, FixedPass::Step2, 0xeb3a24dd0e1b23dcull},
+    {"MP_calcPixelImageSmooth", 0.5f, FixedPass::Wide, 0x4ff7ef3ae392cb0full},
+    {"MP_calcPixelImageSmooth", 0.5f, FixedPass::WideFull70, 0x80af2dbdbb59b745ull},
+    {"MP_calcPixelDeNoiseVariance", 0.5f, FixedPass::Reduced, 0xf593e16dff4a9214ull},
+    {"MP_calcPixelDeNoiseVariance", 0.5f, FixedPass::Full70, 0xcb3fd7dae1c2c5d8ull},
+    {"MP_calcPixelDeNoiseVariance", 0.5f, FixedPass::Panorama, 0x665e29c2732928bdull},
+    {"MP_calcPixelDeNoiseColor", 0.5f, FixedPass::Reduced, 0x4087e0d7d27ac976ull},
+    {"MP_calcPixelDeNoiseColor", 0.5f, FixedPass::Full70, 0x947c9ef95cac7a9full},
+    {"MP_calcPixelDeNoiseColor", 0.5f, FixedPass::Panorama, 0x70055cd276ebd91aull},
+    {"MP_calcPixelChannelSmooth", 0.03f, FixedPass::Reduced, 0x8c097a0c0b4c9c58ull},
+    {"MP_calcPixelChannelSmooth", 0.03f, FixedPass::Full70, 0xae17b9db74e70b33ull},
+    {"MP_calcPixelSkySmooth", 0.03f, FixedPass::Reduced, 0x60a1816d1b2c268ull},
+    {"MP_calcPixelSkySmooth", 0.03f, FixedPass::Full70, 0x3cc02de7e8c05c33ull},
+};
+
+class BilateralFixed : public BilateralTest, public ::testing::WithParamInterface<FixedCase> {};
+
+TEST_P(BilateralFixed, OutputIsUnchanged)
+{
+    const FixedCase &fc = GetParam();
+    if (fc.pass == FixedPass::Panorama)
+        MP_UI_SetPanoramaMode(1);
+    if (fc.pass == FixedPass::Step2)
+        MP_UI_SetLoopstep(2);
+    const bool wide = fc.pass == FixedPass::Wide || fc.pass == FixedPass::WideFull70;
+    Image src = wide ? TestPicture::natural(300, 200, 78, 1500.0f) : TestPicture::natural(150, 100, 77, 1500.0f);
+    auto p = familyParams(fc.kernel, src, fc.radius, wide ? 0.25f : 0.5f);
+    if (fc.pass == FixedPass::Full70 || fc.pass == FixedPass::WideFull70)
+        p->p[std::string(fc.kernel) == "MP_calcPixelChannelSmooth" ? 4 : 3][1] = 70.0f;
+    Image out = runKernel(fc.kernel, src, *p);
+    EXPECT_GT(maxDiff(src, out), 0);
+    EXPECT_EQ(fnv1a(out), fc.hash) << fc.kernel << " pass " << (int)fc.pass << " hash 0x" << std::hex << fnv1a(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bilateral, BilateralFixed, ::testing::ValuesIn(kFixed));
+
 } // namespace

@@ -22,6 +22,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Largest window radius: the spatial table holds offsets -500..500.
 #define MP_MAX_BL_KERNELSIZE 500
 #define MP_LOCALEXP_SIDE 1001
@@ -104,6 +108,18 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot);
 // Neighbourhood walk
 // ---------------------------------------------------------------------------
 //
+// The first row offset of the window of a pixel in row y: -r, or the first
+// grid row inside the image (row 0 in panorama mode).
+namespace MP_bilateral_detail {
+inline int firstRow(const MP_BilateralVars &v, int y)
+{
+    const int r = v.radius, s = v.step;
+    if (y >= r)
+        return -r;
+    return v.panorama ? -y : -r + ((r - y + s - 1) / s) * s;
+}
+} // namespace MP_bilateral_detail
+
 // Calls acc.row(sp, lumRow, pixRow, xo, p0, p1, s) for every run of window
 // samples of pixel (x, y): the neighbours are the columns xo + P for P = p0,
 // p0 + s, ... up to p1, of the row whose luminance and pixels start at lumRow
@@ -115,11 +131,8 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot);
 template <bool Clamp, class Acc>
 inline void MP_BilateralWalk(const MP_BilateralVars &v, int x, int y, Acc &acc)
 {
-    const int r = v.radius, s = v.step, w = v.width;
-    int k0 = -r;
-    if (y < r)
-        k0 = v.panorama ? -y : -r + ((r - y + s - 1) / s) * s;
-    const int k1 = std::min(r, v.height - 1 - y);
+    const int s = v.step, w = v.width;
+    const int k0 = MP_bilateral_detail::firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
     for (int K = k0; K <= k1; K += s) {
         const int M = v.halfWidth[MP_LX_CENTER + K];
         const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
@@ -196,42 +209,195 @@ inline const MP_BilateralVars &MP_BilateralVarsOf(const TaskFuncParams &p)
 
 namespace MP_bilateral_detail {
 inline int columnEnd(const TaskFuncParams &p, int width) { return p.endx > p.startx ? std::min(p.endx, width) : width; }
+
+// Whether a filter's accumulator is the range accumulator, which the lane
+// walk below can fill for several pixels at once.
+template <class Acc> struct IsRangeAcc {
+    static constexpr bool value = false;
+};
+// The lane walk is written for SSE2; elsewhere every pixel walks alone.
+template <bool Edge> struct IsRangeAcc<MP_BilateralRangeAcc<Edge>> {
+#if defined(__SSE2__)
+    static constexpr bool value = true;
+#else
+    static constexpr bool value = false;
+#endif
+};
+
+// Pixels handled together by the lane walk.
+constexpr int kLanes = 8;
+
+// The range accumulators of the kLanes pixels x .. x + kLanes - 1 of row y,
+// whose windows all lie inside the row. Every lane walks its own window in
+// the same order as MP_BilateralWalk and adds its own sums in that order, so
+// each pixel gets exactly the sums of the one-pixel walk; the lanes only let
+// the independent sums of neighbouring pixels run side by side.
+template <bool Edge>
+inline void rangeLanes(const MP_BilateralVars &v, int x, int y, const int *centre, MP_BilateralRangeAcc<Edge> *acc)
+{
+#if defined(__SSE2__)
+    const int s = v.step, w = v.width;
+    const int k0 = firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
+    int base[kLanes];
+    for (int j = 0; j < kLanes; ++j)
+        base[j] = MP_BL_MIRROR - centre[j];
+    const float *range = MP_temp4_table;
+    const float *edge = MP_temp_table;
+    // Four lanes per register; the colour sums stay in the pixels' own
+    // interleaved order (r0 g0 b0 r1 | g1 b1 r2 g2 | ...), each sample
+    // multiplied by its lane's weight. Element-wise single-precision
+    // operations: the same arithmetic as the scalar walk for each lane.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i base0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base));
+    const __m128i base1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + 4));
+    __m128 W0 = _mm_setzero_ps(), W1 = W0, E0 = W0, E1 = W0;
+    __m128 A[6] = {W0, W0, W0, W0, W0, W0};
+    for (int K = k0; K <= k1; K += s) {
+        const int M = v.halfWidth[MP_LX_CENTER + K];
+        const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        const size_t row = (size_t)(y + K) * (size_t)w + (size_t)x;
+        const uint16_t *lumRow = v.luminance + row;
+        const uint16_t *pixRow = v.image + row * 3;
+        for (int P = -M; P <= M; P += s) {
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lumRow + P));
+            alignas(16) int q[kLanes];
+            _mm_store_si128(reinterpret_cast<__m128i *>(q), _mm_add_epi32(_mm_unpacklo_epi16(l, zero), base0));
+            _mm_store_si128(reinterpret_cast<__m128i *>(q + 4), _mm_add_epi32(_mm_unpackhi_epi16(l, zero), base1));
+            const __m128 sw = _mm_set1_ps(sp[P]);
+            const __m128 wt0 = _mm_mul_ps(sw, _mm_setr_ps(range[q[0]], range[q[1]], range[q[2]], range[q[3]]));
+            const __m128 wt1 = _mm_mul_ps(sw, _mm_setr_ps(range[q[4]], range[q[5]], range[q[6]], range[q[7]]));
+            W0 = _mm_add_ps(W0, wt0);
+            W1 = _mm_add_ps(W1, wt1);
+            if (Edge) {
+                E0 = _mm_add_ps(E0, _mm_mul_ps(wt0, _mm_setr_ps(edge[q[0]], edge[q[1]], edge[q[2]], edge[q[3]])));
+                E1 = _mm_add_ps(E1, _mm_mul_ps(wt1, _mm_setr_ps(edge[q[4]], edge[q[5]], edge[q[6]], edge[q[7]])));
+            }
+            const __m128i *n = reinterpret_cast<const __m128i *>(pixRow + 3 * (ptrdiff_t)P);
+            const __m128i n0 = _mm_loadu_si128(n), n1 = _mm_loadu_si128(n + 1), n2 = _mm_loadu_si128(n + 2);
+            const __m128 f[6] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(n0, zero)), _mm_cvtepi32_ps(_mm_unpackhi_epi16(n0, zero)),
+                                 _mm_cvtepi32_ps(_mm_unpacklo_epi16(n1, zero)), _mm_cvtepi32_ps(_mm_unpackhi_epi16(n1, zero)),
+                                 _mm_cvtepi32_ps(_mm_unpacklo_epi16(n2, zero)), _mm_cvtepi32_ps(_mm_unpackhi_epi16(n2, zero))};
+            // Each sample's lane weight: w0 w0 w0 w1 | w1 w1 w2 w2 | w2 w3 w3 w3.
+            const __m128 x[6] = {_mm_shuffle_ps(wt0, wt0, _MM_SHUFFLE(1, 0, 0, 0)),
+                                 _mm_shuffle_ps(wt0, wt0, _MM_SHUFFLE(2, 2, 1, 1)),
+                                 _mm_shuffle_ps(wt0, wt0, _MM_SHUFFLE(3, 3, 3, 2)),
+                                 _mm_shuffle_ps(wt1, wt1, _MM_SHUFFLE(1, 0, 0, 0)),
+                                 _mm_shuffle_ps(wt1, wt1, _MM_SHUFFLE(2, 2, 1, 1)),
+                                 _mm_shuffle_ps(wt1, wt1, _MM_SHUFFLE(3, 3, 3, 2))};
+            for (int i = 0; i < 6; ++i)
+                A[i] = _mm_add_ps(A[i], _mm_mul_ps(x[i], f[i]));
+        }
+    }
+    alignas(16) float Wv[kLanes], Ev[kLanes], rgb[3 * kLanes];
+    _mm_store_ps(Wv, W0), _mm_store_ps(Wv + 4, W1);
+    _mm_store_ps(Ev, E0), _mm_store_ps(Ev + 4, E1);
+    for (int i = 0; i < 6; ++i)
+        _mm_store_ps(rgb + 4 * i, A[i]);
+    for (int j = 0; j < kLanes; ++j) {
+        acc[j].W = Wv[j], acc[j].E = Ev[j];
+        acc[j].R = rgb[3 * j], acc[j].G = rgb[3 * j + 1], acc[j].B = rgb[3 * j + 2];
+    }
+#else
+    (void)v, (void)x, (void)y, (void)centre, (void)acc;
+#endif
+}
+
+// Accumulators of the kLanes pixels from x on, with their centre luminances.
+template <class F> struct LaneBlock {
+    int c[kLanes];
+    typename F::Acc acc[kLanes] = {typename F::Acc(0), typename F::Acc(0), typename F::Acc(0), typename F::Acc(0),
+                                   typename F::Acc(0), typename F::Acc(0), typename F::Acc(0), typename F::Acc(0)};
+    void fill(const MP_BilateralVars &v, int x, int y)
+    {
+        const size_t i0 = (size_t)y * v.width + x;
+        for (int j = 0; j < kLanes; ++j) {
+            c[j] = F::centre(v, v.image + 3 * (i0 + j), (int)(i0 + j));
+            acc[j].c = c[j];
+        }
+        rangeLanes(v, x, y, c, acc);
+    }
+};
+static_assert(kLanes == 8, "LaneBlock initialises eight accumulators");
+
+// The columns [m0, m1) whose windows lie inside the row, for a column range
+// [x0, x1).
+inline void middleZone(const MP_BilateralVars &v, int x0, int x1, int &m0, int &m1)
+{
+    const int midStart = std::min(v.zone, v.width);
+    const int midEnd = std::max(midStart, v.width - v.zone);
+    m0 = std::max(x0, midStart);
+    m1 = std::max(m0, std::min(x1, midEnd));
+}
 } // namespace MP_bilateral_detail
 
 // Full main pass: layer blending and geometry per pixel; rows [starty, endy),
 // columns [startx, endx) (the whole row when endx is not above startx).
 template <class F> void MP_BilateralFullPass(TaskFuncParams p)
 {
+    using namespace MP_bilateral_detail;
     const MP_BilateralVars &v = MP_BilateralVarsOf(p);
-    const int x1 = MP_bilateral_detail::columnEnd(p, v.width);
-    for (int y = p.starty; y < p.endy; ++y)
-        for (int x = std::max(0, p.startx); x < x1; ++x) {
-            const size_t i = (size_t)y * v.width + x;
-            const uint16_t *pix = v.image + 3 * i;
-            MP_FullPassPixel(v.tail, pix, v.result + 3 * i, x, y, [&](MP_RGBf c0) {
-                const int c = F::centre(v, pix, (int)i);
-                typename F::Acc acc(c);
-                MP_BilateralWalk<true>(v, x, y, acc);
-                return F::empty(acc) ? c0 : F::effect(v, acc, pix, c0, c);
-            });
+    const int x0 = std::max(0, p.startx), x1 = columnEnd(p, v.width);
+    auto pixel = [&](int x, int y, const typename F::Acc *ready) {
+        const size_t i = (size_t)y * v.width + x;
+        const uint16_t *pix = v.image + 3 * i;
+        MP_FullPassPixel(v.tail, pix, v.result + 3 * i, x, y, [&](MP_RGBf c0) {
+            if (ready)
+                return F::empty(*ready) ? c0 : F::effect(v, *ready, pix, c0, ready->c);
+            const int c = F::centre(v, pix, (int)i);
+            typename F::Acc acc(c);
+            MP_BilateralWalk<true>(v, x, y, acc);
+            return F::empty(acc) ? c0 : F::effect(v, acc, pix, c0, c);
+        });
+    };
+    for (int y = p.starty; y < p.endy; ++y) {
+        int x = x0;
+        if constexpr (IsRangeAcc<typename F::Acc>::value) {
+            int m0, m1;
+            middleZone(v, x0, x1, m0, m1);
+            for (; x < m0; ++x)
+                pixel(x, y, nullptr);
+            for (; x + kLanes <= m1; x += kLanes) {
+                LaneBlock<F> b;
+                b.fill(v, x, y);
+                for (int j = 0; j < kLanes; ++j)
+                    pixel(x + j, y, &b.acc[j]);
+            }
         }
+        for (; x < x1; ++x)
+            pixel(x, y, nullptr);
+    }
 }
 
 namespace MP_bilateral_detail {
+template <class F>
+inline void reducedPixel(const MP_BilateralVars &v, size_t i, int c, const typename F::Acc &acc)
+{
+    const uint16_t *pix = v.image + 3 * i;
+    uint16_t *out = v.result + 3 * i;
+    if (F::empty(acc)) {
+        out[0] = pix[0], out[1] = pix[1], out[2] = pix[2];
+    } else {
+        F::reduced(v, acc, pix, c, out);
+    }
+}
+
 template <class F, bool Clamp> inline void reducedSpan(const MP_BilateralVars &v, int y, int x0, int x1)
 {
-    for (int x = x0; x < x1; ++x) {
+    int x = x0;
+    if constexpr (!Clamp && IsRangeAcc<typename F::Acc>::value) {
+        for (; x + kLanes <= x1; x += kLanes) {
+            LaneBlock<F> b;
+            b.fill(v, x, y);
+            for (int j = 0; j < kLanes; ++j)
+                reducedPixel<F>(v, (size_t)y * v.width + x + j, b.c[j], b.acc[j]);
+        }
+    }
+    for (; x < x1; ++x) {
         const size_t i = (size_t)y * v.width + x;
-        const uint16_t *pix = v.image + 3 * i;
-        uint16_t *out = v.result + 3 * i;
-        const int c = F::centre(v, pix, (int)i);
+        const int c = F::centre(v, v.image + 3 * i, (int)i);
         typename F::Acc acc(c);
         MP_BilateralWalk<Clamp>(v, x, y, acc);
-        if (F::empty(acc)) {
-            out[0] = pix[0], out[1] = pix[1], out[2] = pix[2];
-        } else {
-            F::reduced(v, acc, pix, c, out);
-        }
+        reducedPixel<F>(v, i, c, acc);
     }
 }
 } // namespace MP_bilateral_detail
