@@ -3,6 +3,7 @@
 // defaults, run through the dispatcher.
 #include "MP_calc.h"
 #include "kernelparams.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -11,17 +12,13 @@
 
 namespace {
 
-TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 // Arg 0: reduced main pass (mode 0, 100 %); 1: full pass (opacity 70 %).
 void runBilateral(benchmark::State &state, const char *kernel, float radius, float strength)
 {
     MP_UI_Init("", QThread::idealThreadCount());
-    auto &img = picture();
+    TestPicture::Image img = picture(); // the kernel runner takes a mutable source
     TestPicture::Image out = img;
     for (auto _ : state) {
         auto p = TestKernel::makeParams(img.width, img.height);
@@ -33,8 +30,7 @@ void runBilateral(benchmark::State &state, const char *kernel, float radius, flo
         benchmark::DoNotOptimize(out.data.data());
     }
     state.SetItemsProcessed((int64_t)state.iterations() * img.width * img.height);
-    state.counters["MP/s"] = benchmark::Counter((double)img.width * img.height * 1e-6 * (double)state.iterations(),
-                                                benchmark::Counter::kIsRate);
+    Bench::setMegapixelRate(state, img.width, img.height);
 }
 
 void BM_ImageSmooth(benchmark::State &state) { runBilateral(state, "MP_calcPixelImageSmooth", 0.5f, 0.25f); }

@@ -1,6 +1,7 @@
 // Engine benchmarks: the per-pixel tail of full main passes (layer blend and
 // geometry masks) on the shared 6000 x 4000 picture.
 #include "MP_calc.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -27,11 +28,7 @@ void tailTask(TaskFuncParams p)
         }
 }
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 // Arg: 0 = mode 3 at 70 % without geometry; 1 = the same inside two
 // additive sets and one subtractive set.

@@ -1,6 +1,7 @@
 // Encoding and decoding of a working image for project files and undo
 // points, on the shared 6000 x 4000 picture.
 #include "MP_compress.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -9,11 +10,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 void BM_EncodeBufferCopy(benchmark::State &state)
 {

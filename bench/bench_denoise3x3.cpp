@@ -2,6 +2,7 @@
 // picture, run through the dispatcher with mask curve at 1 and no layer.
 #include "MP_calc.h"
 #include "kernelparams.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -10,11 +11,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 struct Kernel {
     const char *name;

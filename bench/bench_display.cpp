@@ -4,6 +4,7 @@
 // the histogram image.
 #include "MP_calc.h"
 #include "MP_display.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +15,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 // Arg: 0 plain, 1 display gamma.
 void BM_PreviewColor(benchmark::State &state)

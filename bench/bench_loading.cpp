@@ -4,6 +4,7 @@
 #include "exposure.h"
 #include "freeimageio.h"
 #include "options.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include "MP_calc.h"
@@ -31,7 +32,7 @@ const Files &files()
     static std::unique_ptr<Files> f = [] {
         auto out = std::make_unique<Files>();
         MP_UI_Init("", QThread::idealThreadCount());
-        const TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
+        const TestPicture::Image &img = Bench::picture();
         FIBITMAP *rgb16 = FreeImage_AllocateT(FIT_RGB16, img.width, img.height);
         FIBITMAP *rgb8 = FreeImage_Allocate(img.width, img.height, 24);
         for (int y = 0; y < img.height; ++y) {
@@ -70,7 +71,7 @@ void loadIntoExposure(benchmark::State &state, const QString &path)
         }
         benchmark::DoNotOptimize(e.m_pusPreviewBuffer);
     }
-    state.counters["MP/s"] = benchmark::Counter(24.0 * (double)state.iterations(), benchmark::Counter::kIsRate);
+    Bench::setMegapixelRate(state, 6000, 4000);
 }
 
 void BM_LoadTiff16IntoExposure(benchmark::State &state) { loadIntoExposure(state, files().tiff16); }

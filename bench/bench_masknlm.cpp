@@ -3,6 +3,7 @@
 // one thread.
 #include "MP_calc.h"
 #include "kernelparams.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -11,11 +12,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static const TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 // arg 0 = all threads, 1 = one thread.
 void BM_MaskNlmLumHD(benchmark::State &state)
@@ -39,8 +36,7 @@ void BM_MaskNlmLumHD(benchmark::State &state)
             state.SkipWithError("kernel failed");
         benchmark::DoNotOptimize(dst.data.data());
     }
-    const double megapixels = (double)src.width * src.height * 1e-6;
-    state.counters["MPix/s"] = benchmark::Counter(megapixels * (double)state.iterations(), benchmark::Counter::kIsRate);
+    Bench::setMegapixelRate(state, src.width, src.height);
     state.counters["threads"] = threads;
     MP_ApplySettingsStartValues(QThread::idealThreadCount());
 }

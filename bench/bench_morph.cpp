@@ -3,6 +3,7 @@
 // and Floyd-Steinberg dithering, each with its default-like controls.
 #include "MP_calc.h"
 #include "kernelparams.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +15,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 struct Case {
     const char *kernel;

@@ -2,6 +2,7 @@
 // search and automatic denoise value) and a 40-iteration dark-frame repair.
 #include "MP_calibration.h"
 #include "MP_noise.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +14,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 // A dark frame at level 200 with 20,000 hot samples scattered over it.
 const std::vector<uint16_t> &darkFrame()

@@ -2,6 +2,7 @@
 // blur and the area-average preview zoom, in megapixels per second.
 #include "MP_blur.h"
 #include "MP_zoom.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -12,17 +13,8 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
-void setMegapixelRate(benchmark::State &state, const TestPicture::Image &img)
-{
-    const double mp = (double)img.width * img.height / 1e6;
-    state.counters["MP/s"] = benchmark::Counter(mp * (double)state.iterations(), benchmark::Counter::kIsRate);
-}
 
 // One pass of the given radius over the whole working image, in place, after
 // one untimed call (the blur keeps its scratch between calls).
@@ -38,7 +30,7 @@ void BM_BoxBlurWorkingImage(benchmark::State &state)
             (int)state.range(0), 1, img.width, img.height, buf.data(), buf.data(), 0, 6));
         benchmark::ClobberMemory();
     }
-    setMegapixelRate(state, img);
+    Bench::setMegapixelRate(state, img.width, img.height);
 }
 BENCHMARK(BM_BoxBlurWorkingImage)
     ->Args({2, 1})
@@ -64,7 +56,7 @@ void BM_AreaZoomWorkingImage(benchmark::State &state)
                                  (float)img.height);
         benchmark::ClobberMemory();
     }
-    setMegapixelRate(state, img);
+    Bench::setMegapixelRate(state, img.width, img.height);
 }
 BENCHMARK(BM_AreaZoomWorkingImage)
     ->Args({4, 1})

@@ -4,6 +4,7 @@
 #include "postprocessing.h"
 
 #include "MP_calc.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +14,7 @@
 
 namespace {
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 CPostProcessing &lumHDStack()
 {

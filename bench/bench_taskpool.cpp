@@ -1,5 +1,6 @@
 // Engine benchmarks: the task pool on a 6000 x 4000 working image.
 #include "MP_calc.h"
+#include "bench_support.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -26,11 +27,7 @@ void invertTask(TaskFuncParams p)
     }
 }
 
-const TestPicture::Image &picture()
-{
-    static TestPicture::Image img = TestPicture::natural(6000, 4000, 1234);
-    return img;
-}
+using Bench::picture;
 
 void BM_TrivialPassThroughPool(benchmark::State &state)
 {
