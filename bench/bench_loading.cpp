@@ -1,9 +1,9 @@
 // Loading on the shared 6000 x 4000 picture: a 16-bit TIFF and an 8-bit JPEG
 // written to a temporary folder once, each decoded and converted into an
 // exposure (full-size and preview pictures), in megapixels per second.
-#include "exposure.h"
-#include "freeimageio.h"
-#include "options.h"
+#include "document/exposure.h"
+#include "document/freeimageio.h"
+#include "core/options.h"
 #include "bench_support.h"
 #include "testpicture.h"
 

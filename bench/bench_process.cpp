@@ -1,7 +1,7 @@
 // Operator stack benchmarks: a full-size run of a stack with the luminance
 // denoise on the shared 6000 x 4000 picture, and a preview-size run (what a
 // user waits for after moving a slider).
-#include "postprocessing.h"
+#include "stack/postprocessing.h"
 
 #include "MP_calc.h"
 #include "bench_support.h"

@@ -1,6 +1,6 @@
 // Benchmark entry point. FreeImage's messages go to the program's handler
 // from the start, so libtiff's warnings never flood the figures.
-#include "freeimageio.h"
+#include "document/freeimageio.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

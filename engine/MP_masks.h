@@ -4,6 +4,8 @@
 #ifndef TAVINOR_MP_MASKS_H
 #define TAVINOR_MP_MASKS_H
 
+#include "MP_calc.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -19,6 +21,23 @@ extern int MP_fxmask_height;
 
 // Frees the store's three buffers and empties it; safe when it is empty.
 void MP_FXMaskBufferFree(void);
+// Creates the store for width x height pixels; the getters answer its image,
+// its mask and its size (null and 0 while it is empty).
+void MP_FXMaskBufferCreate(unsigned int width, unsigned int height);
+unsigned short *MP_FXMaskBufferGetImage(void);
+unsigned short *MP_FXMaskBufferGetMask(void);
+int MP_FXMaskBufferGetWidth(void);
+int MP_FXMaskBufferGetHeight(void);
+// Blends image into destination through a one-sample-per-pixel mask.
+void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *image, unsigned short *destination,
+                            const unsigned short *mask);
+
+// --- Filter geometry masks ---------------------------------------------------
+// Renders the geometry sets of params into a one-sample-per-pixel mask.
+int MP_UI_calcPixelGeomtries(int width, int height, unsigned short *source, unsigned short *destination,
+                             int bytesPerPixelIn, int bytesPerPixelOut, MP_Params *params);
+// Draws the outline of a rendered geometry mask into a working image.
+int MP_UI_calcPixelGeomtriesBorder(int width, int height, unsigned short *image, const unsigned short *mask);
 
 // --- Selective painter -------------------------------------------------------
 // The prepared copy of the picture that colour picks read (RGB48), or null.

@@ -2,7 +2,7 @@
 // widget, event-loop and thread-pool tests share one application object.
 // FreeImage's messages (libtiff's warnings among them) go to the program's
 // handler from the start, so decoding tests never flood the output.
-#include "freeimageio.h"
+#include "document/freeimageio.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

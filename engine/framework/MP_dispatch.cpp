@@ -1,18 +1,12 @@
 // The kernel dispatcher: runs a filter by its name.
 //
-// Drivers are referenced weakly: a family that is not built yet leaves its
-// entries empty, and such a name runs nothing and answers 0. Names are matched
-// whole and case-sensitively, so a truncated name never runs a row of drivers.
+// Every row is bound to its driver by an ordinary reference; kernels not built
+// yet are bound to the stand-ins of MP_placeholders.cpp, which run nothing and
+// answer 0. Names are matched whole and case-sensitively, so a truncated name
+// never runs a row of drivers.
 #include "MP_kernels.h"
 
 #include <cstring>
-
-#define MP_KERNEL(Name)                                                                          \
-    extern "C" int MP_calcPixel##Name(unsigned int, unsigned int, unsigned short *,              \
-                                      unsigned short *, unsigned int, unsigned int, MP_Params *) \
-        __attribute__((weak));
-#include "framework/MP_kernel_list.inc"
-#undef MP_KERNEL
 
 namespace {
 

@@ -4,9 +4,9 @@
 #ifndef TAVINOR_TESTS_LOADING_FIXTURE_H
 #define TAVINOR_TESTS_LOADING_FIXTURE_H
 
-#include "freeimageio.h"
-#include "hdrprogresswindow.h"
-#include "progressservices.h"
+#include "document/freeimageio.h"
+#include "core/hdrprogresswindow.h"
+#include "core/progressservices.h"
 
 #include "MP_calc.h"
 #include "MP_tables.h"

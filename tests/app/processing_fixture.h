@@ -3,10 +3,10 @@
 #ifndef TAVINOR_TESTS_PROCESSING_FIXTURE_H
 #define TAVINOR_TESTS_PROCESSING_FIXTURE_H
 
-#include "iexposure.h"
-#include "options.h"
-#include "postprocessing.h"
-#include "processinghost.h"
+#include "document/iexposure.h"
+#include "core/options.h"
+#include "stack/postprocessing.h"
+#include "stack/processinghost.h"
 
 #include "MP_calc.h"
 #include "testpicture.h"

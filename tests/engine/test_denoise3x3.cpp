@@ -2,7 +2,7 @@
 // gap fill, run by kernel name through the kernel execution entry.
 #include "MP_calc.h"
 #include "kernelparams.h"
-#include "openclmanager.h"
+#include "core/openclmanager.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>

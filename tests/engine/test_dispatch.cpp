@@ -98,3 +98,31 @@ TEST_F(DispatchTest, NameWithoutABuiltDriverRunsNothing)
 }
 
 } // namespace
+
+// Every row is bound by an ordinary reference: to a built driver or to a
+// stand-in of the list of kernels not built yet. A stand-in runs nothing and
+// answers 0; its names are all on the kernel list.
+TEST(KernelBinding, EveryNameIsBoundAndStandInsTouchNothing)
+{
+    int standIns = 0;
+    for (int i = 1; i <= MP_KERNEL_COUNT; ++i) {
+        const char *name = MP_GetKernelName(i);
+        ASSERT_NE(MP_GetKernelDriver(name), nullptr) << name;
+        if (!MP_IsKernelPlaceholder(name))
+            continue;
+        ++standIns;
+        unsigned short src[3] = {1, 2, 3};
+        unsigned short dst[3] = {7, 8, 9};
+        MP_Params params{};
+        EXPECT_EQ(MP_UI_executeKernel(name, 1, 1, src, dst, 6, 6, &params, 0, 0.0f, 1.0f), 0) << name;
+        EXPECT_EQ(dst[0], 7) << name;
+    }
+    EXPECT_GT(standIns, 0);
+    EXPECT_LT(standIns, MP_KERNEL_COUNT);
+    // Built filters are not on the list.
+    for (const char *built : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseLumHD", "MP_calcPixelCombinedPrePass",
+                              "MP_calcPixelMandelbrot"})
+        EXPECT_EQ(MP_IsKernelPlaceholder(built), 0) << built;
+    EXPECT_EQ(MP_IsKernelPlaceholder("MP_calcPixel"), 0);
+    EXPECT_EQ(MP_IsKernelPlaceholder(nullptr), 0);
+}

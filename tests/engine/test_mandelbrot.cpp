@@ -1,6 +1,6 @@
 // Mandelbrot kernel and the engine's start-up picture.
 #include "MP_calc.h"
-#include "openclmanager.h"
+#include "core/openclmanager.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // out, edges and black stay, the variance stage's record and result.
 #include "MP_calc.h"
 #include "morph_testing.h"
-#include "openclmanager.h"
+#include "core/openclmanager.h"
 
 #include <gtest/gtest.h>
 

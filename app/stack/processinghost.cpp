@@ -1,0 +1,48 @@
+#include "stack/processinghost.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace {
+
+IProcessingHost g_defaultProcessingHost;
+IProcessingHost *g_pProcessingHost = nullptr;
+
+} // namespace
+
+IProcessingHost *GetProcessingHost()
+{
+    return g_pProcessingHost ? g_pProcessingHost : &g_defaultProcessingHost;
+}
+
+void SetProcessingHost(IProcessingHost *host)
+{
+    g_pProcessingHost = host;
+}
+
+QPixmap IProcessingHost::MakePixmap(const QImage &image)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return QPixmap::fromImage(image);
+    QPixmap pixmap;
+    QMetaObject::invokeMethod(
+        app, [&pixmap, &image] { pixmap = QPixmap::fromImage(image); }, Qt::BlockingQueuedConnection);
+    return pixmap;
+}
+
+void IProcessingHost::FatalOutOfMemory(const QString &title, const QString &text)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    auto show = [&title, &text] { QMessageBox::critical(nullptr, title, text, QMessageBox::Ok); };
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+    else if (app)
+        show();
+    std::exit(-1);
+}
