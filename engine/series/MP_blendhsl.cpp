@@ -18,6 +18,24 @@ struct BlendVars {
 };
 BlendVars g_blend;
 
+// Fresh pass variables for the pictures.
+BlendVars &newPass(int width, const unsigned short *source, unsigned short *target)
+{
+    g_blend = BlendVars{};
+    g_blend.width = width;
+    g_blend.source = source;
+    g_blend.target = target;
+    return g_blend;
+}
+
+// Runs task over the row bands of [0, height) and waits.
+void runRows(MP_TaskFunc task, int height)
+{
+    TaskFuncParams t{};
+    t.vars = &g_blend;
+    MP_RunRowBands(task, t, 0, height);
+}
+
 // Runs a per-pixel rule over the band: out = a * rule(source, target) +
 // (1 - a) * target per channel.
 template <class Rule>
@@ -122,14 +140,8 @@ void MP_UI_HslBlend(int width, int height, const unsigned short *source, unsigne
                                           MP_task_HslBlend4, MP_task_HslBlend5};
     if (type < 0 || type > 4 || !source || !target || width <= 0 || height <= 0)
         return;
-    g_blend = BlendVars{};
-    g_blend.width = width;
-    g_blend.source = source;
-    g_blend.target = target;
-    g_blend.amount = amount;
-    TaskFuncParams t{};
-    t.vars = &g_blend;
-    MP_RunRowBands(kTasks[type], t, 0, height);
+    newPass(width, source, target).amount = amount;
+    runRows(kTasks[type], height);
 }
 
 static void MP_task_blendBufferIntensity(TaskFuncParams p)
@@ -151,17 +163,11 @@ void MP_blendBufferIntensity(const unsigned short *source, unsigned short *edite
 {
     if (!source || !edited || width <= 0 || height <= 0)
         return;
-    g_blend = BlendVars{};
-    g_blend.width = width;
-    g_blend.source = source;
-    g_blend.target = edited;
-    // Far beyond any useful extrapolation, but keeps the conversion defined.
+    // Far beyond any useful extrapolation, but keeps the conversion defined
     // (a value that is not a number counts as 0).
     const float limited = std::isnan(intensity) ? 0.0f : MP_clamp(intensity, -65536.0f, 65536.0f);
-    g_blend.k = (int64_t)std::floor(limited * 8192.0f);
-    TaskFuncParams t{};
-    t.vars = &g_blend;
-    MP_RunRowBands(MP_task_blendBufferIntensity, t, 0, height);
+    newPass(width, source, edited).k = (int64_t)std::floor(limited * 8192.0f);
+    runRows(MP_task_blendBufferIntensity, height);
 }
 
 } // extern "C"

@@ -35,6 +35,23 @@ struct StructureVars {
 };
 StructureVars g_structure;
 
+// Fresh pass variables for a width x height picture.
+StructureVars &newPass(int width, int height)
+{
+    g_structure = StructureVars{};
+    g_structure.width = width;
+    g_structure.height = height;
+    return g_structure;
+}
+
+// Runs task over the row bands of the picture and waits.
+void runRows(MP_TaskFunc task)
+{
+    TaskFuncParams t{};
+    t.vars = &g_structure;
+    MP_RunRowBands(task, t, 0, g_structure.height);
+}
+
 constexpr int kValues = MP_STRUCTURE_VALUES;
 constexpr short kMarked = 32767;
 
@@ -493,14 +510,10 @@ void MP_calcStructureBuffer(const unsigned short *image, int width, int height, 
 {
     if (!image || !structure || !validSize(width, height))
         return;
-    g_structure = StructureVars{};
-    g_structure.width = width;
-    g_structure.height = height;
-    g_structure.image = image;
-    g_structure.structure = structure;
-    TaskFuncParams t{};
-    t.vars = &g_structure;
-    MP_RunRowBands(MP_task_calcStructureBuffer, t, 0, height);
+    StructureVars &v = newPass(width, height);
+    v.image = image;
+    v.structure = structure;
+    runRows(MP_task_calcStructureBuffer);
 }
 
 // --- Scene classification ------------------------------------------------------
@@ -587,25 +600,26 @@ int MP_calcStructureDetection(int sceneType, unsigned short *image, unsigned sho
         return -1;
 
     MP_calcStructureBuffer(image, width, height, structure);
-    g_structure.planes[0] = plane0;
-    g_structure.planes[1] = plane1;
-    g_structure.planes[2] = plane2;
-    g_structure.planes[3] = plane3;
-    TaskFuncParams t{};
-    t.vars = &g_structure;
+    StructureVars &v = g_structure; // the structure buffer pass set picture and buffer
+    v.planes[0] = plane0;
+    v.planes[1] = plane1;
+    v.planes[2] = plane2;
+    v.planes[3] = plane3;
     if (sceneType >= 1 && sceneType <= 10) {
         // The pass writes every plane of every pixel, which also clears them.
-        MP_RunRowBands(kScenePasses[sceneType], t, 0, height);
+        runRows(kScenePasses[sceneType]);
     } else {
-        for (short *plane : g_structure.planes)
+        for (short *plane : v.planes)
             std::memset(plane, 0, pixels * sizeof(short));
     }
 
     // Two passes of half the smoothing radius each.
     const float radius = (float)std::max(width, height) * 0.48f * (MP_pow(smoothing, 1.5f) * 0.5f);
     const float half = radius / 2.0f;
-    g_structure.blurRadius = half >= 1.0f ? (int)std::min(half, (float)std::max(width, height)) : 0;
-    g_structure.blurWraps = MP_UI_GetPanoramaMode() != 0;
+    v.blurRadius = half >= 1.0f ? (int)std::min(half, (float)std::max(width, height)) : 0;
+    v.blurWraps = MP_UI_GetPanoramaMode() != 0;
+    TaskFuncParams t{};
+    t.vars = &v;
     for (int plane = 1; plane <= 4; ++plane) {
         t.part = plane;
         MP_task_blurStructureDetection(t);
@@ -643,20 +657,16 @@ void MP_blendStructureDetection(const unsigned short *source, unsigned short *ed
 {
     if (!source || !edited || !plane0 || !plane1 || !plane2 || !plane3 || !validSize(width, height))
         return;
-    g_structure = StructureVars{};
-    g_structure.width = width;
-    g_structure.height = height;
-    g_structure.source = source;
-    g_structure.output = edited;
+    StructureVars &v = newPass(width, height);
+    v.source = source;
+    v.output = edited;
     const short *planes[4] = {plane0, plane1, plane2, plane3};
     const float strengths[4] = {strength0, strength1, strength2, strength3};
     for (int i = 0; i < 4; ++i) {
-        g_structure.masks[i] = planes[i];
-        g_structure.strength[i] = fixedPoint(strengths[i], 65536.0f, 16384.0f);
+        v.masks[i] = planes[i];
+        v.strength[i] = fixedPoint(strengths[i], 65536.0f, 16384.0f);
     }
-    TaskFuncParams t{};
-    t.vars = &g_structure;
-    MP_RunRowBands(MP_task_blendStructureDetection, t, 0, height);
+    runRows(MP_task_blendStructureDetection);
 }
 
 static void MP_task_showStructureDetection(TaskFuncParams p)
@@ -686,22 +696,18 @@ void MP_showStructureDetection(const unsigned short *, unsigned short *output, i
 {
     if (!output || !plane0 || !plane1 || !plane2 || !plane3 || !validSize(width, height))
         return;
-    g_structure = StructureVars{};
-    g_structure.width = width;
-    g_structure.height = height;
-    g_structure.output = output;
+    StructureVars &v = newPass(width, height);
+    v.output = output;
     const short *planes[4] = {plane0, plane1, plane2, plane3};
     const float weights[4] = {weight0, weight1, weight2, weight3};
     const int colours[4] = {colour0, colour1, colour2, colour3};
     for (int i = 0; i < 4; ++i) {
-        g_structure.masks[i] = planes[i];
+        v.masks[i] = planes[i];
         // 1.1968044e-7 = 1 / (255 * 32767): a full plane with weight 1 gives 257 per colour unit.
-        g_structure.weight[i] = weights[i] * 1.1968044e-7f * 65536.0f;
-        g_structure.colour[i] = colours[i];
+        v.weight[i] = weights[i] * 1.1968044e-7f * 65536.0f;
+        v.colour[i] = colours[i];
     }
-    TaskFuncParams t{};
-    t.vars = &g_structure;
-    MP_RunRowBands(MP_task_showStructureDetection, t, 0, height);
+    runRows(MP_task_showStructureDetection);
 }
 
 // Copies value showFirst (+ showStep per channel) of every structure-buffer
@@ -726,16 +732,12 @@ static void showStructureValues(unsigned short *output, int width, int height, c
 {
     if (!output || !structure || !validSize(width, height))
         return;
-    g_structure = StructureVars{};
-    g_structure.width = width;
-    g_structure.height = height;
-    g_structure.output = output;
-    g_structure.shown = structure;
-    g_structure.showFirst = first;
-    g_structure.showStep = step;
-    TaskFuncParams t{};
-    t.vars = &g_structure;
-    MP_RunRowBands(MP_task_showStructureValues, t, 0, height);
+    StructureVars &v = newPass(width, height);
+    v.output = output;
+    v.shown = structure;
+    v.showFirst = first;
+    v.showStep = step;
+    runRows(MP_task_showStructureValues);
 }
 
 void MP_showStructureLuminance(const void *, unsigned short *output, int width, int height,
