@@ -1,0 +1,22 @@
+#include "ui/widgets/widgethost.h"
+
+#include <QMessageBox>
+
+namespace {
+
+IWidgetHost g_defaultWidgetHost;
+IWidgetHost *g_pWidgetHost = nullptr;
+
+} // namespace
+
+IWidgetHost *GetWidgetHost() { return g_pWidgetHost ? g_pWidgetHost : &g_defaultWidgetHost; }
+
+void SetWidgetHost(IWidgetHost *host) { g_pWidgetHost = host; }
+
+void IWidgetHost::ShowCrashMessage(const QString &text)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
