@@ -1,6 +1,8 @@
 #include "ui/widgets/widgethost.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -19,4 +21,10 @@ void IWidgetHost::ShowCrashMessage(const QString &text)
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+QRect IWidgetHost::MainWindowGeometry() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
