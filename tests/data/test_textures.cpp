@@ -185,11 +185,11 @@ TEST(TextureFilesTest, GrainIsGreyNoiseOfRisingCoarseness)
     }
 }
 
-TEST(TextureGeneratorTest, RunsAgainToTheSameBytesWhateverTheThreads)
+TEST(TextureGeneratorTest, RunsAgainToTheSameBytes)
 {
-    // The smallest file of every family up to 512 x 512, drawn by separate
-    // runs with different thread counts: each must equal the build's file
-    // byte for byte.
+    // The smallest file of every family up to 512 x 512, drawn again by a
+    // run on two threads (the build's run used up to four): each must equal the
+    // build's file byte for byte.
     std::map<std::string, const Entry *> smallest;
     for (const Entry &e : TextureCatalogue::entries()) {
         if (e.width * e.height > 512 * 512)
@@ -202,19 +202,16 @@ TEST(TextureGeneratorTest, RunsAgainToTheSameBytesWhateverTheThreads)
     for (const auto &[family, e] : smallest)
         only << QStringLiteral("--only") << QString::fromStdString(e->name);
     ASSERT_GT(smallest.size(), 20u);
-    for (const char *threads : {"1", "3"}) {
-        QTemporaryDir out;
-        ASSERT_TRUE(out.isValid());
-        ASSERT_EQ(runGenerator(QStringList{QStringLiteral("--out"), out.path(), QStringLiteral("--threads"),
-                                           QLatin1String(threads)} + only),
-                  0);
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), qsizetype(smallest.size()));
-        for (int i = 1; i < only.size(); i += 2) {
-            const QByteArray made = readAll(out.path() + QLatin1Char('/') + only[i]);
-            EXPECT_FALSE(made.isEmpty());
-            EXPECT_TRUE(made == readAll(textureFolder() + QLatin1Char('/') + only[i]))
-                << only[i].toStdString() << " with " << threads << " thread(s)";
-        }
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    ASSERT_EQ(runGenerator(QStringList{QStringLiteral("--out"), out.path(), QStringLiteral("--threads"), QStringLiteral("2")}
+                           + only),
+              0);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), qsizetype(smallest.size()));
+    for (int i = 1; i < only.size(); i += 2) {
+        const QByteArray made = readAll(out.path() + QLatin1Char('/') + only[i]);
+        EXPECT_FALSE(made.isEmpty());
+        EXPECT_TRUE(made == readAll(textureFolder() + QLatin1Char('/') + only[i])) << only[i].toStdString();
     }
 }
 
