@@ -5,20 +5,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace TavinorFilter {
 
 namespace {
-
-bool CopyPath(char (&field)[kPathCapacity], const std::string &path)
-{
-    std::memset(field, 0, sizeof field);
-    // A path that does not fit is refused, never cut and used.
-    if (path.size() >= kPathCapacity || path.find('\0') != std::string::npos)
-        return false;
-    std::memcpy(field, path.data(), path.size());
-    return true;
-}
 
 bool BuildFileName(std::string &name, bool result)
 {
@@ -49,12 +40,21 @@ int16_t BuildImagePath(char (&field)[kPathCapacity], bool result)
     std::string name;
     if (!MakePluginTempFolder(folder, true) || !BuildFileName(name, result))
         return kErrGeneral;
-    if (!CopyPath(field, JoinPath(folder, name)))
+    if (!StorePath(field, JoinPath(folder, name)))
         return kErrGeneral;
     return kNoErr;
 }
 
 } // namespace
+
+bool StorePath(char (&field)[kPathCapacity], const std::string &path)
+{
+    std::memset(field, 0, sizeof field);
+    if (path.size() >= kPathCapacity || path.find('\0') != std::string::npos)
+        return false;
+    std::memcpy(field, path.data(), path.size());
+    return true;
+}
 
 bool MakePluginTempFolder(std::string &folder, bool clear)
 {
@@ -75,7 +75,7 @@ bool MakePluginTempFolder(std::string &folder, bool clear)
     std::string created;
     if (!System().CreateRunFolder(temp, created))
         return false;
-    if (!CopyPath(g.szRunFolder, created)) {
+    if (!StorePath(g.szRunFolder, created)) {
         System().RemoveFolder(created);
         return false;
     }
@@ -144,31 +144,40 @@ int16_t BuildResultImagePath()
     return BuildImagePath(RequireGlobals().szResultImagePath, true);
 }
 
-int16_t OpenExportFile()
+int16_t OpenImageFile(int32_t &file, const char *path, bool forWriting)
 {
-    SPluginGlobals &g = RequireGlobals();
-    if (g.nExportFile != -1) {
-        const bool closed = System().Close(g.nExportFile);
-        g.nExportFile = -1;
+    if (file != -1) {
+        const bool closed = System().Close(file);
+        file = -1;
         if (!closed)
             return kErrOpen;
     }
-    Require(g.szExportImagePath[0] != '\0');
-    const int32_t file = System().OpenForWriting(g.szExportImagePath);
-    if (file < 0)
+    Require(path != nullptr && path[0] != '\0');
+    const int32_t opened = forWriting ? System().OpenForWriting(path) : System().OpenForReading(path);
+    if (opened < 0)
         return kErrOpen;
-    g.nExportFile = file;
+    file = opened;
     return kNoErr;
+}
+
+int16_t CloseImageFile(int32_t &file)
+{
+    if (file == -1)
+        return kNoErr;
+    const bool closed = System().Close(file);
+    file = -1;
+    return closed ? kNoErr : kErrGeneral;
+}
+
+int16_t OpenExportFile()
+{
+    SPluginGlobals &g = RequireGlobals();
+    return OpenImageFile(g.nExportFile, g.szExportImagePath, true);
 }
 
 int16_t CloseExportFile()
 {
-    SPluginGlobals &g = RequireGlobals();
-    if (g.nExportFile == -1)
-        return kNoErr;
-    const bool closed = System().Close(g.nExportFile);
-    g.nExportFile = -1;
-    return closed ? kNoErr : kErrGeneral;
+    return CloseImageFile(RequireGlobals().nExportFile);
 }
 
 int16_t WriteFileBytes(const void *data, uint64_t bytes)
@@ -270,11 +279,12 @@ int16_t TestAbort()
     return kNoErr;
 }
 
-int16_t WriteExportImage()
+int16_t ConvertImageByTiles(int direction, const std::function<int16_t(IConvertBuffer &, int32_t, int32_t)> &begin,
+                            const std::function<int16_t(IConvertBuffer &, const STileRect &)> &tile)
 {
     SPluginGlobals &g = RequireGlobals();
     const FilterRecord *record = g.pFilterRecord;
-    if (!CreateExportConverter())
+    if (!(direction == eExport ? CreateExportConverter() : CreateImportConverter()))
         return kErrGeneral;
     IConvertBuffer *converter = g.pConverter;
     int16_t code = kNoErr;
@@ -283,9 +293,12 @@ int16_t WriteExportImage()
             code = kErrGeneral;
             break;
         }
+        // The host side's channels must be the document's planes or its layer planes.
         const uint32_t tileWidth = converter->GetMaxPixels();
-        const int32_t channels = (int32_t)converter->GetSrcChannels();
-        if (tileWidth == 0 || (channels != record->planes && channels != record->outLayerPlanes)) {
+        const int32_t channels =
+            (int32_t)(direction == eExport ? converter->GetSrcChannels() : converter->GetDstChannels());
+        const int16_t layerPlanes = direction == eExport ? record->outLayerPlanes : record->inLayerPlanes;
+        if (tileWidth == 0 || (channels != record->planes && channels != layerPlanes)) {
             code = kErrGeneral;
             break;
         }
@@ -294,21 +307,10 @@ int16_t WriteExportImage()
         GetImageSize(record, &height, &width);
         const int64_t tiles = width / tileWidth + (width % tileWidth != 0 ? 1 : 0);
 
-        SPnmHeader header;
-        converter->GetDstHeader(header, width, height);
-        code = WritePnmHeader(header);
+        code = begin(*converter, width, height);
         for (int64_t row = 0; row < height && code == kNoErr; ++row) {
-            for (int64_t tile = 0; tile < tiles && code == kNoErr; ++tile) {
-                const STileRect rect = MakeTileRect(tile, tileWidth, width, row, 0, channels);
-                const void *data = nullptr;
-                int32_t rowBytes = 0;
-                code = ReadTile(rect, &data, &rowBytes);
-                if (code != kNoErr)
-                    break;
-                uint64_t bytes = rowBytes > 0 ? (uint64_t)rowBytes : 0;
-                code = ConvertTile(&data, &bytes, (uint32_t)GetTileWidth(rect));
-                if (code == kNoErr)
-                    code = WriteFileBytes(data, bytes);
+            for (int64_t t = 0; t < tiles && code == kNoErr; ++t) {
+                code = tile(*converter, MakeTileRect(t, tileWidth, width, row, 0, channels));
                 if (code == kNoErr)
                     code = TestAbort();
             }
@@ -316,6 +318,28 @@ int16_t WriteExportImage()
     } while (false);
     DeleteConverter();
     return code;
+}
+
+int16_t WriteExportImage()
+{
+    return ConvertImageByTiles(
+        eExport,
+        [](IConvertBuffer &converter, int32_t width, int32_t height) -> int16_t {
+            SPnmHeader header;
+            converter.GetDstHeader(header, width, height);
+            return WritePnmHeader(header);
+        },
+        [](IConvertBuffer &, const STileRect &rect) -> int16_t {
+            const void *data = nullptr;
+            int32_t rowBytes = 0;
+            int16_t code = ReadTile(rect, &data, &rowBytes);
+            uint64_t bytes = rowBytes > 0 ? (uint64_t)rowBytes : 0;
+            if (code == kNoErr)
+                code = ConvertTile(&data, &bytes, (uint32_t)GetTileWidth(rect));
+            if (code == kNoErr)
+                code = WriteFileBytes(data, bytes);
+            return code;
+        });
 }
 
 } // namespace TavinorFilter

@@ -247,6 +247,7 @@ void DoStart()
     SPluginGlobals &g = RequireGlobals();
     // Every Start works in a folder of its own, made by the first path builder.
     std::memset(g.szRunFolder, 0, sizeof g.szRunFolder);
+    bool applicationMayRun = false;
     do {
         if (!StoreResult(BuildExportImagePath()))
             break;
@@ -254,14 +255,28 @@ void DoStart()
             break;
         if (!StoreResult(OpenExportFile()))
             break;
-        const bool exported = StoreResult(WriteExportImage());
+        bool handedOff = StoreResult(WriteExportImage());
+        if (handedOff)
+            handedOff = StoreResult(WriteLifFile());
         if (!StoreResult(CloseExportFile()))
             break;
-        if (!exported)
+        if (!handedOff)
             break;
+        if (!StoreResult(LaunchApplicationAndWait(g.pFilterRecord->platformData, g.szLifPath, true,
+                                                  &applicationMayRun)))
+            break;
+        // No result: the user left the application without sending one back.
+        if (OpenResultFile() != kNoErr)
+            break;
+        StoreResult(ReadResultImage());
+        StoreResult(CloseResultFile());
     } while (false);
     StoreResult(EndFilterRects());
-    RemoveRunFolder();
+    // The folder goes with the run, unless the application may still use it.
+    if (applicationMayRun)
+        std::memset(g.szRunFolder, 0, sizeof g.szRunFolder);
+    else
+        RemoveRunFolder();
 }
 
 void DoFinish()

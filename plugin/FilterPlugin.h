@@ -8,6 +8,7 @@
 #include "FilterHost.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace TavinorFilter {
@@ -88,6 +89,9 @@ void SetMaskRect(const STileRect &rect);
 void GetImageSize(const FilterRecord *record, int32_t *height, int32_t *width);
 
 // Temporary folder, names and paths.
+// Copies path into a path field; a path that does not fit is refused
+// (the field is left empty), never cut.
+bool StorePath(char (&field)[kPathCapacity], const std::string &path);
 bool MakePluginTempFolder(std::string &folder, bool clear);
 void ClearFolder(const std::string &folder);
 // Removes the running Start's folder with its files and forgets it.
@@ -98,6 +102,17 @@ bool BuildExportFileName(std::string &name);
 bool BuildResultFileName(std::string &name);
 int16_t BuildExportImagePath();
 int16_t BuildResultImagePath();
+
+// The image files: opened (after closing one still open) into a descriptor field.
+int16_t OpenImageFile(int32_t &file, const char *path, bool forWriting);
+int16_t CloseImageFile(int32_t &file);
+
+// Both directions of conversion: makes the direction's converter, checks it
+// against the document's planes, runs begin (the header) and then tile for
+// every tile of every row, asking the host's abort callback after each; the
+// first failure ends it. The converter is deleted at the end.
+int16_t ConvertImageByTiles(int direction, const std::function<int16_t(IConvertBuffer &, int32_t, int32_t)> &begin,
+                            const std::function<int16_t(IConvertBuffer &, const STileRect &)> &tile);
 
 // Export.
 int16_t OpenExportFile();
@@ -112,6 +127,34 @@ int16_t ReadTile(const STileRect &rect, const void **data, int32_t *rowBytes);
 int16_t ConvertTile(const void **data, uint64_t *bytes, uint32_t pixels);
 int16_t WriteFileBytes(const void *data, uint64_t bytes);
 int16_t TestAbort();
+
+// Hand-off file.
+int16_t WriteLifFile();
+
+// Starting the application and waiting for its end.
+class FilterProcess;
+class MessageSource;
+// The folder of the application from plugin.ini, ending with a separator.
+bool ReadApplicationPath(std::string &path);
+// Starts the application with the hand-off file and, when wait is set, pumps
+// the host's messages until it has ended. *applicationMayRun tells whether
+// the application may still be running when this returns.
+int16_t LaunchApplicationAndWait(const HostPlatformData *platform, const char *handOffPath, bool wait,
+                                 bool *applicationMayRun);
+// The wait loop: 0 when the process has ended, -30901 after a quit message
+// (posted again for the host), -50 when the queue cannot be read.
+int16_t WaitForApplication(MessageSource &source, FilterProcess &process);
+
+// Result import.
+int16_t OpenResultFile();
+int16_t CloseResultFile();
+int16_t ReadResultImage();
+bool CreateImportConverter();
+int16_t ReadPnmHeader(SPnmHeader &header);
+int16_t ReadHeaderToken(char *buffer, size_t size);
+int16_t ReadFileTile(const STileRect &rect, IConvertBuffer *converter);
+int16_t ConvertFileTile(const STileRect &rect, IConvertBuffer *converter);
+int16_t WriteTile(const STileRect &rect, IConvertBuffer *converter);
 
 } // namespace TavinorFilter
 

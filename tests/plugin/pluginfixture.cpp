@@ -1,6 +1,7 @@
 #include "pluginfixture.h"
 
 #include <cstdlib>
+#include <unistd.h>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,76 @@ bool RecordingSystem::TempPath(std::string &path)
     return true;
 }
 
+bool RecordingSystem::ProfileFolder(std::string &path)
+{
+    path = profilePath;
+    return !path.empty();
+}
+
+int32_t RecordingSystem::OpenForWriting(const std::string &path)
+{
+    const int32_t file = PosixFilterSystem::OpenForWriting(path);
+    if (std::filesystem::path(path).filename() == "Data.lif")
+        m_handOffFile = file;
+    return file;
+}
+
+int64_t RecordingSystem::Write(int32_t file, const void *data, int64_t bytes)
+{
+    if (failHandOffWrite && file == m_handOffFile && bytes > 1)
+        return PosixFilterSystem::Write(file, data, bytes / 2);
+    return PosixFilterSystem::Write(file, data, bytes);
+}
+
+namespace {
+
+class StubProcess final : public TavinorFilter::FilterProcess {
+public:
+    explicit StubProcess(bool ends) : m_ends(ends) {}
+    bool HasEnded() override { return m_ends; }
+
+private:
+    bool m_ends;
+};
+
+class ScriptedSource final : public TavinorFilter::MessageSource {
+public:
+    explicit ScriptedSource(RecordingSystem &owner) : m_owner(owner) {}
+    TavinorFilter::WaitEvent Next(intptr_t *quitCode) override
+    {
+        if (m_owner.scriptPosition < m_owner.script.size()) {
+            *quitCode = 42;
+            return m_owner.script[m_owner.scriptPosition++];
+        }
+        return TavinorFilter::WaitEvent::Tick;
+    }
+    void Dispatch() override { ++m_owner.dispatched; }
+    void RepostQuit(intptr_t quitCode) override { m_owner.repostedQuits.push_back(quitCode); }
+
+private:
+    RecordingSystem &m_owner;
+};
+
+} // namespace
+
+std::unique_ptr<TavinorFilter::FilterProcess> RecordingSystem::StartProcess(const std::string &executable,
+                                                                            const std::string &argument)
+{
+    if (!stubLaunch)
+        return PosixFilterSystem::StartProcess(executable, argument);
+    launches.push_back({executable, argument, ReadFile(argument)});
+    if (onLaunch)
+        onLaunch(argument);
+    return std::make_unique<StubProcess>(processEnds);
+}
+
+std::unique_ptr<TavinorFilter::MessageSource> RecordingSystem::OpenMessageSource(const HostPlatformData *platform)
+{
+    if (!stubLaunch)
+        return PosixFilterSystem::OpenMessageSource(platform);
+    return std::make_unique<ScriptedSource>(*this);
+}
+
 bool RecordingSystem::CreateRunFolder(const std::string &parent, std::string &folder)
 {
     const bool ok = PosixFilterSystem::CreateRunFolder(parent, folder);
@@ -69,6 +140,35 @@ void RecordingSystem::ShowAboutBox(const HostPlatformData *, const std::string &
 void RecordingSystem::ShowStringAlert(int stringId, const char *replacement)
 {
     alerts.emplace_back(stringId, replacement ? replacement : "");
+}
+
+PluginFixture::PluginFixture() : m_scope(&system)
+{
+    std::filesystem::create_directories(TempPath());
+    system.tempPath = TempPath();
+    system.profilePath = temp.path() + "/home";
+    InstallApplication(false);
+}
+
+void PluginFixture::InstallApplication(bool standIn)
+{
+    std::filesystem::create_directories(AppFolder());
+    const std::string executable = AppFolder() + "/Tavinor";
+    std::filesystem::remove(executable);
+    if (standIn) {
+        if (symlink(TAVINOR_FILTER_STANDIN, executable.c_str()) != 0)
+            throw std::runtime_error("no stand-in");
+    } else {
+        WriteFile(executable, "");
+    }
+    system.stubLaunch = !standIn;
+    WritePluginIni("[General]\r\nApplicationPath=" + AppFolder() + "\r\n");
+}
+
+void PluginFixture::WritePluginIni(const std::string &bytes)
+{
+    std::filesystem::create_directories(system.profilePath + "/Tavinor");
+    WriteFile(system.profilePath + "/Tavinor/plugin.ini", bytes);
 }
 
 std::string Be16(std::initializer_list<unsigned> samples)

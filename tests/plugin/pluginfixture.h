@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,9 +32,28 @@ private:
 std::string ReadFile(const std::string &path);
 void WriteFile(const std::string &path, const std::string &bytes);
 
+// POSIX services that record what the plug-in did. With stubLaunch set no
+// process is started: the launch is recorded (with the hand-off file as it
+// was then), onLaunch may write a result, and the wait follows script.
 class RecordingSystem : public TavinorFilter::PosixFilterSystem {
 public:
+    struct Launch {
+        std::string executable;
+        std::string argument;
+        std::string handOff; // the hand-off file's bytes at the launch
+    };
+
     std::string tempPath;                        // the temporary path when set
+    std::string profilePath;                     // the user's profile folder
+    bool stubLaunch = true;
+    std::function<void(const std::string &handOffPath)> onLaunch;
+    bool processEnds = true;                     // the stub process has ended by the first tick
+    std::vector<TavinorFilter::WaitEvent> script; // events before the ticks
+    size_t scriptPosition = 0;
+    std::vector<intptr_t> repostedQuits;
+    int dispatched = 0;
+    bool failHandOffWrite = false;               // writes to Data.lif come up short
+    std::vector<Launch> launches;
     bool throwOnTempPath = false;                // memory runs out there
     std::vector<std::string> runFolders;         // every folder the plug-in made
     std::vector<unsigned> runFolderModes;        // their permission bits when made
@@ -42,10 +62,19 @@ public:
     std::vector<std::pair<int, std::string>> alerts;
 
     bool TempPath(std::string &path) override;
+    bool ProfileFolder(std::string &path) override;
+    int32_t OpenForWriting(const std::string &path) override;
+    int64_t Write(int32_t file, const void *data, int64_t bytes) override;
+    std::unique_ptr<TavinorFilter::FilterProcess> StartProcess(const std::string &executable,
+                                                               const std::string &argument) override;
+    std::unique_ptr<TavinorFilter::MessageSource> OpenMessageSource(const HostPlatformData *platform) override;
     bool CreateRunFolder(const std::string &parent, std::string &folder) override;
     bool RemoveFile(const std::string &path) override;
     void ShowAboutBox(const HostPlatformData *platform, const std::string &text) override;
     void ShowStringAlert(int stringId, const char *replacement) override;
+
+private:
+    int32_t m_handOffFile = -1;
 };
 
 // Installs a system for the lifetime of the scope.
@@ -58,17 +87,26 @@ private:
     TavinorFilter::FilterSystem *m_previous;
 };
 
-// Every test runs with recording services whose temporary path is a fresh folder.
+// Every test runs with recording services in a fresh folder: tmp/ is the
+// temporary path, home/ the profile folder, whose plugin.ini names the
+// application folder "Tavinor app" (a space in it on purpose).
 class PluginFixture : public ::testing::Test {
 protected:
-    PluginFixture() : m_scope(&system) { system.tempPath = temp.path(); }
+    PluginFixture();
+
+    // An application folder holding an executable: the real stand-in
+    // program, or an empty file for stubbed launches.
+    void InstallApplication(bool standIn);
+    void WritePluginIni(const std::string &bytes);
+    std::string TempPath() const { return temp.path() + "/tmp"; }
+    std::string AppFolder() const { return temp.path() + "/Tavinor app"; }
 
     // The record the plug-in keeps in the host's data handle.
     static const TavinorFilter::SPluginGlobals &Globals(const FakeFilterHost &host)
     {
         return *static_cast<const TavinorFilter::SPluginGlobals *>(host.globalsBlock());
     }
-    bool TempFolderEmpty() const { return std::filesystem::is_empty(temp.path()); }
+    bool TempFolderEmpty() const { return std::filesystem::is_empty(TempPath()); }
 
     TempDir temp;
     RecordingSystem system;

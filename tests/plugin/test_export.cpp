@@ -165,7 +165,7 @@ TEST_F(ExportTest, EachStartWorksInANewPrivateFolderRemovedAtTheEnd)
     ASSERT_EQ(system.runFolders.size(), 2u);
     EXPECT_NE(system.runFolders[0], system.runFolders[1]);
     for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(system.runFolders[i].rfind(temp.path() + "/tavinorfilter-", 0), 0u);
+        EXPECT_EQ(system.runFolders[i].rfind(TempPath() + "/tavinorfilter-", 0), 0u);
         EXPECT_EQ(system.runFolderModes[i] & 0777u, 0700u);
     }
     EXPECT_TRUE(TempFolderEmpty());
@@ -175,7 +175,7 @@ TEST_F(ExportTest, EachStartWorksInANewPrivateFolderRemovedAtTheEnd)
 TEST_F(ExportTest, PathThatDoesNotFitIsRefusedNotCut)
 {
     // A temporary path whose run folder fits but whose file path does not.
-    std::string deep = temp.path();
+    std::string deep = TempPath();
     while (deep.size() < 230)
         deep += "/" + std::string(std::min<size_t>(40, 230 - deep.size()), 'd');
     std::filesystem::create_directories(deep);
