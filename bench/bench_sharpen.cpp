@@ -1,7 +1,9 @@
 // Sharpening kernels on the shared 6000 x 4000 picture, controls at their
-// catalogue defaults (kernels without a catalogue entry at mid strength),
-// in megapixels per second on 1 and on 8 threads.
+// catalogue defaults (kernels without a catalogue entry at mid strength, the
+// edge enhancers at a radius of 10 pixels, the directional sharpening along a
+// 400-pixel line), in megapixels per second on 1 and on 8 threads.
 #include "MP_calc.h"
+#include "MP_tables.h"
 #include "kernelparams.h"
 #include "bench_support.h"
 #include "testpicture.h"
@@ -43,6 +45,74 @@ void BM_MaskHDLumSharpen(benchmark::State &state)
     Bench::runKernel(state, "MP_calcPixelMaskHDLumSharpen", *p, (int)state.range(0));
 }
 
+// Local min-max sharpening: strength 0.5 (SubSharpen: edge weight 0.5).
+void BM_Sharpen(benchmark::State &state)
+{
+    const auto p = record();
+    p->p[0][0] = 0.5f;
+    TestKernel::setFlatCurve(*p, 1);
+    TestKernel::setLayer(*p, 2);
+    Bench::runKernel(state, "MP_calcPixelSharpen", *p, (int)state.range(0));
+}
+
+void BM_SubSharpen(benchmark::State &state)
+{
+    const auto p = record();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.5f;
+    Bench::runKernel(state, "MP_calcPixelSubSharpen", *p, (int)state.range(0));
+}
+
+// Edge enhancers: radius control 0.04, 10 pixels at calculation quality 0.5.
+void runEnhancer(benchmark::State &state, const char *name, int layerSlot, void (*controls)(MP_Params &))
+{
+    MP_UI_Init("", 1); // the spatial weights read the engine's exponential table
+    const auto p = record();
+    p->p[0][0] = 0.04f;
+    controls(*p);
+    TestKernel::setLayer(*p, layerSlot);
+    Bench::runKernel(state, name, *p, (int)state.range(0));
+}
+
+void BM_Enhance(benchmark::State &state)
+{
+    runEnhancer(state, "MP_calcPixelEnhance", 4, [](MP_Params &p) {
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        TestKernel::setFlatCurve(p, 3);
+    });
+}
+
+// Chosen colour grey: every pixel of the picture is near enough to be
+// enhanced.
+void BM_ColorEnhance(benchmark::State &state)
+{
+    runEnhancer(state, "MP_calcPixelColorEnhance", 4, [](MP_Params &p) {
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.5f;
+    });
+}
+
+void BM_ArtworkEnhance(benchmark::State &state)
+{
+    runEnhancer(state, "MP_calcPixelArtworkEnhance", 2, [](MP_Params &p) { p.p[1][0] = 0.5f; });
+}
+
+// A horizontal line of 400 pixels: 100 samples per pixel.
+void BM_DirSharpen(benchmark::State &state)
+{
+    const auto p = record();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.4f;
+    p->p[1][1] = 0.5f;
+    p->p[1][2] = 0.4f + 400.0f / (float)picture().width;
+    p->p[1][3] = 0.5f;
+    TestKernel::setFlatCurve(*p, 2);
+    TestKernel::setLayer(*p, 3);
+    Bench::runKernel(state, "MP_calcPixelDirSharpen", *p, (int)state.range(0));
+}
+
 } // namespace
 
 // Arg: the number of tasks a pass is cut into.
@@ -50,3 +120,9 @@ BENCHMARK(BM_HDLumSharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::
 BENCHMARK(BM_UHDLumSharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MaskHDLumSharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDSharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SubSharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Enhance)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColorEnhance)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArtworkEnhance)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DirSharpen)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -75,7 +75,7 @@ Image runKernel(const Kernel &k, Image src, const MP_Params &p)
 
 unsigned short px(const Image &img, int x, int y, int c) { return img.data[((size_t)y * img.width + x) * 3 + c]; }
 
-unsigned short roundTrip(unsigned short v) { return (unsigned short)(int)(65535.0f * ((float)v * 1.5259022e-5f)); }
+using TestPicture::roundTrip;
 
 // A geometry set far outside the image: every pixel keeps opacity 1, but a
 // set is active, so the driver takes its full main pass.

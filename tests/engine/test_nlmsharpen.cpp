@@ -54,21 +54,11 @@ Image run(const Kernel &k, Image src, MP_Params p)
     return dst;
 }
 
-unsigned short roundTrip(unsigned short v) { return (unsigned short)(int)(65535.0f * ((float)v * 1.5259022e-5f)); }
-
-Image greyStep(int width, int height, int edge, unsigned short dark, unsigned short bright)
-{
-    Image img = TestPicture::uniform(width, height, dark);
-    for (int y = 0; y < height; ++y)
-        for (int x = edge; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                img.at(x, y, c) = bright;
-    return img;
-}
+using TestPicture::roundTrip;
 
 TEST_F(NlmSharpenTest, StepEdgeGainsContrastOnBothSides)
 {
-    const Image src = greyStep(48, 32, 24, 20000, 40000);
+    const Image src = TestPicture::stepEdge(48, 32, 24, 20000, 40000);
     for (const Kernel &k : kAll) {
         Image out = run(k, src, record(k, src, 1.0f, k.quality));
         for (int y = 0; y < src.height; ++y)
