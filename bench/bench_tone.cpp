@@ -1,6 +1,7 @@
 // Tone and colour kernels on the shared 6000 x 4000 picture, run through the
-// dispatcher at 1 and 8 threads: colour-space conversion and the merge of an
-// effect image at opacity 50.
+// dispatcher at 1 and 8 threads: colour-space conversion, the merge of an
+// effect image at opacity 50, black and white points, tone curves and
+// saturation.
 #include "MP_calc.h"
 #include "bench_support.h"
 #include "kernelparams.h"
@@ -93,5 +94,83 @@ void BM_CompositeMerge(benchmark::State &state)
     Bench::setMegapixelRate(state, img.width, img.height);
 }
 TONE_BENCHMARK(BM_CompositeMerge);
+
+// A six-point S-curve in a spline slot.
+void sCurve(MP_Params &p, int slot)
+{
+    const float ys[6] = {0.0f, 0.15f, 0.35f, 0.65f, 0.85f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[slot][2 * i] = 0.2f * (float)i;
+        p.p[slot][2 * i + 1] = ys[i];
+    }
+}
+
+void BM_bwpoint(benchmark::State &state)
+{
+    runKernel(state, "MP_calcPixelbwpoint", [](MP_Params &p) { p.lummin = 0.1f, p.lummax = 0.9f; });
+}
+TONE_BENCHMARK(BM_bwpoint);
+
+void BM_WeighedBW(benchmark::State &state)
+{
+    runKernel(state, "MP_calcPixelWeighedBW", [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        TestKernel::setLayer(p, 1);
+    });
+}
+TONE_BENCHMARK(BM_WeighedBW);
+
+void BM_GradationLagrange(benchmark::State &state)
+{
+    runKernel(state, "MP_calcPixelGradationLagrange", [](MP_Params &p) {
+        sCurve(p, 0);
+        TestKernel::setLayer(p, 1);
+    });
+}
+TONE_BENCHMARK(BM_GradationLagrange);
+
+void BM_GradationLagrangeOpacity50(benchmark::State &state)
+{
+    runKernel(state, "MP_calcPixelGradationLagrange", [](MP_Params &p) {
+        sCurve(p, 0);
+        TestKernel::setLayer(p, 1, 0.0f, 50.0f);
+    });
+}
+TONE_BENCHMARK(BM_GradationLagrangeOpacity50);
+
+void BM_AdjustLuminance(benchmark::State &state)
+{
+    runKernel(state, "MP_calcPixelAdjustLuminance", [](MP_Params &p) {
+        for (int k = 0; k < 8; ++k)
+            p.p[k][0] = 0.1f * (float)(k + 1) + 0.02f;
+        TestKernel::setLayer(p, 8);
+    });
+}
+TONE_BENCHMARK(BM_AdjustLuminance);
+
+// Strength at the catalogue default, mask of 1.
+void saturationControls(MP_Params &p)
+{
+    p.p[0][0] = 0.5625f;
+    TestKernel::setFlatCurve(p, 1, 1.0f);
+    TestKernel::setLayer(p, 2);
+}
+
+void BM_ColorIntensity(benchmark::State &state) { runKernel(state, "MP_calcPixelColorIntensity", saturationControls); }
+TONE_BENCHMARK(BM_ColorIntensity);
+
+void BM_ColorVibrance(benchmark::State &state) { runKernel(state, "MP_calcPixelColorVibrance", saturationControls); }
+TONE_BENCHMARK(BM_ColorVibrance);
+
+// The film-type pass: a tint colour at strength 0.3.
+void BM_ColorMix(benchmark::State &state)
+{
+    runKernel(state, "MP_calcPixelColorMix", [](MP_Params &p) {
+        p.p[0][0] = 0.3f;
+        p.p[1][2] = 0.9f, p.p[1][3] = 0.7f, p.p[1][4] = 0.4f;
+        TestKernel::setLayer(p, 2);
+    });
+}
+TONE_BENCHMARK(BM_ColorMix);
 
 } // namespace

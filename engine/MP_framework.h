@@ -334,20 +334,28 @@ inline MP_RGBf MP_ApplyLayerAndGeometry(const MP_PixelTail &t, int x, int y, MP_
     return MP_ApplyLayerAndGeometry(t, colour0, colourE, MP_PixelGeometryOpacity(t, x, y));
 }
 
-// One pixel of a full main pass: loads src, skips the effect where the
-// geometry opacity is 0 (writing the source back), otherwise computes
-// effect(colour0) -> MP_RGBf, blends and stores to dst.
+// One pixel of a full main pass over the base colour c0 (the source pixel
+// as a rule): where the geometry opacity is 0 the base is stored and the
+// effect skipped, otherwise effect(c0) -> MP_RGBf is blended over the base
+// and stored to dst.
 template <class Effect>
-inline void MP_FullPassPixel(const MP_PixelTail &t, const unsigned short *src, unsigned short *dst, int x, int y,
-                             Effect &&effect)
+inline void MP_FullPassPixelBase(const MP_PixelTail &t, MP_RGBf c0, unsigned short *dst, int x, int y,
+                                 Effect &&effect)
 {
-    const MP_RGBf c0 = MP_LoadRGB16(src);
     const float g = MP_PixelGeometryOpacity(t, x, y);
     if (!(g > 0.0f)) {
         MP_StoreRGB16(dst, c0);
         return;
     }
     MP_StoreRGB16(dst, MP_ApplyLayerAndGeometry(t, c0, effect(c0), g));
+}
+
+// The same with the source pixel src as the base.
+template <class Effect>
+inline void MP_FullPassPixel(const MP_PixelTail &t, const unsigned short *src, unsigned short *dst, int x, int y,
+                             Effect &&effect)
+{
+    MP_FullPassPixelBase(t, MP_LoadRGB16(src), dst, x, y, static_cast<Effect &&>(effect));
 }
 
 // --- The frame of a kernel run ----------------------------------------------

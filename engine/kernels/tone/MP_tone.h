@@ -16,6 +16,37 @@
 // Entries of a table indexed by a 16-bit value.
 constexpr int MP_TONE_TABLE = 65536;
 
+// Table index of a value in sample units: trunc(v), limited to 0..65535
+// (luminance weights summing to more than 1 could pass the last entry).
+inline int MP_SampleIndex(float v) { return v > 0.0f ? (v < 65535.0f ? (int)v : 65535) : 0; }
+// Table index of a value 0..1: trunc(65535 v), limited to 0..65535.
+inline int MP_UnitIndex(float v) { return MP_UnitToSample(v); }
+// The low 16 bits of trunc(v): an index taken modulo the table.
+inline int MP_WrappedIndex(float v) { return (int)v & 0xFFFF; }
+
+// Float luminance of a colour with the record's weights, summed from the left.
+inline float MP_Luminance(const MP_Params *params, MP_RGBf c)
+{
+    return params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
+}
+
+// The frame of a point kernel (one whose layer slot lies just before its
+// geometry slot): prepares the run, lets prepare() fill the pass variables and
+// run the table passes, then runs the full or the reduced main pass in the
+// row blocks of a main pass with progress after every eighth block. 0, or -1
+// when the geometry tables cannot be had (nothing written).
+template <class Prepare>
+int MP_RunPointKernel(MP_KernelRun &run, unsigned int width, unsigned int height, unsigned short *source,
+                      unsigned short *dest, MP_Params *params, int geometrySlot, MP_TaskFunc full,
+                      MP_TaskFunc reduced, void *vars, Prepare &&prepare)
+{
+    if (MP_BeginKernelRun(run, width, height, source, dest, params, geometrySlot) != 0)
+        return -1;
+    prepare();
+    MP_RunKernelMainPass(run, full, reduced, vars, 64, 8);
+    return 0;
+}
+
 // ---------------------------------------------------------------------------
 // Shared passes. Each runs on the task pool and returns when it is done; the
 // table passes cut the 65,536 entries into one range per task, the image
@@ -112,5 +143,34 @@ private:
     unsigned short *m_effect = nullptr;
     MP_Params m_block;
 };
+
+// ---------------------------------------------------------------------------
+// Passes of the black and white point and tone curve kernels (their pass
+// variables are their files' own).
+// ---------------------------------------------------------------------------
+extern "C" {
+// Stretch table of lummin..lummax over the entries [starty, endy).
+void MP_TaskPre1_calcPixelbwpoint(TaskFuncParams p);
+// Every sample of the rows through the stretch table.
+void MP_Task_calcPixelbwpoint(TaskFuncParams p);
+// The stretch through layer and geometry (full passes).
+void MP_Task_calcPixelautomaticbwpoint(TaskFuncParams p);
+void MP_Task_calcPixelmanualbwpoint(TaskFuncParams p);
+// WeighedBW: histogram of the rows' samples into histogram `part`, and the
+// fixed-point opacity merge of the source and the stretched copy.
+void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams p);
+void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams p);
+// percentbwpoint's tone curve, full and reduced.
+void MP_Task_calcPixelpercentbwpoint(TaskFuncParams p);
+void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams p);
+
+// Tone curves: the gain table of the spline p[0] over the entries
+// [starty, endy); the full pass (every curve kernel); the reduced passes on
+// raw samples (the spline curves) and on normalised samples (AdjustLuminance).
+void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams p);
+void MP_Task_calcPixelGradationLagrange(TaskFuncParams p);
+void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams p);
+void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams p);
+}
 
 #endif
