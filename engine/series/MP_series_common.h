@@ -28,6 +28,20 @@ inline int noiseResponse(const unsigned short *rm, const unsigned short *r0,
     return sUL + sUR + sDL + sDR - 2 * (sU + sL + sR + sD) + 4 * sC;
 }
 
+// The 14-bit luminance index of a pixel with the engine's luminance weights
+// (each x 16384, truncated): (R * wr + G * wg + B * wb) >> 16, limited to
+// 16383.
+struct LumIndex {
+    unsigned wr, wg, wb;
+    static LumIndex current();
+    unsigned sum(const unsigned short *p) const { return p[0] * wr + p[1] * wg + p[2] * wb; }
+    unsigned operator()(const unsigned short *p) const
+    {
+        const unsigned v = sum(p) >> 16;
+        return v > 16383u ? 16383u : v;
+    }
+};
+
 inline const unsigned short *row(const unsigned short *picture, int width, int y)
 {
     return picture + (size_t)y * (size_t)width * 3;
