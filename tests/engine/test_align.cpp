@@ -2,6 +2,7 @@
 // passes.
 #include "MP_align.h"
 #include "MP_zoom.h"
+#include "failing_alloc.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using TestPicture::Image;
@@ -403,6 +405,53 @@ TEST_F(GlobalAlignment, ResultCodesLeaveTheExposureUntouched)
         EXPECT_EQ(other.data, otherCopy.data);
         EXPECT_EQ(after, -7.0f);
     }
+}
+
+TEST_F(GlobalAlignment, WithoutWorkingMemoryTheExposureStaysAsItCame)
+{
+    const Image master = TestPicture::natural(96, 72, 23, 300.0f);
+    Image exposure = rolledRight(master, 3);
+    const Image copy = exposure;
+    const Bitmap ref = referenceOf(master);
+    float before = -3, after = -3;
+    int l = 1, t = 1, r = 1, b = 1;
+    FailingAlloc::Scope fail((size_t)96 * 72 * 8);
+    EXPECT_EQ(MP_UI_buildAlignmentZoom(1, nullptr, master.data.data(), exposure.pixels(), 96, 72, 0, &before,
+                                       &after, &l, &t, &r, &b, ref.data()),
+              -1);
+    EXPECT_TRUE(FailingAlloc::fired());
+    EXPECT_EQ(exposure.data, copy.data);
+    EXPECT_EQ(after, -3.0f);
+    EXPECT_EQ(l + t + r + b, 4);
+}
+
+TEST_F(GlobalAlignment, JobsOnSeveralExposuresAtOnceMatchOneAtATime)
+{
+    // The searches keep their state in their own memory: four jobs at once
+    // give what each gives alone.
+    const Image master = TestPicture::natural(96, 72, 24, 300.0f);
+    const Bitmap ref = referenceOf(master);
+    std::vector<Image> alone, together;
+    for (int i = 0; i < 4; ++i)
+        alone.push_back(rolledRight(master, i + 1));
+    together = alone;
+    auto job = [&](Image &e) {
+        float before = 0, after = 0;
+        int l, t, r, b;
+        MP_UI_buildAlignmentScroll(nullptr, master.data.data(), e.pixels(), 96, 72, &before, 1.0f, &after, &l, &t,
+                                   &r, &b, ref.data());
+        MP_UI_buildAlignmentMicroDetail(nullptr, master.data.data(), e.pixels(), 96, 72, 1, &before, &after,
+                                        ref.data());
+    };
+    for (Image &e : alone)
+        job(e);
+    std::vector<std::thread> threads;
+    for (Image &e : together)
+        threads.emplace_back([&job, &e] { job(e); });
+    for (auto &t : threads)
+        t.join();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(together[i].data, alone[i].data) << i;
 }
 
 // The exposure shows the master magnified by `zoom` about the centre.
