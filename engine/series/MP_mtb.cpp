@@ -40,23 +40,14 @@ void convert(const MtbKind &kind, const unsigned short *image, unsigned char *bi
         return;
     const mp_series::LumIndex lum = mp_series::LumIndex::current();
 
-    // Histogram on the sampling grid (every pixel when both steps are 1),
-    // turned into cumulative counts in place.
-    int64_t cumulative[kBins] = {};
+    // Histogram on the sampling grid (every pixel when both steps are 1).
+    int64_t cumulative[kBins];
     int colStep = 1, rowStep = 1;
     if (kind.sampled) {
         colStep = std::max(1, width / 400);
         rowStep = std::max(1, height / 400);
     }
-    int64_t n = 0;
-    for (int y = 0; y < height; y += rowStep) {
-        const unsigned short *row = mp_series::row(image, width, y);
-        for (int x = 0; x < width; x += colStep)
-            ++cumulative[lum(row + 3 * (size_t)x)];
-        n += (width + colStep - 1) / colStep;
-    }
-    for (int b = 1; b < kBins; ++b)
-        cumulative[b] += cumulative[b - 1];
+    const int64_t n = mp_series::cumulativeLumHistogram(image, width, height, colStep, rowStep, lum, cumulative);
 
     // Each level is searched from the previous level's bin on.
     float levels[11];
@@ -162,6 +153,22 @@ inline int median3(int a, int b, int c)
 } // namespace
 
 namespace mp_series {
+
+int64_t cumulativeLumHistogram(const unsigned short *image, int width, int height, int colStep,
+                               int rowStep, const LumIndex &lum, int64_t *cumulative)
+{
+    std::fill(cumulative, cumulative + kBins, 0);
+    int64_t n = 0;
+    for (int y = 0; y < height; y += rowStep) {
+        const unsigned short *r = row(image, width, y);
+        for (int x = 0; x < width; x += colStep)
+            ++cumulative[lum(r + 3 * (size_t)x)];
+        n += (width + colStep - 1) / colStep;
+    }
+    for (int b = 1; b < kBins; ++b)
+        cumulative[b] += cumulative[b - 1];
+    return n;
+}
 
 LumIndex LumIndex::current()
 {

@@ -42,6 +42,21 @@ struct LumIndex {
     }
 };
 
+// Cumulative histogram (16384 bins, cumulative[b] = pixels with an index up
+// to b) of the luminance index over the pixels at x = 0, colStep, ... and
+// y = 0, rowStep, ...; gives the number of pixels counted.
+int64_t cumulativeLumHistogram(const unsigned short *image, int width, int height, int colStep,
+                               int rowStep, const LumIndex &lum, int64_t *cumulative);
+
+// The weight-map brush's paint stroke with the brush type given (the
+// engine's brush type setting is not read or written).
+void paintBrush(int type, int width, int height, short *map, float cx, float cy, float radius,
+                float strength);
+
+// Colour ramp of 256 RGB48 entries through six key colours (0..1): entry i
+// at t = i / 256 * 5 between keys trunc(t) and trunc(t) + 1.
+void buildRamp(const float keys[6][3], unsigned short ramp[256][3]);
+
 inline const unsigned short *row(const unsigned short *picture, int width, int y)
 {
     return picture + (size_t)y * (size_t)width * 3;
