@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
+#   ./scripts/test.sh             the normal build in build/
+#   ./scripts/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer
+#                                 in build-sanitize/ (benchmarks not built)
+# Further arguments go to ctest (for example -R 'DispatchTest\.').
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+build=build
+config=(-DCMAKE_BUILD_TYPE=Release)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  build=build-sanitize
+  config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_SANITIZE=ON -DTAVINOR_BUILD_BENCH=OFF)
+  # Huge-allocation tests expect null from a refused allocation, not an abort;
+  # the sanitizer refuses beyond 4 GiB as a machine without over-commit would.
+  export ASAN_OPTIONS="allocator_may_return_null=1:max_allocation_size_mb=4096:detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+fi
+
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"

@@ -1,8 +1,9 @@
 #include "core/openclmanager.h"
 
+#include "MP_runtime.h"
+
 #include "core/enginelock.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -73,7 +74,9 @@ int OpenCLManager::executeKernel(const char *name, unsigned int width, unsigned 
                                  bool, bool)
 {
     CEngineLocker engineLock;
-    const auto started = std::chrono::steady_clock::now();
+    // The engine's stopwatch restarts with every run, also for a kernel that
+    // need not run; callers read it after the run.
+    MP_UI_SetTime();
 
     static char localkernelname[kNameCapacity];
     copyName(localkernelname, name);
@@ -126,8 +129,7 @@ int OpenCLManager::executeKernel(const char *name, unsigned int width, unsigned 
                                          bytesPerPixelOut, params, category, progressStart, progressDelta);
 
     if (MP_UI_GetShowExecuteKernelOutput() != 0) {
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        const double ms = MP_UI_GetTimeDifference();
         std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", ms, localkernelname, "CPU", "komplett", n, 500, result);
         std::fflush(stdout);
     }

@@ -169,6 +169,7 @@ FREE_IMAGE_FORMAT MP_FreeImage_GetFileType(const QString &path, int size)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
+    InstallFreeImageMessageHandler();
     return FreeImage_GetFileType(filePath(path).constData(), size);
 }
 
@@ -183,6 +184,9 @@ FIBITMAP *MP_FreeImage_Load(FREE_IMAGE_FORMAT format, const QString &path, int f
 {
     if (format == FIF_UNKNOWN || path.isEmpty())
         return nullptr;
+    // The decoder's messages tell a truncated file from a good one: the
+    // handler is in place before the first decode, whoever calls.
+    InstallFreeImageMessageHandler();
     return FreeImage_Load(format, filePath(path).constData(), flags);
 }
 

@@ -16,9 +16,9 @@
 // Installs the FreeImage message handler (once; later calls do nothing).
 // Plug-in messages (libtiff's warnings among them) then go to the logging
 // category "tavinor.freeimage" at debug level instead of standard output;
-// QT_LOGGING_RULES="tavinor.freeimage.debug=true" shows them. The program's
-// start calls this before any image is touched, as do the test and
-// benchmark mains.
+// QT_LOGGING_RULES="tavinor.freeimage.debug=true" shows them. The file-type
+// query and the decode below call it themselves before touching a file, so
+// every program recognises a truncated file from the decoder's messages.
 void InstallFreeImageMessageHandler();
 // Number of FreeImage messages received since the handler was installed.
 unsigned long long FreeImageMessageCount();

@@ -1,37 +1,44 @@
 #include "failing_alloc.h"
 
-#include <atomic>
 #include <cstdlib>
 
+// The program's malloc refuses the chosen allocation and forwards every other
+// call to the allocator that free expects: the sanitizer's when the program
+// runs under AddressSanitizer, else the C library's.
 extern "C" void *__libc_malloc(std::size_t size);
+extern "C" void *__interceptor_malloc(std::size_t size) __attribute__((weak));
 
+// The sanitizer runs malloc before its own start-up is complete, so malloc is
+// built without instrumentation and touches its state only through atomic
+// built-ins.
 namespace {
-std::atomic<std::size_t> g_size{0};
-std::atomic<int> g_count{0};
-std::atomic<bool> g_fired{false};
+std::size_t g_size = 0;
+int g_count = 0;
+bool g_fired = false;
 } // namespace
 
-extern "C" void *malloc(std::size_t size)
+extern "C" __attribute__((no_sanitize("address", "undefined"))) void *malloc(std::size_t size)
 {
-    if (size != 0 && size == g_size.load(std::memory_order_relaxed) && g_count.fetch_sub(1) == 1) {
-        g_size.store(0);
-        g_fired.store(true);
+    if (size != 0 && size == __atomic_load_n(&g_size, __ATOMIC_RELAXED)
+        && __atomic_fetch_sub(&g_count, 1, __ATOMIC_ACQ_REL) == 1) {
+        __atomic_store_n(&g_size, 0, __ATOMIC_RELEASE);
+        __atomic_store_n(&g_fired, true, __ATOMIC_RELEASE);
         return nullptr;
     }
-    return __libc_malloc(size);
+    return __interceptor_malloc ? __interceptor_malloc(size) : __libc_malloc(size);
 }
 
 namespace FailingAlloc {
 
 void failNth(std::size_t size, int n)
 {
-    g_fired.store(false);
-    g_count.store(n);
-    g_size.store(n > 0 ? size : 0);
+    __atomic_store_n(&g_fired, false, __ATOMIC_RELEASE);
+    __atomic_store_n(&g_count, n, __ATOMIC_RELEASE);
+    __atomic_store_n(&g_size, n > 0 ? size : 0, __ATOMIC_RELEASE);
 }
 
-void disarm() { g_size.store(0); }
+void disarm() { __atomic_store_n(&g_size, 0, __ATOMIC_RELEASE); }
 
-bool fired() { return g_fired.load(); }
+bool fired() { return __atomic_load_n(&g_fired, __ATOMIC_ACQUIRE); }
 
 } // namespace FailingAlloc

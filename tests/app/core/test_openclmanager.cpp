@@ -3,6 +3,9 @@
 #include "core/enginelock.h"
 #include "core/openclmanager.h"
 
+#include "MP_runtime.h"
+
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -187,6 +190,19 @@ TEST_F(ExecuteKernelTest, NeutralControlsOrCancelRunNothing)
     MP_UI_SetIsCalculatingCancelRequest(1);
     EXPECT_EQ(run(kRecorded, pixels), 0);
     EXPECT_EQ(g_calls, 0);
+}
+
+// The run restarts the engine's stopwatch first, also when the kernel need
+// not run, so a caller's reading after the run measures the run alone.
+TEST_F(ExecuteKernelTest, RunRestartsTheEngineStopwatch)
+{
+    params->p[0][0] = params->p[1][0] = params->p[2][0] = 0.5f; // neutral HSL: skipped
+    for (const char *name : {"MP_calcPixelHSL", kRecorded}) {
+        MP_UI_SetTime();
+        QThread::msleep(300);
+        run(name, pixels);
+        EXPECT_LT(MP_UI_GetTimeDifference(), 150.0) << name;
+    }
 }
 
 TEST_F(ExecuteKernelTest, TimingLineFormat)

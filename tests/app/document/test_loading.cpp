@@ -371,6 +371,35 @@ TEST_F(LoadingLoader, BadFilesGiveNullAndOneErrorEachWhileGoodOnesArrive)
     }
 }
 
+// The test program's main installs no FreeImage handler: the loader puts its
+// own in place before its first decode, so a JPEG cut in half is refused
+// (run alone, this test is the process's first decode).
+TEST_F(LoadingLoader, JpegCutInHalfIsRefusedWithoutAHandlerFromMain)
+{
+    recordMessages();
+    FIBITMAP *b = redTopBlueBottom(640, 480);
+    ASSERT_TRUE(save(b, FIF_JPEG, file("whole.jpg"), 95));
+    FreeImage_Unload(b);
+    QFile whole(file("whole.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    writeBytes(file("half.jpg"), bytes.left(bytes.size() / 2));
+
+    CImageLoader loader;
+    loader.m_iMaxThreads = 2;
+    loader.Enqueue(file("half.jpg"), true);
+    loader.Enqueue(file("whole.jpg"), true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 2u);
+    EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+    ASSERT_NE(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[1]), 640u);
+    FreeImage_Unload(loader.m_vecBitmaps[1]);
+    const auto errs = errors();
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_TRUE(errs[0].strMessage.startsWith(QStringLiteral("half.jpg: "))) << errs[0].strMessage.toStdString();
+}
+
 TEST_F(LoadingLoader, WavesKeepQueueOrderAndCheckModeDecodesNothing)
 {
     recordMessages();

@@ -1,0 +1,30 @@
+#include "ui/widgets/widgethost.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+IWidgetHost g_defaultWidgetHost;
+IWidgetHost *g_pWidgetHost = nullptr;
+
+} // namespace
+
+IWidgetHost *GetWidgetHost() { return g_pWidgetHost ? g_pWidgetHost : &g_defaultWidgetHost; }
+
+void SetWidgetHost(IWidgetHost *host) { g_pWidgetHost = host; }
+
+void IWidgetHost::ShowCrashMessage(const QString &text)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+QRect IWidgetHost::MainWindowGeometry() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}

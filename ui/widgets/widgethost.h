@@ -1,0 +1,63 @@
+// What the widget library and the application object ask of the main window
+// and its docks. The widget folders sit below the main window and never
+// include it; the main window installs a host once it exists.
+//
+// Until then, and in tests and tools without a main window, the default host
+// answers as if no main window existed: no document is interpreted, no
+// project is saved, there is no information dock, the show-information action
+// is unchecked, tool windows centre on the primary screen, and the crash
+// message is shown in a plain message box. Every call is safe at any time.
+#ifndef TAVINOR_UI_WIDGETS_WIDGETHOST_H
+#define TAVINOR_UI_WIDGETS_WIDGETHOST_H
+
+#include <QRect>
+#include <QString>
+
+class IWidgetHost
+{
+public:
+    virtual ~IWidgetHost() = default;
+
+    // --- main window ----------------------------------------------------------
+    // The main window exists: documents go to it instead of waiting for start-up.
+    virtual bool HasMainWindow() const { return false; }
+    // Opens what the text names (a path, an image list, a project, a hand-off
+    // file or a "-rawdevelopment " request). bStartDocument is true only for
+    // the document handed over by the start-up sequence.
+    virtual void InterpretReceivedMessage(const QString &message, bool bStartDocument) {}
+    // Saves the open project under path; false when nothing was saved (the
+    // main window refuses while its project-save action is disabled).
+    virtual bool SaveProjectFromFilePath(const QString &path) { return false; }
+
+    // The main window's geometry, on which tool windows centre. Without a main
+    // window: the primary screen's available geometry (empty without a screen).
+    virtual QRect MainWindowGeometry() const;
+
+    // --- information dock and show-information action -------------------------
+    // The HTML of the information dock's help text (empty without the dock).
+    virtual QString InfoDockHtml() const { return QString(); }
+    // Shows html as the information dock's help text.
+    virtual void UpdateInfoText(const QString &html) {}
+    // Shows or hides the information dock (tool windows hide it while they
+    // show their own copy of the help text).
+    virtual void SetInfoDockVisible(bool bVisible) {}
+    // The show-information action's check state.
+    virtual bool IsShowInfoActChecked() const { return false; }
+    // Sets the action without its signals, then shows the dock when the
+    // action is enabled and checked and hides it otherwise.
+    virtual void SetShowInfoActChecked(bool bChecked) {}
+    // Sets the action with its signals (a tool window's help button toggled).
+    virtual void ShowInfoClickedExternal(bool bShow) {}
+
+    // --- application object ---------------------------------------------------
+    // Shows the crash guard's message modally and returns when it is closed.
+    // The default is a box without parent, title or icon, with one OK button.
+    virtual void ShowCrashMessage(const QString &text);
+};
+
+// The installed host, or the default one; never null.
+IWidgetHost *GetWidgetHost();
+// Installs host (borrowed; the caller removes it with null before deleting it).
+void SetWidgetHost(IWidgetHost *host);
+
+#endif
