@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 namespace mp_align {
 
@@ -18,7 +17,7 @@ int Pass::begin(void *scratch, const unsigned short *master, unsigned short *exp
     const size_t pixels = (size_t)width * (size_t)height;
     auto *memory = static_cast<unsigned char *>(scratch);
     if (!memory) {
-        own_.reset(new (std::nothrow) unsigned char[pixels * 8]);
+        own_ = mp_series::allocate<unsigned char>(pixels * 8);
         if (!own_)
             return MP_ALIGN_NO_REFERENCE_OR_MEMORY;
         memory = own_.get();

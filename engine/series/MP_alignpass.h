@@ -4,6 +4,7 @@
 #define TAVINOR_MP_ALIGNPASS_H
 
 #include "MP_align.h"
+#include "MP_series_common.h"
 
 #include <cstddef>
 #include <memory>
@@ -66,7 +67,7 @@ public:
     int height() const { return height_; }
 
 private:
-    std::unique_ptr<unsigned char[]> own_;
+    mp_series::Buffer<unsigned char> own_;
     unsigned char *bitmap_ = nullptr;
     unsigned char *scratch_ = nullptr;
     unsigned short *work_ = nullptr;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 
 using mp_align::centreAt;
 using mp_align::centreOut;
@@ -262,9 +261,9 @@ int MP_UI_buildAlignmentZoom(int, void *scratch, const unsigned short *master,
     if (result == MP_ALIGN_NO_IMAGE)
         return result;
     float shownAfter = after ? *after : 0.0f;
-    std::unique_ptr<int[]> table;
+    mp_series::Buffer<int> table;
     if (result == 0) {
-        table.reset(new (std::nothrow) int[MP_ALIGN_ZOOM_TABLE_SIZE]);
+        table = mp_series::allocate<int>(MP_ALIGN_ZOOM_TABLE_SIZE);
         if (!table)
             result = MP_ALIGN_NO_REFERENCE_OR_MEMORY;
     }

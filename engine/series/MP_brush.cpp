@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 
 int MP_Brush_type = -1;
 int MP_Brush_sx = 0;
@@ -274,7 +273,7 @@ void MP_UI_BrushSmooth(int width, int height, short *map, float cx, float cy, fl
     // The brush square plus 35 pixels on every side.
     const int side = (int)(2 * b.r + 70);
     const ll wx = b.cx - b.r - 35, wy = b.cy - b.r - 35;
-    std::unique_ptr<short[]> window(new (std::nothrow) short[(size_t)side * (size_t)side]);
+    auto window = mp_series::allocate<short>((size_t)side * (size_t)side);
     if (!window)
         return;
     const bool wrap = MP_UI_GetPainterPanoramaMode() == 1;

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -82,7 +81,7 @@ void MP_convertToDeGhostMTB(const unsigned short *picture, unsigned char *bitmap
     if (!picture || !bitmap || width <= 0 || height <= 0)
         return;
     const mp_series::LumIndex lum = mp_series::LumIndex::current();
-    std::unique_ptr<int64_t[]> cumulative(new (std::nothrow) int64_t[kBins]);
+    auto cumulative = mp_series::allocate<int64_t>(kBins);
     if (!cumulative)
         return;
     const int64_t n = mp_series::cumulativeLumHistogram(picture, width, height, std::max(1, width / 400),
@@ -118,7 +117,7 @@ void MP_convertToDeGhostMTBlocal(const unsigned short *picture, unsigned char *b
     const mp_series::LumIndex lum = mp_series::LumIndex::current();
     // The grey values once; without room for them each window computes
     // them from the picture.
-    std::unique_ptr<unsigned short[]> greys(new (std::nothrow) unsigned short[(size_t)width * (size_t)height]);
+    auto greys = mp_series::allocate<unsigned short>((size_t)width * (size_t)height);
     if (greys)
         for (size_t i = 0; i < (size_t)width * (size_t)height; ++i)
             greys[i] = (unsigned short)greyOf(picture + 3 * i, method, lum);
@@ -179,7 +178,7 @@ int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, const u
     if (!picture || !reference || width <= 0 || height <= 0)
         return 0;
     const size_t pixels = (size_t)width * (size_t)height;
-    std::unique_ptr<unsigned char[]> own(new (std::nothrow) unsigned char[pixels]);
+    auto own = mp_series::allocate<unsigned char>(pixels);
     if (!own)
         return -1;
     unsigned char *b = own.get();

@@ -3,6 +3,8 @@
 // fusions, the weight normalisation, the depth map and the fusion metric.
 #include "MP_fusion.h"
 
+#include "MP_series_common.h"
+
 #include "MP_splinediagram.h"
 #include "MP_tables.h"
 #include "MP_tonetables.h"
@@ -14,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -142,12 +143,12 @@ bool splinePixel(int n, const float *w, float wmax, const unsigned short *const 
 // Integer weights of the 16-bit fusions for one row: w[k][x] the combined
 // weight (at least 32) and inverse[x] = 2^30 / sum.
 struct IntRow {
-    std::unique_ptr<int[]> block;
+    mp_series::Buffer<int> block;
     int *inverse = nullptr, *w[3] = {};
 
     bool allocate(int width, int n)
     {
-        block.reset(new (std::nothrow) int[(size_t)width * (size_t)(n + 1)]);
+        block = mp_series::allocate<int>((size_t)width * (size_t)(n + 1));
         if (!block)
             return false;
         inverse = block.get();
@@ -241,7 +242,7 @@ int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDR_DATA *data, int first, int e
 
     // Row 0 the inverse weight sums, row j + 1 the weights of exposure j;
     // then the accumulator row.
-    std::unique_ptr<float[]> rows(new (std::nothrow) float[(size_t)W * (size_t)(n + 1 + 3)]);
+    auto rows = mp_series::allocate<float>((size_t)W * (size_t)(n + 1 + 3));
     if (!rows) {
         for (int y = first; y < end; ++y)
             std::fill_n(reinterpret_cast<float *>(scanLine(d, y)), (size_t)W * 3, 0.0f);
@@ -344,7 +345,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA *data, int first, int end, int 
     const Exposures e(d);
     const int n = e.n, W = d.sizex;
     const size_t samples = (size_t)W * (size_t)std::max(0, end - first) * 3;
-    std::unique_ptr<double[]> values(new (std::nothrow) double[samples + 1]);
+    auto values = mp_series::allocate<double>(samples + 1);
     if (!values)
         return -1;
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -97,7 +96,7 @@ void smoothBox(int n, int width, int height, unsigned char *bitmap, unsigned cha
 {
     if (!bitmap || !scratch || width <= 0 || height <= 0 || n < 1)
         return;
-    std::unique_ptr<unsigned char[]> sums(new (std::nothrow) unsigned char[(size_t)width]);
+    auto sums = mp_series::allocate<unsigned char>((size_t)width);
     if (!sums)
         return;
     const unsigned factor = 1048576u / (unsigned)(2 * n);
@@ -316,7 +315,7 @@ float MP_MT_calcMTBcongruenceFull(const unsigned char *a, const unsigned char *b
     if (!a || !b || width <= 0 || height <= 0)
         return 0.0f;
     const int tasks = MP_TaskCount();
-    std::unique_ptr<int64_t[]> slots(new (std::nothrow) int64_t[(size_t)tasks]());
+    auto slots = mp_series::allocate<int64_t>((size_t)tasks, true);
     if (!slots)
         return 0.0f;
     CongruenceVars &v = g_congruence;
@@ -361,7 +360,7 @@ float MP_UI_CalcImageCongruence(const unsigned short *a, const unsigned short *b
     if (!a || !b || width <= 0 || height <= 0)
         return 0.0f;
     const size_t n = (size_t)width * (size_t)height;
-    std::unique_ptr<unsigned char[]> buffers(new (std::nothrow) unsigned char[3 * n]);
+    auto buffers = mp_series::allocate<unsigned char>(3 * n);
     if (!buffers)
         return 0.0f;
     unsigned char *ba = buffers.get(), *bb = ba + n, *scratch = bb + n;
@@ -387,8 +386,7 @@ int MP_UI_CalcImageCongruencePossible(const unsigned short *image, int width, in
 {
     if (!image || width <= 0 || height <= 0)
         return 0;
-    std::unique_ptr<unsigned char[]> bitmap(
-        new (std::nothrow) unsigned char[(size_t)width * (size_t)height]);
+    auto bitmap = mp_series::allocate<unsigned char>((size_t)width * (size_t)height);
     if (!bitmap)
         return 0;
     float lower = 1.0f, median = 1.0f, upper = 1.0f;

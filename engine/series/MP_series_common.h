@@ -13,6 +13,23 @@
 
 namespace mp_series {
 
+// A block from the C allocator (what the engine's passes allocate with),
+// freed with the owner; null when it cannot be had or count * sizeof(T)
+// does not fit. For plain element types only: nothing is constructed.
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T>
+using Buffer = std::unique_ptr<T[], FreeDeleter>;
+template <class T>
+Buffer<T> allocate(size_t count, bool zeroed = false)
+{
+    if (count > (size_t)-1 / sizeof(T))
+        return Buffer<T>();
+    const size_t n = count > 0 ? count : 1;
+    return Buffer<T>(static_cast<T *>(zeroed ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T))));
+}
+
 // Noise-mask response (1, -2, 1 / -2, 4, -2 / 1, -2, 1) on R + G + B of the
 // pixel x of row r0 with the rows rm above and rp below.
 inline int noiseResponse(const unsigned short *rm, const unsigned short *r0,

@@ -1,15 +1,14 @@
 // Stacking of aligned frames: plain addition into an accumulator and the
 // sigma clipping of a strip of frames.
 #include "MP_align.h"
+#include "MP_series_common.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <cstring>
-#include <new>
-#include <utility>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -63,7 +62,7 @@ constexpr int kNetworkFrames = 64;
 // Batcher's odd-even merge sorting network for n values: the pairs (a, b),
 // a < b, to compare-exchange in order.
 struct SortNetwork {
-    std::unique_ptr<std::pair<short, short>[]> pairs;
+    mp_series::Buffer<std::pair<short, short>> pairs;
     int count = 0;
 
     bool build(int n)
@@ -82,7 +81,7 @@ struct SortNetwork {
                             }
             if (pass == 0) {
                 count = k2;
-                pairs.reset(new (std::nothrow) std::pair<short, short>[(size_t)count + 1]);
+                pairs = mp_series::allocate<std::pair<short, short>>((size_t)count + 1);
                 if (!pairs)
                     return false;
             }
@@ -94,7 +93,7 @@ struct SortNetwork {
 // Working memory of one clipping task: one entry per sample of a row, and
 // a list of the frame values of one sample.
 struct ClipRow {
-    std::unique_ptr<unsigned char[]> block;
+    mp_series::Buffer<unsigned char> block;
     int64_t *sum = nullptr, *acceptedSum = nullptr;
     float *centre = nullptr, *dev = nullptr;
     int *low = nullptr, *high = nullptr, *accepted = nullptr;
@@ -107,7 +106,7 @@ struct ClipRow {
         const size_t bytes = S * (2 * sizeof(int64_t) + 2 * sizeof(float) + 3 * sizeof(int)) +
                              (size_t)n * sizeof(unsigned short) +
                              (network ? (size_t)n * S * sizeof(unsigned short) : 0);
-        block.reset(new (std::nothrow) unsigned char[bytes]);
+        block = mp_series::allocate<unsigned char>(bytes);
         if (!block)
             return false;
         unsigned char *p = block.get();
@@ -342,7 +341,7 @@ int MP_MT_CalcSigmaClipping(int mode, int count, int firstRow, int endRow, int w
     if (!validStrip(count, firstRow, endRow, width, frames, output))
         return 0;
     const int bands = 2 * MP_TaskCount();
-    std::unique_ptr<int[]> slots(new (std::nothrow) int[(size_t)bands * 3]());
+    auto slots = mp_series::allocate<int>((size_t)bands * 3, true);
     if (!slots)
         return 0;
     ClipVars &v = g_clip;
@@ -381,7 +380,7 @@ int MP_UI_CalcSigmaClipping(int mode, int count, int firstRow, int endRow, int w
         return 0;
     // A missing frame takes no part at all: not in the mean, the deviation,
     // the band test or the rejection count.
-    std::unique_ptr<const unsigned short *[]> present(new (std::nothrow) const unsigned short *[(size_t)count]);
+    auto present = mp_series::allocate<const unsigned short *>((size_t)count);
     if (!present)
         return 0;
     int n = 0;

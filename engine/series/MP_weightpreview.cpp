@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <new>
 
 float EVmin = 0.0f;
 float EVmax = 0.0f;
@@ -173,7 +172,7 @@ void MP_UI_previewWeightmapFusion(int w, int h, int pitch, int sourceWidth, int 
     v.correction[1] = correctionGreen;
     v.correction[2] = correctionBlue;
     v.out = out;
-    std::unique_ptr<int[]> columns(new (std::nothrow) int[(size_t)w]);
+    auto columns = mp_series::allocate<int>((size_t)w);
     if (!columns)
         return;
     for (int j = 0; j < w; ++j)
