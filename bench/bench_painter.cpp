@@ -1,10 +1,13 @@
 // Selective painter on the shared 6000 x 4000 picture: the effect pass over
 // the whole image with nine standard effects on full masks, the same with one
-// composite and one texture layer, and a refresh of a brush square; in
-// megapixels per second at 1 and 8 threads.
+// composite and one texture layer, and a refresh of a brush square; the
+// largest brushes with a commit; picks, fill, morphology and the geometry
+// masks of the filters. Rates in megapixels per second at 1 and 8 threads.
 #include "MP_calc.h"
 #include "bench_support.h"
+#include "kernelparams.h"
 #include "painter/MP_painter.h"
+#include "painter/MP_paintertools.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -124,3 +127,99 @@ void BM_PainterEffectsBrushSquare(benchmark::State &state)
 BENCHMARK(BM_PainterEffectsNineSlots)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PainterEffectsWithLayers)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PainterEffectsBrushSquare)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// The largest brush (size 1, edge detect 0.5) at the picture's centre and
+// one commit into a mask of the picture's size. arg: brush type.
+void BM_PainterBrushAndCommit(benchmark::State &state)
+{
+    PainterScene &s = scene();
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    std::vector<unsigned short> mask((size_t)s.work.width * s.work.height, 0);
+    const int type = (int)state.range(0);
+    for (auto _ : state) {
+        MP_UI_CalcSPBrush(type, 3000, 2000, s.reference.width, s.reference.height, s.reference.pixels(), 1.0f, 1.0f,
+                          0.5f, 0.0f);
+        MP_UI_AddSPBrushToMask(3000, 2000, s.work.width, s.work.height, mask.data());
+        benchmark::DoNotOptimize(mask.data());
+    }
+}
+
+// One of the whole-mask tools; arg: threads.
+enum class Tool { ColourPick, Fill, Erode, Dilate, Smooth, GeometryMask, Outline };
+
+void runTool(benchmark::State &state, Tool tool)
+{
+    PainterScene &s = scene();
+    const int W = s.reference.width, H = s.reference.height;
+    MP_UI_SetIdealThreadCount((int)state.range(0));
+    // A mask of soft ramps for the morphology.
+    std::vector<unsigned short> mask((size_t)W * H);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = (unsigned short)((i % (size_t)W) * 37 + (i / (size_t)W) * 91);
+    auto params = TestKernel::makeParams(W, H);
+    const float ellipse[8] = {1.0f, 0.4f, 0.4f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    std::copy(ellipse, ellipse + 8, params->p[0]);
+    if (tool == Tool::ColourPick) // the prepared copy is built once and kept between clicks
+        MP_UI_CreateMaskAtPos(1, 0, 3000, 2000, W, H, 0.3f, mask.data(), s.reference.pixels());
+    if (tool == Tool::Outline)
+        MP_UI_calcPixelGeomtries(W, H, mask.data(), mask.data(), 2, 2, params.get());
+    TestPicture::Image out = tool == Tool::Outline ? s.reference : TestPicture::Image{};
+    // The first run also pays for the first touch of the scratch memory; one
+    // untimed run keeps that out of the figures.
+    bool warmUp = true;
+    for (auto _ : state) {
+        if (warmUp) {
+            state.PauseTiming();
+            warmUp = false;
+            if (tool == Tool::Erode || tool == Tool::Dilate || tool == Tool::Fill)
+                MP_MT_CalcSPGrey16Erode(1, W, H, mask.data());
+            state.ResumeTiming();
+        }
+        switch (tool) {
+        case Tool::ColourPick:
+            MP_UI_CreateMaskAtPos(1, 0, 3000, 2000, W, H, 0.3f, mask.data(), s.reference.pixels());
+            break;
+        case Tool::Fill:
+            state.PauseTiming();
+            std::fill(mask.begin(), mask.end(), 0);
+            state.ResumeTiming();
+            MP_UI_FillMaskAtPos(3000, 2000, W, H, mask.data(), 65535);
+            break;
+        case Tool::Erode: MP_MT_CalcSPGrey16Erode(5, W, H, mask.data()); break;
+        case Tool::Dilate: MP_MT_CalcSPGrey16Dilate(5, W, H, mask.data()); break;
+        case Tool::Smooth: MP_MT_CalcSPGrey16Smooth(1, W, H, mask.data()); break;
+        case Tool::GeometryMask:
+            std::copy(ellipse, ellipse + 8, params->p[0]);
+            MP_UI_calcPixelGeomtries(W, H, mask.data(), mask.data(), 2, 2, params.get());
+            break;
+        case Tool::Outline: MP_UI_calcPixelGeomtriesBorder(W, H, out.pixels(), mask.data()); break;
+        }
+        benchmark::DoNotOptimize(mask.data());
+    }
+    Bench::setMegapixelRate(state, W, H);
+    MP_UI_ReleaseCreateMaskBuffer();
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+}
+
+void BM_PainterColourPick(benchmark::State &state) { runTool(state, Tool::ColourPick); }
+void BM_PainterFillOpenMask(benchmark::State &state) { runTool(state, Tool::Fill); }
+void BM_PainterErodeFiveSteps(benchmark::State &state) { runTool(state, Tool::Erode); }
+void BM_PainterDilateFiveSteps(benchmark::State &state) { runTool(state, Tool::Dilate); }
+void BM_PainterStrongSmoothing(benchmark::State &state) { runTool(state, Tool::Smooth); }
+void BM_PainterGeometryMask(benchmark::State &state) { runTool(state, Tool::GeometryMask); }
+void BM_PainterGeometryOutline(benchmark::State &state) { runTool(state, Tool::Outline); }
+
+} // namespace
+
+BENCHMARK(BM_PainterBrushAndCommit)->ArgName("type")->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define PAINTER_TOOL_BENCHMARK(Name) \
+    BENCHMARK(Name)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()
+PAINTER_TOOL_BENCHMARK(BM_PainterColourPick);
+PAINTER_TOOL_BENCHMARK(BM_PainterFillOpenMask);
+PAINTER_TOOL_BENCHMARK(BM_PainterErodeFiveSteps);
+PAINTER_TOOL_BENCHMARK(BM_PainterDilateFiveSteps);
+PAINTER_TOOL_BENCHMARK(BM_PainterStrongSmoothing);
+PAINTER_TOOL_BENCHMARK(BM_PainterGeometryMask);
+PAINTER_TOOL_BENCHMARK(BM_PainterGeometryOutline);

@@ -3,8 +3,8 @@
 // values read from files, and equal results for any thread count and buffer
 // layout.
 #include "MP_calc.h"
-#include "failing_alloc.h"
 #include "painter/MP_painter.h"
+#include "painter_testing.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>
@@ -12,30 +12,17 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <vector>
 
 using TestPicture::Image;
 
 namespace {
 
-using Plane = std::vector<unsigned short>;
+using PainterTesting::Plane;
 
-class PainterEffects : public FailingAlloc::Test
+class PainterEffects : public PainterTesting::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        FailingAlloc::Test::SetUp();
-        MP_UI_Init("", 4);
-        MP_UI_SetShowExecuteKernelOutput(0);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetShowExecuteKernelOutput(0);
-        FailingAlloc::Test::TearDown();
-    }
-
     // A record over reference, source and destination of one size with
     // masks of another.
     static SSePa_Data record(Image &ref, Image &src, Image &dst, int maskW, int maskH)
@@ -65,15 +52,6 @@ protected:
 };
 
 Plane fullMask(int w, int h) { return Plane((size_t)w * h, 65535); }
-
-Plane randomMask(int w, int h, uint32_t seed)
-{
-    std::mt19937 rng(seed);
-    Plane m((size_t)w * h);
-    for (auto &v : m)
-        v = (rng() % 3 == 0) ? 0 : (unsigned short)(rng() & 0xFFFF);
-    return m;
-}
 
 TEST_F(PainterEffects, MissingPointersAnswerZeroPointerAndChangeNothing)
 {
@@ -507,7 +485,7 @@ TEST_F(PainterTexture, ThreadsAndBufferLayoutGiveIdenticalResults)
     Image picture = TestPicture::natural(MW, MH, 23);
     std::vector<Plane> masks;
     for (int i = 0; i < 14; ++i)
-        masks.push_back(randomMask(MW, MH, 100 + i));
+        masks.push_back(PainterTesting::randomPlane(MW, MH, 100 + i, true));
 
     auto run = [&](int threads, bool inPlace, int brushX, bool layers) {
         MP_UI_SetIdealThreadCount(threads);
