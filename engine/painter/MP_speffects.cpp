@@ -519,23 +519,31 @@ int MP_UI_CalcSPEffects(SSePa_Data *d)
                 MP_CalcSPEffects_Sharpen(d, slot, x0, y0, x1, y1, colmap, rowmap, work);
                 printStep(step, "MP_CalcSPEffects_Sharpen");
                 break;
-            case 0:
-                MP_CalcSPEffects_OriginalBlend(d, slot, x0, y0, x1, y1, colmap, rowmap);
-                printStep(step, "MP_CalcSPEffects_OriginalBlend");
+            default: {
+                // The members without a work buffer; slots 1, 2, 5, 10 and 11 print no timing.
+                using Driver = void (*)(const SSePa_Data *, int, int, int, int, int, const int *, const int *);
+                static const struct {
+                    Driver driver;
+                    const char *timing;
+                } kPlain[SEPA_STD_SLOTS] = {
+                    {MP_CalcSPEffects_OriginalBlend, "MP_CalcSPEffects_OriginalBlend"},
+                    {MP_CalcSPEffects_Expose_Neg, nullptr},
+                    {MP_CalcSPEffects_Expose, nullptr},
+                    {MP_CalcSPEffects_ColorIntensity, "MP_CalcSPEffects_ColorIntensity"},
+                    {MP_CalcSPEffects_ColorIntensity_Neg, "MP_CalcSPEffects_ColorIntensity_Neg"},
+                    {MP_CalcSPEffects_OriginalColor, nullptr},
+                    {nullptr, nullptr},
+                    {nullptr, nullptr},
+                    {nullptr, nullptr},
+                    {nullptr, nullptr},
+                    {MP_CalcSPEffects_Contrast, nullptr},
+                    {MP_CalcSPEffects_Contrast_Neg, nullptr},
+                };
+                kPlain[slot].driver(d, slot, x0, y0, x1, y1, colmap, rowmap);
+                if (kPlain[slot].timing)
+                    printStep(step, kPlain[slot].timing);
                 break;
-            case 1: MP_CalcSPEffects_Expose_Neg(d, slot, x0, y0, x1, y1, colmap, rowmap); break;
-            case 2: MP_CalcSPEffects_Expose(d, slot, x0, y0, x1, y1, colmap, rowmap); break;
-            case 3:
-                MP_CalcSPEffects_ColorIntensity(d, slot, x0, y0, x1, y1, colmap, rowmap);
-                printStep(step, "MP_CalcSPEffects_ColorIntensity");
-                break;
-            case 4:
-                MP_CalcSPEffects_ColorIntensity_Neg(d, slot, x0, y0, x1, y1, colmap, rowmap);
-                printStep(step, "MP_CalcSPEffects_ColorIntensity_Neg");
-                break;
-            case 5: MP_CalcSPEffects_OriginalColor(d, slot, x0, y0, x1, y1, colmap, rowmap); break;
-            case 10: MP_CalcSPEffects_Contrast(d, slot, x0, y0, x1, y1, colmap, rowmap); break;
-            case 11: MP_CalcSPEffects_Contrast_Neg(d, slot, x0, y0, x1, y1, colmap, rowmap); break;
+            }
             }
         }
     }
