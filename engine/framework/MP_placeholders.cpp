@@ -48,8 +48,4 @@ int MP_FXMaskBufferGetWidth(void) { return 0; }
 int MP_FXMaskBufferGetHeight(void) { return 0; }
 void MP_MT_BlendMaskToImage(int, int, const unsigned short *, unsigned short *, const unsigned short *) {}
 
-// --- Geometry outline (filter geometry masks) --------------------------------
-int MP_UI_calcPixelGeomtries(int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return 0; }
-int MP_UI_calcPixelGeomtriesBorder(int, int, unsigned short *, const unsigned short *) { return 0; }
-
 } // extern "C"
