@@ -6,9 +6,9 @@
 // rows from that list, so a driver that is built but not linked is a link
 // error, never a silent no-op.
 //
-// The application-side services below (the effect mask store, the mask blend
-// and the geometry outline) stand in the same way until their groups land:
-// they answer neutrally, as an empty store and no outline.
+// The application-side services below (the effect mask store and the mask
+// blend) stand in the same way until their group lands: they answer
+// neutrally, as an empty store.
 #include "MP_kernels.h"
 #include "MP_masks.h"
 
