@@ -49,6 +49,11 @@ public:
     // Sets the action with its signals (a tool window's help button toggled).
     virtual void ShowInfoClickedExternal(bool bShow) {}
 
+    // --- central image preview ------------------------------------------------
+    // The text shown with the preview's radius indicator (the name of the
+    // radius slider painted last). Without a preview nothing happens.
+    virtual void SetRadiusText(const QString &text) {}
+
     // --- application object ---------------------------------------------------
     // Shows the crash guard's message modally and returns when it is closed.
     // The default is a box without parent, title or icon, with one OK button.

@@ -21,6 +21,7 @@ public:
     bool IsShowInfoActChecked() const override { return actionChecked; }
     void SetShowInfoActChecked(bool bChecked) override { actionSet << bChecked; }
     void ShowInfoClickedExternal(bool bShow) override { actionClicked << bShow; }
+    void SetRadiusText(const QString &text) override { radiusTexts << text; }
 
     QRect geometry{100, 50, 1001, 701};
     QString dockHtml;
@@ -30,6 +31,7 @@ public:
     QList<bool> dockVisible;
     QList<bool> actionSet;
     QList<bool> actionClicked;
+    QStringList radiusTexts;
 };
 
 #endif
