@@ -38,6 +38,11 @@ public:
     virtual QString InfoDockHtml() const { return QString(); }
     // Shows html as the information dock's help text.
     virtual void UpdateInfoText(const QString &html) {}
+    // The dock's current text (as last given to UpdateInfoText) and its saved
+    // text, which the settings dialog keeps while it shows its own help.
+    virtual QString InfoDockText() const { return QString(); }
+    virtual QString InfoDockSavedText() const { return QString(); }
+    virtual void SetInfoDockSavedText(const QString &text) {}
     // Shows or hides the information dock (tool windows hide it while they
     // show their own copy of the help text).
     virtual void SetInfoDockVisible(bool bVisible) {}

@@ -16,7 +16,14 @@ public:
 
     QRect MainWindowGeometry() const override { return geometry; }
     QString InfoDockHtml() const override { return dockHtml; }
-    void UpdateInfoText(const QString &html) override { infoTexts << html; }
+    void UpdateInfoText(const QString &html) override
+    {
+        infoTexts << html;
+        dockText = html;
+    }
+    QString InfoDockText() const override { return dockText; }
+    QString InfoDockSavedText() const override { return savedText; }
+    void SetInfoDockSavedText(const QString &text) override { savedText = text; }
     void SetInfoDockVisible(bool bVisible) override { dockVisible << bVisible; }
     bool IsShowInfoActChecked() const override { return actionChecked; }
     void SetShowInfoActChecked(bool bChecked) override { actionSet << bChecked; }
@@ -25,6 +32,8 @@ public:
 
     QRect geometry{100, 50, 1001, 701};
     QString dockHtml;
+    QString dockText;  // the dock's current text
+    QString savedText; // the dock's saved text
     bool actionChecked = false;
 
     QStringList infoTexts;
