@@ -175,6 +175,23 @@ void addPlainSpacer(QBoxLayout *row, int width)
 
 } // namespace
 
+double HDROptionsWindow::UserVolumeSizeGB()
+{
+    double totalGB = -1.0;
+    double freeGB = -1.0;
+    const QByteArray folder = (Platform::userFolder() + QLatin1Char('/')).toUtf8();
+    MP_UI_GetDiskSpaceInformationInGB(folder.constData(), &totalGB, &freeGB);
+    return totalGB;
+}
+
+void HDROptionsWindow::SetExportNameWidgetsVisible(bool visible)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_pExportPrefixLabel, m_pExportPrefixLineEdit,
+                                                            m_pExportSuffixLabel, m_pExportSuffixLineEdit,
+                                                            m_pSuffixInfoLabel})
+        widget->setVisible(visible);
+}
+
 // --- "Programm" ------------------------------------------------------------
 
 void HDROptionsWindow::BuildProgramPage()
@@ -320,10 +337,7 @@ void HDROptionsWindow::BuildProgramPage()
         addLabel(second, tr("minimal freier Speicherplatz"), 197);
 
         // 1 .. the whole gigabytes of the volume holding the per-user folder.
-        double totalGB = -1.0;
-        double freeGB = -1.0;
-        const QByteArray folder = (Platform::userFolder() + QLatin1Char('/')).toUtf8();
-        MP_UI_GetDiskSpaceInformationInGB(folder.constData(), &totalGB, &freeGB);
+        const double totalGB = UserVolumeSizeGB();
         const double maximum = totalGB >= 1.0 ? std::floor(totalGB) : 1.0;
         m_pUndoSafetySpinBox = addDoubleSpinBox(second, QSize(70, 24), "Tooltip UndoSafetySpeicherplatz", 0, 1.0,
                                                 maximum, 1.0);
@@ -395,11 +409,7 @@ void HDROptionsWindow::BuildExportPage()
     m_pSuffixInfoLabel->setToolTip(tip("Suffix Extend on FileExist"));
     connect(m_pExportPrefixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-    // The name widgets show only while the original-folder box is ticked.
-    for (QWidget *widget : {static_cast<QWidget *>(m_pExportPrefixLabel), static_cast<QWidget *>(m_pExportPrefixLineEdit),
-                            static_cast<QWidget *>(m_pExportSuffixLabel), static_cast<QWidget *>(m_pExportSuffixLineEdit),
-                            static_cast<QWidget *>(m_pSuffixInfoLabel)})
-        widget->setVisible(m_pUseOriginalPathCheckBox->isChecked());
+    SetExportNameWidgetsVisible(m_pUseOriginalPathCheckBox->isChecked());
 
     column->addSpacing(10);
 
@@ -618,8 +628,10 @@ void HDROptionsWindow::BuildAutomaticsPage()
         group->hide();
     }
 
+    // Each box is named after its member, which is also its key in options.ini.
     struct Box {
         QCheckBox **member;
+        const char *name;
         const char *text;
         const char *tipKey;
     };
@@ -630,42 +642,43 @@ void HDROptionsWindow::BuildAutomaticsPage()
             column->setSpacing(spacing);
         for (const Box &box : boxes) {
             *box.member = addCheckBox(column, box.text, box.tipKey, false);
+            (*box.member)->setObjectName(QLatin1String(box.name));
             connect(*box.member, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         }
         return group;
     };
     addBoxGroup("Entrauschungsverhalten", 0,
-                {{&m_pAutoDenoiseCheckBox, "Automatische Entrauschungsoptimierung aktiv",
+                {{&m_pAutoDenoiseCheckBox, "m_pAutoDenoiseCheckBox", "Automatische Entrauschungsoptimierung aktiv",
                   "tooltip Automatische Entrauschungsoptimierung aktivieren"}});
     addBoxGroup("Post-Processing Automatik Groupbox", 0,
-                {{&m_pResetGrainEngineCheckBox, "Körnungs-Engine auf Standardwerte zurücksetzen",
+                {{&m_pResetGrainEngineCheckBox, "m_pResetGrainEngineCheckBox", "Körnungs-Engine auf Standardwerte zurücksetzen",
                   "tooltip Körnungs-Engine zurücksetzen"}});
     addBoxGroup("Sicherheitsabfragen", 0,
-                {{&m_pAutoSafeBoxCheckBox, "Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox"},
-                 {&m_pAutoInfoBoxCheckBox, "Informationsdialoge immer anzeigen",
+                {{&m_pAutoSafeBoxCheckBox, "m_pAutoSafeBoxCheckBox", "Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox"},
+                 {&m_pAutoInfoBoxCheckBox, "m_pAutoInfoBoxCheckBox", "Informationsdialoge immer anzeigen",
                   "Tooltip Informationsdialoge CheckBox"}});
     addBoxGroup("automatische Undo-Punkte", 20,
-                {{&m_pAutoUndoRAWCheckBox, "automatischen Undo-Punkt vor der RAW-Entwicklung",
+                {{&m_pAutoUndoRAWCheckBox, "m_pAutoUndoRAWCheckBox", "automatischen Undo-Punkt vor der RAW-Entwicklung",
                   "Tooltip AutoUndoRAW CheckBox"},
-                 {&m_pAutoUndoHDRpaintCheckBox, "automatischen Undo-Punkt vor dem HDR-Painter",
+                 {&m_pAutoUndoHDRpaintCheckBox, "m_pAutoUndoHDRpaintCheckBox", "automatischen Undo-Punkt vor dem HDR-Painter",
                   "Tooltip AutoUndoHDRpaint CheckBox"},
-                 {&m_pAutoUndoStencilCheckBox, "automatischen Undo-Punkt vor der Sensorfehlerkorrektur",
+                 {&m_pAutoUndoStencilCheckBox, "m_pAutoUndoStencilCheckBox", "automatischen Undo-Punkt vor der Sensorfehlerkorrektur",
                   "Tooltip AutoUndoStencil CheckBox"},
-                 {&m_pAutoUndoSelectivePaintCheckBox, "automatischen Undo-Punkt vor dem selektiven Zeichnen",
+                 {&m_pAutoUndoSelectivePaintCheckBox, "m_pAutoUndoSelectivePaintCheckBox", "automatischen Undo-Punkt vor dem selektiven Zeichnen",
                   "Tooltip AutoUndoSelectivePaint CheckBox"}});
     m_pAutoUndoHDRpaintCheckBox->hide();
     addBoxGroup("Bildvorbereitung", 0,
-                {{&m_pAutoRawDevOnImportCheckBox, "Bildvorbereitung bei Import anzeigen",
+                {{&m_pAutoRawDevOnImportCheckBox, "m_pAutoRawDevOnImportCheckBox", "Bildvorbereitung bei Import anzeigen",
                   "Tooltip BildvorbereitungImport CheckBox"}});
     QGroupBox *saving = addBoxGroup("Bildspeicherung", 20,
-                                    {{&m_pAutoSaveImageCropWindowCheckBox, "Beim Speichern CropWindow anzeigen",
+                                    {{&m_pAutoSaveImageCropWindowCheckBox, "m_pAutoSaveImageCropWindowCheckBox", "Beim Speichern CropWindow anzeigen",
                                       "Tooltip AutoSaveImageCropWindowCheckBox CheckBox"}});
     saving->show();
     addBoxGroup("Bilddatenbrowser / Stapelverarbeitung", 20,
-                {{&m_pBatchAutoLoadCheckBox,
+                {{&m_pBatchAutoLoadCheckBox, "m_pBatchAutoLoadCheckBox",
                   "den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten",
                   "Tooltip BatchAutoLoad CheckBox"},
-                 {&m_pBatchRecsursiveCheckBox,
+                 {&m_pBatchRecsursiveCheckBox, "m_pBatchRecsursiveCheckBox",
                   "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren",
                   "Tooltip BatchRecursive CheckBox"}});
 }

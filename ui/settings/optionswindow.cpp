@@ -6,6 +6,7 @@
 
 #include "core/options.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -53,6 +54,19 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
     BuildButtonRow(column);
 
     g_pOptionsWindow = this;
+    ProgramSettings::set(this);
+
+    // Defaults page by page, then the stored values (a missing file is
+    // written with the defaults first); the file is written back at the end.
+    defaultClickedSelective(true, false, false, false, false);
+    defaultClickedSelective(false, true, false, false, false);
+    defaultClickedSelective(false, false, true, false, false);
+    defaultClickedSelective(false, false, false, true, false);
+    defaultClickedSelective(false, false, false, false, true);
+    if (!QFileInfo::exists(SettingsPath()))
+        applyClicked();
+    FromSettings();
+    applyClicked();
 
     m_pConfirmButton->setFocus();
     CreateInfoArea();
@@ -67,6 +81,8 @@ HDROptionsWindow::~HDROptionsWindow()
     m_pCalcPage = nullptr;
     if (g_pOptionsWindow == this)
         g_pOptionsWindow = nullptr;
+    if (ProgramSettings::get() == this)
+        ProgramSettings::set(nullptr);
 }
 
 void HDROptionsWindow::BuildButtonRow(QVBoxLayout *layout)

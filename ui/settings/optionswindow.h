@@ -8,10 +8,17 @@
 // follows the tab. A fifth page of calculation settings is built but never
 // shown: its controls hold calculation values for the rest of the program.
 // Several groups are built and kept hidden; their controls exist all the same.
+//
+// The settings live in options.ini in the per-user folder: read while the
+// dialog is built and by "Abbrechen", written whole on every apply (41 keys).
+// The dialog registers itself as the program settings that the layers below
+// ask (progress choice, luminance weights, display gamma, safety questions).
 #ifndef TAVINOR_UI_SETTINGS_OPTIONSWINDOW_H
 #define TAVINOR_UI_SETTINGS_OPTIONSWINDOW_H
 
 #include "ui/widgets/infodialog.h"
+
+#include "core/programsettings.h"
 
 #include <QString>
 
@@ -29,7 +36,7 @@ class CComboBox;
 class QLineEditExt;
 } // namespace GUI
 
-class HDROptionsWindow : public HDRInfoDialog
+class HDROptionsWindow : public HDRInfoDialog, public IProgramSettings
 {
     Q_OBJECT
 
@@ -52,6 +59,40 @@ public:
     void CloseControlled();
     // Selects the language of the options object in the language box.
     void FromLocale();
+
+    // --- settings file ---------------------------------------------------------
+    // ~/Tavinor/options.ini.
+    static QString SettingsPath();
+    // Reads the file into the controls; absent, unconvertible or out-of-range
+    // values leave the control as the key's rule says.
+    void FromSettings();
+    // Sets the defaults of each page whose flag is set, pages in this order.
+    void defaultClickedSelective(bool programPage, bool exportPage, bool calcPage, bool fileFormatPage,
+                                 bool automaticsPage);
+    // The same, then applyClicked().
+    void ResetToDefaults(bool programPage, bool exportPage, bool calcPage, bool fileFormatPage, bool automaticsPage);
+
+    // --- for the rest of the program ---------------------------------------------
+    // The folder of the field when it exists, else the current folder (an
+    // empty field names the current folder and comes back empty).
+    QString GetPath(EPaths path) const;
+    // The editor field of the slot: a desktop-file id or an executable's
+    // absolute path (empty for a slot out of range).
+    QString GetExternal(EExternals slot) const;
+    // Ticks that slot alone (slots above 3 are ignored); nothing is stored.
+    void SetExternalCheckboxByIndex(unsigned int slot);
+    // Sets the three weight sliders silently and hands what they hold to the engine.
+    void SetLuminanceRGBSliderValues(float r, float g, float b);
+    void SetLuminanceRGBBySliderValues() override;
+
+    // An external editor as kept: empty, an id of letters, digits, ".", "-"
+    // and "_", or the absolute path of an executable file.
+    static bool IsValidExternalEditor(const QString &text);
+
+    // --- program settings asked by the layers below --------------------------------
+    int ProgressBarSetting() const override;
+    bool IsDisplayGammaChecked() const override;
+    bool AskSafetyQuestions() const override;
 
     // The help text of a tooltip key: "<H3><p>" + translation + "</p></H3><p></p>".
     static QString ToolTip(const char *key);
@@ -182,6 +223,10 @@ private:
     void BuildFileFormatPage();
     void BuildAutomaticsPage();
     void BuildButtonRow(QVBoxLayout *layout);
+    // Total size of the volume holding the per-user folder in GB; -1 unknown.
+    static double UserVolumeSizeGB();
+    void SetExportNameWidgetsVisible(bool visible);
+    void SetExternalIndex(unsigned int slot);
 };
 
 // The one settings dialog; null until it is built.
