@@ -2,7 +2,7 @@
 // and the blend through the map.
 #include "MP_calc.h"
 #include "kernelparams.h"
-#include "kernels/denoise/MP_bilateral.h"
+#include "MP_imagepasses.h"
 #include "kernels/sharpen/MP_gradient.h"
 #include "testpicture.h"
 

@@ -5,7 +5,7 @@
 #include "MP_runtime.h"
 #include "failing_alloc.h"
 #include "kernelparams.h"
-#include "kernels/denoise/MP_bilateral.h"
+#include "MP_imagepasses.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>

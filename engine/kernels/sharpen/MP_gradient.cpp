@@ -8,12 +8,11 @@
 // picture, so that a pixel at the border is measured on the same scale as
 // one inside. A power curve shapes the slope into the map.
 #include "MP_calc.h"
-#include "kernels/denoise/MP_bilateral.h"
+#include "MP_imagepasses.h"
 #include "kernels/sharpen/MP_gradient.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -74,15 +73,10 @@ void MP_TaskPre1_calcPixelGradient(TaskFuncParams tp)
 void MP_TaskPre2_calcPixelGradient(TaskFuncParams tp)
 {
     const MP_GradientVars &v = varsOf(tp);
-    const int64_t kr = (int)(tp.params->lumr * 16384.0f), kg = (int)(tp.params->lumg * 16384.0f),
-                  kb = (int)(tp.params->lumb * 16384.0f);
+    const MP_LumWeights14 w = MP_MakeLumWeights14(tp.params);
     const size_t W = (size_t)v.width;
-    for (int y = tp.starty; y < tp.endy; ++y) {
-        const unsigned short *s = v.source + (size_t)y * W * 3;
-        float *out = v.lum + (size_t)y * W;
-        for (size_t x = 0; x < W; ++x)
-            out[x] = (float)((s[3 * x] * kr + s[3 * x + 1] * kg + s[3 * x + 2] * kb) >> 14) * MP_SAMPLE_TO_UNIT;
-    }
+    for (size_t i = (size_t)tp.starty * W; i < (size_t)tp.endy * W; ++i)
+        v.lum[i] = (float)MP_FixedLuminance(w, v.source + 3 * i) * MP_SAMPLE_TO_UNIT;
 }
 
 void MP_Task_calcPixelCalcGradient(TaskFuncParams tp)

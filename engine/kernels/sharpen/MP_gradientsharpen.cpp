@@ -14,7 +14,7 @@
 // of that copy into the image through the map.
 #include "MP_blur.h"
 #include "MP_calc.h"
-#include "MP_detailmask.h"
+#include "MP_imagepasses.h"
 #include "MP_interpol.h"
 #include "MP_runtime.h"
 #include "kernels/sharpen/MP_gradient.h"
@@ -39,7 +39,6 @@ struct SharpenVars {
     const unsigned short *source;
     unsigned short *out;          // the driver's output buffer
     unsigned short *lum, *blurred;
-    MP_DetailMaskVars lumPass;    // the luminance pass's record
     MP_PixelTail tail;
 };
 
@@ -239,17 +238,16 @@ int runMapDriver(const MapDriver &kind, unsigned int width, unsigned int height,
                                              bytesPerPixelIn, bytesPerPixelOut, params, _category, _progressstart,
                                              _progressdelta);
     *params = saved;
-    if (contrast != 0 || MP_calcPrepareGeometry(width, height, 6, params) != 0)
+    MP_KernelRun run;
+    if (contrast != 0 || MP_BeginKernelRun(run, width, height, source, dest, params, 6) != 0)
         return -1;
 
     v.strength = strength;
-    v.layertype = (int)params->p[5][0];
-    v.layeropa = params->p[5][1] * 0.01f;
+    v.layertype = run.tail.mode;
+    v.layeropa = run.tail.opacity;
     v.effect = buffers.effect;
     v.dest = dest;
-    MP_RunMainRowBlocks(MP_UseFullPass(params, 5) ? MP_Taskblend_calcPixelGradient
-                                                  : MP_Taskblend_calcPixelGradientReduced,
-                        tmpl, H, 64, 0);
+    MP_RunKernelMainPass(run, MP_Taskblend_calcPixelGradient, MP_Taskblend_calcPixelGradientReduced, &v, 64, 0);
     return 0;
 }
 
@@ -259,8 +257,8 @@ extern "C" {
 
 void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams tp)
 {
-    tp.vars = &TaskParamsV.lumPass;
-    MP_TaskPreLumPic_calcPixelMask(tp);
+    const SharpenVars &v = sharpenVars(tp);
+    MP_LuminanceRows(v.source, v.lum, v.width, tp.starty, tp.endy, tp.params);
 }
 
 void MP_Task_calcPixelGradientSharpen(TaskFuncParams tp) { sharpenRows<true>(tp); }
@@ -289,7 +287,8 @@ int MP_calcPixelGradientSharpen(unsigned int width, unsigned int height, unsigne
         std::free(lum);
         std::free(blurred);
     };
-    if (!lum || !blurred || !out || MP_calcPrepareGeometry(width, height, 7, params) != 0) {
+    MP_KernelRun run;
+    if (!lum || !blurred || !out || MP_BeginKernelRun(run, width, height, source, dest, params, 7) != 0) {
         release();
         return -1;
     }
@@ -308,11 +307,7 @@ int MP_calcPixelGradientSharpen(unsigned int width, unsigned int height, unsigne
     v.out = out;
     v.lum = lum;
     v.blurred = blurred;
-    v.lumPass.width = W;
-    v.lumPass.height = H;
-    v.lumPass.source = source;
-    v.lumPass.lumpic = lum;
-    v.tail = MP_MakePixelTail(params, 6);
+    v.tail = run.tail;
     TaskParams = TaskFuncParams{};
     TaskParams.endx = W;
     TaskParams.params = params;
@@ -323,9 +318,7 @@ int MP_calcPixelGradientSharpen(unsigned int width, unsigned int height, unsigne
     std::memcpy(blurred, lum, pixels * 2);
     const int K = std::max(3, (int)((float)W * 0.75f * (float)(int)(c[2] * 100.0f) / 100.0f));
     MP_MT_BlurUnsignedShortBufferKernelSize(K, 3, W, H, blurred, blurred, 2, 2);
-    MP_RunMainRowBlocks(MP_UseFullPass(params, 6) ? MP_Task_calcPixelGradientSharpen
-                                                  : MP_Task_calcPixelGradientSharpenReduced,
-                        TaskParams, H, 64, 1);
+    MP_RunKernelMainPass(run, MP_Task_calcPixelGradientSharpen, MP_Task_calcPixelGradientSharpenReduced, &v, 64, 1);
     std::memcpy(dest, out, pixels * 6);
     release();
     return 0;

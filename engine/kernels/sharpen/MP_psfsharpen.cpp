@@ -13,6 +13,7 @@
 // end over an unchanged copy of the source.
 #include "MP_calc.h"
 #include "MP_detailmask.h"
+#include "MP_imagepasses.h"
 #include "MP_runtime.h"
 #include "MP_tonetables.h"
 #include "kernels/sharpen/MP_psfsharpen.h"
@@ -498,12 +499,7 @@ void MP_Task_calcPixelKernelRGBSharpen_reduced(TaskFuncParams tp)
 void MP_TaskLayer_calcPixelKernelSharpen(TaskFuncParams tp)
 {
     const PsfVars &v = varsOf(tp);
-    for (int y = tp.starty; y < tp.endy; ++y)
-        for (int x = 0; x < v.width; ++x) {
-            const size_t i = 3 * ((size_t)y * (size_t)v.width + (size_t)x);
-            const MP_RGBf o = MP_LoadRGB16(v.copy + i);
-            MP_StoreRGB16(v.dest + i, MP_ApplyLayerAndGeometry(v.tail, x, y, o, MP_LoadRGB16(v.dest + i)));
-        }
+    MP_BlendEffectRows(v.tail, v.copy, v.dest, v.dest, v.width, tp.starty, tp.endy);
 }
 
 // ---------------------------------------------------------------------------
@@ -609,10 +605,11 @@ int runPsfDriver(bool perChannel, unsigned int width, unsigned int height, unsig
         }
 
     *params = saved;
-    if (MP_calcPrepareGeometry(width, height, 8, params) != 0)
+    MP_KernelRun run;
+    if (MP_BeginKernelRun(run, width, height, source, dest, params, 8) != 0)
         return -1;
-    v.tail = MP_MakePixelTail(params, 7);
-    if (MP_UseFullPass(params, 7))
+    v.tail = run.tail;
+    if (run.full)
         MP_RunMainRowBlocks(MP_TaskLayer_calcPixelKernelSharpen, TaskParams, H, 64, 0);
     return 0;
 }
