@@ -93,6 +93,8 @@ void MP_RunCompositeMerge(MP_Params *params, int layerSlot, const uint16_t *sour
 void MP_SetNeutralLayer(MP_Params &block, int slot);
 // All 256 values of a slot set to 0 (a cleared geometry slot: no sets).
 void MP_ClearParamSlot(MP_Params &block, int slot);
+// A six-point curve at x = 0, 0.2, ..., 1 with every y the same.
+void MP_SetFlatCurve(MP_Params &block, int slot, float y);
 
 class MP_Composite
 {
