@@ -110,4 +110,73 @@ void BM_DetailMaskChain(benchmark::State &state)
 }
 TONE2_BENCHMARK(BM_DetailMaskChain);
 
+// ---------------------------------------------------------------------------
+// Channel curves, exposure, highlights
+// ---------------------------------------------------------------------------
+
+void sCurve(MP_Params &p, int slot)
+{
+    const float ys[6] = {0.0f, 0.15f, 0.35f, 0.65f, 0.85f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[slot][2 * i] = 0.2f * (float)i;
+        p.p[slot][2 * i + 1] = ys[i];
+    }
+}
+
+void sliders(MP_Params &p, std::initializer_list<float> values)
+{
+    int k = 0;
+    for (float v : values)
+        p.p[k++][0] = v;
+}
+
+#define TONE2_KERNEL(fn, kernel, ...)                                                                      \
+    void fn(benchmark::State &state) { kernelBench(state, kernel, __VA_ARGS__); }                        \
+    TONE2_BENCHMARK(fn)
+
+TONE2_KERNEL(BM_ColorBalance, "MP_calcPixelColorBalance", [](MP_Params &p) {
+    sliders(p, {0.6f, 0.45f, 0.55f});
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_ColorGradation, "MP_calcPixelColorGradation", [](MP_Params &p) {
+    sCurve(p, 0), sCurve(p, 1), sCurve(p, 2);
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_SigmoidColor, "MP_calcPixelSigmoidColor", [](MP_Params &p) {
+    sliders(p, {0.4f, 0.5f, 0.5f, 0.3f, 0.6f, 0.2f});
+    TestKernel::setLayer(p, 6);
+});
+TONE2_KERNEL(BM_RGBTransform, "MP_calcPixelRGBTransform", [](MP_Params &p) {
+    sliders(p, {0.05f, 0.4f, 0.95f, 0.0f, 0.5f, 1.0f, 0.1f, 0.6f, 0.9f});
+    TestKernel::setLayer(p, 9);
+});
+TONE2_KERNEL(BM_ManualRGBpoint, "MP_calcPixelManualRGBpoint", [](MP_Params &p) {
+    sliders(p, {0.1f, 0.9f, 0.05f, 0.95f, 0.0f, 0.8f});
+    TestKernel::setLayer(p, 6);
+});
+TONE2_KERNEL(BM_ReExposePicture, "MP_calcPixelReExposePicture", [](MP_Params &p) { sliders(p, {0.5f, 0.7f}); });
+TONE2_KERNEL(BM_BasicTools, "MP_calcPixelBasicTools", [](MP_Params &p) {
+    sliders(p, {0.6f, 0.6f, 0.4f});
+    sCurve(p, 3);
+    TestKernel::setLayer(p, 4);
+});
+TONE2_KERNEL(BM_TiltGamma, "MP_calcPixelTiltGamma", [](MP_Params &p) {
+    sliders(p, {0.3f, 0.2f});
+    p.p[2][0] = 0.0f, p.p[2][1] = 0.25f, p.p[2][2] = 0.0f, p.p[2][3] = 0.75f;
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_TiltGammaFull, "MP_calcPixelTiltGamma", [](MP_Params &p) {
+    sliders(p, {0.3f, 0.2f});
+    p.p[2][0] = 0.0f, p.p[2][1] = 0.25f, p.p[2][2] = 0.0f, p.p[2][3] = 0.75f;
+    TestKernel::setLayer(p, 3, 0.0f, 50.0f);
+});
+TONE2_KERNEL(BM_LightShadow, "MP_calcPixelLightShadow", [](MP_Params &p) {
+    sliders(p, {0.8f, 0.1f, 0.4f, 0.6f});
+    TestKernel::setLayer(p, 4);
+});
+TONE2_KERNEL(BM_HighlightRecover, "MP_calcPixelHighlightRecover", [](MP_Params &p) {
+    sliders(p, {0.7f, 0.3f, 1.0f});
+    TestKernel::setLayer(p, 3);
+});
+
 } // namespace

@@ -124,23 +124,6 @@ template <bool DivideByNine> void detailRows(TaskFuncParams tp)
     }
 }
 
-// Box blur of the mask in place, radius r (in 2 passes when r > 1), with
-// wrapped edges in panorama mode; a blur that fails leaves the mask as it is.
-void smoothMask(float r, int width, int height, unsigned short *mask)
-{
-    if (!(r >= 1.0f))
-        return;
-    const int passes = r > 1.0f ? 2 : 1;
-    if (MP_UI_GetPanoramaMode() != 0) {
-        MP_Params blur{};
-        blur.p[0][0] = r;
-        blur.p[1][0] = (float)passes;
-        MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 0, 2, &blur);
-    } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize((int)r, passes, width, height, mask, mask, 0, 2);
-    }
-}
-
 } // namespace
 
 extern "C" {
@@ -286,7 +269,10 @@ void MP_BuildDetailMask(TaskFuncParams tmpl, MP_TaskFunc detailPass, float blurR
     MP_StretchDetailMask(tmpl);
     if (progress)
         MP_ReportProgress(0.4f);
-    smoothMask(blurRadius, v.width, v.height, v.mask);
+    // Radius A in 2 passes above 1, none below 1; a failed blur leaves the
+    // mask unblurred.
+    if (blurRadius >= 1.0f)
+        MP_BlurUnsignedShortPlaneByMode(blurRadius, blurRadius > 1.0f ? 2 : 1, v.width, v.height, v.mask);
     if (progress)
         MP_ReportProgress(0.45f);
     MP_StretchDetailMask(tmpl);

@@ -30,6 +30,34 @@ inline float MP_Luminance(const MP_Params *params, MP_RGBf c)
     return params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
 }
 
+// The pass variables a task was queued with.
+template <class Vars> inline const Vars &MP_PassVars(const TaskFuncParams &p)
+{
+    return *static_cast<const Vars *>(p.vars);
+}
+// A task template of a driver's passes: its record and pass variables, the
+// columns 0..width.
+inline TaskFuncParams MP_PassTemplate(MP_Params *params, void *vars, unsigned int width)
+{
+    TaskFuncParams t{};
+    t.startx = 0;
+    t.endx = (int)width;
+    t.params = params;
+    t.vars = vars;
+    return t;
+}
+
+// Calls pixel(x, y, i) for every pixel of the rows [starty, endy) of a task
+// over a width-wide picture, i being the pixel's sample offset 3 (y width + x).
+template <class Pixel> inline void MP_ForEachPixel(const TaskFuncParams &p, int width, Pixel &&pixel)
+{
+    for (int y = p.starty; y < p.endy; ++y) {
+        size_t i = 3 * (size_t)y * (size_t)width;
+        for (int x = 0; x < width; ++x, i += 3)
+            pixel(x, y, i);
+    }
+}
+
 // The frame of a point kernel (one whose layer slot lies just before its
 // geometry slot): prepares the run, lets prepare() fill the pass variables and
 // run the table passes, then runs the full or the reduced main pass in the
