@@ -179,4 +179,72 @@ TONE2_KERNEL(BM_HighlightRecover, "MP_calcPixelHighlightRecover", [](MP_Params &
     TestKernel::setLayer(p, 3);
 });
 
+// ---------------------------------------------------------------------------
+// Soft contrast, grain, vignette
+// ---------------------------------------------------------------------------
+
+TONE2_KERNEL(BM_SoftContrast, "MP_calcPixelSoftContrast", [](MP_Params &p) {
+    sliders(p, {0.3f, 0.7f});
+    sCurve(p, 2);
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_SoftDetail, "MP_calcPixelSoftDetail", [](MP_Params &p) {
+    sliders(p, {0.3f, 0.7f});
+    sCurve(p, 2);
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_LuminanceContrast, "MP_calcPixelLuminanceContrast", [](MP_Params &p) {
+    sliders(p, {0.5f, 0.3f, 0.4f});
+    sCurve(p, 3);
+    TestKernel::setLayer(p, 4);
+});
+TONE2_KERNEL(BM_SoftRGBContrast, "MP_calcPixelSoftRGBContrast", [](MP_Params &p) {
+    sliders(p, {0.5f, 0.6f});
+    sCurve(p, 2);
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_AddGrain, "MP_calcPixelAddGrain", [](MP_Params &p) {
+    sliders(p, {0.4f, 0.2f});
+    sCurve(p, 2);
+    TestKernel::setLayer(p, 3);
+});
+TONE2_KERNEL(BM_FractalGrain, "MP_calcPixelFractalGrain", [](MP_Params &p) {
+    sliders(p, {0.5f, 0.3f, 0.5f});
+    sCurve(p, 3);
+    TestKernel::setLayer(p, 4);
+});
+
+// AnalogGrain reads the grain textures: seeded 64 x 64 patterns in their
+// slots for the run.
+void BM_AnalogGrain(benchmark::State &state)
+{
+    uint32_t seed = 17;
+    for (int slot = 900; slot <= 917; ++slot) {
+        MP_UI_AllocTextureData(slot, 64, 64, 6, 0);
+        auto *t = static_cast<uint16_t *>(MP_UI_GetTexturePointer(slot));
+        for (int i = 0; t && i < 64 * 64 * 3; ++i)
+            t[i] = (uint16_t)((seed = seed * 1664525u + 1013904223u) >> 16);
+    }
+    kernelBench(state, "MP_calcPixelAnalogGrain", [](MP_Params &p) {
+        sliders(p, {0.4f, 0.6f, 0.5f, 0.3f});
+        sCurve(p, 4);
+        TestKernel::setLayer(p, 6);
+    });
+    for (int slot = 900; slot <= 917; ++slot)
+        MP_UI_FreeTextureData(slot);
+}
+TONE2_BENCHMARK(BM_AnalogGrain);
+
+TONE2_KERNEL(BM_Vignette, "MP_calcPixelVignette", [](MP_Params &p) {
+    sliders(p, {0.3f, 0.2f, 0.5f});
+    p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+    p.p[4][2] = 0.9f, p.p[4][3] = 0.6f, p.p[4][4] = 0.3f;
+    TestKernel::setLayer(p, 5);
+});
+TONE2_KERNEL(BM_CenterLight, "MP_calcPixelCenterLight", [](MP_Params &p) {
+    sliders(p, {0.7f, 0.3f, 0.5f});
+    p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
+    TestKernel::setLayer(p, 4);
+});
+
 } // namespace

@@ -1,7 +1,7 @@
-// Every black and white point, tone curve, saturation, channel curve,
-// exposure and highlight kernel gives the same bytes with 1 and 8 threads,
-// and in place as with separate buffers, through its reduced and its full
-// pass.
+// Every point kernel of the tone and colour families (black and white
+// points, tone and channel curves, saturation, exposure, highlights, soft
+// contrast, grain, vignette) gives the same bytes with 1 and 8 threads, and
+// in place as with separate buffers, through its reduced and its full pass.
 #include "tone_testing.h"
 
 #include <functional>
@@ -95,6 +95,28 @@ const KernelCase kCases[] = {
     {"MP_calcPixelHighlightRecover", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f; }},
     {"MP_calcPixelHighlightRecover", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f; },
      0x200},
+    {"MP_calcPixelSoftContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelSoftContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, sCurve(p, 2); }, 0x200},
+    {"MP_calcPixelSoftDetail", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelLuminanceContrast", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, sCurve(p, 3); }},
+    {"MP_calcPixelSoftContour", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelSoftRGBContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelSoftBorderlight", 7, 8,
+     [](MP_Params &p) {
+         p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.6f;
+         sCurve(p, 6);
+     }},
+    {"MP_calcPixelAddGrain", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, sCurve(p, 2); }},
+    {"MP_calcPixelFractalGrain", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, p.p[2][0] = 0.2f, sCurve(p, 3); }},
+    {"MP_calcPixelVignette", 5, 6,
+     [](MP_Params &p) {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f;
+         p.p[4][2] = 0.9f, p.p[4][3] = 0.5f, p.p[4][4] = 0.2f;
+     }},
+    {"MP_calcPixelCenterLight", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f; }},
 };
 
 class ToneThreadsTest : public ToneTest

@@ -13,11 +13,7 @@
 
 namespace {
 
-struct CurveVars {
-    int width = 0, height = 0;
-    const uint16_t *source = nullptr;
-    uint16_t *dest = nullptr;
-    MP_PixelTail tail{};
+struct CurveVars : MP_ImageVars {
     float e[3] = {1, 1, 1};          // exponents (RGBTransform, SigmoidColor)
     float k[3] = {1, 1, 1};          // steepness (SigmoidColor)
     float lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1}; // levels (RGBTransform)
@@ -34,17 +30,6 @@ const CurveVars &vars(const TaskFuncParams &p) { return MP_PassVars<CurveVars>(p
 TaskFuncParams passTemplate(MP_Params *params, unsigned int width)
 {
     return MP_PassTemplate(params, &TaskParamsV, width);
-}
-
-// The pass variables every main pass reads.
-void setImage(const MP_KernelRun &run)
-{
-    CurveVars &v = TaskParamsV;
-    v.width = (int)run.width;
-    v.height = (int)run.height;
-    v.source = run.source;
-    v.dest = run.dest;
-    v.tail = run.tail;
 }
 
 // A full pass: effect(s, i) -> MP_RGBf of the pixel at sample offset i
@@ -92,7 +77,7 @@ int runThreeTables(unsigned int width, unsigned int height, unsigned short *sour
 {
     MP_KernelRun run;
     return MP_RunPointKernel(run, width, height, source, dest, params, 4, full, reduced, &TaskParamsV, [&] {
-        setImage(run);
+        TaskParamsV.take(run);
         MP_RunPowerTablesPass(e[0], e[1], e[2]);
     });
 }
@@ -216,7 +201,7 @@ int runGradation(unsigned int width, unsigned int height, unsigned short *source
         return -1;
     MP_KernelRun run;
     return MP_RunPointKernel(run, width, height, source, dest, params, 4, full, reduced, &TaskParamsV, [&] {
-        setImage(run);
+        TaskParamsV.take(run);
         for (int c = 0; c < 3; ++c)
             TaskParamsV.gain[c] = gain + (size_t)c * MP_TONE_TABLE;
         MP_RunTableRanges(tables, passTemplate(params, width), MP_TONE_TABLE);
@@ -343,7 +328,7 @@ int MP_calcPixelRGBTransform(unsigned int width, unsigned int height, unsigned s
         std::free(effect);
         return -1;
     }
-    setImage(run);
+    TaskParamsV.take(run);
     v.dest = run.full ? effect : dest;
     TaskFuncParams t = passTemplate(params, width);
     MP_RunMainRowBlocks(MP_Task_calcPixelRGBTransform_reduced, t, (int)height, 64, 8);
@@ -364,7 +349,7 @@ int MP_calcPixelManualRGBpoint(unsigned int width, unsigned int height, unsigned
     MP_KernelRun run;
     if (MP_BeginKernelRun(run, width, height, source, dest, params, 7) != 0)
         return -1;
-    setImage(run);
+    TaskParamsV.take(run);
     CurveVars &v = TaskParamsV;
     const TaskFuncParams t = passTemplate(params, width);
     for (int c = 0; c < 3; ++c) {
@@ -418,7 +403,7 @@ int MP_calcPixelSigmoidColor(unsigned int width, unsigned int height, unsigned s
     MP_KernelRun run;
     return MP_RunPointKernel(run, width, height, source, dest, params, 7, MP_Task_calcPixelSigmoidColor,
                              MP_Task_calcPixelSigmoidColorReduced, &TaskParamsV, [&] {
-                                 setImage(run);
+                                 TaskParamsV.take(run);
                                  CurveVars &v = TaskParamsV;
                                  for (int c = 0; c < 3; ++c) {
                                      v.e[c] = 1.0f - params->p[2 * c][0] + 0.5f;
@@ -433,7 +418,7 @@ int MP_calcPixelWhitebalance(unsigned int width, unsigned int height, unsigned s
     MP_KernelRun run;
     return MP_RunPointKernel(run, width, height, source, dest, params, 2, MP_Task_calcPixelWhitebalance,
                              MP_Task_calcPixelWhitebalanceReduced, &TaskParamsV, [&] {
-                                 setImage(run);
+                                 TaskParamsV.take(run);
                                  for (int c = 0; c < 3; ++c)
                                      TaskParamsV.colour[c] = params->p[0][2 + c];
                              });

@@ -11,11 +11,7 @@
 
 namespace {
 
-struct ExposureVars {
-    int width = 0, height = 0;
-    const uint16_t *source = nullptr;
-    uint16_t *dest = nullptr;
-    MP_PixelTail tail{};
+struct ExposureVars : MP_ImageVars {
     float c = 0.0f, e = 0.0f;           // synthetic exposure: strength, exponent
     float k = 0.0f;                     // re-exposure exponent
     uint16_t *reexpose = nullptr;       // re-exposure table
@@ -242,10 +238,7 @@ int MP_calcPixelBasicTools(unsigned int width, unsigned int height, unsigned sho
     return MP_RunPointKernel(run, width, height, source, dest, params, 5, MP_Task_calcPixelBasicTools,
                              MP_Task_calcPixelBasicToolsReduced, &TaskParamsV, [&] {
                                  ExposureVars &v = TaskParamsV;
-                                 v.width = (int)width;
-                                 v.source = source;
-                                 v.dest = dest;
-                                 v.tail = run.tail;
+                                 v.take(run);
                                  v.B = (params->p[0][0] - 0.5f) * 2.0f;
                                  v.C = params->p[1][0] * 2.0f;
                                  v.G = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
@@ -263,11 +256,7 @@ int MP_calcPixelTiltGamma(unsigned int width, unsigned int height, unsigned shor
     return MP_RunPointKernel(run, width, height, source, dest, params, 4, MP_Task_calcPixelTiltGamma,
                              MP_Task_calcPixelTiltGammaReduced, &TaskParamsV, [&] {
                                  ExposureVars &v = TaskParamsV;
-                                 v.width = (int)width;
-                                 v.height = (int)height;
-                                 v.source = source;
-                                 v.dest = dest;
-                                 v.tail = run.tail;
+                                 v.take(run);
                                  float G0 = (1.0f - params->p[0][0]) * 1.8f + 0.1f;
                                  if (G0 > 1.0f)
                                      G0 = G0 * G0 * G0;

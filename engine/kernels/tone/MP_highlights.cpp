@@ -17,11 +17,7 @@ namespace {
 // The float nearest 1/32767: the unit of the colour map's weights.
 constexpr float kColmapUnit = 3.0518509e-5f;
 
-struct HighlightVars {
-    int width = 0, height = 0;
-    const uint16_t *source = nullptr;
-    uint16_t *dest = nullptr;
-    MP_PixelTail tail{};
+struct HighlightVars : MP_ImageVars {
     const uint16_t *colmap = nullptr;  // per-pixel luminance weights (adaptive mode) or null
     float eh = 1.0f, es = 1.0f;        // LightShadow: highlight and shadow exponents
     float hi = 1.0f, lo = 0.0f;        // LightShadow: highlight and shadow limits
@@ -230,10 +226,7 @@ int MP_calcPixelLightShadow(unsigned int width, unsigned int height, unsigned sh
         run, width, height, source, dest, params, 5, MP_Task_calcPixelLightShadow,
         MP_Task_calcPixelLightShadowReduced, &TaskParamsV, [&] {
             HighlightVars &v = TaskParamsV;
-            v.width = (int)width;
-            v.source = source;
-            v.dest = dest;
-            v.tail = run.tail;
+            v.take(run);
             v.colmap = colmap;
             v.eh = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
             v.es = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
@@ -263,10 +256,7 @@ int MP_calcPixelHighlightProtect(unsigned int width, unsigned int height, unsign
         return -1;
     MP_RunLogPowerTablePass(e, 1.0f / powf(logf(2.0f), e));
     HighlightVars &v = TaskParamsV;
-    v.width = (int)width;
-    v.source = source;
-    v.dest = dest;
-    v.tail = run.tail;
+    v.take(run);
     v.P = params->p[1][0];
     // Only the full pass, run n times from source to destination (in place
     // each run works on the result of the one before).

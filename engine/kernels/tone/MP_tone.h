@@ -30,6 +30,23 @@ inline float MP_Luminance(const MP_Params *params, MP_RGBf c)
     return params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
 }
 
+// Pass variables that the passes of a point kernel read: the run's size,
+// pictures and per-pixel tail. A kernel's own variables derive from it.
+struct MP_ImageVars {
+    int width = 0, height = 0;
+    const uint16_t *source = nullptr;
+    uint16_t *dest = nullptr;
+    MP_PixelTail tail{};
+    void take(const MP_KernelRun &run)
+    {
+        width = (int)run.width;
+        height = (int)run.height;
+        source = run.source;
+        dest = run.dest;
+        tail = run.tail;
+    }
+};
+
 // The pass variables a task was queued with.
 template <class Vars> inline const Vars &MP_PassVars(const TaskFuncParams &p)
 {
@@ -201,6 +218,19 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams p);
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams p);
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams p);
 void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams p);
+
+// SoftContrast and SoftDetail in the caller's guide plane (width x height
+// values) and colour map (width x height x 3), which are reused over many
+// calls: the entries of the iterative tone mapping. Both return -1 when a
+// buffer is null, else 0 (-1 too when the geometry tables cannot be had).
+// SoftDetail posts one progress message at the end of its range instead of
+// one per row block, also when it returns -1.
+int MP_ITER_calcPixelSoftContrast(unsigned int width, unsigned int height, unsigned short *source,
+                                  unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
+                                  MP_Params *params, short *guide, unsigned short *colmap);
+int MP_ITER_calcPixelSoftDetail(unsigned int width, unsigned int height, unsigned short *source,
+                                unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
+                                MP_Params *params, short *guide, unsigned short *colmap);
 }
 
 #endif
