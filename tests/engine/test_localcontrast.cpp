@@ -67,11 +67,12 @@ struct PixelCase {
     int expected;
 };
 
-// A 1 x 3 column whose middle pixel has luminance 1000, mask 65532 and the
-// sample 40000; its neighbours are brighter, so any window around it pulls
-// the luminance up. Strength 0 keeps the luminance (the Part's worked value);
-// a radius raised to 1 with a loop step of 3 leaves the first row's window
-// empty, so its luminance stays whatever the strength.
+// The top pixel of a 1 x 3 column: luminance 1000, mask 65532, sample 40000,
+// below it brighter pixels that would pull its luminance up. Strength 0
+// keeps the luminance, yet the mask still scales the pixel by
+// 1 - a + a V / (V + 65.536). A radius raised to 1 with a loop step of 3
+// leaves the first row's window empty, so its luminance stays whatever the
+// strength.
 TEST_F(LocalContrastTest, ReducedPassScalesByTheMaskedLuminanceRatio)
 {
     const PixelCase cases[] = {
