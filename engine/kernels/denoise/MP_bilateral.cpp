@@ -34,6 +34,22 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
                         c[11]);
 }
 
+void MP_LocalexpFillRows(int firstRow, int endRow, int halfWidth, float factor)
+{
+    firstRow = std::max(firstRow, -MP_MAX_BL_KERNELSIZE);
+    endRow = std::min(endRow, MP_MAX_BL_KERNELSIZE + 1);
+    halfWidth = std::clamp(halfWidth, 0, MP_MAX_BL_KERNELSIZE);
+    for (int K = firstRow; K < endRow; ++K) {
+        float *row = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        for (int P = -halfWidth; P <= halfWidth; ++P) {
+            // Limited before the conversion: far corners of a wide window
+            // with a large factor would not fit an int.
+            const float q = (float)(P * P + K * K) * factor;
+            row[P] = MP_exp_table[q > 0.0f ? (q < 65535.0f ? (int)q : 65535) : 0];
+        }
+    }
+}
+
 namespace {
 
 // Spatial table rows for the row offsets starty - r .. endy - r - 1.
@@ -41,14 +57,7 @@ void spatialPass(TaskFuncParams p)
 {
     const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     const int r = v.radius;
-    const float f = v.spatialFactor;
-    for (int K = p.starty - r; K < p.endy - r; ++K) {
-        float *row = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
-        for (int P = -r; P <= r; ++P) {
-            const int i = (int)((float)(P * P + K * K) * f);
-            row[P] = MP_exp_table[std::min(65535, i)];
-        }
-    }
+    MP_LocalexpFillRows(p.starty - r, p.endy - r, r, v.spatialFactor);
 }
 
 // 16-bit luminance of the processed image, 14-bit fixed-point weights.

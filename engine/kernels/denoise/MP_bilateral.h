@@ -34,6 +34,11 @@
 // column offset P. Refilled for |K|, |P| <= r by every run that reads it.
 extern float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
 
+// Fills the rows firstRow .. endRow - 1 of `localexp` in the columns
+// -halfWidth .. halfWidth with MP_exp_table[min(65535, trunc((P^2 + K^2) x
+// factor))]; rows and columns are limited to -500..500.
+void MP_LocalexpFillRows(int firstRow, int endRow, int halfWidth, float factor);
+
 // Centre index of the mirrored difference tables (MP_temp_table,
 // MP_temp4_table): a difference d = q - c is read at 0x10000 + d.
 constexpr int MP_BL_MIRROR = 0x10000;
