@@ -1,7 +1,8 @@
-// Local tone mapping on the shared 6000 x 4000 picture, run through the
-// dispatcher with the operator's default controls, in megapixels per second:
-// radius slider 0.1 (the reduced pass over a window) and 0 (the 3 x 3 pass),
-// with one and with eight threads.
+// Local tone mapping and multiscale Retinex on the shared 6000 x 4000
+// picture, run through the dispatcher, in megapixels per second with one and
+// with eight threads. Tone mapping at the operator's default controls with
+// radius slider 0.1 (the reduced pass over a window) and 0 (the 3 x 3 pass);
+// Retinex with three scales.
 #include "MP_calc.h"
 #include "kernelparams.h"
 #include "bench_support.h"
@@ -15,19 +16,15 @@ namespace {
 
 using Bench::picture;
 
-// Arg 0: radius slider x 10 (1 = 0.1, 0 = 0); arg 1: threads.
-void runToneMap(benchmark::State &state, const char *kernel)
+// Runs a kernel on the picture with `threads` tasks per pass; controls(p)
+// sets the record's controls.
+template <class Controls> void runKernel(benchmark::State &state, const char *kernel, int threads, Controls &&controls)
 {
-    const int threads = (int)state.range(1);
     MP_UI_Init("", threads);
     TestPicture::Image src = picture();
     TestPicture::Image dst = src;
     const auto p = TestKernel::makeParams(src.width, src.height);
-    p->p[0][0] = 0.1f * (float)state.range(0); // "Radius"
-    p->p[1][0] = 0.65f;                         // "Intensität"
-    p->p[2][0] = 0.25f;                         // "Lichtkompression"
-    p->p[3][0] = 0.5f;                          // "Makrodetail"
-    p->p[4][0] = 0.0f;                          // "Mikrodetail"
+    controls(*p);
     TestKernel::setFlatCurve(*p, 5);
     TestKernel::setLayer(*p, 6);
     for (auto _ : state) {
@@ -38,6 +35,18 @@ void runToneMap(benchmark::State &state, const char *kernel)
     Bench::setMegapixelRate(state, src.width, src.height);
     state.counters["threads"] = threads;
     MP_ApplySettingsStartValues(QThread::idealThreadCount());
+}
+
+// Arg 0: radius slider x 10 (1 = 0.1, 0 = 0); arg 1: threads.
+void runToneMap(benchmark::State &state, const char *kernel)
+{
+    runKernel(state, kernel, (int)state.range(1), [&](MP_Params &p) {
+        p.p[0][0] = 0.1f * (float)state.range(0); // "Radius"
+        p.p[1][0] = 0.65f;                         // "Intensität"
+        p.p[2][0] = 0.25f;                         // "Lichtkompression"
+        p.p[3][0] = 0.5f;                          // "Makrodetail"
+        p.p[4][0] = 0.0f;                          // "Mikrodetail"
+    });
 }
 
 void BM_TMlummeangrad(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMlummeangrad"); }
@@ -55,8 +64,23 @@ void toneMapArgs(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Arg: threads.
+void runRetinex(benchmark::State &state, const char *kernel)
+{
+    runKernel(state, kernel, (int)state.range(0), [](MP_Params &p) {
+        p.p[0][0] = 0.5f; // three scales (the luminance kernel always takes two)
+        p.p[1][0] = 0.8f;
+        p.p[2][0] = 0.5f;
+    });
+}
+
+void BM_Retinex(benchmark::State &state) { runRetinex(state, "MP_calcPixelRetinex"); }
+void BM_LumRetinex(benchmark::State &state) { runRetinex(state, "MP_calcPixelLumRetinex"); }
+
 } // namespace
 
+BENCHMARK(BM_Retinex)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LumRetinex)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TMlummeangrad)->Apply(toneMapArgs);
 BENCHMARK(BM_TMconstgradlum)->Apply(toneMapArgs);
 BENCHMARK(BM_TMgradlum)->Apply(toneMapArgs);

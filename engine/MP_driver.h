@@ -17,6 +17,10 @@ int MP_TaskCount(void);
 void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
 // The same, then C_WaitTasks.
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
+// The same cutting into n bands (at least 1), band k (0-based) queued with
+// part = k and parts = n, for passes whose bands own per-band buffers; then
+// C_WaitTasks.
+void MP_RunNumberedBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n);
 // Table pass over [0, size) (65,536 for tone tables, 16,384 for geometry).
 void MP_RunTableRanges(MP_TaskFunc task, TaskFuncParams tmpl, int size);
 // Column-split pass: task k of n gets part = k, parts = n; then waits.

@@ -4,13 +4,11 @@
 #include <cmath>
 #include <iterator>
 
-extern "C" {
-
-int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
-
-void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+namespace {
+// n bands of [y0, y1) cut in single precision; numbered bands also carry
+// their index (part) and count (parts).
+void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
 {
-    const int n = MP_TaskCount();
     const float span = (float)(y1 - y0);
     int start = y0;
     for (int i = 1; i <= n; ++i) {
@@ -19,10 +17,30 @@ void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
         if (end > start) {
             tmpl.starty = start;
             tmpl.endy = end;
+            if (numbered) {
+                tmpl.part = i - 1;
+                tmpl.parts = n;
+            }
             C_AddTask(task, tmpl);
         }
         start = end;
     }
+}
+} // namespace
+
+extern "C" {
+
+int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
+
+void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+{
+    queueBands(task, tmpl, y0, y1, MP_TaskCount(), false);
+}
+
+void MP_RunNumberedBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n)
+{
+    queueBands(task, tmpl, y0, y1, std::max(1, n), true);
+    C_WaitTasks();
 }
 
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)

@@ -55,6 +55,24 @@ struct MP_TMPassVars {
     MP_RGBf lum{};               // luminance weights lumr, lumg, lumb
     MP_PixelTail tail{};         // layer slot and geometry of the full pass
     int halfWidth[MP_LX_SIZE] = {}; // lx of the run, limited to 500
+
+    // Retinex: the multiscale stage and the mixing passes.
+    int channels = 3;            // samples per source pixel
+    int channel = 0;             // channel being prepared and summed
+    int lineLength = 0;          // samples of a smoothed line
+    int lineStep = 0;            // floats between the first samples of two lines
+    int stride = 1;              // floats between two samples of a line
+    float *planeA = nullptr, *planeB = nullptr;
+    float *accumulator = nullptr; // width x height x 3 sums of logarithms
+    float *workLines = nullptr;   // per band two blocks of workLineLength x MP_RX_LINES
+    int workLineLength = 0;
+    const struct MP_RXCoefs *coefs = nullptr;
+    bool firstScale = true;
+    float scaleWeight = 1.0f;    // 1 / number of scales
+    float windowStart = 0.0f;    // finalize: 20 - 3 d
+    float windowRange = 1.0f;    // finalize: 6 d
+    float curveStrength = 0.0f;
+    uint16_t *retinex = nullptr;  // Retinex result: written by the stage, read by the mixing
 };
 
 namespace MP_tm {
@@ -619,6 +637,84 @@ int MP_TMRun(unsigned int width, unsigned int height, unsigned short *source, un
     release();
     return 0;
 }
+
+// ---------------------------------------------------------------------------
+// Multiscale Retinex
+// ---------------------------------------------------------------------------
+
+// Coefficients of the recursive Gaussian of one scale.
+struct MP_RXCoefs {
+    float B = 1.0f, b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, b3 = 0.0f;
+};
+
+// Scales (i / count)^2 x spread / 2 + 2 for i = 1..count.
+void MP_RX_retinex_scales_distribution(float *scales, int count, int spread);
+// The recursive Gaussian's coefficients for a sigma.
+void MP_RX_compute_coefs3(MP_RXCoefs *c, float sigma);
+
+// Smooths K lines of n samples each, in -> out: line j starts lineStep floats
+// after line j - 1, its samples lie `stride` floats apart. Forward and
+// backward recursions, each end extended by repeating its value. w1 and w2
+// hold (n + 3) x K floats each. Every line gets the arithmetic of a line
+// smoothed alone; K > 1 only lets the independent recursions run side by
+// side. in and out may be the same lines.
+template <int K>
+MP_TM_INLINE void MP_RX_gausssmoothLines(const float *in, float *out, float *w1, float *w2, int n, int stride,
+                                         ptrdiff_t lineStep, const MP_RXCoefs *c)
+{
+    if (n <= 0)
+        return;
+    const float B = c->B, b1 = c->b1, b2 = c->b2, b3 = c->b3, inv = 1.0f / c->b0;
+    float *f = w1 + 3 * K; // f[-3..n-1], K values each
+    for (int j = 0; j < K; ++j)
+        f[-3 * K + j] = f[-2 * K + j] = f[-K + j] = in[j * lineStep];
+    for (int i = 0; i < n; ++i) {
+        const float *x = in + (ptrdiff_t)i * stride;
+        float *fi = f + (ptrdiff_t)i * K;
+        for (int j = 0; j < K; ++j)
+            fi[j] = B * x[j * lineStep] + (b1 * fi[j - K] + b2 * fi[j - 2 * K] + b3 * fi[j - 3 * K]) * inv;
+    }
+    float *y = w2; // y[0..n+2], K values each
+    for (int j = 0; j < K; ++j)
+        y[(ptrdiff_t)n * K + j] = y[(ptrdiff_t)(n + 1) * K + j] = y[(ptrdiff_t)(n + 2) * K + j] =
+            f[(ptrdiff_t)(n - 1) * K + j];
+    for (int i = n - 1; i >= 0; --i) {
+        float *yi = y + (ptrdiff_t)i * K;
+        const float *fi = f + (ptrdiff_t)i * K;
+        float *o = out + (ptrdiff_t)i * stride;
+        for (int j = 0; j < K; ++j) {
+            yi[j] = B * fi[j] + (b1 * yi[j + K] + b2 * yi[j + 2 * K] + b3 * yi[j + 3 * K]) * inv;
+            o[j * lineStep] = yi[j];
+        }
+    }
+}
+
+// Lines smoothed side by side by the smoothing passes.
+constexpr int MP_RX_LINES = 8;
+
+// One line of n samples `stride` floats apart; w1 and w2 hold n + 3 floats.
+MP_TM_INLINE void MP_RX_gausssmooth(const float *in, float *out, float *w1, float *w2, int n, int stride,
+                                    const MP_RXCoefs *c)
+{
+    MP_RX_gausssmoothLines<1>(in, out, w1, w2, n, stride, 0, c);
+}
+
+MP_TM_INLINE void MP_RX_gausssmooth_hor(const float *in, float *out, float *w1, float *w2, int n, const MP_RXCoefs *c)
+{
+    MP_RX_gausssmooth(in, out, w1, w2, n, 1, c);
+}
+
+// The Retinex of a working image into `result` (a working image of the same
+// size): every channel (or the luminance) smoothed at growing scales, the
+// mean logarithm subtracted from the pixel's, colour restored, and the
+// window [20 - 3 d, 20 + 3 d] stretched to 0..65535. Returns 0, or -1 when
+// the accumulator, the planes or the work lines cannot be had (then nothing
+// is written and every block obtained is released).
+int MP_MultiscaleRetinex(const uint16_t *source, uint16_t *result, int width, int height, int channels, int scales,
+                         float dynamic, float progressStart, float progressDelta, int category);
+int MP_MultiscaleLumRetinex(const uint16_t *source, uint16_t *result, int width, int height, int channels,
+                            int scales, float spread, float dynamic, float progressStart, float progressDelta,
+                            int category, MP_Params *params);
 
 // One member row: the kernel driver MP_calcPixel<Name> running Member.
 #define MP_TM_DRIVER(Name, Member)                                                                            \
