@@ -73,24 +73,10 @@ MP_RGBf MP_calcTMdampdetdark(MP_RGBf b, MP_RGBf a, MP_RGBf w, float d, float h, 
 
 namespace {
 
-// A luminance weight in 14-bit fixed point, trunc(w x 16384); weights far
-// outside any sensible range count as 0.
-int64_t fixedWeight(float w)
-{
-    const float f = w * 16384.0f;
-    return (f > -1.0e9f && f < 1.0e9f) ? (int64_t)(int)f : 0;
-}
-
 void MP_Task_calcPixelTMlumtab(TaskFuncParams p)
 {
     const MP_TMPassVars &v = MP_TMVarsOf(p);
-    const int64_t wr = fixedWeight(p.params->lumr), wg = fixedWeight(p.params->lumg), wb = fixedWeight(p.params->lumb);
-    const size_t i0 = (size_t)p.starty * (size_t)v.width, i1 = (size_t)p.endy * (size_t)v.width;
-    const uint16_t *px = v.source;
-    for (size_t i = i0; i < i1; ++i) {
-        const int64_t s = wr * px[3 * i] + wg * px[3 * i + 1] + wb * px[3 * i + 2];
-        v.lumpic[i] = (uint16_t)(s >> 14);
-    }
+    MP_LuminanceRows(v.source, v.lumpic, v.width, p.starty, p.endy, p.params);
 }
 
 // Rows starty - r .. endy - r - 1 of the kernel weight table, in the columns
@@ -100,7 +86,7 @@ void MP_Task_calcPixelTMkernelexptable(TaskFuncParams p)
     const MP_TMPassVars &v = MP_TMVarsOf(p);
     const int r = v.kernelsize;
     const int m = std::min(MP_MAX_BL_KERNELSIZE, std::max(r, p.params ? (int)p.params->lx_max : r));
-    MP_LocalexpFillRows(p.starty - r, p.endy - r, m, v.kernelexpfactor);
+    MP_FillLocalexpRows(p.starty - r, p.endy - r - 1, m, v.kernelexpfactor);
 }
 
 } // namespace
@@ -127,9 +113,7 @@ void MP_calcPixelTMkernelexptable(int r, float f)
 
 void MP_TMSplineTable(int first, int end, const MP_Params *params)
 {
-    const float *c = params->p[5];
-    MP_cubicSplineTable(first, end, MP_temp3_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-                        c[11]);
+    MP_cubicSplineTableCurve(first, end, MP_temp3_table, params->p[5]);
 }
 
 // ===========================================================================

@@ -169,7 +169,7 @@ MP_RGBf MP_calcTMdampdetdark(MP_RGBf b, MP_RGBf a, MP_RGBf w, float d, float h, 
 // ---------------------------------------------------------------------------
 
 // Fills the luminance picture: (wR x R + wG x G + wB x B) >> 14 with the
-// 14-bit weights trunc(lumr x 16384) ..., its low 16 bits. Sets width,
+// 14-bit weights trunc(lumr x 16384) ... (MP_LuminanceRows). Sets width,
 // source, lumpic and the task template's record and variables.
 void MP_calcPixelTMlumpic(int width, int height, const uint16_t *source, uint16_t *lumpic, MP_Params *params);
 // Fills `localexp` in the rows -r..r and the columns the window reaches (the
@@ -279,10 +279,7 @@ inline int lastRow(const MP_TMPassVars &v, int y)
     return y + v.kernelsize < v.height - 1 ? v.kernelsize : v.height - 1 - y;
 }
 
-inline const float *weightRow(int ky)
-{
-    return localexp + (size_t)(ky + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
-}
+inline const float *weightRow(int ky) { return MP_LocalexpRow(ky); }
 
 // The window of pixel (x, y) at any column: columns clipped to the image on
 // the offset lattice, or wrapped modulo the width in panorama mode.
