@@ -4,10 +4,11 @@
 #include <cmath>
 #include <iterator>
 
-namespace {
-// n bands of [y0, y1) cut in single precision; numbered bands also carry
-// their index (part) and count (parts).
-void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
+extern "C" {
+
+int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
+
+static void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
 {
     const float span = (float)(y1 - y0);
     int start = y0;
@@ -26,21 +27,15 @@ void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bo
         start = end;
     }
 }
-} // namespace
-
-extern "C" {
-
-int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
 
 void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
 {
     queueBands(task, tmpl, y0, y1, MP_TaskCount(), false);
 }
 
-void MP_RunNumberedBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n)
+void MP_QueueNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int bands)
 {
-    queueBands(task, tmpl, y0, y1, std::max(1, n), true);
-    C_WaitTasks();
+    queueBands(task, tmpl, y0, y1, bands < 1 ? 1 : bands, true);
 }
 
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)

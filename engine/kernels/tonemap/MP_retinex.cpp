@@ -20,6 +20,13 @@ MP_RXCoefs RetinexCoefs;
 
 constexpr int kMaxBands = 32;
 
+// n numbered bands of [y0, y1) (band k uses the work lines of slot k); waits.
+void runBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n)
+{
+    MP_QueueNumberedRowBands(task, tmpl, y0, y1, n);
+    C_WaitTasks();
+}
+
 // ---------------------------------------------------------------------------
 // Passes of the multiscale stage. Pixel passes cover the rows [starty, endy);
 // the column smoothing covers the columns [starty, endy).
@@ -191,13 +198,13 @@ void smoothScale(MP_TMPassVars &v, int bands, float sigma)
     v.stride = 1;
     t.source = v.planeA;
     t.dest = v.planeB;
-    MP_RunNumberedBands(MP_RX_task_gausssmooth, t, 0, v.height, bands);
+    runBands(MP_RX_task_gausssmooth, t, 0, v.height, bands);
     v.lineLength = v.height;
     v.lineStep = 1;
     v.stride = v.width;
     t.source = v.planeB;
     t.dest = v.planeA;
-    MP_RunNumberedBands(MP_RX_task_gausssmooth, t, 0, v.width, bands);
+    runBands(MP_RX_task_gausssmooth, t, 0, v.width, bands);
 }
 
 void finalize(MP_TMPassVars &v, int bands, float dynamic)
@@ -206,7 +213,7 @@ void finalize(MP_TMPassVars &v, int bands, float dynamic)
     v.windowRange = (20.0f + 3.0f * dynamic) - (20.0f - 3.0f * dynamic);
     if (v.windowRange == 0.0f)
         v.windowRange = 1.0f;
-    MP_RunNumberedBands(MP_RX_task_finalize, TaskParams, 0, v.height, bands);
+    runBands(MP_RX_task_finalize, TaskParams, 0, v.height, bands);
 }
 
 int spreadOf(int width, int height) { return std::clamp(std::max(width, height) / 20, 20, 250); }
@@ -263,10 +270,10 @@ int MP_MultiscaleRetinex(const uint16_t *source, uint16_t *result, int width, in
     int step = 0;
     for (int c = 0; c < 3; ++c) {
         v.channel = c;
-        MP_RunNumberedBands(MP_RX_task_preparebuffer, TaskParams, 0, height, n);
+        runBands(MP_RX_task_preparebuffer, TaskParams, 0, height, n);
         for (int k = 0; k < S; ++k) {
             smoothScale(v, n, RetinexScales[k]);
-            MP_RunNumberedBands(k == 0 ? MP_RX_task_sumfirst : MP_RX_task_sum, TaskParams, 0, height, n);
+            runBands(k == 0 ? MP_RX_task_sumfirst : MP_RX_task_sum, TaskParams, 0, height, n);
             ++step;
             report(category, progressStart + (float)step * 0.7f * progressDelta / (float)(3 * S));
         }
@@ -276,7 +283,7 @@ int MP_MultiscaleRetinex(const uint16_t *source, uint16_t *result, int width, in
 
     t = MP_UI_GetActualTime();
     v.scaleWeight = 1.0f / (float)S;
-    MP_RunNumberedBands(MP_RX_task_saturate, TaskParams, 0, height, n);
+    runBands(MP_RX_task_saturate, TaskParams, 0, height, n);
     std::printf("Saturate: %f ms \r\n", MP_UI_CalcTimeDifference(t));
     report(category, progressStart + 0.8f * progressDelta);
     t = MP_UI_GetActualTime();
@@ -309,15 +316,15 @@ int MP_MultiscaleLumRetinex(const uint16_t *source, uint16_t *result, int width,
     MP_RX_retinex_scales_distribution(RetinexScales, S, G);
 
     v.channel = 2;
-    MP_RunNumberedBands(MP_RXlum_task_preparebuffer, TaskParams, 0, height, n);
+    runBands(MP_RXlum_task_preparebuffer, TaskParams, 0, height, n);
     for (int k = 0; k < S; ++k) {
         smoothScale(v, n, RetinexScales[k]);
-        MP_RunNumberedBands(k == 0 ? MP_RXlum_task_sumfirst : MP_RXlum_task_sum, TaskParams, 0, height, n);
+        runBands(k == 0 ? MP_RXlum_task_sumfirst : MP_RXlum_task_sum, TaskParams, 0, height, n);
         report(category, progressStart + (float)(k + 1) * 0.7f * progressDelta / (float)S);
     }
     report(category, progressStart + 0.7f * progressDelta);
     v.scaleWeight = 1.0f / (float)S;
-    MP_RunNumberedBands(MP_RXlum_task_saturate, TaskParams, 0, height, n);
+    runBands(MP_RXlum_task_saturate, TaskParams, 0, height, n);
     report(category, progressStart + 0.8f * progressDelta);
     finalize(v, n, dynamic);
     report(category, progressStart + 0.9f * progressDelta);
