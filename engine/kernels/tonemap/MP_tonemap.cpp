@@ -129,13 +129,13 @@ int MP_TMSetup(MP_TMPassVars &v, MP_TMRunSetup &setup, MP_TMWeight weight, int w
                MP_Params *params)
 {
     // Raw radius limited to 0..500 before the loop step is taken from it.
-    const int r0 = MP_BilateralRadius(500.0f * params->p[0][0], params);
+    const int r0 = MP_WindowRadius(500.0f * params->p[0][0], params);
     const int mode = layerMode(params->p[6][0]);
     const float opacity = params->p[6][1] * 0.01f;
     if (MP_calcPrepareGeometry((unsigned)width, (unsigned)height, 7, params) != 0)
         return -1;
 
-    setup.step = MP_BilateralLoopstep(r0, params);
+    setup.step = MP_WindowLoopstep(r0, params);
     const int r = r0 - r0 % setup.step;
     const bool gaussian = weight == MP_TMWeight::Gaussian;
     if (r <= 0) {
