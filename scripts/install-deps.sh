@@ -10,6 +10,7 @@ PACKAGES=(
   libfreeimage-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  openssl
 )
 
 missing=()

@@ -28,3 +28,12 @@ QRect IWidgetHost::MainWindowGeometry() const
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
+
+const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+{
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    return nullptr;
+}

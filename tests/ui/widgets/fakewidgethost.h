@@ -21,10 +21,20 @@ public:
     bool IsShowInfoActChecked() const override { return actionChecked; }
     void SetShowInfoActChecked(bool bChecked) override { actionSet << bChecked; }
     void ShowInfoClickedExternal(bool bShow) override { actionClicked << bShow; }
+    const unsigned short *GetActualResultBuffer(int *width, int *height) const override
+    {
+        *width = resultWidth;
+        *height = resultHeight;
+        return result;
+    }
 
     QRect geometry{100, 50, 1001, 701};
     QString dockHtml;
     bool actionChecked = false;
+    // The document's result picture (16-bit RGB), null without a document.
+    const unsigned short *result = nullptr;
+    int resultWidth = 0;
+    int resultHeight = 0;
 
     QStringList infoTexts;
     QList<bool> dockVisible;
