@@ -119,19 +119,23 @@ void drawClosedHand(QPainter &p)
     shape(p, polygon({{2.5, 9}, {0.5, 7.5}, {1.5, 6.5}, {3.5, 7.5}}), kWhite);
 }
 
+// Horizontal and vertical strokes around (c, c), from gap to reach away from it.
+void crossLines(QPainter &p, qreal c, qreal gap, qreal reach)
+{
+    QPainterPath path;
+    for (const qreal side : {-1.0, 1.0}) {
+        path.moveTo(c + side * gap, c);
+        path.lineTo(c + side * reach, c);
+        path.moveTo(c, c + side * gap);
+        path.lineTo(c, c + side * reach);
+    }
+    line(p, path);
+}
+
 // Cross hairs through the centre with a gap around it.
 void drawCross(QPainter &p)
 {
-    QPainterPath path;
-    path.moveTo(16, 2);
-    path.lineTo(16, 12);
-    path.moveTo(16, 20);
-    path.lineTo(16, 30);
-    path.moveTo(2, 16);
-    path.lineTo(12, 16);
-    path.moveTo(20, 16);
-    path.lineTo(30, 16);
-    line(p, path);
+    crossLines(p, 16.0, 4.0, 14.0);
     shape(p, rect(15, 15, 2, 2), kInk);
 }
 
@@ -143,14 +147,6 @@ void drawPaint(QPainter &p)
     shape(p, polygon({{0, 0}, {8, -3}, {8, 3}}), kPaint);
     shape(p, rect(8, -3, 4, 6), kMetal);
     shape(p, rect(12, -2, 18, 4, 1.5), kWood);
-}
-
-void drawPaintStamp(QPainter &p)
-{
-    p.save();
-    drawPaint(p);
-    p.restore();
-    stampMark(p);
 }
 
 // The arrow with a smoothing wave beside it.
@@ -203,10 +199,12 @@ void drawClear(QPainter &p)
     shape(p, rect(8, -5, 16, 10, 1), kBlue);
 }
 
-void drawClearStamp(QPainter &p)
+// A tool with the stamp mark.
+template <void (*Draw)(QPainter &)>
+void drawWithStamp(QPainter &p)
 {
     p.save();
-    drawClear(p);
+    Draw(p);
     p.restore();
     stampMark(p);
 }
@@ -214,12 +212,7 @@ void drawClearStamp(QPainter &p)
 // Arrows into the four directions around (8, 8).
 void drawDragDirection(QPainter &p)
 {
-    QPainterPath cross;
-    cross.moveTo(8, 2.5);
-    cross.lineTo(8, 13.5);
-    cross.moveTo(2.5, 8);
-    cross.lineTo(13.5, 8);
-    line(p, cross);
+    crossLines(p, 8.0, 0.0, 5.5);
     shape(p, polygon({{8, 0.5}, {10.5, 3.5}, {5.5, 3.5}}), kInk);
     shape(p, polygon({{8, 15.5}, {10.5, 12.5}, {5.5, 12.5}}), kInk);
     shape(p, polygon({{0.5, 8}, {3.5, 5.5}, {3.5, 10.5}}), kInk);
@@ -258,12 +251,12 @@ const SCursorShape kShapes[] = {
     {"Cursor_OpenHand.png", drawOpenHand},
     {"Cursor_Cross.png", drawCross},
     {"Cursor_Paint.png", drawPaint},
-    {"Cursor_PaintStamp.png", drawPaintStamp},
+    {"Cursor_PaintStamp.png", drawWithStamp<drawPaint>},
     {"Cursor_Smooth.png", drawSmooth},
     {"Cursor_SmoothStamp.png", drawSmoothStamp},
     {"Cursor_DeGhost.png", drawDeGhost},
     {"Cursor_Clear.png", drawClear},
-    {"Cursor_ClearStamp.png", drawClearStamp},
+    {"Cursor_ClearStamp.png", drawWithStamp<drawClear>},
     {"Cursor_DragDirection.png", drawDragDirection},
     {"Cursor_Fill.png", drawFill},
 };
