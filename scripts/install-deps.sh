@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tavinor needs to build, test and run.
+# The mingw-w64 cross compiler builds the Windows filter plug-in.
 # Idempotent and quiet: apt-get update runs only when a package is missing.
 set -euo pipefail
 
@@ -10,7 +11,12 @@ PACKAGES=(
   libfreeimage-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+<<<<<<< HEAD
   openssl
+=======
+  famfamfam-silk
+  g++-mingw-w64-x86-64
+>>>>>>> main
 )
 
 missing=()

@@ -34,10 +34,7 @@ void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
                         c[11]);
 }
 
-namespace {
-
-// Spatial table rows for the row offsets starty - r .. endy - r - 1.
-void spatialPass(TaskFuncParams p)
+void MP_BilateralSpatialPass(TaskFuncParams p)
 {
     const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     const int r = v.radius;
@@ -51,8 +48,7 @@ void spatialPass(TaskFuncParams p)
     }
 }
 
-// 16-bit luminance of the processed image, 14-bit fixed-point weights.
-void luminancePass(TaskFuncParams p)
+void MP_BilateralLuminancePass(TaskFuncParams p)
 {
     const MP_BilateralVars &v = MP_BilateralVarsOf(p);
     auto weight = [](float w) { return (uint32_t)std::clamp((int)(w * 16384.0f), 0, 16384); };
@@ -65,8 +61,6 @@ void luminancePass(TaskFuncParams p)
         lum[i] = (uint16_t)std::min<uint32_t>(l, 65535u);
     }
 }
-
-} // namespace
 
 int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned int width, unsigned int height,
                     unsigned short *source, unsigned short *dest, MP_Params *params)
@@ -105,7 +99,8 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     v.height = (int)height;
     v.radius = std::clamp(v.radius, 1, MP_MAX_BL_KERNELSIZE);
     v.step = std::max(1, v.step);
-    v.spatialFactor = 65535.0f / (float)(v.radius * 2 * v.radius);
+    v.spatialFactor = plan.spatialInverseSquare ? 1.0f / (float)(v.radius * v.radius)
+                                                : 65535.0f / (float)(v.radius * 2 * v.radius);
     v.lum[0] = params->lumr, v.lum[1] = params->lumg, v.lum[2] = params->lumb;
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.params = params;
@@ -135,10 +130,10 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     tmpl.vars = &v;
 
     if (plan.spatial)
-        MP_RunTableRanges(spatialPass, tmpl, 2 * v.radius + 1);
+        MP_RunTableRanges(plan.spatialPass, tmpl, 2 * v.radius + 1);
     if (plan.tablePass)
         MP_RunTableRanges(plan.tablePass, tmpl, 65536);
-    MP_RunRowBands(luminancePass, tmpl, 0, (int)height);
+    MP_RunRowBands(plan.luminancePass, tmpl, 0, (int)height);
 
     const MP_TaskFunc main = MP_UseFullPass(params, plan.layerSlot) ? plan.fullPass : plan.reducedPass;
     MP_RunMainRowBlocks(main, tmpl, (int)height, 64, plan.progressEvery);
