@@ -35,7 +35,7 @@ public:
 signals:
     void downloaded();
 
-private slots:
+public slots:
     void fileDownloaded(QNetworkReply *pReply);
 
 private:
