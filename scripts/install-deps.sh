@@ -11,12 +11,9 @@ PACKAGES=(
   libfreeimage-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
-<<<<<<< HEAD
-  openssl
-=======
   famfamfam-silk
   g++-mingw-w64-x86-64
->>>>>>> main
+  openssl
 )
 
 missing=()
