@@ -15,6 +15,7 @@ struct Image {
     std::vector<uint16_t> data;
     uint16_t *pixels() { return data.data(); }
     uint16_t &at(int x, int y, int c) { return data[((size_t)y * width + x) * 3 + c]; }
+    uint16_t at(int x, int y, int c) const { return data[((size_t)y * width + x) * 3 + c]; }
 };
 
 // Smooth gradients plus texture plus Gaussian noise of the given sigma

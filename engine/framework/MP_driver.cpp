@@ -153,3 +153,30 @@ void MP_setKernelSuperquadricTable(int radius, MP_Params *params)
 }
 
 } // extern "C"
+
+int MP_BeginKernelRun(MP_KernelRun &run, unsigned int width, unsigned int height, unsigned short *source,
+                      unsigned short *dest, MP_Params *params, int geometrySlot)
+{
+    run.width = width;
+    run.height = height;
+    run.source = source;
+    run.dest = dest;
+    run.params = params;
+    run.geometrySlot = geometrySlot;
+    if (MP_calcPrepareGeometry(width, height, geometrySlot, params) != 0)
+        return -1;
+    run.tail = MP_MakePixelTail(params, geometrySlot - 1);
+    run.full = MP_UseFullPass(params, geometrySlot - 1) != 0;
+    return 0;
+}
+
+void MP_RunKernelMainPass(const MP_KernelRun &run, MP_TaskFunc full, MP_TaskFunc reduced, void *vars,
+                          int rowsPerTask, int progressEvery)
+{
+    TaskFuncParams tmpl{};
+    tmpl.startx = 0;
+    tmpl.endx = (int)run.width;
+    tmpl.params = run.params;
+    tmpl.vars = vars;
+    MP_RunMainRowBlocks(run.full ? full : reduced, tmpl, (int)run.height, rowsPerTask, progressEvery);
+}

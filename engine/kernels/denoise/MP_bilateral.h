@@ -17,6 +17,7 @@
 #define TAVINOR_MP_BILATERAL_H
 
 #include "MP_calc.h"
+#include "MP_imagepasses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +27,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-// Largest window radius: the spatial table holds offsets -500..500.
-#define MP_MAX_BL_KERNELSIZE 500
-#define MP_LOCALEXP_SIDE 1001
-
-// Spatial weights: entry (K + 500) * 1001 + (P + 500) for row offset K and
-// column offset P. Refilled for |K|, |P| <= r by every run that reads it.
-extern float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
 
 // Centre index of the mirrored difference tables (MP_temp_table,
 // MP_temp4_table): a difference d = q - c is read at 0x10000 + d.
@@ -103,7 +96,10 @@ inline void MP_BilateralMirror(float *table, int k, float value)
 }
 
 // The mask curve of a spline slot (six x/y pairs) into MP_temp2_table[a, b).
-void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot);
+inline void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
+{
+    MP_cubicSplineTableCurve(a, b, MP_temp2_table, params->p[slot]);
+}
 
 // ---------------------------------------------------------------------------
 // Neighbourhood walk
@@ -136,7 +132,7 @@ inline void MP_BilateralWalk(const MP_BilateralVars &v, int x, int y, Acc &acc)
     const int k0 = MP_bilateral_detail::firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
     for (int K = k0; K <= k1; K += s) {
         const int M = v.halfWidth[MP_LX_CENTER + K];
-        const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        const float *sp = MP_LocalexpRow(K);
         const size_t row = (size_t)(y + K) * (size_t)w;
         const uint16_t *lumRow = v.luminance + row;
         const uint16_t *pixRow = v.image + row * 3;
@@ -268,7 +264,7 @@ inline void rangeLanes(const MP_BilateralVars &v, int x, int y, const int *centr
     __m128 A[6] = {W0, W0, W0, W0, W0, W0};
     for (int K = k0; K <= k1; K += s) {
         const int M = v.halfWidth[MP_LX_CENTER + K];
-        const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        const float *sp = MP_LocalexpRow(K);
         const size_t row = (size_t)(y + K) * (size_t)w + (size_t)x;
         const uint16_t *lumRow = v.luminance + row;
         const uint16_t *pixRow = v.image + row * 3;

@@ -106,8 +106,7 @@ inline unsigned short median9(const Window &w, int c)
 // parameter slot (x and y alternating), limited to 0..1.
 inline void fillCurveTable(float *table, int start, int end, const float *s)
 {
-    MP_cubicSplineTable(start, end, table, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
-                        s[11]);
+    MP_cubicSplineTableCurve(start, end, table, s);
 }
 
 // Copies a finished result into the destination.

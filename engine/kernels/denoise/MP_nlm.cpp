@@ -614,9 +614,7 @@ static void fillTables(TaskFuncParams tp, int splineSlot)
         const float fi = (float)i;
         MP_temp_table[i] = expf(-(fi * MP_SAMPLE_TO_UNIT * fi * MP_SAMPLE_TO_UNIT) * invh2);
     }
-    const float *s = tp.params->p[splineSlot];
-    MP_cubicSplineTable(start, end, MP_temp2_table, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
-                        s[7], s[9], s[11]);
+    MP_cubicSplineTableCurve(start, end, MP_temp2_table, tp.params->p[splineSlot]);
 }
 
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams tp)
