@@ -8,9 +8,8 @@ extern "C" {
 
 int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
 
-void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+static void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
 {
-    const int n = MP_TaskCount();
     const float span = (float)(y1 - y0);
     int start = y0;
     for (int i = 1; i <= n; ++i) {
@@ -19,10 +18,24 @@ void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
         if (end > start) {
             tmpl.starty = start;
             tmpl.endy = end;
+            if (numbered) {
+                tmpl.part = i - 1;
+                tmpl.parts = n;
+            }
             C_AddTask(task, tmpl);
         }
         start = end;
     }
+}
+
+void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+{
+    queueBands(task, tmpl, y0, y1, MP_TaskCount(), false);
+}
+
+void MP_QueueNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int bands)
+{
+    queueBands(task, tmpl, y0, y1, bands < 1 ? 1 : bands, true);
 }
 
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)

@@ -171,7 +171,7 @@ extern "C" {
 void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp)
 {
     const MinMaxVars &v = varsOf(tp);
-    MP_MorphLuminanceRows(v.source, v.lum, v.width, tp.starty, tp.endy, tp.params);
+    MP_LuminanceRows(v.source, v.lum, v.width, tp.starty, tp.endy, tp.params);
 }
 
 void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { MP_TaskPre2_calcPixelSharpen(tp); }
