@@ -1,5 +1,8 @@
 #include "ui/widgets/widgethost.h"
 
+#include "ui/widgets/infodialog.h"
+
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -36,4 +39,17 @@ const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height
     if (height)
         *height = 0;
     return nullptr;
+}
+
+void IWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
+
+QString IWidgetHost::GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, directory, QFileDialog::ShowDirsOnly);
+}
+
+QString IWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
