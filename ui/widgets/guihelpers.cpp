@@ -348,8 +348,7 @@ bool EntryExists(const QString &path)
 // A free name beside path for an entry that then replaces it.
 QString NameBeside(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+    return QFileInfo(path).absolutePath() + QStringLiteral("/.link-") +
            QString::number(QRandomGenerator::global()->generate64(), 16);
 }
 
@@ -361,7 +360,12 @@ bool IsInsideFolder(const QString &source, const QString &destination)
     const fs::path folder = fs::canonical(FsPath(source), ec);
     if (ec)
         return false;
-    const fs::path target = fs::weakly_canonical(FsPath(destination), ec);
+    // Absolute first: a relative path whose first part is missing would
+    // otherwise stay relative.
+    const fs::path absolute = fs::absolute(FsPath(destination), ec);
+    if (ec)
+        return false;
+    const fs::path target = fs::weakly_canonical(absolute, ec);
     if (ec)
         return false;
     std::string prefix = folder.string();
@@ -378,7 +382,7 @@ bool ReplaceByCopy(const QString &source, const QString &destination)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QFileInfo target(destination);
-    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.copy-XXXXXX"));
     if (!out.open())
         return false;
     QByteArray chunk(1 << 20, Qt::Uninitialized);

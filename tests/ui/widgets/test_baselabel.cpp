@@ -19,12 +19,22 @@ public:
     QString replaceStyleSheetCodes(const QString &) const override { return QStringLiteral("kein Code"); }
 };
 
-TEST(BaseLabelTest, SafeRectangleShrinksByTheBorderWhileSomethingRemains)
+// Both label forms with contents of 100 x 50 at the origin.
+class BaseLabelTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        label.resize(100, 50);
+        ilabel.resize(100, 50);
+    }
+
     GUI::CBaseLabel label;
     GUI::iCBaseLabel ilabel;
-    label.resize(100, 50);
-    ilabel.resize(100, 50);
+};
+
+TEST_F(BaseLabelTest, SafeRectangleShrinksByTheBorderWhileSomethingRemains)
+{
 
     label.SetBorderSize(-3);
     ilabel.iSetBorderSize(-3);
@@ -50,12 +60,8 @@ TEST(BaseLabelTest, SafeRectangleShrinksByTheBorderWhileSomethingRemains)
     EXPECT_EQ(ilabel.iSafeContentsRect(), QRect(15, 15, 70, 20));
 }
 
-TEST(BaseLabelTest, MousePositionsBecomeClampedFractionsOfTheContents)
+TEST_F(BaseLabelTest, MousePositionsBecomeClampedFractionsOfTheContents)
 {
-    GUI::CBaseLabel label;
-    GUI::iCBaseLabel ilabel;
-    label.resize(100, 50);
-    ilabel.resize(100, 50);
     const struct {
         QPoint pos;
         QPointF rel;
@@ -72,10 +78,8 @@ TEST(BaseLabelTest, MousePositionsBecomeClampedFractionsOfTheContents)
     EXPECT_EQ(label.MousePosToRel(QPoint(10, 10)), QPointF(0, 0));
 }
 
-TEST(BaseLabelTest, PixmapRectangleOnlyWithAPixmap)
+TEST_F(BaseLabelTest, PixmapRectangleOnlyWithAPixmap)
 {
-    GUI::CBaseLabel label;
-    GUI::iCBaseLabel ilabel;
     EXPECT_EQ(label.fPixmapRect(), QRectF(0, 0, 0, 0));
     EXPECT_TRUE(ilabel.iPixmapRect().isNull());
 
@@ -87,12 +91,8 @@ TEST(BaseLabelTest, PixmapRectangleOnlyWithAPixmap)
     EXPECT_EQ(ilabel.iPixmapRect(), QRect(0, 0, 30, 20));
 }
 
-TEST(BaseLabelTest, SchemeColoursDrawTheBorderOnTheContentsRectangle)
+TEST_F(BaseLabelTest, SchemeColoursDrawTheBorderOnTheContentsRectangle)
 {
-    GUI::CBaseLabel label;
-    GUI::iCBaseLabel ilabel;
-    label.resize(100, 50);
-    ilabel.resize(100, 50);
     label.SetBorderSize(10); // reserves room only: the border stays outside
 
     EXPECT_EQ(label.BackgroundColor(), QColor(0x2E2E2E));
@@ -115,13 +115,9 @@ TEST(BaseLabelTest, SchemeColoursDrawTheBorderOnTheContentsRectangle)
     }
 }
 
-TEST(BaseLabelTest, UnreadableSchemeGivesBlackAndNoBorder)
+TEST_F(BaseLabelTest, UnreadableSchemeGivesBlackAndNoBorder)
 {
     UnreadableScheme scheme;
-    GUI::CBaseLabel label;
-    GUI::iCBaseLabel ilabel;
-    label.resize(100, 50);
-    ilabel.resize(100, 50);
     EXPECT_EQ(label.BackgroundColor(), QColor(Qt::black));
     EXPECT_EQ(ilabel.iBackgroundColor(), QColor(Qt::black));
 

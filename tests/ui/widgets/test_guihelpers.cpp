@@ -407,6 +407,13 @@ TEST_F(CopyPathTest, RefusesADestinationInsideTheSourceAndSpecialFiles)
     ASSERT_TRUE(QFile::link(path(QStringLiteral("src/sub")), path(QStringLiteral("way"))));
     EXPECT_FALSE(Helper::CopyPath(path(QStringLiteral("src")), path(QStringLiteral("way/copy")), false));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("src/sub/copy"))));
+    // And by a relative path from inside the source.
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("src"))));
+    const bool copied = Helper::CopyPath(path(QStringLiteral("src")), QStringLiteral("copy"), false);
+    QDir::setCurrent(saved);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("src/copy"))));
 
     // A pipe has nothing to copy; reading it would wait for a writer.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("pipes"))));
