@@ -21,10 +21,12 @@ constexpr Modifier kCtrl = CShortcutHelper::MODIFIER_CTRL;
 class ShortcutHelperTest : public ::testing::Test
 {
 protected:
-    // A shortcut file with the given contents.
+    // A shortcut file with the given contents. Every call writes a new file:
+    // QSettings caches a file by its path, size and time, so rewriting one
+    // path with contents of the same length could read back the old values.
     QString file(const QByteArray &contents)
     {
-        const QString path = dir.path() + QStringLiteral("/shortcuts.ini");
+        const QString path = dir.path() + QStringLiteral("/shortcuts%1.ini").arg(++files);
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(contents);
@@ -32,6 +34,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    int files = 0;
 };
 
 TEST_F(ShortcutHelperTest, ArrowEntryGivesThreeVariantsUnderOneName)
