@@ -14,6 +14,7 @@ PACKAGES=(
   famfamfam-silk
   g++-mingw-w64-x86-64
   openssl
+  fonts-liberation2
 )
 
 missing=()
