@@ -73,6 +73,14 @@ QString HDRMainWindow::DownloadServer()
     return server;
 }
 
+QString HDRMainWindow::PrepareStartText(QString text, const QString &homepage)
+{
+    text.replace(QStringLiteral("startup.png"), kVariantTag + QStringLiteral("startuppro.png"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepage, Qt::CaseInsensitive);
+    return text;
+}
+
 FileDownloader *HDRMainWindow::StartDownload(const QString &path, bool log)
 {
     const QString server = DownloadServer();
@@ -180,9 +188,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     QString startText = tr("Tavinor Start");
     if (!m_bOrderLink3Display)
         startText = m_strOrderLink3Text + startText;
-    startText.replace(QStringLiteral("startup.png"), kVariantTag + QStringLiteral("startuppro.png"), Qt::CaseInsensitive);
-    startText.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"), Qt::CaseInsensitive);
-    startText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageURL, Qt::CaseInsensitive);
+    startText = PrepareStartText(startText, m_strHomepageURL);
     m_pWelcomeDownloader = StartDownload(WelcomePagePath(COptions::getInstance()->m_strLocale), false);
     if (m_pWelcomeDownloader)
         connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);

@@ -48,6 +48,9 @@ public:
     // The https server of the start-up downloads, from the link settings
     // ("downloadserver"); empty when none is configured (nothing is sent).
     static QString DownloadServer();
+    // The start text as the pages show it: the start picture of this
+    // variant, pictures from the program's images folder, the homepage.
+    static QString PrepareStartText(QString text, const QString &homepage);
 
     HDRMainWindow(int, const QString &startDocument, const QString &osName);
     ~HDRMainWindow() override;
