@@ -6,6 +6,7 @@
 #include "icons/icontheme.h"
 #include "platform/paths.h"
 #include "ui/mainwindow/histogramdock.h"
+#include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QToolBar>
 #include <QUrl>
 
 #include <iostream>
@@ -234,12 +236,27 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         " ms - createTimelineDock",        " ms - createRAWModule",             " ms - createSelectivePainter",
         " ms - createTextureSelector",     " ms - createStatisticWindow",       " ms - createBenchmarkWindow",
         " ms - createCropWindow",          " ms - createBatchWindow",           " ms - createPresetCombineWindow",
-        " ms - createImagePreview",
     };
     for (const char *step : kEditorSteps) {
         t = MP_UI_GetActualTime();
         LogStep(t, step);
     }
+
+    t = MP_UI_GetActualTime();
+    m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->setVisible(false);
+    m_pImageToolBar->setVisible(false);
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(m_pFrameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    LogStep(t, " ms - createImagePreview");
 
     t = MP_UI_GetActualTime();
     createShortcuts();
@@ -277,6 +294,8 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
 HDRMainWindow::~HDRMainWindow()
 {
+    delete m_pSeries;
+    m_pSeries = nullptr;
     qApp->removeEventFilter(this);
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;

@@ -14,9 +14,11 @@
 #ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
+#include "ui/mainwindow/seriesstandin.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QMutex>
 #include <QRect>
 #include <QString>
@@ -27,6 +29,7 @@
 
 class FileDownloader;
 class HDRHistogramDockWidget;
+class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRPanoramaView;
@@ -81,10 +84,15 @@ public:
     {
         return m_pPreviousHost->GetExistingDirectory(parent, caption, directory);
     }
-    QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                            const QString &filter) override
+    QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter,
+                            QString *selectedFilter = nullptr) override
     {
-        return m_pPreviousHost->GetOpenFileName(parent, caption, directory, filter);
+        return m_pPreviousHost->GetOpenFileName(parent, caption, directory, filter, selectedFilter);
+    }
+    QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                 const QString &filter, QString *selectedFilter = nullptr) override
+    {
+        return m_pPreviousHost->GetOpenFileNames(parent, caption, directory, filter, selectedFilter);
     }
     void ShowCrashMessage(const QString &text) override { m_pPreviousHost->ShowCrashMessage(text); }
 
@@ -165,6 +173,42 @@ public:
     // The usage counters; absent until their window exists (nothing is counted).
     class HDRStatistic *m_pHDRStatistic = nullptr;
 
+    // --- the document ------------------------------------------------------------------
+    // The open document (null: none), owned.
+    SeriesStandIn::CSeries *m_pSeries = nullptr;
+    // Changes since the document was opened or an undo point was set.
+    uint32_t m_uiChangeCounter = 0;
+    // How often the timeline was asked to unselect its entries (until the
+    // timeline dock exists, the request is only counted).
+    int m_iTimelineUnselectRequests = 0;
+    void TimelineSetAllUnselected();
+
+    // --- loading (one image, a series) ------------------------------------------------
+    static constexpr int kMaxImages = 3;
+    bool prepareExposureSeries();
+    void postLoad(bool fromProject, bool postProcessingStage, bool autoDenoise);
+    void HistoryCreateEntry(bool isProject);
+    // Starts an empty document; false when the user keeps the old one.
+    bool newProject();
+    void rawDevelopment();
+    void ShowFilterPluginModeInformation(int code);
+    // The start folder of a file dialog of that settings folder.
+    QString DialogStartFolder(int settingsPath);
+    void RememberDialogFolder(int settingsPath, const QString &file);
+    QString pathfromFolderSettings(const QString &key);
+    void pathToFolderSettings(QString path, const QString &key, bool cutFileName);
+    QString fileFilterFromSettings();
+    void fileFilterToSettings(const QString &filter);
+
+    // --- view state used by the image view --------------------------------------------------
+    QPixmap GetResultImage();
+    QPixmap GetSourceImage();
+    QString ReplaceStyleSheetCodes(QString text, int);
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+
     // --- owned windows (null until their class exists) -----------------------------
     HDROptionsWindow *m_pOptionsWindow = nullptr;
     class HDRExposureDockWidget *m_pExposureDock = nullptr;
@@ -177,6 +221,7 @@ public:
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
     HDRPanoramaView *m_pPanoramaView = nullptr;
+    HDRImagePreview *m_pImagePreview = nullptr;
     class CCompareDockWidget *m_pCompareDock = nullptr;
     class HDRTimelineDockWidget *m_pTimelineDock = nullptr;
     class HDRBatchWindow *m_pBatchWindow = nullptr;
@@ -231,6 +276,29 @@ public slots:
     void showExifClicked();
     void properties();
     void exit();
+    void OnImageCrop();
+    void previewModeToggled(bool bEnabled);
+    void realTimeModeToggled(bool bEnabled);
+    void refreshClicked();
+    void weightDrawQuit() {}
+    void showLimitsClicked() {}
+    void showHeatmapClicked() {}
+    void geometryClicked() {}
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
+    void frameColorClicked(bool) {}
+
+    void loadImageFromAction(QString path = QString(), bool bNewProject = true);
+    void loadImage(QString path = QString(), bool bNewProject = true);
+    void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool bNewProject = true);
+    void loadExposureLatitude(QStringList files = QStringList(), bool bNewProject = true);
+    void loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewProject = true);
+    void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,7 +5,10 @@
 
 #include "MP_calc.h"
 #include "platform/paths.h"
+#include "core/options.h"
+#include "document/exposure.h"
 #include "ui/mainwindow/histogramdock.h"
+#include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
 #include "ui/settings/optionswindow.h"
 
@@ -141,8 +144,10 @@ void HDRMainWindow::createActions()
     m_pSaveProjectAsAct = make(QStringLiteral("saveProjectAs"), tr("Projekt speichern unter..."));
     m_pSaveProjectAsAct->setEnabled(false);
     m_pLoadImageAct = make(QStringLiteral("loadImage"), tr("Tavinor Einzelbild laden..."));
+    connect(m_pLoadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
     m_pLoadAndStackImagesAct = make(QStringLiteral("NoiseStacking"), tr("Bildsequenz stapeln..."));
     m_pExposureSeriesBrowseAct = make(QStringLiteral("batchbrowser"), tr("Bilddaten-Browser..."));
+    connect(m_pExposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
     m_pHistoryShowAct = make(QStringLiteral("History"), tr("History anzeigen..."));
     m_pExitAct = make(QStringLiteral("ProgramQuit"), tr("Beenden"));
     connect(m_pExitAct, &QAction::triggered, this, &HDRMainWindow::exit);
@@ -152,6 +157,7 @@ void HDRMainWindow::createActions()
     m_pPropertiesAct = make(QStringLiteral("properties"), tr("Einstellungen..."));
     connect(m_pPropertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
     m_pBatchProcessingAct = make(QStringLiteral("batch"), tr("Stapelverarbeitung..."));
+    connect(m_pBatchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
     m_pInfoAct = make(QStringLiteral("help"), tr("Informationsfenster"));
     m_pInfoAct->setCheckable(true);
     m_pInfoAct->setEnabled(false);
@@ -267,6 +273,8 @@ void HDRMainWindow::hideAllSubWindows()
         m_pHistogramDock->setVisible(false);
     if (m_pImageToolBar)
         m_pImageToolBar->setVisible(false);
+    if (m_pImagePreview)
+        m_pImagePreview->setVisible(false);
 }
 
 // --- slots of the view-state group ------------------------------------------------------------
@@ -301,3 +309,102 @@ void HDRMainWindow::properties()
 void HDRMainWindow::exit() { close(); }
 
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
+
+// --- document stand-ins ----------------------------------------------------------------------
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    if (!m_pSeries)
+        m_pSeries = new SeriesStandIn::CSeries;
+    return true;
+}
+
+void HDRMainWindow::postLoad(bool, bool, bool)
+{
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setVisible(false);
+    if (m_pInfoAct)
+        m_pInfoAct->setEnabled(true);
+    if (m_pImageToolBar)
+        m_pImageToolBar->setVisible(true);
+    if (!m_pImagePreview)
+        return;
+    m_pImagePreview->setVisible(true);
+    m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+    m_pImagePreview->SetPixmap(GetResultImage());
+    if (m_bFirstCalculation) {
+        m_bFirstCalculation = false;
+        m_pImagePreview->FitToScreen();
+        m_pImagePreview->CenterImageToScreen();
+    }
+}
+
+void HDRMainWindow::HistoryCreateEntry(bool) {}
+
+bool HDRMainWindow::newProject()
+{
+    delete m_pSeries;
+    m_pSeries = nullptr;
+    m_uiChangeCounter = 0;
+    m_bFirstCalculation = true;
+    if (m_pImagePreview) {
+        m_pImagePreview->Clear();
+        m_pImagePreview->setVisible(false);
+    }
+    if (m_pImageToolBar)
+        m_pImageToolBar->setVisible(false);
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setVisible(true);
+    if (m_pInfoAct)
+        m_pInfoAct->setEnabled(false);
+    return true;
+}
+
+void HDRMainWindow::rawDevelopment() {}
+
+void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
+
+QPixmap HDRMainWindow::GetResultImage()
+{
+    if (!m_pSeries || !m_pSeries->m_pMaster)
+        return QPixmap();
+    return m_pSeries->m_pMaster->CreatePixmap(0, 0);
+}
+
+QPixmap HDRMainWindow::GetSourceImage() { return GetResultImage(); }
+
+QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
+{
+    const QString border = QString::number(0x5f5f5f, 16);
+    const QString background = QString::number(m_uiStyleColor, 16).rightJustified(6, QLatin1Char('0'));
+    text.replace(QStringLiteral("STYLE_BORDERCOLOR"), border);
+    text.replace(QStringLiteral("STYLE_BACKGROUND"), background);
+    text.replace(QStringLiteral("STYLE_BORDERRADIUS"), QStringLiteral("0"));
+    return text;
+}
+
+void HDRMainWindow::Mirror() {}
+void HDRMainWindow::Flip() {}
+void HDRMainWindow::RotateLeft() {}
+void HDRMainWindow::RotateRight() {}
+void HDRMainWindow::OnImageCrop() {}
+
+void HDRMainWindow::previewModeToggled(bool bEnabled)
+{
+    COptions::getInstance()->m_bPreviewMode = bEnabled;
+    if (m_pImagePreview && m_pSeries) {
+        m_pImagePreview->SetPixmap(GetResultImage());
+        m_pImagePreview->actualSizeClicked();
+    }
+}
+
+void HDRMainWindow::realTimeModeToggled(bool bEnabled) { COptions::getInstance()->m_bRealTimeMode = bEnabled; }
+
+void HDRMainWindow::refreshClicked()
+{
+    if (m_pImagePreview && m_pSeries) {
+        m_pImagePreview->SetPixmap(GetResultImage());
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
