@@ -32,4 +32,11 @@
         <translation>https://www.tavinor.example/</translation>
     </message>
 </context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+</context>
 </TS>
