@@ -1,8 +1,11 @@
 // The document's series on three 6000 x 4000 exposures: the project part
-// (save and load, raw and compressed).
+// (save and load, raw and compressed), the merge outside preview mode, the
+// automatic de-ghosting, and rescaling a decoded 6000 x 4000 image to 50 %.
 #include "bench_support.h"
 
 #include "document/exposureseries.h"
+#include "document/loaddevelopment.h"
+#include "core/options.h"
 
 #include "MP_calc.h"
 #include "MP_zoom.h"
@@ -95,5 +98,49 @@ void BM_ProjectLoad(benchmark::State &state)
     state.counters["MB/s"] = benchmark::Counter(bytes * 1e-6 * (double)state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ProjectLoad)->Arg(0)->Arg(1)->ArgName("compressed")->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MergeFullSize(benchmark::State &state)
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    COptions::getInstance()->m_bPreviewMode = false;
+    auto series = threeExposures();
+    series->HDR(true, true); // result buffers made and touched
+    for (auto _ : state)
+        series->HDR(true, true);
+    Bench::setMegapixelRate(state, series->m_iWidth, series->m_iHeight);
+}
+BENCHMARK(BM_MergeFullSize)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DeGhostWeights(benchmark::State &state)
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    auto series = threeExposures();
+    for (auto _ : state) {
+        series->ClearManualWeightmaps();
+        series->CalcDeGhostWeights(0.5f);
+    }
+    Bench::setMegapixelRate(state, series->m_iWidth, series->m_iHeight);
+}
+BENCHMARK(BM_DeGhostWeights)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RescaleHalfArea(benchmark::State &state)
+{
+    SLoadDevelopmentOptions options;
+    options.iScalePercent = 50;
+    options.iScaleMethod = (int)state.range(0);
+    SetLoadDevelopmentOptions(options);
+    FIBITMAP *source = FreeImage_Allocate(6000, 4000, 24);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FIBITMAP *copy = FreeImage_Clone(source);
+        state.ResumeTiming();
+        FIBITMAP *scaled = CExposureSeries::RescaleFreeImage(copy, -1.0f, -1, -1);
+        FreeImage_Unload(scaled);
+    }
+    FreeImage_Unload(source);
+    SetLoadDevelopmentOptions(SLoadDevelopmentOptions{});
+    Bench::setMegapixelRate(state, 6000, 4000);
+}
+BENCHMARK(BM_RescaleHalfArea)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
+#include "document/seriessupport.h"
 #include "stack/processinghost.h"
 
 #include "MP_calc.h"
@@ -20,13 +21,11 @@
 
 CExposureSeries *g_pExposureSeries = nullptr;
 
+using namespace SeriesSupport;
+
 namespace {
 
-QString trSeries(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
-
 CExposureSeries::MemoryQuery g_memoryQuery = nullptr;
-
-bool kernelOutput() { return MP_UI_GetShowExecuteKernelOutput() != 0; }
 
 // Bubble sort by average luminance, equal values keep their order.
 void sortByLuminance(std::vector<CExposure *> &list)
@@ -85,7 +84,7 @@ bool CExposureSeries::AddRequest(const SExposure &request, bool *taken)
     *taken = false;
     const int n = (int)m_vecExposures.size();
     if (n >= kMaxExposures) {
-        HDRProgressThread::AddMessage(0, trSeries("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        HDRProgressThread::AddMessage(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         return true;
     }
     auto *e = new CExposure;
@@ -96,7 +95,7 @@ bool CExposureSeries::AddRequest(const SExposure &request, bool *taken)
     if (n == 0) {
         if (e->m_iWidth < 250 || e->m_iHeight < 250) {
             HDRProgressThread::AddMessage(1, e->m_strFileName + QStringLiteral(": ") +
-                                                 trSeries("Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                                                 tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
                                           2);
             delete e;
             return false;
@@ -113,7 +112,7 @@ bool CExposureSeries::AddRequest(const SExposure &request, bool *taken)
         }
         if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) {
             HDRProgressThread::AddMessage(1, e->m_strFileName + QStringLiteral(": ") +
-                                                 trSeries("Die geladene Bilddatei hat nicht die passene Auflösung."),
+                                                 tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                                           2);
             delete e;
             return false;
@@ -124,7 +123,7 @@ bool CExposureSeries::AddRequest(const SExposure &request, bool *taken)
         m_vecExposures.push_back(e);
     } else {
         HDRProgressThread::AddMessage(
-            2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+            2, trExposure("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
         delete e;
     }
     return (int)m_vecExposures.size() >= kMaxExposures;

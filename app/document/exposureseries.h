@@ -143,6 +143,9 @@ public:
     void CalcDeGhostWeights(float strength);
     void SetDenoiseSourceValue();
     static float CalcColorNoiseValue(unsigned short *picture, unsigned width, unsigned height);
+    // A noise percentage as the dock shows it: clamped to 0..99.9, one
+    // decimal and a percent sign ("%5.1f%" when wide, else "%4.1f%").
+    static QString NoisePercentText(float percent, bool wide);
     void OptimizeLatitudeExpose();
 
     // --- editing and geometry --------------------------------------------------------

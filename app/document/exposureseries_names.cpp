@@ -3,6 +3,7 @@
 #include "document/exposureseries.h"
 
 #include "core/enginelock.h"
+#include "document/seriessupport.h"
 #include "stack/processinghost.h"
 
 #include "MP_align.h"
@@ -163,9 +164,9 @@ float CExposureSeries::CalcCongruence(CExposure *candidate) const
         candidate->m_iPreviewHeight != h)
         return 0.0f;
     const size_t bytes = (size_t)w * (size_t)h;
-    std::unique_ptr<unsigned char, decltype(&std::free)> a(static_cast<unsigned char *>(std::malloc(bytes)), &std::free);
-    std::unique_ptr<unsigned char, decltype(&std::free)> b(static_cast<unsigned char *>(std::malloc(bytes)), &std::free);
-    std::unique_ptr<unsigned char, decltype(&std::free)> c(static_cast<unsigned char *>(std::malloc(bytes)), &std::free);
+    SeriesSupport::Block<unsigned char> a = SeriesSupport::allocBlock<unsigned char>(bytes);
+    SeriesSupport::Block<unsigned char> b = SeriesSupport::allocBlock<unsigned char>(bytes);
+    SeriesSupport::Block<unsigned char> c = SeriesSupport::allocBlock<unsigned char>(bytes);
     if (!a || !b || !c)
         return 0.0f;
     CEngineLocker engine;

@@ -10,6 +10,7 @@
 #include "document/alignmentscheduler.h"
 #include "document/exposureseries.h"
 #include "document/freeimageio.h"
+#include "document/seriessupport.h"
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
@@ -33,9 +34,9 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+using namespace SeriesSupport;
 
-QString trSeries(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
+namespace {
 
 QString dataPath(const QString &folder, const char *pattern, int i)
 {
@@ -43,20 +44,6 @@ QString dataPath(const QString &folder, const char *pattern, int i)
 }
 
 QString groupKey(int i, const char *key) { return QString::asprintf("Exposure%04i/", i) + QLatin1String(key); }
-
-void printRule(const char *title)
-{
-    std::printf("_____________________________________________________________\n%s\n", title);
-    std::fflush(stdout);
-}
-
-void printThreads(int threads)
-{
-    if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("Using up to %d threads at 32BIT\n", threads);
-        std::fflush(stdout);
-    }
-}
 
 // Absent keys read as 0; a value that is present but no number is refused.
 bool readInt(QSettings &settings, const QString &key, qint64 *out)
@@ -149,7 +136,7 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
 {
     CEngineLocker engine;
     const int n = (int)m_vecExposures.size();
-    HDRProgressThread::AddMessage(9, trSeries("Speichere Projektdatei."), 0);
+    HDRProgressThread::AddMessage(9, tr("Speichere Projektdatei."), 0);
     settings.setValue(QStringLiteral("ExposureSeries/Size"), (uint)n);
     settings.setValue(QStringLiteral("ExposureSeries/Width"), (uint)std::max(m_iWidth, 0));
     settings.setValue(QStringLiteral("ExposureSeries/Height"), (uint)std::max(m_iHeight, 0));
@@ -186,18 +173,18 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
         job->m_strPictureFile = dataPath(folder, "CMap%04i.dat", i);
         job->m_strMapFile = dataPath(folder, "MWMap%04i.dat", i);
         job->m_iValue1 = saveMode;
-        HDRProgressThread::AddMessage(9, trSeries("Belichtungsreihenbild wird komprimiert") +
+        HDRProgressThread::AddMessage(9, tr("Belichtungsreihenbild wird komprimiert") +
                                              QStringLiteral(" ... %0/%1").arg(k).arg(n),
                                       0, 0.75f * (float)k / (float)n);
     }
-    HDRProgressThread::AddMessage(9, trSeries("Bitte Geduld"), 1);
+    HDRProgressThread::AddMessage(9, tr("Bitte Geduld"), 1);
     scheduler.Process();
     bool failed = false;
     for (const CAlignmentThread *job : scheduler.m_vecThreads)
         if (job->m_iResult != 0) {
             failed = true;
             HDRProgressThread::AddMessage(
-                9, trSeries("Dateifehler:") + QLatin1Char(' ') + trSeries("Eine Datei konnte nicht geschrieben werden"), 2);
+                9, tr("Dateifehler:") + QLatin1Char(' ') + tr("Eine Datei konnte nicht geschrieben werden"), 2);
         }
     if (!failed) {
         // Files of positions the series no longer fills (and the picture of
@@ -208,7 +195,7 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
             if (i >= n)
                 QFile::remove(dataPath(folder, "MWMap%04i.dat", i));
         }
-        HDRProgressThread::AddMessage(9, trSeries("Projekt gespeichert"), 0);
+        HDRProgressThread::AddMessage(9, tr("Projekt gespeichert"), 0);
     }
     std::printf("%11.4f ms Save Project time\n", (double)timer.nsecsElapsed() / 1e6);
     std::fflush(stdout);
@@ -224,10 +211,10 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
         DeleteExposures();
         if (!line.isEmpty())
             HDRProgressThread::AddMessage(10, line, 2);
-        HDRProgressThread::AddMessage(10, trSeries("Projekt could not be loaded"), 2);
+        HDRProgressThread::AddMessage(10, tr("Projekt could not be loaded"), 2);
         m_bProjectLoadFailed = true;
     };
-    HDRProgressThread::AddMessage(10, trSeries("Lade Projektdatei."), 0);
+    HDRProgressThread::AddMessage(10, tr("Lade Projektdatei."), 0);
     qint64 n = 0, W = 0, H = 0, w = 0, h = 0;
     const bool numbers = readInt(settings, QStringLiteral("ExposureSeries/Size"), &n) &&
                          readInt(settings, QStringLiteral("ExposureSeries/Width"), &W) &&
@@ -240,7 +227,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
     const bool sizesOk = n == 0 || (W >= 1 && H >= 1 && W <= MaxImageSide && H <= MaxImageSide &&
                                     W * H <= MaxImagePixels() && w >= 1 && h >= 1 && w <= W && h <= H);
     if (!numbers || !sizesOk) {
-        refuse(trSeries("Die Projektdatei enthält ungültige Bildgrößen."));
+        refuse(tr("Die Projektdatei enthält ungültige Bildgrößen."));
         return;
     }
     m_iWidth = (int)W;
@@ -249,7 +236,7 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
     m_iPreviewHeight = (int)h;
     float scaling = readFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"));
     if (!std::isfinite(scaling) || scaling <= 0.0f)
-        scaling = n > 0 ? MP_UI_GetPreviewScalingFactorFromResolution((float)W, (float)H, (float)w, (float)h) : 1.0f;
+        scaling = n > 0 ? MP_UI_GetPreviewScalingFactorFromResolution((int)W, (int)H, (int)w, (int)h) : 1.0f;
     MP_UI_SetPreviewScalingFactor(scaling);
 
     QElapsedTimer timer;
@@ -296,22 +283,22 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
             job->m_strPictureFile = dataPath(folder, "CMap%04i.dat", i);
             job->m_strMapFile = dataPath(folder, "MWMap%04i.dat", i);
             job->m_iValue1 = saveMode;
-            HDRProgressThread::AddMessage(10, trSeries("Belichtungsreihenbild wird dekomprimiert") +
+            HDRProgressThread::AddMessage(10, tr("Belichtungsreihenbild wird dekomprimiert") +
                                                   QStringLiteral(" ... %0/%1").arg(k).arg(n),
                                           0, 0.8f * (float)k / (float)n);
         }
-        HDRProgressThread::AddMessage(10, trSeries("Bitte Geduld"), 1);
+        HDRProgressThread::AddMessage(10, tr("Bitte Geduld"), 1);
         scheduler.Process();
         // A missing, short or damaged data file would leave a black picture
         // behind a "loaded" project: the project is refused instead.
         for (const CAlignmentThread *job : scheduler.m_vecThreads)
             if (job->m_iResult != 0) {
-                refuse(trSeries("Dateifehler:") + QLatin1Char(' ') +
-                       trSeries("Eine Datei konnte nicht gelesen werden"));
+                refuse(tr("Dateifehler:") + QLatin1Char(' ') +
+                       tr("Eine Datei konnte nicht gelesen werden"));
                 return;
             }
     }
-    HDRProgressThread::AddMessage(10, trSeries("Erzeuge Previewbilder"), 0, 0.8f);
+    HDRProgressThread::AddMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
     std::printf("%11.4f ms time for Load\n", (double)timer.nsecsElapsed() / 1e6);
     timer.restart();
     {
@@ -322,9 +309,9 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
             scheduler.Enqueue(ePREVIEW_AFTER_LOAD)->m_pExposure = e;
         scheduler.Process();
     }
-    HDRProgressThread::AddMessage(10, trSeries("Erzeuge synthetische Bilder"), 0, 0.92f);
+    HDRProgressThread::AddMessage(10, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     UpdateSynthetics();
-    HDRProgressThread::AddMessage(10, trSeries("Projekt geladen"), 0, 1.0f);
+    HDRProgressThread::AddMessage(10, tr("Projekt geladen"), 0, 1.0f);
     IProcessingHost *host = GetProcessingHost();
     if (host->HasDock())
         host->SetDeNoiseDarkFlatButtonsEnabled();
