@@ -19,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <map>
 #include <ostream>
 #include <string>
@@ -100,6 +104,100 @@ public:
     void UpdateWindowTitle() override { ++titleUpdates; }
     void ReportStatistic(const char *name, int value) override { statistics[name] = std::max(statistics[name], value); }
     void FatalOutOfMemory(const QString &, const QString &) override { ++fatalCalls; }
+};
+
+// Recording drivers bound to kernel names for a test's lifetime: each run
+// is noted with its record, buffers and the engine's panorama mode; an
+// optional effect then changes the destination.
+struct KernelRun {
+    std::string kernel;
+    unsigned width = 0, height = 0;
+    unsigned short *source = nullptr, *dest = nullptr;
+    int category = 0;
+    float start = 0.0f, span = 0.0f;
+    int panorama = 0;
+    std::shared_ptr<MP_Params> params;
+};
+using KernelEffect = std::function<void(unsigned, unsigned, unsigned short *, unsigned short *, MP_Params *)>;
+
+class Recorder
+{
+public:
+    static constexpr int kSlots = 40;
+    ~Recorder()
+    {
+        for (auto it = m_old.rbegin(); it != m_old.rend(); ++it)
+            MP_SetKernelDriver(it->first.c_str(), it->second);
+        runs().clear();
+    }
+    void bind(const char *kernel, KernelEffect effect = {})
+    {
+        const int i = (int)m_old.size();
+        names()[i] = kernel;
+        effects()[i] = std::move(effect);
+        m_old.emplace_back(kernel, MP_SetKernelDriver(kernel, drivers()[(size_t)i]));
+    }
+    static std::vector<KernelRun> &runs()
+    {
+        static std::vector<KernelRun> r;
+        return r;
+    }
+    static std::vector<KernelRun> of(const std::string &kernel)
+    {
+        std::vector<KernelRun> out;
+        for (const KernelRun &r : runs())
+            if (r.kernel == kernel)
+                out.push_back(r);
+        return out;
+    }
+    static std::vector<std::string> order()
+    {
+        std::vector<std::string> out;
+        for (const KernelRun &r : runs())
+            out.push_back(r.kernel);
+        return out;
+    }
+
+private:
+    static std::string *names()
+    {
+        static std::string n[kSlots];
+        return n;
+    }
+    static KernelEffect *effects()
+    {
+        static KernelEffect e[kSlots];
+        return e;
+    }
+    template <int I>
+    static int driver(unsigned w, unsigned h, unsigned short *s, unsigned short *d, unsigned, unsigned, MP_Params *p)
+    {
+        KernelRun r;
+        r.kernel = names()[I];
+        r.width = w;
+        r.height = h;
+        r.source = s;
+        r.dest = d;
+        r.category = _category;
+        r.start = _progressstart;
+        r.span = _progressdelta;
+        r.panorama = MP_UI_GetPanoramaMode();
+        r.params = std::make_shared<MP_Params>(*p);
+        runs().push_back(r);
+        if (effects()[I])
+            effects()[I](w, h, s, d, p);
+        return 0;
+    }
+    template <int... I> static std::array<MP_KernelDriver, sizeof...(I)> make(std::integer_sequence<int, I...>)
+    {
+        return {driver<I>...};
+    }
+    static const std::array<MP_KernelDriver, kSlots> &drivers()
+    {
+        static const auto d = make(std::make_integer_sequence<int, kSlots>());
+        return d;
+    }
+    std::vector<std::pair<std::string, MP_KernelDriver>> m_old;
 };
 
 class Base : public LoadingFixture::Base
