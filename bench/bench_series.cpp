@@ -1,16 +1,20 @@
 // The document's series on three 6000 x 4000 exposures: the project part
 // (save and load, raw and compressed), the merge outside preview mode, the
-// automatic de-ghosting, and rescaling a decoded 6000 x 4000 image to 50 %.
+// automatic de-ghosting, rescaling a decoded image to 50 %, the alignment
+// (shift and rotation, one pass), adding three JPEG files, and the RAW
+// adjustment chain with denoise and clarity.
 #include "bench_support.h"
 
 #include "document/exposureseries.h"
 #include "document/loaddevelopment.h"
+#include "document/rawmoduledata.h"
 #include "core/options.h"
 
 #include "MP_calc.h"
 #include "MP_zoom.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -22,8 +26,9 @@
 
 namespace {
 
-// An exposure of the benchmark picture scaled by `gain` (a bracket of three).
-CExposure *exposureOf(float gain, const QString &name)
+// An exposure of the benchmark picture scaled by `gain` (a bracket of
+// three), moved by (dx, dy) with the edges repeated.
+CExposure *exposureOf(float gain, const QString &name, int dx = 0, int dy = 0)
 {
     const TestPicture::Image &m = Bench::picture();
     auto *e = new CExposure;
@@ -38,21 +43,29 @@ CExposure *exposureOf(float gain, const QString &name)
         delete e;
         return nullptr;
     }
-    const size_t n = m.data.size();
-    for (size_t i = 0; i < n; ++i)
-        e->m_pusBuffer[i] = (unsigned short)std::min(65535.0f, (float)m.data[i] * gain);
+    for (int y = 0; y < m.height; ++y) {
+        const int sy = std::clamp(y - dy, 0, m.height - 1);
+        for (int x = 0; x < m.width; ++x) {
+            const int sx = std::clamp(x - dx, 0, m.width - 1);
+            for (int c = 0; c < 3; ++c)
+                e->m_pusBuffer[((size_t)y * m.width + x) * 3 + c] =
+                    (unsigned short)std::min(65535.0f, (float)m.at(sx, sy, c) * gain);
+        }
+    }
     MP_MT_zoomPreviewPicture(e->m_pusBuffer, e->m_pusPreviewBuffer, w, h, w, (float)m.width, (float)m.height, 0.0f,
                              0.0f, (float)m.width, (float)m.height);
     e->m_fAvgLuminance = 0.2f * gain;
     return e;
 }
 
-std::unique_ptr<CExposureSeries> threeExposures()
+std::unique_ptr<CExposureSeries> threeExposures(bool moved = false)
 {
     auto series = std::make_unique<CExposureSeries>(true);
     const float gains[3] = {0.5f, 1.0f, 1.6f};
+    const int shifts[3][2] = {{7, -4}, {0, 0}, {-5, 3}};
     for (int i = 0; i < 3; ++i)
-        if (CExposure *e = exposureOf(gains[i], QStringLiteral("IMG_%1.tif").arg(i)))
+        if (CExposure *e = exposureOf(moved ? 1.0f : gains[i], QStringLiteral("IMG_%1.tif").arg(i),
+                                      moved ? shifts[i][0] : 0, moved ? shifts[i][1] : 0))
             series->AddExposure(e);
     series->SetMaster(series->m_vecExposures.at(1));
     return series;
@@ -142,5 +155,84 @@ void BM_RescaleHalfArea(benchmark::State &state)
     Bench::setMegapixelRate(state, 6000, 4000);
 }
 BENCHMARK(BM_RescaleHalfArea)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pass of shift and rotation searches: the two moved exposures are
+// aligned onto the master (fresh pictures every iteration).
+void BM_AlignShiftRotate(benchmark::State &state)
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto series = threeExposures(true);
+        state.ResumeTiming();
+        series->Align(2, true, true, false, false, false, 0.5f, 0.5f, false, 1, false, nullptr, false);
+        state.PauseTiming();
+        series.reset();
+        state.ResumeTiming();
+    }
+    Bench::setMegapixelRate(state, 6000, 4000);
+}
+BENCHMARK(BM_AlignShiftRotate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Three JPEG files decoded in parallel, prepared, added and merged.
+void BM_AddSeriesJpeg(benchmark::State &state)
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    COptions::getInstance()->m_bPreviewMode = true;
+    QTemporaryDir dir;
+    QVector<SExposure> requests;
+    {
+        const TestPicture::Image &m = Bench::picture();
+        FIBITMAP *b = FreeImage_Allocate(m.width, m.height, 24);
+        for (int y = 0; y < m.height; ++y) {
+            BYTE *s = FreeImage_GetScanLine(b, m.height - 1 - y);
+            for (int x = 0; x < m.width; ++x) {
+                s[x * 3 + FI_RGBA_RED] = (BYTE)(m.at(x, y, 0) >> 8);
+                s[x * 3 + FI_RGBA_GREEN] = (BYTE)(m.at(x, y, 1) >> 8);
+                s[x * 3 + FI_RGBA_BLUE] = (BYTE)(m.at(x, y, 2) >> 8);
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            const QString path = dir.filePath(QStringLiteral("IMG_%1.jpg").arg(i));
+            FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+            requests.push_back(SExposure{path, nullptr, -1.0f});
+        }
+        FreeImage_Unload(b);
+    }
+    for (auto _ : state) {
+        auto series = std::make_unique<CExposureSeries>(true);
+        QVector<SExposure> copy = requests;
+        series->AddSeries(copy);
+        state.PauseTiming();
+        if (series->GetNumExposures() != 3)
+            state.SkipWithError("not every file was added");
+        series.reset();
+        state.ResumeTiming();
+    }
+    COptions::getInstance()->m_bPreviewMode = false;
+    Bench::setMegapixelRate(state, 6000 * 3, 4000);
+}
+BENCHMARK(BM_AddSeriesJpeg)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The chain with its two slowest kinds of step: denoise and clarity.
+void BM_RawChainDenoiseClarity(benchmark::State &state)
+{
+    MP_UI_SetShowExecuteKernelOutput(0);
+    using R = SRawModuleData;
+    MP_RAWADJUST_DATA data = R::NeutralBlock();
+    R::SetValue(data, R::eDENOISE_NOISE, 0.3f);
+    R::SetValue(data, R::eDENOISE_QUALITY, 0.5f);
+    R::SetValue(data, R::eDETAIL_CLARITY, 0.4f);
+    CExposureSeries series(true);
+    if (CExposure *e = exposureOf(1.0f, QStringLiteral("raw.tif")))
+        series.AddExposure(e);
+    const TestPicture::Image &m = Bench::picture();
+    std::vector<unsigned short> dest(m.data.size());
+    for (auto _ : state)
+        series.CalcRAWAdjustOnBuffer(data, (unsigned)m.width, (unsigned)m.height,
+                                     series.m_vecExposures[0]->m_pusBuffer, dest.data(), -1, 0.0f, 1.0f, 1.0f);
+    Bench::setMegapixelRate(state, m.width, m.height);
+}
+BENCHMARK(BM_RawChainDenoiseClarity)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
