@@ -175,11 +175,15 @@ void CAlignmentThread::BuildPreview()
                                                      0.0f, 0.0f, W, H);
 }
 
-// The save mode of the project (MP_UI_ConvertToCompress flags) travels in
-// m_iValue1 of the data-file jobs.
+// The data-file jobs: the save mode of the project (MP_UI_ConvertToCompress
+// flags) travels in m_iValue1; every failure is ORed into m_iResult.
 void CAlignmentThread::SaveExposure()
 {
     CExposure *e = m_pExposure;
+    auto save = [this](const void *data, qint64 length, const QString &path) {
+        if (!data || CExposureSeries::SaveDataBuffer(static_cast<const char *>(data), length, path))
+            m_iResult |= 1;
+    };
     if (!e) {
         m_iResult |= 1;
         return;
@@ -190,28 +194,22 @@ void CAlignmentThread::SaveExposure()
             // The transform works on a copy: the lossy modes must never touch
             // the open document's picture.
             unsigned short *coded = MP_EncodeBufferCopy(e->m_pusBuffer, e->m_iWidth, e->m_iHeight, m_iValue1);
-            m_iResult |= coded ? (CExposureSeries::SaveDataBuffer(reinterpret_cast<const char *>(coded), pixels * 6,
-                                                                  m_strPictureFile)
-                                      ? 1
-                                      : 0)
-                               : 1;
+            save(coded, pixels * 6, m_strPictureFile);
             MP_FreeEncodedBuffer(coded);
         } else {
-            m_iResult |= CExposureSeries::SaveDataBuffer(reinterpret_cast<const char *>(e->m_pusBuffer), pixels * 6,
-                                                         m_strPictureFile)
-                             ? 1
-                             : 0;
+            save(e->m_pusBuffer, pixels * 6, m_strPictureFile);
         }
     }
-    m_iResult |= CExposureSeries::SaveDataBuffer(reinterpret_cast<const char *>(e->m_psMWeightBuffer), pixels * 2,
-                                                 m_strMapFile)
-                     ? 1
-                     : 0;
+    save(e->m_psMWeightBuffer, pixels * 2, m_strMapFile);
 }
 
 void CAlignmentThread::LoadExposure()
 {
     CExposure *e = m_pExposure;
+    auto load = [this](void *data, qint64 length, const QString &path, bool *compressed) {
+        if (!data || CExposureSeries::LoadDataBuffer(static_cast<char *>(data), length, path, compressed))
+            m_iResult |= 1;
+    };
     if (!e) {
         m_iResult |= 1;
         return;
@@ -219,14 +217,12 @@ void CAlignmentThread::LoadExposure()
     const qint64 pixels = (qint64)e->m_iWidth * e->m_iHeight;
     if (!e->m_bSynthetic) {
         bool compressed = false;
-        if (CExposureSeries::LoadDataBuffer(reinterpret_cast<char *>(e->m_pusBuffer), pixels * 6, m_strPictureFile,
-                                            &compressed))
-            m_iResult |= 1;
-        else if (compressed && MP_UI_ConvertFromCompress(e->m_pusBuffer, e->m_iWidth, e->m_iHeight, m_iValue1) != 0)
+        load(e->m_pusBuffer, pixels * 6, m_strPictureFile, &compressed);
+        if (m_iResult == 0 && compressed &&
+            MP_UI_ConvertFromCompress(e->m_pusBuffer, e->m_iWidth, e->m_iHeight, m_iValue1) != 0)
             m_iResult |= 1;
     }
-    if (CExposureSeries::LoadDataBuffer(reinterpret_cast<char *>(e->m_psMWeightBuffer), pixels * 2, m_strMapFile))
-        m_iResult |= 1;
+    load(e->m_psMWeightBuffer, pixels * 2, m_strMapFile, nullptr);
 }
 
 // --- the scheduler --------------------------------------------------------------------------

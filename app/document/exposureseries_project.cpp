@@ -70,6 +70,24 @@ bool readBool(QSettings &settings, const QString &key)
 
 constexpr qint64 kHeaderLimit = std::numeric_limits<quint32>::max();
 
+// Queues the data-file job of exposure position i with its progress line.
+void queueDataJob(CAlignmentScheduler &scheduler, EAlignmentType type, CExposure *exposure, const QString &folder,
+                  int i, int n, int saveMode)
+{
+    CAlignmentThread *job = scheduler.Enqueue(type);
+    job->m_pExposure = exposure;
+    job->m_strPictureFile = dataPath(folder, "CMap%04i.dat", i);
+    job->m_strMapFile = dataPath(folder, "MWMap%04i.dat", i);
+    job->m_iValue1 = saveMode;
+    const bool save = type == eSAVE_EXPOSURE;
+    const int k = i + 1;
+    HDRProgressThread::AddMessage(save ? 9 : 10,
+                                  tr(save ? "Belichtungsreihenbild wird komprimiert"
+                                          : "Belichtungsreihenbild wird dekomprimiert") +
+                                      QStringLiteral(" ... %0/%1").arg(k).arg(n),
+                                  0, (save ? 0.75f : 0.8f) * (float)k / (float)n);
+}
+
 } // namespace
 
 // --- data files ---------------------------------------------------------------------------------
@@ -153,10 +171,7 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
     printThreads(threads);
     const int saveMode = GetProcessingHost()->GetProjectSaveMode();
     CAlignmentScheduler scheduler(threads);
-    for (int k = 1; k <= kMaxExposures; ++k) {
-        const int i = k - 1;
-        if (i >= n)
-            continue;
+    for (int i = 0; i < n && i < kMaxExposures; ++i) {
         const CExposure *e = m_vecExposures[(size_t)i];
         settings.setValue(groupKey(i, "FileName"), e->m_strFileName);
         settings.setValue(groupKey(i, "FilePath"), e->m_strFilePath);
@@ -168,14 +183,7 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
         settings.setValue(groupKey(i, "GlobalWeight"), QVariant(e->m_fGlobalWeight));
         settings.setValue(groupKey(i, "ExposureValue"), QVariant(e->m_fExposureValue));
         settings.setValue(groupKey(i, "AvgLuminance"), QVariant(e->m_fAvgLuminance));
-        CAlignmentThread *job = scheduler.Enqueue(eSAVE_EXPOSURE);
-        job->m_pExposure = const_cast<CExposure *>(e);
-        job->m_strPictureFile = dataPath(folder, "CMap%04i.dat", i);
-        job->m_strMapFile = dataPath(folder, "MWMap%04i.dat", i);
-        job->m_iValue1 = saveMode;
-        HDRProgressThread::AddMessage(9, tr("Belichtungsreihenbild wird komprimiert") +
-                                             QStringLiteral(" ... %0/%1").arg(k).arg(n),
-                                      0, 0.75f * (float)k / (float)n);
+        queueDataJob(scheduler, eSAVE_EXPOSURE, const_cast<CExposure *>(e), folder, i, n, saveMode);
     }
     HDRProgressThread::AddMessage(9, tr("Bitte Geduld"), 1);
     scheduler.Process();
@@ -276,17 +284,8 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
         const int threads = MP_UI_getPossibleThreadsFromMemorySize((unsigned)W, (unsigned)H, 14);
         printThreads(threads);
         CAlignmentScheduler scheduler(threads);
-        for (int i = 0; i < n; ++i) {
-            const int k = i + 1;
-            CAlignmentThread *job = scheduler.Enqueue(eLOAD_EXPOSURE);
-            job->m_pExposure = m_vecExposures[(size_t)(first + i)];
-            job->m_strPictureFile = dataPath(folder, "CMap%04i.dat", i);
-            job->m_strMapFile = dataPath(folder, "MWMap%04i.dat", i);
-            job->m_iValue1 = saveMode;
-            HDRProgressThread::AddMessage(10, tr("Belichtungsreihenbild wird dekomprimiert") +
-                                                  QStringLiteral(" ... %0/%1").arg(k).arg(n),
-                                          0, 0.8f * (float)k / (float)n);
-        }
+        for (int i = 0; i < n; ++i)
+            queueDataJob(scheduler, eLOAD_EXPOSURE, m_vecExposures[(size_t)(first + i)], folder, i, (int)n, saveMode);
         HDRProgressThread::AddMessage(10, tr("Bitte Geduld"), 1);
         scheduler.Process();
         // A missing, short or damaged data file would leave a black picture
