@@ -101,8 +101,8 @@ bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params 
 {
     if (!mask)
         return false;
-    MP_UI_calcPixelGeomtries(width, height, mask, mask, 2, 2, params);
-    return true;
+    // A geometry that cannot be prepared leaves the mask unwritten: no outline then.
+    return MP_UI_calcPixelGeomtries(width, height, mask, mask, 2, 2, params) == 0;
 }
 
 void CalcPixelGeometriesBorder(int width, int height, unsigned short *image, const unsigned short *mask)

@@ -44,7 +44,8 @@ void BlendMaskToImage(int width, int height, const unsigned short *first, unsign
                       const unsigned short *mask);
 
 // Geometry mask of parameter row 0 into a 16-bit mask, and its outline drawn
-// into a working image. False when the group is not there.
+// into a working image. False when there is no mask or the geometry cannot
+// be prepared (the mask is then unwritten).
 bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params *params);
 void CalcPixelGeometriesBorder(int width, int height, unsigned short *image, const unsigned short *mask);
 

@@ -6,9 +6,9 @@
 // rows from that list, so a driver that is built but not linked is a link
 // error, never a silent no-op.
 //
-// The application-side services below (the effect mask store, the mask blend
-// and the geometry outline) stand in the same way until their groups land:
-// they answer neutrally, as an empty store and no outline.
+// The application-side services below (the effect mask store and the mask
+// blend) stand in the same way until their group lands: they answer
+// neutrally, as an empty store.
 #include "MP_kernels.h"
 #include "MP_masks.h"
 
@@ -47,9 +47,5 @@ unsigned short *MP_FXMaskBufferGetMask(void) { return nullptr; }
 int MP_FXMaskBufferGetWidth(void) { return 0; }
 int MP_FXMaskBufferGetHeight(void) { return 0; }
 void MP_MT_BlendMaskToImage(int, int, const unsigned short *, unsigned short *, const unsigned short *) {}
-
-// --- Geometry outline (filter geometry masks) --------------------------------
-int MP_UI_calcPixelGeomtries(int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return 0; }
-int MP_UI_calcPixelGeomtriesBorder(int, int, unsigned short *, const unsigned short *) { return 0; }
 
 } // extern "C"
