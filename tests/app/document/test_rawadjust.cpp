@@ -154,18 +154,101 @@ TEST_F(RawChainTest, EngineSettingsAreRestoredAndBrillianceIsMixed)
 
 TEST_F(RawChainTest, SeriesPicturesAreAdjustedAndSyntheticsFollow)
 {
+    record({22});
+    QStringList titles;
+    QObject::connect(scope.get(), &HDRProgressThread::updateWindowTitle, scope.get(),
+                     [&](const QString &t) { titles << t; }, Qt::DirectConnection);
     Recorder reExpose;
     reExpose.bind("MP_calcPixelReExposePicture");
     series.UpdateMaster();
-    auto *synthetic = new CExposure;
-    ASSERT_TRUE(synthetic->Synthetic(series.m_pMaster, 0.8f));
-    series.m_vecExposures.push_back(synthetic);
+    for (float ev : {0.8f, 0.2f}) {
+        auto *synthetic = new CExposure;
+        ASSERT_TRUE(synthetic->Synthetic(series.m_pMaster, ev));
+        series.m_vecExposures.push_back(synthetic);
+    }
+    std::vector<unsigned short> mask(100 * 80, 300);
+    host.masks.iWidth = 100;
+    host.masks.iHeight = 80;
+    host.masks.pMasks[0] = mask.data();
     Recorder::runs().clear();
+    testing::internal::CaptureStdout();
     series.CalcRAWAdjust(with({{R::eFX_GRAIN, 0.5f}}));
-    const std::vector<std::string> expected = {"MP_calcPixelAddGrain", "MP_calcPixelReExposePicture"};
-    EXPECT_EQ(Recorder::order(), expected) << "the real picture is adjusted, then the synthetic one recomputed";
+    testing::internal::GetCapturedStdout();
+    const std::vector<std::string> expected = {"MP_calcPixelAddGrain", "MP_calcPixelReExposePicture",
+                                               "MP_calcPixelReExposePicture"};
+    EXPECT_EQ(Recorder::order(), expected) << "the real picture is adjusted, then the synthetic ones recomputed";
     EXPECT_EQ(Recorder::runs()[0].dest, series.m_vecExposures[0]->m_pusBuffer);
     EXPECT_EQ(Recorder::runs()[0].category, 22);
+    ASSERT_FALSE(titles.isEmpty());
+    for (const QString &t : titles)
+        EXPECT_TRUE(t.endsWith(QStringLiteral(" 1/1"))) << t.toStdString() << ": synthetic exposures do not count";
+    // Without an active geometry the masks stay as they are and the last
+    // exposure brings the progress to its end.
+    EXPECT_TRUE(std::all_of(mask.begin(), mask.end(), [](unsigned short v) { return v == 300; }));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().uiCategory, 22u);
+    EXPECT_FLOAT_EQ(progress.back().fProgress, 1.0f);
+}
+
+TEST_F(RawChainTest, OneRecordServesTheWholeChainScaledToTheBuffer)
+{
+    // Steps write only their own slots: what an earlier step left stays.
+    run(with({{R::eCOLORBALANCE_BLACK, 0.7f}, {R::eEXPOSE_BRILLIANCE, 0.25f}}));
+    ASSERT_EQ(Recorder::order(), (std::vector<std::string>{"MP_calcPixelBWcorrection", "MP_calcPixelWeighedBW"}));
+    const MP_Params &brilliance = *Recorder::runs()[1].params;
+    EXPECT_FLOAT_EQ(brilliance.p[4][0], 0.7f);
+    EXPECT_FLOAT_EQ(brilliance.p[8][1], 100.0f);
+    EXPECT_FLOAT_EQ(brilliance.p[1][1], 100.0f);
+
+    // A buffer of half the series' size: s = 0.5 scales denoise and sharpening.
+    std::vector<uint16_t> small((size_t)(W / 2) * (H / 2) * 3, 1000), smallDest(small.size(), 0);
+    Recorder::runs().clear();
+    series.CalcRAWAdjustOnBuffer(with({{R::eDENOISE_NOISE, 0.5f}, {R::eDENOISE_SHARPEN, 0.4f}}), W / 2, H / 2,
+                                 small.data(), smallDest.data(), -1, 0.0f, 1.0f, 1.0f);
+    EXPECT_EQ(smallDest, small);
+    const auto denoise = Recorder::of("MP_calcPixelDeNoiseLumHD");
+    const auto sharpen = Recorder::of("MP_calcPixelHDLumSharpen");
+    ASSERT_EQ(denoise.size(), 2u);
+    ASSERT_EQ(sharpen.size(), 1u);
+    EXPECT_NEAR(denoise[0].params->p[0][0], std::pow(0.5f, 1.2f) * std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(denoise[1].params->p[0][0], std::pow(0.5f, 1.2f) * 0.33333f * std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(sharpen[0].params->p[0][0], 0.4f * std::sqrt(0.5f), 1e-5f);
+
+    // Formulas of single steps.
+    struct Case {
+        std::vector<std::pair<R::EValueFloat, float>> values;
+        const char *kernel;
+        int slot, index;
+        float expected;
+    };
+    const Case cases[] = {
+        {{{R::eDISTORTION_VIGNETTE, 0.75f}}, "MP_calcPixelVignette", 0, 0, 0.5f + 0.35f * std::pow(0.5f, 1.5f)},
+        {{{R::eDISTORTION_VIGNETTE, 0.25f}}, "MP_calcPixelVignette", 0, 0, 0.5f - 0.35f * std::pow(0.5f, 1.5f)},
+        {{{R::eCOLORBALANCE_MG, 0.7f}}, "MP_calcPixelColorBalance", 1, 0, 0.6f},
+        {{{R::eEXPOSE_GAMMA, 0.3f}}, "MP_calcPixelBasicTools", 2, 0, 0.4f},
+        {{{R::eDENOISE_SMOOTH, 1.0f}}, "MP_calcPixelLocalContrast", 1, 0, 0.0625f},
+        {{{R::eDISTORTION_ZOOM, 0.7f}}, "MP_calcPixelRAWGeometry", 4, 0, 0.2f},
+        {{{R::eDISTORTION_ROTATE, 0.6f}, {R::eDISTORTION_STRETCHH, 0.25f}}, "MP_calcPixelRAWGeometry", 9, 3, 0.75f},
+        {{{R::eFX_ND_LEFT, 0.8f}}, "MP_calcPixelTiltGamma", 2, 3, 0.75f},
+        // Micro detail: radius 0.1 and its tone curve from shadows 0.2, midtones 0.5, lights 0.9.
+        {{{R::eDETAIL_MICRODETAIL, 0.5f}}, "MP_calcPixelLocalContrast", 0, 0, 0.1f},
+        {{{R::eDETAIL_MICRODETAIL, 0.5f}}, "MP_calcPixelLocalContrast", 1, 0, 0.5f},
+        {{{R::eDETAIL_MICRODETAIL, 0.5f}}, "MP_calcPixelLocalContrast", 2, 3, 0.325f},
+        {{{R::eDETAIL_MICRODETAIL, 0.5f}}, "MP_calcPixelLocalContrast", 2, 9, 1.0f},
+        {{{R::eDETAIL_MICRODETAIL, 0.5f}}, "MP_calcPixelLocalContrast", 2, 11, 0.9f},
+    };
+    for (const Case &c : cases) {
+        MP_RAWADJUST_DATA d = R::NeutralBlock();
+        R::SetValue(d, R::eDETAIL_MICRODETAIL_SHADOWS, 0.2f);
+        R::SetValue(d, R::eDETAIL_MICRODETAIL_MIDTONES, 0.5f);
+        R::SetValue(d, R::eDETAIL_MICRODETAIL_LIGHTS, 0.9f);
+        for (const auto &[value, v] : c.values)
+            R::SetValue(d, value, v);
+        run(d);
+        ASSERT_FALSE(Recorder::of(c.kernel).empty()) << c.kernel;
+        EXPECT_NEAR(Recorder::of(c.kernel)[0].params->p[c.slot][c.index], c.expected, 1e-5f)
+            << c.kernel << " p[" << c.slot << "][" << c.index << "]";
+    }
 }
 
 TEST_F(RawChainTest, PainterMasksFollowTheGeometry)

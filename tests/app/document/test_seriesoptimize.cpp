@@ -70,7 +70,8 @@ TEST_F(OptimizeTest, AMasterAloneIsNotCompared)
     MP_UI_SetShowExecuteKernelOutput(1);
     series.CalcDeGhostWeights(1.0f);
     MP_UI_SetShowExecuteKernelOutput(0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("DeGhost MinError"), std::string::npos)
+        << "no comparison job is queued";
     const size_t full = (size_t)series.m_iWidth * series.m_iHeight;
     for (const CExposure *e : series.m_vecExposures)
         EXPECT_TRUE(allZero(e->m_psMWeightBuffer, full));
