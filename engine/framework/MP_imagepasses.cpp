@@ -2,6 +2,8 @@
 #include "MP_imagepasses.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
 
@@ -13,6 +15,20 @@ extern "C" void MP_FillLocalexpRows(int K0, int K1, int radius, float factor)
             const int n = (int)((float)(K * K + P * P) * factor);
             row[P] = MP_exp_table[std::min(65535, n)];
         }
+    }
+}
+
+extern "C" void MP_FillSlopeWeightRows(int R, int shape)
+{
+    R = std::clamp(R, 1, MP_MAX_LT_KERNELSIZE);
+    float *w = localexp + MP_MAX_LT_KERNELSIZE;
+    float *aw = localexp + MP_LOCALEXP_SIDE + MP_MAX_LT_KERNELSIZE;
+    const float v = (float)(R * R);
+    for (int d = -R; d <= R; ++d) {
+        const float sign = d > 0 ? 1.0f : (d < 0 ? -1.0f : 0.0f);
+        w[d] = shape == MP_SLOPE_WEIGHTS_BELL ? sign * expf(-(float)(d * d) / v) / (3.1415927f * v)
+                                              : sign * (float)R / (float)(std::abs(d) + 1);
+        aw[d] = fabsf(w[d]);
     }
 }
 

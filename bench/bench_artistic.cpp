@@ -1,0 +1,79 @@
+// Artistic kernels on the shared 6000 x 4000 picture, run through the
+// dispatcher at 1 and 8 threads (the window built as the execution entry
+// builds it).
+#include "MP_calc.h"
+#include "bench_support.h"
+#include "kernelparams.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+// Times `kernel` with a record whose layer slot is `layer` (mode 0, 100 %)
+// and whose controls `setup` fills.
+void kernelBench(benchmark::State &state, const char *kernel, int layer,
+                 const std::function<void(MP_Params &)> &setup)
+{
+    const auto &img = Bench::picture();
+    auto p = TestKernel::makeParams(img.width, img.height);
+    TestKernel::setLayer(*p, layer);
+    setup(*p);
+    Bench::runKernel(state, kernel, *p, (int)state.range(0));
+}
+
+#define ARTISTIC_BENCHMARK(fn) BENCHMARK(fn)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+// ---------------------------------------------------------------------------
+// Relief lighting, oil paint, psychedelic colours, home-computer palette
+// ---------------------------------------------------------------------------
+
+void BM_Plastics(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPlastics", 3, [](MP_Params &p) {
+        p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[2][1] = 0.3f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_Plastics);
+
+void BM_WaxPaint(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelWaxPaint", 3, [](MP_Params &p) {
+        p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[2][1] = 0.3f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_WaxPaint);
+
+void BM_SoftRelief(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelSoftRelief", 6, [](MP_Params &p) {
+        p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.7f;
+        p.p[4][1] = 0.3f, p.p[5][2] = 0.9f, p.p[5][3] = 0.6f, p.p[5][4] = 0.3f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_SoftRelief);
+
+// Radius l = 500 x 0.5 x 0.5 = 125 pixels (step 12).
+void BM_Oilpaint(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelOilpaint", 1, [](MP_Params &p) { p.p[0][0] = 0.5f; });
+}
+ARTISTIC_BENCHMARK(BM_Oilpaint);
+
+void BM_Psycho(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPsycho", 4, [](MP_Params &p) {
+        p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f;
+        TestKernel::setFlatCurve(p, 3, 0.5f);
+    });
+}
+ARTISTIC_BENCHMARK(BM_Psycho);
+
+void BM_C64(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelC64", 1, [](MP_Params &p) { p.p[0][0] = 0.5f; });
+}
+ARTISTIC_BENCHMARK(BM_C64);
+
+} // namespace

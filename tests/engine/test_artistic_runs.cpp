@@ -1,0 +1,81 @@
+// Every artistic kernel built on the frame gives the same picture whatever
+// the number of tasks, in place or with separate buffers, in both variants,
+// in panorama mode and on pictures narrower than its window.
+#include "artistic_testing.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ArtisticTesting;
+
+struct KernelCase {
+    const char *name;
+    int layerSlot;
+    std::function<void(MP_Params &)> controls;
+};
+
+const std::vector<KernelCase> &kernels()
+{
+    static const std::vector<KernelCase> list = {
+        {"MP_calcPixelPlastics", 3, [](MP_Params &p) { p.p[0][0] = 0.4f, p.p[1][0] = 0.6f, p.p[2][0] = 0.8f; }},
+        {"MP_calcPixelWaxPaint", 3, [](MP_Params &p) { p.p[0][0] = 0.4f, p.p[1][0] = 0.6f, p.p[2][1] = 0.1f; }},
+        {"MP_calcPixelLightTuner", 3, [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[2][0] = 0.2f; }},
+        {"MP_calcPixelAddReflector", 2,
+         [](MP_Params &p) { p.p[0][0] = 0.7f, p.p[1][2] = 1.0f, p.p[1][3] = 0.5f; }},
+        {"MP_calcPixelSoftRelief", 6,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[4][0] = 0.9f, p.p[5][2] = 1.0f;
+         }},
+        {"MP_calcPixelOilpaint", 1, [](MP_Params &p) { p.p[0][0] = 0.04f; }},
+        {"MP_calcPixelPsycho", 4,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, p.p[2][0] = 0.4f;
+             TestKernel::setFlatCurve(p, 3, 0.7f);
+         }},
+        {"MP_calcPixelC64", 1, [](MP_Params &p) { p.p[0][0] = 0.2f; }},
+    };
+    return list;
+}
+
+class ArtisticRunsTest : public ArtisticTest
+{
+};
+
+TEST_F(ArtisticRunsTest, SameResultForAnyTaskCountAndBuffer)
+{
+    const Image pictures[] = {TestPicture::natural(45, 31, 11), brightSquare(3, 40), brightSquare(70, 2)};
+    for (const KernelCase &k : kernels())
+        for (int variant = 0; variant < 3; ++variant)
+            for (const Image &src : pictures) {
+                // 0: reduced, 1: full (a blend mode at 60 %), 2: reduced in panorama mode.
+                SCOPED_TRACE(testing::Message() << k.name << " variant " << variant << " " << src.width << "x"
+                                                << src.height);
+                MP_Params p = record(k.layerSlot);
+                k.controls(p);
+                if (variant == 1)
+                    TestKernel::setLayer(p, k.layerSlot, 9.0f, 60.0f);
+                MP_UI_SetPanoramaMode(variant == 2);
+                const Image one = apply(k.name, src, p, 1);
+                EXPECT_EQ(firstDifference(apply(k.name, src, p, 8), one), -1);
+                EXPECT_EQ(firstDifference(apply(k.name, src, p, 3, true), one), -1);
+                EXPECT_NE(firstDifference(one, src), -1);
+            }
+}
+
+// A picture with no rows or columns answers 0 and writes nothing.
+TEST_F(ArtisticRunsTest, EmptyPictureAnswersZero)
+{
+    uint16_t pixel[3] = {1, 2, 3};
+    for (const KernelCase &k : kernels()) {
+        MP_Params p = record(k.layerSlot);
+        k.controls(p);
+        EXPECT_EQ(MP_UI_executeKernel(k.name, 0, 5, pixel, pixel, 6, 6, &p, -1, 0, 1), 0) << k.name;
+        EXPECT_EQ(MP_UI_executeKernel(k.name, 5, 0, pixel, pixel, 6, 6, &p, -1, 0, 1), 0) << k.name;
+        EXPECT_EQ(pixel[0] + pixel[1] + pixel[2], 6);
+    }
+}
+
+} // namespace
