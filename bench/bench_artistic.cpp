@@ -77,3 +77,73 @@ void BM_C64(benchmark::State &state)
 ARTISTIC_BENCHMARK(BM_C64);
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Pencil, colour pencil and comic drawing; Doppler, neon light, pop-art
+// (sliders at 0.5, Doppler also at radius 10)
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void drawingControls(MP_Params &p)
+{
+    p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
+    TestKernel::setFlatCurve(p, 2, 0.5f);
+}
+
+void BM_PencilPaint(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPencilPaint", 3, drawingControls);
+}
+ARTISTIC_BENCHMARK(BM_PencilPaint);
+
+void BM_ColorPencilPaint(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorPencilPaint", 3, drawingControls);
+}
+ARTISTIC_BENCHMARK(BM_ColorPencilPaint);
+
+void BM_ComicPaint(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelComicPaint", 5, [](MP_Params &p) {
+        p.p[0][0] = p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
+        p.p[4][2] = p.p[4][3] = p.p[4][4] = 0.5f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_ComicPaint);
+
+void dopplerControls(MP_Params &p, float radius)
+{
+    p.p[0][0] = radius, p.p[1][0] = 0.5f;
+    TestKernel::setFlatCurve(p, 2, 0.5f);
+}
+
+void BM_Doppler(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelDoppler", 3, [](MP_Params &p) { dopplerControls(p, 0.5f); });
+}
+ARTISTIC_BENCHMARK(BM_Doppler);
+
+void BM_DopplerRadius10(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelDoppler", 3, [](MP_Params &p) { dopplerControls(p, 1.0f); });
+}
+ARTISTIC_BENCHMARK(BM_DopplerRadius10);
+
+void BM_NeonLight(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelNeonLight", 4, [](MP_Params &p) {
+        p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
+        p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.5f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_NeonLight);
+
+void BM_Popart(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPopart", 5,
+                [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f; });
+}
+ARTISTIC_BENCHMARK(BM_Popart);
+
+} // namespace

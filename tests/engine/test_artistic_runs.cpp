@@ -36,6 +36,27 @@ const std::vector<KernelCase> &kernels()
              TestKernel::setFlatCurve(p, 3, 0.7f);
          }},
         {"MP_calcPixelC64", 1, [](MP_Params &p) { p.p[0][0] = 0.2f; }},
+        {"MP_calcPixelPencilPaint", 3,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.3f;
+             TestKernel::setFlatCurve(p, 2, 0.8f);
+         }},
+        {"MP_calcPixelColorPencilPaint", 3,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.3f;
+             TestKernel::setFlatCurve(p, 2, 0.8f);
+         }},
+        {"MP_calcPixelComicPaint", 5,
+         [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[4][2] = 1.0f; }},
+        {"MP_calcPixelDoppler", 3, // radius 10
+         [](MP_Params &p) {
+             p.p[0][0] = 1.0f, p.p[1][0] = 0.5f;
+             TestKernel::setFlatCurve(p, 2, 0.9f);
+         }},
+        {"MP_calcPixelNeonLight", 4,
+         [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][2] = 0.8f; }},
+        {"MP_calcPixelPopart", 5,
+         [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f; }},
     };
     return list;
 }
