@@ -147,3 +147,49 @@ void BM_Popart(benchmark::State &state)
 ARTISTIC_BENCHMARK(BM_Popart);
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Kirlian, soft and fluid Kirlian, smoke and fire (sliders at 0.5)
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void streakControls(MP_Params &p, int layer)
+{
+    for (int slot = 0; slot < layer; ++slot)
+        p.p[slot][0] = 0.5f;
+    if (layer == 8)
+        p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.5f;
+}
+
+void BM_Kirlian(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelKirlian", 8, [](MP_Params &p) { streakControls(p, 8); });
+}
+ARTISTIC_BENCHMARK(BM_Kirlian);
+
+void BM_SoftKirlian(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelSoftKirlian", 3, [](MP_Params &p) { streakControls(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_SoftKirlian);
+
+void BM_FluidKirlian(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelFluidKirlian", 3, [](MP_Params &p) { streakControls(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_FluidKirlian);
+
+void BM_Smoke(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelSmoke", 8, [](MP_Params &p) { streakControls(p, 8); });
+}
+ARTISTIC_BENCHMARK(BM_Smoke);
+
+void BM_Fire(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelFire", 8, [](MP_Params &p) { streakControls(p, 8); });
+}
+ARTISTIC_BENCHMARK(BM_Fire);
+
+} // namespace
