@@ -79,6 +79,8 @@ inline uint32_t MP_FixedLuminance(const MP_LumWeights14 &w, const uint16_t *px)
 // 16-bit luminance plane of the rows [y0, y1) of a working image (one value
 // per pixel, the image's row pitch in pixels), with the record's weights.
 void MP_LuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0, int y1, const MP_Params *params);
+// The same as floats 0..1: the 16-bit luminance times 1/65535.
+void MP_LuminanceFloatRows(const uint16_t *image, float *plane, int width, int y0, int y1, const MP_Params *params);
 
 // Rows [y0, y1) of a pass that merges an effect image over the source: per
 // pixel the layer mode and opacity of `tail`, then its geometry opacity (a

@@ -40,6 +40,14 @@ void MP_LuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0,
         plane[i] = (uint16_t)MP_FixedLuminance(w, image + 3 * i);
 }
 
+void MP_LuminanceFloatRows(const uint16_t *image, float *plane, int width, int y0, int y1, const MP_Params *params)
+{
+    const MP_LumWeights14 w = MP_MakeLumWeights14(params);
+    const size_t n0 = (size_t)y0 * (size_t)width, n1 = (size_t)y1 * (size_t)width;
+    for (size_t i = n0; i < n1; ++i)
+        plane[i] = (float)MP_FixedLuminance(w, image + 3 * i) * MP_SAMPLE_TO_UNIT;
+}
+
 void MP_BlendEffectRows(const MP_PixelTail &tail, const uint16_t *source, const uint16_t *effect, uint16_t *dest,
                         int width, int y0, int y1)
 {

@@ -6,6 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
+unsigned short *MP_ArtisticBeginWithScratchImage(MP_ArtisticRun &run, unsigned int width, unsigned int height,
+                                                 unsigned short *source, unsigned short *dest, MP_Params *params,
+                                                 int geometrySlot)
+{
+    void *image = MP_UpdateBuffer(MP_ArtisticSamples(width, height) * sizeof(unsigned short));
+    if (!image || MP_BeginKernelRun(run, width, height, source, dest, params, geometrySlot) != 0)
+        return nullptr;
+    return static_cast<unsigned short *>(image);
+}
+
 void MP_ArtisticRowPass(const MP_ArtisticRun &run, MP_TaskFunc task, void *vars)
 {
     MP_RunRowBands(task, MP_ArtisticTaskTemplate(run, vars), 0, (int)run.height);

@@ -122,6 +122,13 @@ inline TaskFuncParams MP_ArtisticTaskTemplate(const MP_ArtisticRun &run, void *v
     return t;
 }
 
+// The scratch buffer taken as an effect image of the picture's size, then
+// the run prepared (geometry slot, layer slot before it, variant). Null when
+// either fails; nothing is written then.
+unsigned short *MP_ArtisticBeginWithScratchImage(MP_ArtisticRun &run, unsigned int width, unsigned int height,
+                                                 unsigned short *source, unsigned short *dest, MP_Params *params,
+                                                 int geometrySlot);
+
 // Row pass: the rows cut into one band per task; waits, reports nothing.
 void MP_ArtisticRowPass(const MP_ArtisticRun &run, MP_TaskFunc task, void *vars);
 // Table pass over the 65,536 entries of a 16-bit table (entry range in

@@ -341,11 +341,9 @@ int MP_calcPixelComicPaint(unsigned int width, unsigned int height, unsigned sho
     MP_ArtisticBuffer<uint16_t> plane = MP_ArtisticAlloc<uint16_t>(pixels);
     if (!plane)
         return -1;
-    unsigned short *out = static_cast<unsigned short *>(MP_UpdateBuffer(pixels * 3 * sizeof(unsigned short)));
-    if (!out)
-        return -1;
     DrawingVars &v = TaskParamsV;
-    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 6) != 0)
+    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 6);
+    if (!out)
         return -1;
     v.kind = Drawing::Comic;
     v.kernelsize = kernelsize;

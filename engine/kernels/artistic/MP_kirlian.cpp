@@ -103,10 +103,7 @@ inline void addGlow(const KirlianVars &v, size_t pixel, int channel, float value
 void luminanceRows(TaskFuncParams tp)
 {
     const KirlianVars &v = varsOf(tp);
-    const MP_LumWeights14 w = MP_MakeLumWeights14(tp.params);
-    const size_t W = (size_t)v.width;
-    for (size_t i = (size_t)tp.starty * W; i < (size_t)tp.endy * W; ++i)
-        v.plane[i] = (float)MP_FixedLuminance(w, v.input + 3 * i) * MP_SAMPLE_TO_UNIT;
+    MP_LuminanceFloatRows(v.input, v.plane, v.width, tp.starty, tp.endy, tp.params);
 }
 
 struct GradientAcc {

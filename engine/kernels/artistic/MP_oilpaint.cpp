@@ -157,12 +157,9 @@ int MP_calcPixelOilpaint(unsigned int width, unsigned int height, unsigned short
     if (l <= 0)
         l = 1;
 
-    unsigned short *out =
-        static_cast<unsigned short *>(MP_UpdateBuffer(MP_ArtisticSamples(width, height) * sizeof(unsigned short)));
-    if (!out)
-        return -1;
     OilpaintVars &v = s_oil;
-    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 2) != 0)
+    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 2);
+    if (!out)
         return -1;
     v.l = l;
     v.m = m;
@@ -179,12 +176,9 @@ int MP_calcPixelPsycho(unsigned int width, unsigned int height, unsigned short *
     if (width == 0 || height == 0)
         return 0;
     // A missing scratch buffer is a failure: the destination is untouched.
-    unsigned short *out =
-        static_cast<unsigned short *>(MP_UpdateBuffer(MP_ArtisticSamples(width, height) * sizeof(unsigned short)));
-    if (!out)
-        return -1;
     PsychoVars &v = s_psycho;
-    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 5) != 0)
+    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 5);
+    if (!out)
         return -1;
     v.hueShift = MP_ArtisticSlider(params, 0) - 0.5f;
     v.saturation = 2.0f * MP_ArtisticSlider(params, 1) - 1.0f;

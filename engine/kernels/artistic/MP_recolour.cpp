@@ -247,11 +247,9 @@ int MP_calcPixelDoppler(unsigned int width, unsigned int height, unsigned short 
     MP_ArtisticBuffer<uint16_t> plane = MP_ArtisticAlloc<uint16_t>(pixels);
     if (!plane)
         return -1;
-    unsigned short *out = static_cast<unsigned short *>(MP_UpdateBuffer(pixels * 3 * sizeof(unsigned short)));
-    if (!out)
-        return -1;
     DopplerVars &v = s_doppler;
-    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 4) != 0)
+    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 4);
+    if (!out)
         return -1;
     const float radius = MP_ArtisticSlider(params, 0), shape = MP_ArtisticSlider(params, 1);
     v.r = std::clamp((int)(radius * 9.0f + 1.01f), 0, kDopplerMaxRadius);
@@ -273,11 +271,10 @@ int MP_calcPixelNeonLight(unsigned int width, unsigned int height, unsigned shor
     if (width == 0 || height == 0)
         return 0;
     // A missing scratch buffer is a failure: the destination is untouched.
-    short *mask = static_cast<short *>(MP_UpdateBuffer(MP_ArtisticSamples(width, height) * sizeof(unsigned short)));
-    if (!mask)
-        return -1;
+    // The mask takes the first third of it.
     NeonVars &v = s_neon;
-    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 5) != 0)
+    short *mask = reinterpret_cast<short *>(MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 5));
+    if (!mask)
         return -1;
     const float darkening = MP_ArtisticSlider(params, 2);
     v.exponent = 1.0f + darkening * darkening * 10.0f;
@@ -300,12 +297,9 @@ int MP_calcPixelPopart(unsigned int width, unsigned int height, unsigned short *
     if (width == 0 || height == 0)
         return 0;
     // A missing scratch buffer is a failure: the destination is untouched.
-    unsigned short *out =
-        static_cast<unsigned short *>(MP_UpdateBuffer(MP_ArtisticSamples(width, height) * sizeof(unsigned short)));
-    if (!out)
-        return -1;
     PopartVars &v = s_popart;
-    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 6) != 0)
+    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 6);
+    if (!out)
         return -1;
     v.step = (0.5f - 0.5f * MP_ArtisticSlider(params, 4)) * 0.99f + 0.005f;
     v.tiles = std::clamp((int)(MP_ArtisticSlider(params, 0) * 9.01f + 1.0f), 1, 10);

@@ -65,17 +65,16 @@ const ReliefVars &varsOf(const TaskFuncParams &tp) { return *static_cast<const R
 void luminanceRows(const TaskFuncParams &tp)
 {
     const ReliefVars &v = varsOf(tp);
-    const MP_LumWeights14 w = MP_MakeLumWeights14(tp.params);
+    if (v.kind != Relief::WaxPaint) {
+        MP_LuminanceFloatRows(v.run.source, v.plane, (int)v.run.width, tp.starty, tp.endy, tp.params);
+        return;
+    }
+    // The wax relief: the plain channel sum weighted by red alone.
+    const uint64_t wr = MP_MakeLumWeights14(tp.params).r;
     const size_t W = v.run.width;
-    const unsigned short *src = v.run.source;
     for (size_t i = (size_t)tp.starty * W; i < (size_t)tp.endy * W; ++i) {
-        const unsigned short *px = src + 3 * i;
-        uint32_t l;
-        if (v.kind == Relief::WaxPaint) // the plain channel sum weighted by red alone
-            l = (uint32_t)(((uint64_t)px[0] + px[1] + px[2]) * w.r >> 14);
-        else
-            l = MP_FixedLuminance(w, px);
-        v.plane[i] = (float)l * MP_SAMPLE_TO_UNIT;
+        const unsigned short *px = v.run.source + 3 * i;
+        v.plane[i] = (float)(uint32_t)(((uint64_t)px[0] + px[1] + px[2]) * wr >> 14) * MP_SAMPLE_TO_UNIT;
     }
 }
 

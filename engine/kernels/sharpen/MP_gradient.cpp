@@ -73,10 +73,7 @@ void MP_TaskPre1_calcPixelGradient(TaskFuncParams tp)
 void MP_TaskPre2_calcPixelGradient(TaskFuncParams tp)
 {
     const MP_GradientVars &v = varsOf(tp);
-    const MP_LumWeights14 w = MP_MakeLumWeights14(tp.params);
-    const size_t W = (size_t)v.width;
-    for (size_t i = (size_t)tp.starty * W; i < (size_t)tp.endy * W; ++i)
-        v.lum[i] = (float)MP_FixedLuminance(w, v.source + 3 * i) * MP_SAMPLE_TO_UNIT;
+    MP_LuminanceFloatRows(v.source, v.lum, v.width, tp.starty, tp.endy, tp.params);
 }
 
 void MP_Task_calcPixelCalcGradient(TaskFuncParams tp)
