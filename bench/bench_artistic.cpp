@@ -193,3 +193,37 @@ void BM_Fire(benchmark::State &state)
 ARTISTIC_BENCHMARK(BM_Fire);
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Painting, oil painting (sliders at 0.5) and polygons (100 cells, relief,
+// border and structure on)
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void BM_Painting(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPainting", 2, [](MP_Params &p) { p.p[0][0] = p.p[1][0] = 0.5f; });
+}
+ARTISTIC_BENCHMARK(BM_Painting);
+
+void BM_Oelbild(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelOelbild", 4, [](MP_Params &p) {
+        p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
+        p.p[3][0] = p.p[3][1] = 0.5f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_Oelbild);
+
+// n = int(p1^2 x 195 + 5) = 100 cells along the longer side.
+void BM_Polygonize(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPolygonize", 8, [](MP_Params &p) {
+        p.p[0][0] = 0.5f, p.p[1][0] = 0.698f, p.p[2][0] = 0.5f, p.p[4][0] = 0.5f, p.p[5][0] = 0.5f;
+        p.p[7][2] = 0.9f, p.p[7][3] = 0.2f, p.p[7][4] = 0.1f;
+    });
+}
+ARTISTIC_BENCHMARK(BM_Polygonize);
+
+} // namespace

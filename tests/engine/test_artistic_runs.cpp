@@ -1,7 +1,10 @@
 // Every artistic kernel built on the frame gives the same picture whatever
 // the number of tasks, in place or with separate buffers, in both variants,
 // in panorama mode and on pictures narrower than its window.
+#include "MP_imagepasses.h"
 #include "artistic_testing.h"
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -83,6 +86,43 @@ TEST_F(ArtisticRunsTest, SameResultForAnyTaskCountAndBuffer)
                 EXPECT_EQ(firstDifference(apply(k.name, src, p, 8), one), -1);
                 EXPECT_EQ(firstDifference(apply(k.name, src, p, 3, true), one), -1);
                 EXPECT_NE(firstDifference(one, src), -1);
+            }
+}
+
+// The painting drivers grow their regions and polygons on one thread and
+// fill the weight rows themselves: the same picture for any task count, in
+// place, in a second run and after another run left other weights behind.
+TEST_F(ArtisticRunsTest, RegionAndPolygonPaintingRepeatExactly)
+{
+    const std::vector<KernelCase> painters = {
+        {"MP_calcPixelPainting", 2, [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.2f; }},
+        {"MP_calcPixelOelbild", 4,
+         [](MP_Params &p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.7f; }},
+        {"MP_calcPixelPolygonize", 8,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.15f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[4][0] = 0.6f, p.p[5][0] = 0.5f;
+             p.p[6][0] = 0.02f, p.p[7][2] = 0.9f;
+         }},
+    };
+    const Image pictures[] = {TestPicture::natural(45, 31, 11), TestPicture::natural(3, 40, 12),
+                              TestPicture::natural(70, 2, 13)};
+    for (const KernelCase &k : painters)
+        for (int variant = 0; variant < 3; ++variant)
+            for (const Image &src : pictures) {
+                SCOPED_TRACE(testing::Message() << k.name << " variant " << variant << " " << src.width << "x"
+                                                << src.height);
+                MP_Params p = record(k.layerSlot);
+                k.controls(p);
+                if (variant == 1)
+                    TestKernel::setLayer(p, k.layerSlot, 9.0f, 60.0f);
+                MP_UI_SetPanoramaMode(variant == 2);
+                std::fill(localexp, localexp + 2 * MP_LOCALEXP_SIDE, 0.0f);
+                const Image one = apply(k.name, src, p, 1);
+                EXPECT_NE(firstDifference(one, src), -1);
+                std::fill(localexp, localexp + 2 * MP_LOCALEXP_SIDE, 1000.0f);
+                EXPECT_EQ(firstDifference(apply(k.name, src, p, 8), one), -1);
+                EXPECT_EQ(firstDifference(apply(k.name, src, p, 3, true), one), -1);
+                EXPECT_EQ(firstDifference(apply(k.name, src, p, 1), one), -1);
             }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -166,7 +167,7 @@ template <class T> using MP_ArtisticBuffer = std::unique_ptr<T[], MP_ArtisticFre
 // count elements (count x sizeof(T) bytes, formed in 64 bits), or null.
 template <class T> inline MP_ArtisticBuffer<T> MP_ArtisticAlloc(size_t count)
 {
-    if (count == 0 || count > (size_t)-1 / sizeof(T))
+    if (count == 0 || count > (size_t)PTRDIFF_MAX / sizeof(T))
         return MP_ArtisticBuffer<T>();
     return MP_ArtisticBuffer<T>(static_cast<T *>(std::malloc(count * sizeof(T))));
 }
