@@ -103,6 +103,38 @@ inline long firstDifference(const Image &a, const Image &b)
     return -1;
 }
 
+// A texture slot filled for one test and emptied again: width x height
+// texels of three samples (8-bit when itemSize is 3, 16-bit when 6), each
+// from f(x, y, c).
+class TextureSlot
+{
+public:
+    TextureSlot(int slot, int width, int height, int itemSize, const std::function<int(int, int, int)> &f)
+        : m_slot(slot)
+    {
+        if (MP_UI_AllocTextureData(slot, width, height, itemSize, 0) != 0) {
+            ADD_FAILURE() << "texture slot " << slot;
+            return;
+        }
+        void *data = MP_UI_GetTexturePointer(slot);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = 3 * ((size_t)y * width + x) + c;
+                    if (itemSize == 3)
+                        static_cast<uint8_t *>(data)[i] = (uint8_t)f(x, y, c);
+                    else
+                        static_cast<uint16_t *>(data)[i] = (uint16_t)f(x, y, c);
+                }
+    }
+    ~TextureSlot() { MP_UI_FreeTextureData(m_slot); }
+    TextureSlot(const TextureSlot &) = delete;
+    TextureSlot &operator=(const TextureSlot &) = delete;
+
+private:
+    int m_slot;
+};
+
 // One sample through the engine's float round trip.
 inline uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)((float)v * kUnit * 65535.0f); }
 
