@@ -68,13 +68,14 @@ class ArtisticRunsTest : public ArtisticTest
 {
 };
 
-TEST_F(ArtisticRunsTest, SameResultForAnyTaskCountAndBuffer)
+// check(kernel, picture, record) for every kernel, picture and variant:
+// 0 reduced, 1 full (a blend mode at 60 %), 2 reduced in panorama mode.
+template <size_t N, class Check>
+void eachVariant(const std::vector<KernelCase> &list, const Image (&pictures)[N], Check &&check)
 {
-    const Image pictures[] = {TestPicture::natural(45, 31, 11), brightSquare(3, 40), brightSquare(70, 2)};
-    for (const KernelCase &k : kernels())
+    for (const KernelCase &k : list)
         for (int variant = 0; variant < 3; ++variant)
             for (const Image &src : pictures) {
-                // 0: reduced, 1: full (a blend mode at 60 %), 2: reduced in panorama mode.
                 SCOPED_TRACE(testing::Message() << k.name << " variant " << variant << " " << src.width << "x"
                                                 << src.height);
                 MP_Params p = record(k.layerSlot);
@@ -82,11 +83,19 @@ TEST_F(ArtisticRunsTest, SameResultForAnyTaskCountAndBuffer)
                 if (variant == 1)
                     TestKernel::setLayer(p, k.layerSlot, 9.0f, 60.0f);
                 MP_UI_SetPanoramaMode(variant == 2);
-                const Image one = apply(k.name, src, p, 1);
-                EXPECT_EQ(firstDifference(apply(k.name, src, p, 8), one), -1);
-                EXPECT_EQ(firstDifference(apply(k.name, src, p, 3, true), one), -1);
-                EXPECT_NE(firstDifference(one, src), -1);
+                check(k.name, src, p);
             }
+}
+
+TEST_F(ArtisticRunsTest, SameResultForAnyTaskCountAndBuffer)
+{
+    const Image pictures[] = {TestPicture::natural(45, 31, 11), brightSquare(3, 40), brightSquare(70, 2)};
+    eachVariant(kernels(), pictures, [](const char *name, const Image &src, const MP_Params &p) {
+        const Image one = apply(name, src, p, 1);
+        EXPECT_EQ(firstDifference(apply(name, src, p, 8), one), -1);
+        EXPECT_EQ(firstDifference(apply(name, src, p, 3, true), one), -1);
+        EXPECT_NE(firstDifference(one, src), -1);
+    });
 }
 
 // The painting drivers grow their regions and polygons on one thread and
@@ -106,24 +115,15 @@ TEST_F(ArtisticRunsTest, RegionAndPolygonPaintingRepeatExactly)
     };
     const Image pictures[] = {TestPicture::natural(45, 31, 11), TestPicture::natural(3, 40, 12),
                               TestPicture::natural(70, 2, 13)};
-    for (const KernelCase &k : painters)
-        for (int variant = 0; variant < 3; ++variant)
-            for (const Image &src : pictures) {
-                SCOPED_TRACE(testing::Message() << k.name << " variant " << variant << " " << src.width << "x"
-                                                << src.height);
-                MP_Params p = record(k.layerSlot);
-                k.controls(p);
-                if (variant == 1)
-                    TestKernel::setLayer(p, k.layerSlot, 9.0f, 60.0f);
-                MP_UI_SetPanoramaMode(variant == 2);
-                std::fill(localexp, localexp + 2 * MP_LOCALEXP_SIDE, 0.0f);
-                const Image one = apply(k.name, src, p, 1);
-                EXPECT_NE(firstDifference(one, src), -1);
-                std::fill(localexp, localexp + 2 * MP_LOCALEXP_SIDE, 1000.0f);
-                EXPECT_EQ(firstDifference(apply(k.name, src, p, 8), one), -1);
-                EXPECT_EQ(firstDifference(apply(k.name, src, p, 3, true), one), -1);
-                EXPECT_EQ(firstDifference(apply(k.name, src, p, 1), one), -1);
-            }
+    eachVariant(painters, pictures, [](const char *name, const Image &src, const MP_Params &p) {
+        std::fill(localexp, localexp + 2 * MP_LOCALEXP_SIDE, 0.0f);
+        const Image one = apply(name, src, p, 1);
+        EXPECT_NE(firstDifference(one, src), -1);
+        std::fill(localexp, localexp + 2 * MP_LOCALEXP_SIDE, 1000.0f);
+        EXPECT_EQ(firstDifference(apply(name, src, p, 8), one), -1);
+        EXPECT_EQ(firstDifference(apply(name, src, p, 3, true), one), -1);
+        EXPECT_EQ(firstDifference(apply(name, src, p, 1), one), -1);
+    });
 }
 
 // A picture with no rows or columns answers 0 and writes nothing.

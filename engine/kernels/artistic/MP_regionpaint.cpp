@@ -55,6 +55,18 @@ struct Growth {
     int32_t &at(int x, int y) const { return labels[(size_t)y * (size_t)width + (size_t)x]; }
 };
 
+// Growth over all labels of the picture, every one unlabelled.
+Growth growthOf(unsigned int width, unsigned int height, int32_t *labels, int maxDepth)
+{
+    Growth g;
+    g.width = (int)width;
+    g.height = (int)height;
+    g.labels = labels;
+    g.maxDepth = maxDepth;
+    std::fill(labels, labels + (size_t)width * (size_t)height, kUnlabelled);
+    return g;
+}
+
 // Column x wrapped (panorama) or -1 when it lies outside the picture.
 template <bool Panorama> inline int column(int x, int width)
 {
@@ -286,13 +298,7 @@ int MP_calcPixelPainting(unsigned int width, unsigned int height, unsigned short
     PaintVars &v = s_paint;
     if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 3) != 0)
         return -1;
-    std::fill(labels.get(), labels.get() + pixels, kUnlabelled);
-
-    Growth g;
-    g.width = (int)width;
-    g.height = (int)height;
-    g.labels = labels.get();
-    g.maxDepth = M;
+    Growth g = growthOf(width, height, labels.get(), M);
     g.source = source;
     const int regions = seedRegions(g, 1.0f, [&](int x, int y) {
         const unsigned short *s = source + 3 * ((size_t)y * width + (size_t)x);
@@ -328,13 +334,7 @@ int MP_calcPixelOelbild(unsigned int width, unsigned int height, unsigned short 
         return -1;
     PlaneVars pv{source, plane.get(), (size_t)width};
     MP_ArtisticRowPass(v.run, MP_TaskPre2_calcPixelOelbild, &pv);
-    std::fill(labels.get(), labels.get() + pixels, kUnlabelled);
-
-    Growth g;
-    g.width = (int)width;
-    g.height = (int)height;
-    g.labels = labels.get();
-    g.maxDepth = M;
+    Growth g = growthOf(width, height, labels.get(), M);
     g.plane = plane.get();
     g.tolerance = S;
     const int regions = seedRegions(g, 0.5f, [&](int x, int y) {
