@@ -53,6 +53,46 @@ void MP_Task_calcPixelOriginalBlend(TaskFuncParams p);
 void MP_Task_calcPixelOriginalBlendReduced(TaskFuncParams p);
 void MP_Task_calcPixelTiltColor(TaskFuncParams p);
 void MP_Task_calcPixelTiltColorReduced(TaskFuncParams p);
+
+// Monochrome, colour key and film looks: the table passes over the entries
+// [starty, endy), BlackWhite's 8-bit luminance pass, and the full and
+// reduced passes over the rows [starty, endy).
+void MP_TaskPre1_calcPixelSinCity(TaskFuncParams p);
+void MP_TaskPre1_calcPixelInvSinCity(TaskFuncParams p);
+void MP_TaskPre1_calcPixelBleachBypass(TaskFuncParams p);
+void MP_TaskPre1_calcPixelBlackWhite(TaskFuncParams p);
+void MP_TaskPre2_calcPixelBlackWhite(TaskFuncParams p);
+void MP_Task_calcPixelGreyscale(TaskFuncParams p);
+void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams p);
+void MP_Task_calcPixelColorFilter(TaskFuncParams p);
+void MP_Task_calcPixelColorFilterReduced(TaskFuncParams p);
+void MP_Task_calcPixelBlackWhite(TaskFuncParams p);
+void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams p);
+void MP_Task_calcPixelSepia(TaskFuncParams p);
+void MP_Task_calcPixelSepiaReduced(TaskFuncParams p);
+void MP_Task_calcPixelSinCity(TaskFuncParams p);
+void MP_Task_calcPixelSinCityReduced(TaskFuncParams p);
+void MP_Task_calcPixelInvSinCity(TaskFuncParams p);
+void MP_Task_calcPixelInvSinCityReduced(TaskFuncParams p);
+void MP_Task_calcPixelBleachBypass(TaskFuncParams p);
+void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams p);
+void MP_Task_calcPixelUnderWater(TaskFuncParams p);
+void MP_Task_calcPixelUnderWaterReduced(TaskFuncParams p);
+
+// Local colour correction: the windowed kernels' luminance, spatial weight
+// and table passes, and the main passes of all three.
+void MP_TaskPre1_calcPixelLocalWhitebalance(TaskFuncParams p);
+void MP_TaskPre2_calcPixelLocalWhitebalance(TaskFuncParams p);
+void MP_TaskPre3_calcPixelLocalWhitebalance(TaskFuncParams p);
+void MP_Task_calcPixelLocalWhitebalance(TaskFuncParams p);
+void MP_Task_calcPixelLocalWhitebalanceReduced_split(TaskFuncParams p);
+void MP_TaskPre1_calcPixelChromaticAberration(TaskFuncParams p);
+void MP_TaskPre2_calcPixelChromaticAberration(TaskFuncParams p);
+void MP_TaskPre3_calcPixelChromaticAberration(TaskFuncParams p);
+void MP_Task_calcPixelChromaticAberration(TaskFuncParams p);
+void MP_Task_calcPixelChromaticAberrationReduced_split(TaskFuncParams p);
+void MP_Task_calcPixelBalanceChroma(TaskFuncParams p);
+void MP_Task_calcPixelBalanceChromaReduced(TaskFuncParams p);
 }
 
 #endif

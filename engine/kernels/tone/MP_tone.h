@@ -78,17 +78,18 @@ template <class Pixel> inline void MP_ForEachPixel(const TaskFuncParams &p, int 
 // The frame of a point kernel (one whose layer slot lies just before its
 // geometry slot): prepares the run, lets prepare() fill the pass variables and
 // run the table passes, then runs the full or the reduced main pass in the
-// row blocks of a main pass with progress after every eighth block. 0, or -1
-// when the geometry tables cannot be had (nothing written).
+// row blocks of a main pass with progress after every progressEvery-th block
+// (every eighth unless the kernel says otherwise). 0, or -1 when the
+// geometry tables cannot be had (nothing written).
 template <class Prepare>
 int MP_RunPointKernel(MP_KernelRun &run, unsigned int width, unsigned int height, unsigned short *source,
                       unsigned short *dest, MP_Params *params, int geometrySlot, MP_TaskFunc full,
-                      MP_TaskFunc reduced, void *vars, Prepare &&prepare)
+                      MP_TaskFunc reduced, void *vars, Prepare &&prepare, int progressEvery = 8)
 {
     if (MP_BeginKernelRun(run, width, height, source, dest, params, geometrySlot) != 0)
         return -1;
     prepare();
-    MP_RunKernelMainPass(run, full, reduced, vars, 64, 8);
+    MP_RunKernelMainPass(run, full, reduced, vars, 64, progressEvery);
     return 0;
 }
 

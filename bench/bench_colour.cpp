@@ -1,0 +1,136 @@
+// Contour, glare and bloom, monochrome and film looks, local colour
+// correction, channel mixing, hue bands, colour temperature, calibration
+// composites and photo styles on the shared 6000 x 4000 picture, run through
+// the dispatcher at 1 and 8 threads (the window built as the execution entry
+// builds it).
+#include "MP_calc.h"
+#include "bench_support.h"
+#include "kernelparams.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+// Times `kernel` with a record filled by `setup` (layer slot at blend mode
+// 0 and opacity 100 %: the reduced pass).
+void kernelBench(benchmark::State &state, const char *kernel, int layerSlot,
+                 const std::function<void(MP_Params &)> &setup)
+{
+    const auto &img = Bench::picture();
+    auto p = TestKernel::makeParams(img.width, img.height);
+    TestKernel::setLayer(*p, layerSlot);
+    setup(*p);
+    Bench::runKernel(state, kernel, *p, (int)state.range(0));
+}
+
+#define COLOUR_BENCHMARK(fn) BENCHMARK(fn)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+// A windowed kernel at radius r and strength 0.7 with a masking curve of 1.
+void windowed(MP_Params &p, float radius, int curveSlot)
+{
+    p.p[0][0] = radius;
+    p.p[1][0] = 0.7f;
+    if (curveSlot >= 0)
+        TestKernel::setFlatCurve(p, curveSlot, 1.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Contour, glare and bloom; monochrome and film looks; local colour
+// ---------------------------------------------------------------------------
+
+void BM_LocalContour(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelLocalContour", 3, [](MP_Params &p) { windowed(p, 0.2f, 2); });
+}
+COLOUR_BENCHMARK(BM_LocalContour);
+
+void BM_ColorContrast(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorContrast", 3, [](MP_Params &p) { windowed(p, 0.2f, 2); });
+}
+COLOUR_BENCHMARK(BM_ColorContrast);
+
+void BM_VeilingGlare(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelVeilingGlare", 3, [](MP_Params &p) { windowed(p, 0.2f, 2); });
+}
+COLOUR_BENCHMARK(BM_VeilingGlare);
+
+void BM_ImageBloom(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelImageBloom", 4, [](MP_Params &p) {
+        windowed(p, 0.2f, 3);
+        p.p[2][0] = 0.3f;
+    });
+}
+COLOUR_BENCHMARK(BM_ImageBloom);
+
+void BM_BlackWhite(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelBlackWhite", 3, [](MP_Params &p) {
+        windowed(p, 0.05f, 2);
+        p.p[1][0] = 0.5f;
+    });
+}
+COLOUR_BENCHMARK(BM_BlackWhite);
+
+void BM_LocalWhitebalance(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelLocalWhitebalance", 2, [](MP_Params &p) { windowed(p, 0.2f, -1); });
+}
+COLOUR_BENCHMARK(BM_LocalWhitebalance);
+
+// Radius 1: a window of 30 pixels, every pixel of it walked.
+void BM_ChromaticAberration(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelChromaticAberration", 2, [](MP_Params &p) { windowed(p, 1.0f, -1); });
+}
+COLOUR_BENCHMARK(BM_ChromaticAberration);
+
+void BM_BalanceChroma(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelBalanceChroma", 3, [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.49f;
+        TestKernel::setFlatCurve(p, 2, 1.0f);
+    });
+}
+COLOUR_BENCHMARK(BM_BalanceChroma);
+
+void BM_Greyscale(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelGreyscale", 6, [](MP_Params &p) {
+        for (int k = 0; k < 6; ++k)
+            p.p[k][0] = 0.5f;
+    });
+}
+COLOUR_BENCHMARK(BM_Greyscale);
+
+void BM_ColorFilter(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorFilter", 3, [](MP_Params &p) {
+        p.p[0][0] = 0.3f;
+        p.p[1][0] = 0.2f;
+        p.p[2][0] = 0.5f;
+    });
+}
+COLOUR_BENCHMARK(BM_ColorFilter);
+
+void BM_SinCity(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelSinCity", 2, [](MP_Params &p) {
+        TestKernel::setFlatCurve(p, 0, 0.5f);
+        p.p[1][2] = 0.9f, p.p[1][3] = 0.2f, p.p[1][4] = 0.1f;
+    });
+}
+COLOUR_BENCHMARK(BM_SinCity);
+
+void BM_UnderWater(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelUnderWater", 1, [](MP_Params &p) { p.p[0][0] = 0.3f; });
+}
+COLOUR_BENCHMARK(BM_UnderWater);
+
+} // namespace
