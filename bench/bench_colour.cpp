@@ -133,4 +133,72 @@ void BM_UnderWater(benchmark::State &state)
 }
 COLOUR_BENCHMARK(BM_UnderWater);
 
+// ---------------------------------------------------------------------------
+// Channel mixing, hue bands, brightness flattening and fog reduction
+// ---------------------------------------------------------------------------
+
+using TestKernel::setSliders;
+
+void BM_ColorExchange(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorExchange", 3, [](MP_Params &p) { setSliders(p, {0.3f, 0.6f, 0.2f}); });
+}
+COLOUR_BENCHMARK(BM_ColorExchange);
+
+void BM_Posterize(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPosterize", 1, [](MP_Params &p) { setSliders(p, {0.4f}); });
+}
+COLOUR_BENCHMARK(BM_Posterize);
+
+void BM_ColorSolarize(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorSolarize", 1, [](MP_Params &p) { setSliders(p, {0.6f}); });
+}
+COLOUR_BENCHMARK(BM_ColorSolarize);
+
+void BM_HSL(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelHSL", 4, [](MP_Params &p) {
+        setSliders(p, {0.7f, 0.6f, 0.45f});
+        TestKernel::setFlatCurve(p, 3, 1.0f);
+    });
+}
+COLOUR_BENCHMARK(BM_HSL);
+
+void BM_HueShift(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelHueShift", 6,
+                [](MP_Params &p) { setSliders(p, {0.6f, 0.3f, 0.8f, 0.4f, 0.7f, 0.2f}); });
+}
+COLOUR_BENCHMARK(BM_HueShift);
+
+void BM_ColorPalette(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorPalette", 8,
+                [](MP_Params &p) { setSliders(p, {0.6f, 0.3f, 0.8f, 0.4f, 0.7f, 0.2f, 0.9f, 0.1f}); });
+}
+COLOUR_BENCHMARK(BM_ColorPalette);
+
+void BM_WeighedRGB(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelWeighedRGB", 3, [](MP_Params &p) { setSliders(p, {0.3f, 0.6f, 0.2f}); });
+}
+COLOUR_BENCHMARK(BM_WeighedRGB);
+
+void BM_FlattenLuminance(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelFlattenLuminance", 4, [](MP_Params &p) {
+        setSliders(p, {0.8f, 0.5f, 0.3f});
+        p.p[3][2] = 0.5f, p.p[3][3] = 0.4f, p.p[3][4] = 0.3f;
+    });
+}
+COLOUR_BENCHMARK(BM_FlattenLuminance);
+
+void BM_ReduceFog(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelReduceFog", 1, [](MP_Params &p) { setSliders(p, {0.6f}); });
+}
+COLOUR_BENCHMARK(BM_ReduceFog);
+
 } // namespace

@@ -19,14 +19,7 @@ struct LookCase {
     int panorama = 0;
 };
 
-void sCurve(MP_Params &p, int slot)
-{
-    const float ys[6] = {0.0f, 0.15f, 0.35f, 0.65f, 0.85f, 1.0f};
-    for (int i = 0; i < 6; ++i) {
-        p.p[slot][2 * i] = 0.2f * (float)i;
-        p.p[slot][2 * i + 1] = ys[i];
-    }
-}
+using TestKernel::setSCurve;
 
 void colour(MP_Params &p, int slot, float r, float g, float b)
 {
@@ -34,29 +27,29 @@ void colour(MP_Params &p, int slot, float r, float g, float b)
 }
 
 const LookCase kCases[] = {
-    {"MP_calcPixelLocalContour", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
-    {"MP_calcPixelColorContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, sCurve(p, 2); }},
-    {"MP_calcPixelVeilingGlare", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, sCurve(p, 2); }},
+    {"MP_calcPixelLocalContour", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.8f, setSCurve(p, 2); }},
+    {"MP_calcPixelColorContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, setSCurve(p, 2); }},
+    {"MP_calcPixelVeilingGlare", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, setSCurve(p, 2); }},
     {"MP_calcPixelImageBloom", 4, 5,
-     [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, p.p[2][0] = 0.3f, sCurve(p, 3); }},
+     [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, p.p[2][0] = 0.3f, setSCurve(p, 3); }},
     {"MP_calcPixelImageBloom", 4, 5,
-     [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, p.p[2][0] = 0.3f, sCurve(p, 3); }, 0x200},
+     [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, p.p[2][0] = 0.3f, setSCurve(p, 3); }, 0x200},
     {"MP_calcPixelGreyscale", 6, 7,
      [](MP_Params &p) {
          for (int k = 0; k < 6; ++k)
              p.p[k][0] = 0.2f + 0.12f * (float)k;
      }},
     {"MP_calcPixelColorFilter", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.4f; }},
-    {"MP_calcPixelBlackWhite", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, sCurve(p, 2); }},
-    {"MP_calcPixelBlackWhite", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, sCurve(p, 2); }, 0, 1},
-    {"MP_calcPixelSepia", 2, 3, [](MP_Params &p) { sCurve(p, 0), colour(p, 1, 0.8f, 0.6f, 0.3f); }},
-    {"MP_calcPixelSinCity", 2, 3, [](MP_Params &p) { sCurve(p, 0), colour(p, 1, 0.9f, 0.2f, 0.1f); }},
-    {"MP_calcPixelInvSinCity", 2, 3, [](MP_Params &p) { sCurve(p, 0), colour(p, 1, 0.9f, 0.2f, 0.1f); }},
-    {"MP_calcPixelBleachBypass", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, sCurve(p, 2); }},
+    {"MP_calcPixelBlackWhite", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, setSCurve(p, 2); }},
+    {"MP_calcPixelBlackWhite", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, setSCurve(p, 2); }, 0, 1},
+    {"MP_calcPixelSepia", 2, 3, [](MP_Params &p) { setSCurve(p, 0), colour(p, 1, 0.8f, 0.6f, 0.3f); }},
+    {"MP_calcPixelSinCity", 2, 3, [](MP_Params &p) { setSCurve(p, 0), colour(p, 1, 0.9f, 0.2f, 0.1f); }},
+    {"MP_calcPixelInvSinCity", 2, 3, [](MP_Params &p) { setSCurve(p, 0), colour(p, 1, 0.9f, 0.2f, 0.1f); }},
+    {"MP_calcPixelBleachBypass", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, setSCurve(p, 2); }},
     {"MP_calcPixelUnderWater", 1, 2, [](MP_Params &p) { p.p[0][0] = 0.3f; }},
     {"MP_calcPixelLocalWhitebalance", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.8f; }},
     {"MP_calcPixelChromaticAberration", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.5f; }},
-    {"MP_calcPixelBalanceChroma", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.3f, sCurve(p, 2); }},
+    {"MP_calcPixelBalanceChroma", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.3f, setSCurve(p, 2); }},
 };
 
 class ContourLooksTest : public ToneTest

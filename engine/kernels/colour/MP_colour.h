@@ -8,6 +8,7 @@
 #include "kernels/tone/MP_tone.h"
 
 #include <algorithm>
+#include <cmath>
 
 // Hue (degrees, 0..360), saturation and value of a colour: V the largest
 // channel, D = V - min (0.001 when that is not above 0), S = D / V; the hue
@@ -29,6 +30,42 @@ inline MP_HSV MP_RGBToHSV(MP_RGBf c)
     const float u = V == c.r ? ur : (V == c.g ? ug : ub);
     const float h = 60.0f * u;
     return MP_HSV{h < 0.0f ? h + 360.0f : h, D / V, V};
+}
+
+// An angle brought into 0..360 by one step each way: +360 below 0, then
+// -360 at 360 or more.
+inline float MP_WrapHue(float a)
+{
+    if (a < 0.0f)
+        a += 360.0f;
+    if (a >= 360.0f)
+        a -= 360.0f;
+    return a;
+}
+
+// The hexcone rebuild of hue a (degrees), saturation S and value V: sector
+// k = floor(a / 60) with fraction f, P = V (1 - S), Q = V (1 - S f),
+// T = V (1 - S (1 - f)); sectors 0..5 give (V, T, P), (Q, V, P), (P, V, T),
+// (P, Q, V), (T, P, V), (V, P, Q). False, with `out` untouched, when the
+// sector lies outside 0..5 (a hue that is not a number or far out of range).
+inline bool MP_HSVToRGB(float a, float S, float V, MP_RGBf &out)
+{
+    const float h = a * 0.016666666f;
+    const float kf = floorf(h);
+    if (!(kf >= 0.0f && kf <= 5.0f))
+        return false;
+    const int k = (int)kf;
+    const float f = h - kf;
+    const float P = V * (1.0f - S), Q = V * (1.0f - S * f), T = V * (1.0f - S * (1.0f - f));
+    switch (k) {
+    case 0: out = MP_RGBf{V, T, P}; break;
+    case 1: out = MP_RGBf{Q, V, P}; break;
+    case 2: out = MP_RGBf{P, V, T}; break;
+    case 3: out = MP_RGBf{P, Q, V}; break;
+    case 4: out = MP_RGBf{T, P, V}; break;
+    default: out = MP_RGBf{V, P, Q}; break;
+    }
+    return true;
 }
 
 extern "C" {
@@ -93,6 +130,39 @@ void MP_Task_calcPixelChromaticAberration(TaskFuncParams p);
 void MP_Task_calcPixelChromaticAberrationReduced_split(TaskFuncParams p);
 void MP_Task_calcPixelBalanceChroma(TaskFuncParams p);
 void MP_Task_calcPixelBalanceChromaReduced(TaskFuncParams p);
+
+// Channel mixing, inversion and red eyes: the full and reduced passes over
+// the rows [starty, endy); Posterize's gain table over the entries
+// [starty, endy); WeighedRGB's stretch of one channel into its effect
+// buffer.
+void MP_Task_calcPixelColorExchange(TaskFuncParams p);
+void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams p);
+void MP_Task_calcPixelNegative(TaskFuncParams p);
+void MP_Task_calcPixelNegativeReduced(TaskFuncParams p);
+void MP_TaskPre1_calcPixelPosterize(TaskFuncParams p);
+void MP_Task_calcPixelPosterize(TaskFuncParams p);
+void MP_Task_calcPixelPosterizeReduced(TaskFuncParams p);
+void MP_Task_calcPixelColorSolarize(TaskFuncParams p);
+void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams p);
+void MP_Task_calcPixelRedEyes(TaskFuncParams p);
+void MP_Task_calcPixelRedEyesReduced(TaskFuncParams p);
+void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams p);
+
+// Hue bands: HueShift's power tables over the entries [starty, endy), and
+// the full and reduced passes over the rows [starty, endy).
+void MP_TaskPre2_calcPixelHueShift(TaskFuncParams p);
+void MP_Task_calcPixelHSL(TaskFuncParams p);
+void MP_Task_calcPixelHSLReduced(TaskFuncParams p);
+void MP_Task_calcPixelAdjustHSL(TaskFuncParams p);
+void MP_Task_calcPixelAdjustHSLReduced(TaskFuncParams p);
+void MP_Task_calcPixelHueShift(TaskFuncParams p);
+void MP_Task_calcPixelHueShiftReduced(TaskFuncParams p);
+void MP_Task_calcPixelHueExpose(TaskFuncParams p);
+void MP_Task_calcPixelHueExposeReduced(TaskFuncParams p);
+void MP_Task_calcPixelColorPalette(TaskFuncParams p);
+void MP_Task_calcPixelColorPaletteReduced(TaskFuncParams p);
+void MP_Task_calcPixelColorSpectrum(TaskFuncParams p);
+void MP_Task_calcPixelColorSpectrumReduced(TaskFuncParams p);
 }
 
 #endif

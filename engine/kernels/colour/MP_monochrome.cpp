@@ -265,25 +265,6 @@ void waterFull(TaskFuncParams p)
     });
 }
 
-// The frame of the point kernels here: fresh pass variables, then
-// MP_RunPointKernel with the kernel's progress interval.
-template <class Prepare>
-int runMono(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest, MP_Params *params,
-            int geometrySlot, MP_TaskFunc full, MP_TaskFunc reduced, int progressEvery, Prepare &&prepare)
-{
-    if (width == 0 || height == 0)
-        return 0;
-    MonoVars &v = TaskParamsV;
-    v = MonoVars{};
-    MP_KernelRun run;
-    return MP_RunPointKernel(
-        run, width, height, source, dest, params, geometrySlot, full, reduced, &v,
-        [&] {
-            v.take(run);
-            prepare(v);
-        },
-        progressEvery);
-}
 
 // --- BlackWhite ----------------------------------------------------------------------
 //
@@ -391,12 +372,15 @@ void MP_TaskPre1_calcPixelBleachBypass(TaskFuncParams p)
 int MP_calcPixelGreyscale(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                           unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    return runMono(width, height, source, dest, params, 7, MP_Task_calcPixelGreyscale,
-                   MP_Task_calcPixelGreyscaleReduced, 4, [&](MonoVars &v) {
-                       for (int k = 0; k < 6; ++k)
-                           v.hueWeight[k] = 2.0f * params->p[k][0];
-                       v.hueWeight[6] = v.hueWeight[0];
-                   });
+    return MP_RunPointKernelVars(
+        TaskParamsV, width, height, source, dest, params, 7, MP_Task_calcPixelGreyscale,
+        MP_Task_calcPixelGreyscaleReduced,
+        [&](MonoVars &v) {
+            for (int k = 0; k < 6; ++k)
+                v.hueWeight[k] = 2.0f * params->p[k][0];
+            v.hueWeight[6] = v.hueWeight[0];
+        },
+        4);
 }
 
 // The wheel position 6 p[0][0] picks two neighbouring filter colours by its
@@ -405,44 +389,47 @@ int MP_calcPixelGreyscale(unsigned int width, unsigned int height, unsigned shor
 int MP_calcPixelColorFilter(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                             unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    return runMono(width, height, source, dest, params, 4, MP_Task_calcPixelColorFilter,
-                   MP_Task_calcPixelColorFilterReduced, 4, [&](MonoVars &v) {
-                       float x = 6.0f * params->p[0][0];
-                       if (!(std::fabs(x) < 1.0e6f))
-                           x = 0.0f;
-                       const int whole = (int)x;
-                       const int i0 = ((whole % 6) + 6) % 6, i1 = (((whole + 1) % 6) + 6) % 6;
-                       const float t = x - floorf(x);
-                       const float w = 4.0f * params->p[1][0];
-                       const float rest = (1.0f - w) * 0.5f;
-                       float F[3];
-                       for (int c = 0; c < 3; ++c)
-                           F[c] = (kFilterColours[i0][c] * (1.0f - t) + kFilterColours[i1][c] * t) * w + rest;
-                       v.filter = MP_RGBf{F[0], F[1], F[2]};
-                       v.mono = params->p[2][0];
-                   });
+    return MP_RunPointKernelVars(
+        TaskParamsV, width, height, source, dest, params, 4, MP_Task_calcPixelColorFilter,
+        MP_Task_calcPixelColorFilterReduced,
+        [&](MonoVars &v) {
+            float x = 6.0f * params->p[0][0];
+            if (!(std::fabs(x) < 1.0e6f))
+                x = 0.0f;
+            const int whole = (int)x;
+            const int i0 = ((whole % 6) + 6) % 6, i1 = (((whole + 1) % 6) + 6) % 6;
+            const float t = x - floorf(x);
+            const float w = 4.0f * params->p[1][0];
+            const float rest = (1.0f - w) * 0.5f;
+            float F[3];
+            for (int c = 0; c < 3; ++c)
+                F[c] = (kFilterColours[i0][c] * (1.0f - t) + kFilterColours[i1][c] * t) * w + rest;
+            v.filter = MP_RGBf{F[0], F[1], F[2]};
+            v.mono = params->p[2][0];
+        },
+        4);
 }
 
 int MP_calcPixelSepia(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                       unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    return runMono(width, height, source, dest, params, 3, MP_Task_calcPixelSepia, MP_Task_calcPixelSepiaReduced, 8,
-                   [&](MonoVars &v) {
-                       const float *c = &params->p[1][2];
-                       const float mean = (c[0] + c[1] + c[2]) / 3.0f;
-                       v.tint = MP_RGBf{c[0] - mean + 1.0f, c[1] - mean + 1.0f, c[2] - mean + 1.0f};
-                       v.tint14[0] = (int)(v.tint.r * 16383.0f);
-                       v.tint14[1] = (int)(v.tint.g * 16383.0f);
-                       v.tint14[2] = (int)(v.tint.b * 16383.0f);
-                       MP_RunSplineTablePass(params, 0, MP_temp_table);
-                   });
+    return MP_RunPointKernelVars(TaskParamsV, width, height, source, dest, params, 3, MP_Task_calcPixelSepia,
+                                 MP_Task_calcPixelSepiaReduced, [&](MonoVars &v) {
+                                     const float *c = &params->p[1][2];
+                                     const float mean = (c[0] + c[1] + c[2]) / 3.0f;
+                                     v.tint = MP_RGBf{c[0] - mean + 1.0f, c[1] - mean + 1.0f, c[2] - mean + 1.0f};
+                                     v.tint14[0] = (int)(v.tint.r * 16383.0f);
+                                     v.tint14[1] = (int)(v.tint.g * 16383.0f);
+                                     v.tint14[2] = (int)(v.tint.b * 16383.0f);
+                                     MP_RunSplineTablePass(params, 0, MP_temp_table);
+                                 });
 }
 
 namespace {
 int runKey(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest, MP_Params *params,
            MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
 {
-    return runMono(width, height, source, dest, params, 3, full, reduced, 8, [&](MonoVars &v) {
+    return MP_RunPointKernelVars(TaskParamsV, width, height, source, dest, params, 3, full, reduced, [&](MonoVars &v) {
         const float *c = &params->p[1][2];
         v.key = MP_normalize(MP_RGBf{c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f});
         MP_RunTableRanges(table, MP_PassTemplate(params, &v, width), MP_TONE_TABLE);
@@ -467,19 +454,21 @@ int MP_calcPixelInvSinCity(unsigned int width, unsigned int height, unsigned sho
 int MP_calcPixelBleachBypass(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                              unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    return runMono(width, height, source, dest, params, 4, MP_Task_calcPixelBleachBypass,
-                   MP_Task_calcPixelBleachBypassReduced, 4, [&](MonoVars &v) {
-                       v.keep = 1.0f - params->p[1][0];
-                       MP_RunTableRanges(MP_TaskPre1_calcPixelBleachBypass, MP_PassTemplate(params, &v, width),
-                                         MP_TONE_TABLE);
-                   });
+    return MP_RunPointKernelVars(
+        TaskParamsV, width, height, source, dest, params, 4, MP_Task_calcPixelBleachBypass,
+        MP_Task_calcPixelBleachBypassReduced,
+        [&](MonoVars &v) {
+            v.keep = 1.0f - params->p[1][0];
+            MP_RunTableRanges(MP_TaskPre1_calcPixelBleachBypass, MP_PassTemplate(params, &v, width), MP_TONE_TABLE);
+        },
+        4);
 }
 
 int MP_calcPixelUnderWater(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                            unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    return runMono(width, height, source, dest, params, 2, MP_Task_calcPixelUnderWater,
-                   MP_Task_calcPixelUnderWaterReduced, 8, [&](MonoVars &v) { v.depth = params->p[0][0]; });
+    return MP_RunPointKernelVars(TaskParamsV, width, height, source, dest, params, 2, MP_Task_calcPixelUnderWater,
+                                 MP_Task_calcPixelUnderWaterReduced, [&](MonoVars &v) { v.depth = params->p[0][0]; });
 }
 
 // The 8-bit luminance (14-bit weights, >> 8) of the rows of the source into

@@ -93,6 +93,27 @@ int MP_RunPointKernel(MP_KernelRun &run, unsigned int width, unsigned int height
     return 0;
 }
 
+// The same frame for a kernel whose pass variables derive from
+// MP_ImageVars: an empty picture runs nothing; the variables start afresh
+// and take the run before prepare(vars) fills the kernel's own.
+template <class Vars, class Prepare>
+int MP_RunPointKernelVars(Vars &vars, unsigned int width, unsigned int height, unsigned short *source,
+                          unsigned short *dest, MP_Params *params, int geometrySlot, MP_TaskFunc full,
+                          MP_TaskFunc reduced, Prepare &&prepare, int progressEvery = 8)
+{
+    if (width == 0 || height == 0)
+        return 0;
+    vars = Vars{};
+    MP_KernelRun run;
+    return MP_RunPointKernel(
+        run, width, height, source, dest, params, geometrySlot, full, reduced, &vars,
+        [&] {
+            vars.take(run);
+            prepare(vars);
+        },
+        progressEvery);
+}
+
 // ---------------------------------------------------------------------------
 // Shared passes. Each runs on the task pool and returns when it is done; the
 // table passes cut the 65,536 entries into one range per task, the image
@@ -229,6 +250,11 @@ void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams p);
 int MP_ITER_calcPixelSoftContrast(unsigned int width, unsigned int height, unsigned short *source,
                                   unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
                                   MP_Params *params, short *guide, unsigned short *colmap);
+// FlattenLuminance: flatness and mean maps of the rows [starty, endy); the
+// replacement of the source by the processed copy in the effect buffer.
+void MP_TaskGrad_calcPixelFlattenLuminance(TaskFuncParams p);
+void MP_Task2_calcPixelFlattenLuminance(TaskFuncParams p);
+
 int MP_ITER_calcPixelSoftDetail(unsigned int width, unsigned int height, unsigned short *source,
                                 unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
                                 MP_Params *params, short *guide, unsigned short *colmap);
