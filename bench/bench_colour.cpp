@@ -201,4 +201,60 @@ void BM_ReduceFog(benchmark::State &state)
 }
 COLOUR_BENCHMARK(BM_ReduceFog);
 
+// ---------------------------------------------------------------------------
+// Colour temperature, daylight, seasons, polariser; automatic calibration
+// ---------------------------------------------------------------------------
+
+void BM_ColorTemperature(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelColorTemperature", 2, [](MP_Params &p) {
+        p.p[0][0] = 0.2f;
+        TestKernel::setSCurve(p, 1);
+    });
+}
+COLOUR_BENCHMARK(BM_ColorTemperature);
+
+void BM_Daytime(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelDaytime", 2, [](MP_Params &p) {
+        p.p[0][0] = 0.3f;
+        TestKernel::setSCurve(p, 1);
+    });
+}
+COLOUR_BENCHMARK(BM_Daytime);
+
+void BM_Yeartime(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelYeartime", 1, [](MP_Params &p) { p.p[0][0] = 0.6f; });
+}
+COLOUR_BENCHMARK(BM_Yeartime);
+
+void BM_Polfilter(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPolfilter", 3, [](MP_Params &p) { setSliders(p, {0.6f, 0.4f, 0.7f}); });
+}
+COLOUR_BENCHMARK(BM_Polfilter);
+
+void BM_AutoRGBTransform(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelAutoRGBTransform", 2, [](MP_Params &p) { setSliders(p, {0.4f, 0.5f}); });
+}
+COLOUR_BENCHMARK(BM_AutoRGBTransform);
+
+void BM_ToneCalibrate(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelToneCalibrate", 7, [](MP_Params &p) {
+        setSliders(p, {0.8f, 0.4f, 0.6f, 0.7f, 0.5f, 0.0f});
+        p.p[6][2] = 0.6f, p.p[6][3] = 0.4f, p.p[6][4] = 0.3f;
+    });
+}
+COLOUR_BENCHMARK(BM_ToneCalibrate);
+
+void BM_BWcorrection(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelBWcorrection", 8,
+                [](MP_Params &p) { setSliders(p, {0.7f, 0.3f, 0.6f, 0.5f, 0.4f, 0.6f, 0.45f, 0.3f}); });
+}
+COLOUR_BENCHMARK(BM_BWcorrection);
+
 } // namespace

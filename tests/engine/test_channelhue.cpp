@@ -192,11 +192,7 @@ TEST_F(ChannelHueTest, ReduceFogLeavesTheProgressOfItsLastStep)
 
 TEST_F(ChannelHueTest, ThreadCountsAndInPlaceAgree)
 {
-    const struct {
-        const char *kernel;
-        int layerSlot, geometrySlot;
-        std::function<void(MP_Params &)> controls;
-    } cases[] = {
+    const KernelCase cases[] = {
         {"MP_calcPixelColorExchange", 3, 4, [](MP_Params &p) { setSliders(p, {0.3f, 0.6f, 0.2f}); }},
         {"MP_calcPixelWeighedRGB", 3, 4, [](MP_Params &p) { setSliders(p, {0.3f, 0.6f, 0.2f}); }},
         {"MP_calcPixelNegative", 0, 1, [](MP_Params &) {}},
@@ -224,18 +220,7 @@ TEST_F(ChannelHueTest, ThreadCountsAndInPlaceAgree)
     };
     const Image src = TestPicture::natural(40, 300, 43);
     for (const auto &c : cases)
-        for (bool full : {false, true}) {
-            auto p = record();
-            c.controls(*p);
-            TestKernel::setLayer(*p, c.layerSlot, 0.0f, full ? 70.0f : 100.0f);
-            if (full)
-                setLeftGeometry(*p, c.geometrySlot);
-            const std::string what = std::string(c.kernel) + (full ? " full" : " reduced");
-            const Image one = applyWindowed(c.kernel, src, *p, 1);
-            EXPECT_NE(one.data, src.data) << what;
-            EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8).data, one.data) << what;
-            EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8, true).data, one.data) << what;
-        }
+        expectSameBytesAnyThreadsOrBuffers(c, src);
 }
 
 } // namespace

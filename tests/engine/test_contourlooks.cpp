@@ -67,22 +67,11 @@ TEST_F(ContourLooksTest, ThreadCountsAndInPlaceAgree)
     // Tall enough for several row blocks with one thread.
     const Image src = TestPicture::natural(40, 300, 41);
     for (const LookCase &c : kCases) {
-        for (bool full : {false, true}) {
-            MP_UI_SetAdaptiveLumPerPixelMode(c.adaptive);
-            MP_UI_SetPanoramaMode(c.panorama);
-            auto p = record();
-            c.controls(*p);
-            TestKernel::setLayer(*p, c.layerSlot, 0.0f, full ? 70.0f : 100.0f);
-            if (full)
-                setLeftGeometry(*p, c.geometrySlot);
-            const std::string what =
-                std::string(c.kernel) + (full ? " full" : " reduced") + (c.adaptive ? " adaptive" : "") +
-                (c.panorama ? " panorama" : "");
-            const Image one = applyWindowed(c.kernel, src, *p, 1);
-            EXPECT_NE(one.data, src.data) << what;
-            EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8).data, one.data) << what;
-            EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8, true).data, one.data) << what;
-        }
+        MP_UI_SetAdaptiveLumPerPixelMode(c.adaptive);
+        MP_UI_SetPanoramaMode(c.panorama);
+        expectSameBytesAnyThreadsOrBuffers({c.kernel, c.layerSlot, c.geometrySlot, c.controls}, src,
+                                           std::string(c.adaptive ? " adaptive" : "") +
+                                               (c.panorama ? " panorama" : ""));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -130,6 +131,32 @@ inline ::testing::AssertionResult keptWithinOneStep(const Image &src, const Imag
 
 // One sample through the engine's float round trip: trunc(v / 65535 * 65535).
 inline uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)((float)v * kUnit * 65535.0f); }
+
+// A kernel with its slots and the controls of a run.
+struct KernelCase {
+    const char *kernel;
+    int layerSlot, geometrySlot;
+    std::function<void(MP_Params &)> controls;
+};
+
+// The reduced pass (opacity 100) and the full pass (opacity 70 with a set
+// over the left half) change `src`, and give the same bytes with 1 and 8
+// threads and in place. `what` names the run in failures.
+inline void expectSameBytesAnyThreadsOrBuffers(const KernelCase &c, const Image &src, const std::string &what = "")
+{
+    for (bool full : {false, true}) {
+        auto p = record();
+        c.controls(*p);
+        TestKernel::setLayer(*p, c.layerSlot, 0.0f, full ? 70.0f : 100.0f);
+        if (full)
+            setLeftGeometry(*p, c.geometrySlot);
+        const std::string name = std::string(c.kernel) + (full ? " full" : " reduced") + what;
+        const Image one = applyWindowed(c.kernel, src, *p, 1);
+        EXPECT_NE(one.data, src.data) << name;
+        EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8).data, one.data) << name;
+        EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8, true).data, one.data) << name;
+    }
+}
 
 } // namespace ToneTesting
 

@@ -163,6 +163,22 @@ void MP_Task_calcPixelColorPalette(TaskFuncParams p);
 void MP_Task_calcPixelColorPaletteReduced(TaskFuncParams p);
 void MP_Task_calcPixelColorSpectrum(TaskFuncParams p);
 void MP_Task_calcPixelColorSpectrumReduced(TaskFuncParams p);
+
+// Colour temperature and daylight: the full and reduced passes over the rows
+// [starty, endy); Daytime's mask, daylight and exposure tables over the
+// entries [starty, endy).
+void MP_Task_calcPixelColorTemperature(TaskFuncParams p);
+void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams p);
+void MP_TaskPre1_calcPixelDaytime(TaskFuncParams p);
+void MP_Task_calcPixelDaytime(TaskFuncParams p);
+void MP_Task_calcPixelDaytimeReduced(TaskFuncParams p);
+// The red, green and blue exponents of a temperature position T (0..1,
+// 0.353851855 neutral), each limited to 0..4.
+void MP_ColorTemperatureExponents(float T, float e[3]);
+
+// ToneCalibrate's curve for a value I (0.01..0.99) and a slider (0.5
+// neutral) with the smoothing: six points x0, y0, ..., x5, y5 into slot.
+void MP_ToneCalibrateCurve(float I, float slider, float smoothing, float *slot);
 }
 
 #endif

@@ -134,6 +134,12 @@ void MP_RunLuminancePass(const uint16_t *image, uint16_t *plane, int width, int 
 // exponent factor f (weight exp(-min(1, (i^2 + j^2) f / 65535))); radius is
 // limited to 1..500.
 void MP_RunWindowWeightPass(int radius, float factor);
+// Histogram of the luminance of every third pixel of every third row in
+// 16,384 bins: (R wr + G wg + B wb) >> 16 with the weights in units of
+// 1/16383, limited to the last bin. Returns the number of pixels counted.
+int64_t MP_SampledLuminanceHistogram(const uint16_t *image, unsigned int width, unsigned int height,
+                                     const MP_Params *params, int64_t *bins);
+constexpr int MP_SAMPLED_LUMINANCE_BINS = 16384;
 // Merges an effect image over the source into dest through the layer slot
 // and the geometry prepared last (MP_BlendEffectRows), in the row blocks of
 // a main pass, without progress messages. dest may be the source.
@@ -199,8 +205,10 @@ public:
     // the destination through the caller's layer slot, or copies it when
     // neither blend mode, opacity nor geometry asks for a merge; frees the
     // effect buffer. 0, or -1 when the geometry tables cannot be had (the
-    // destination is then not written).
-    int finish();
+    // destination is then not written). With prepareGeometry false the
+    // driver has prepared the slot itself (preparing converts it in place,
+    // so it is done once).
+    int finish(bool prepareGeometry = true);
 
 private:
     unsigned int m_width, m_height;
