@@ -9,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -256,5 +258,37 @@ void BM_BWcorrection(benchmark::State &state)
                 [](MP_Params &p) { setSliders(p, {0.7f, 0.3f, 0.6f, 0.5f, 0.4f, 0.6f, 0.45f, 0.3f}); });
 }
 COLOUR_BENCHMARK(BM_BWcorrection);
+
+// ---------------------------------------------------------------------------
+// Photo styles at full size (the long chains are where a user waits)
+// ---------------------------------------------------------------------------
+
+// A style with mid-range controls, a centre and a tint colour.
+void styleBench(benchmark::State &state, const char *style, int layerSlot)
+{
+    kernelBench(state, style, layerSlot, [&](MP_Params &p) {
+        p.p[3][0] = 0.4f, p.p[3][1] = 0.5f;
+        p.p[3][2] = 0.9f, p.p[3][3] = 0.7f, p.p[3][4] = 0.4f;
+        setSliders(p, {0.6f, 0.45f, 0.3f, 0.4f, 0.5f, 0.3f});
+        TestKernel::setLayer(p, layerSlot);
+        std::fill(std::begin(p.p[layerSlot + 1]), std::end(p.p[layerSlot + 1]), 0.0f);
+    });
+}
+
+#define STYLE_BENCHMARK(Name, layerSlot)                                                                     \
+    void BM_Style##Name(benchmark::State &state) { styleBench(state, "MP_calcPixelStyle" #Name, layerSlot); } \
+    BENCHMARK(BM_Style##Name)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+
+STYLE_BENCHMARK(Cross, 6);
+STYLE_BENCHMARK(Lomo, 4);
+STYLE_BENCHMARK(Holga, 4);
+STYLE_BENCHMARK(IndianSummer, 5);
+STYLE_BENCHMARK(Orton, 3);
+STYLE_BENCHMARK(Buttercream, 4);
+STYLE_BENCHMARK(LowKey, 4);
+STYLE_BENCHMARK(HighKey, 5);
+STYLE_BENCHMARK(Infrared, 3);
+STYLE_BENCHMARK(LithPrint, 4);
+STYLE_BENCHMARK(Dragan, 4);
 
 } // namespace

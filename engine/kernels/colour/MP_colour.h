@@ -179,6 +179,11 @@ void MP_ColorTemperatureExponents(float T, float e[3]);
 // ToneCalibrate's curve for a value I (0.01..0.99) and a slider (0.5
 // neutral) with the smoothing: six points x0, y0, ..., x5, y5 into slot.
 void MP_ToneCalibrateCurve(float I, float slider, float smoothing, float *slot);
+
+// IndianSummer's map of the whole picture on the calling thread: hue shift
+// A of yellow-green and green tones, saturation offset B, value offset C.
+void MP_TaskMap_calcPixelStyleIndianSummer(unsigned int width, unsigned int height, const unsigned short *source,
+                                           unsigned short *dest, float A, float B, float C);
 }
 
 #endif

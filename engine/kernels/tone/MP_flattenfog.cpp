@@ -188,7 +188,7 @@ int MP_calcPixelReduceFog(unsigned int width, unsigned int height, unsigned shor
         if (c.step("MP_calcPixelLocalContrast") != 0)
             return -1;
     } else {
-        _progressstart += _progressdelta;
+        c.skip();
     }
     return c.finish();
 }

@@ -245,9 +245,14 @@ int MP_Composite::step(const char *kernel, unsigned short *from, unsigned short 
     ++m_stepsRun;
     const MP_KernelDriver driver = MP_GetKernelDriver(kernel);
     const int result = driver ? driver(m_width, m_height, from, to, 6, 6, &m_block) : 0;
+    skip();
+    return result < 0 ? result : 0;
+}
+
+void MP_Composite::skip()
+{
     if (m_progressSteps > 0)
         _progressstart += _progressdelta;
-    return result < 0 ? result : 0;
 }
 
 int MP_Composite::finish(bool prepareGeometry)

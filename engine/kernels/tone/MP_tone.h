@@ -200,6 +200,9 @@ public:
     int step(const char *kernel);
     // The same from and to buffers of the caller's choice.
     int step(const char *kernel, unsigned short *from, unsigned short *to);
+    // A step that runs no kernel (left out, or the composite's own pass):
+    // its share of the progress passes.
+    void skip();
 
     // Prepares the caller's geometry slot and merges the effect buffer into
     // the destination through the caller's layer slot, or copies it when
