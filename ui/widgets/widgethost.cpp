@@ -2,6 +2,9 @@
 
 #include "ui/widgets/infodialog.h"
 
+#include "platform/paths.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -52,4 +55,33 @@ QString IWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, co
                                      const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
+QString IWidgetHost::UserFolderPath() const
+{
+    QString folder = Platform::userFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+namespace {
+
+QString curveFileFilter()
+{
+    return QCoreApplication::translate("HDRMainWindow", "Kuvendatei") + QStringLiteral(" (*.ini)");
+}
+
+} // namespace
+
+QString IWidgetHost::SplineLoadFileDialog(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei einladen"),
+                                        UserFolderPath(), curveFileFilter());
+}
+
+QString IWidgetHost::SplineSaveFileDialog(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
+                                        UserFolderPath(), curveFileFilter());
 }
