@@ -821,6 +821,12 @@ void HDRPositionPicker::UpdateDisplay()
         }
         return;
     }
+    // A picker out of sight draws when it is shown.
+    if (!isVisible()) {
+        m_bDisplayStale = true;
+        return;
+    }
+    m_bDisplayStale = false;
     const int w = m_pDisplay->width(), h = m_pDisplay->height();
     if (w <= 0 || h <= 0)
         return;
@@ -855,4 +861,9 @@ void HDRPositionPicker::showEvent(QShowEvent *event)
         adjustSize();
     }
     QWidget::showEvent(event);
+    if (m_bDisplayStale)
+        QTimer::singleShot(0, this, [this] {
+            if (m_bDisplayStale)
+                UpdateDisplay();
+        });
 }

@@ -177,6 +177,8 @@ private:
     bool m_bPositionEndedUnderMouse = false;
     // A redraw asked for while the engine computes waits for the next one.
     bool m_bRedrawPending = false;
+    // The values changed while the picker was out of sight.
+    bool m_bDisplayStale = true;
 };
 
 #endif

@@ -31,21 +31,21 @@ TEST_F(DockTest, ReaderAcceptsOnlySoundVisibleCurrentOperators)
     build();
     const int before = dock->CatalogueSize();
     testing::internal::CaptureStdout();
-    read(op("MP_calcPixelLocalContrast", kVisible + QStringLiteral(" version=\"3\""))
-         + op("MP_calcPixelSoftContrast", kVisible + QStringLiteral(" version=\"4\""))
-         + op("MP_calcPixelColorVibrance", kVisible + QStringLiteral(" version=\"14\""))
-         + op("MP_calcPixelVignette", kVisible)
-         + op("MP_calcPixelHSL", QStringLiteral("visible=\"0\" type=\"color\""))
-         + op("MP_calcPixelHueShift", QStringLiteral("type=\"color\""))
-         + op("MP_calcPixelHueExpose", QStringLiteral("visible=\"1\" type=\"colour\""))
-         + op("MP_calcPixelColorBalance", kVisible, twelveSliders())
-         + op("mp_calcpixellocalcontrast", kVisible)
+    read(op("MP_calcPixelOilpaint", kVisible + QStringLiteral(" version=\"3\""))
+         + op("MP_calcPixelComicPaint", kVisible + QStringLiteral(" version=\"4\""))
+         + op("MP_calcPixelLightPaint", kVisible + QStringLiteral(" version=\"14\""))
+         + op("MP_calcPixelPosterize", kVisible)
+         + op("MP_calcPixelSepia", QStringLiteral("visible=\"0\" type=\"color\""))
+         + op("MP_calcPixelNegative", QStringLiteral("type=\"color\""))
+         + op("MP_calcPixelHalftone", QStringLiteral("visible=\"1\" type=\"colour\""))
+         + op("MP_calcPixelBubble", kVisible, twelveSliders())
+         + op("mp_calcpixeloilpaint", kVisible)
          + op("MP_calcPixelNoSuchFilter", kVisible));
     const QStringList lines = capturedLines(testing::internal::GetCapturedStdout());
 
     ASSERT_EQ(dock->CatalogueSize(), before + 2);
     EXPECT_EQ(dock->Kernels().mid(before),
-              QStringList({QStringLiteral("MP_calcPixelLocalContrast"), QStringLiteral("MP_calcPixelVignette")}));
+              QStringList({QStringLiteral("MP_calcPixelOilpaint"), QStringLiteral("MP_calcPixelPosterize")}));
     EXPECT_EQ(dock->ParameterStack()->count(), dock->CatalogueSize());
     EXPECT_EQ(dock->m_vpOperatorListItems.size(), dock->CatalogueSize());
     EXPECT_EQ(dock->m_vParameterSets.size(), dock->CatalogueSize());
@@ -72,15 +72,15 @@ TEST_F(DockTest, KernelsAreMatchedExactlyAndTheFirstDefinitionWins)
 {
     build();
     const int before = dock->CatalogueSize();
-    read(op("MP_calcPixelDeNoiseMedian", QStringLiteral("visible=\"1\" type=\"enhance\"")));
-    read(op("MP_calcPixelDeNoiseMedian", QStringLiteral("visible=\"1\" type=\"mask\"")));
+    read(op("MP_calcPixelWaxPaint", QStringLiteral("visible=\"1\" type=\"enhance\"")));
+    read(op("MP_calcPixelWaxPaint", QStringLiteral("visible=\"1\" type=\"mask\"")));
     ASSERT_EQ(dock->CatalogueSize(), before + 1);
     EXPECT_EQ(dock->OperatorTemplate(before).eType, 1);
-    EXPECT_TRUE(dock->IsKernelInWidgetList(QStringLiteral("MP_calcPixelDeNoiseMedian")));
-    EXPECT_FALSE(dock->IsKernelInWidgetList(QStringLiteral("mp_calcpixeldenoisemedian")));
+    EXPECT_TRUE(dock->IsKernelInWidgetList(QStringLiteral("MP_calcPixelWaxPaint")));
+    EXPECT_FALSE(dock->IsKernelInWidgetList(QStringLiteral("mp_calcpixelwaxpaint")));
     // The stack's preset reader asks the dock while it exists.
     EXPECT_TRUE(GetPostProcessingHost()->HasPostProcessingDock());
-    EXPECT_TRUE(GetPostProcessingHost()->IsKernelInWidgetList(QStringLiteral("MP_calcPixelDeNoiseMedian")));
+    EXPECT_TRUE(GetPostProcessingHost()->IsKernelInWidgetList(QStringLiteral("MP_calcPixelWaxPaint")));
     dock.reset();
     EXPECT_FALSE(GetPostProcessingHost()->HasPostProcessingDock());
 }
@@ -89,7 +89,7 @@ TEST_F(DockTest, TemplateCarriesTheFlagsAndTheItemTheTypeColour)
 {
     build();
     const int before = dock->CatalogueSize();
-    read(op("MP_calcPixelTMfattal",
+    read(op("MP_calcPixelPainting",
             QStringLiteral("visible=\"1\" type=\"mask\" precalcSmooth=\"2\" readBWpoint=\"1\" calcBW=\"yes\" "
                            "calcGradation=\"1\" pano=\"1\"")));
     ASSERT_EQ(dock->CatalogueSize(), before + 1);
