@@ -130,7 +130,7 @@ void HDRPostProcessingDockWidget::AddGeometryRow(QVBoxLayout *page, const SContr
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
         b.list->append(button);
     }
-    page->addSpacing(-10);
+    // No negative gap below the row: the next control would overlap it.
 }
 
 void HDRPostProcessingDockWidget::AddSliderRow(QVBoxLayout *page, const SControl &c, SParameterSet &set)
