@@ -169,6 +169,10 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
     if (GetPostProcessingHost() == this)
         SetPostProcessingHost(nullptr);
+    // Catalogue items no list took are the dock's own; the lists delete theirs.
+    for (QListWidgetItem *item : m_vpOperatorListItems)
+        if (!item->listWidget())
+            delete item;
     // Nothing may reach a dock that is gone.
     if (g_pHDRPostProcessingDockWidget == this)
         g_pHDRPostProcessingDockWidget = nullptr;
