@@ -2,6 +2,9 @@
 
 #include "ui/widgets/infodialog.h"
 
+#include "platform/paths.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -80,4 +83,33 @@ QStringList IWidgetHost::GetOpenFileNames(QWidget *parent, const QString &captio
                                           const QString &filter, QString *selectedFilter)
 {
     return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
+}
+
+QString IWidgetHost::UserFolderPath() const
+{
+    QString folder = Platform::userFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+namespace {
+
+QString curveFileFilter()
+{
+    return QCoreApplication::translate("HDRMainWindow", "Kuvendatei") + QStringLiteral(" (*.ini)");
+}
+
+} // namespace
+
+QString IWidgetHost::SplineLoadFileDialog(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei einladen"),
+                                        UserFolderPath(), curveFileFilter());
+}
+
+QString IWidgetHost::SplineSaveFileDialog(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
+                                        UserFolderPath(), curveFileFilter());
 }
