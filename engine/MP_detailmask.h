@@ -15,6 +15,10 @@
 #include "MP_calc.h"
 
 #ifdef __cplusplus
+#include <cmath>
+#endif
+
+#ifdef __cplusplus
 extern "C" {
 #endif
 
@@ -65,6 +69,52 @@ void MP_StretchDetailMask(TaskFuncParams tmpl);
 
 #ifdef __cplusplus
 }
+
+// --- Pieces shared with the mask operators ------------------------------------
+
+// Floor t0 of the mask curves for a strength s: ((1 - s) x 0.99 + 0.01) x 0.0001.
+inline float MP_MaskCurveFloor(float s) { return ((1.0f - s) * 0.99f + 0.01f) * 0.0001f; }
+
+// A criterion x (about 0..1) through a mask curve: trunc(65535 x powf(t0 +
+// x (1 - t0), power)).
+inline int MP_MaskCurveValue(float t0, float x, float power)
+{
+    return (int)(65535.0f * powf(t0 + x * (1.0f - t0), power));
+}
+
+// Brightness term of the mask curves for a pixel of luminance L: with e > 0
+// trunc(2 max(0, L - 32768) x e) (the bright half gains), with e < 0
+// trunc(-(65534 - 2 min(32767, L)) x e) (the dark half gains), else 0.
+inline int MP_MaskLuminanceTerm(int L, float e)
+{
+    if (e > 0.0f)
+        return (int)((float)(2 * (L > 32768 ? L - 32768 : 0)) * e);
+    if (e < 0.0f)
+        return (int)((float)(-(65534 - 2 * (L < 32767 ? L : 32767))) * e);
+    return 0;
+}
+
+// Weighted spread of nine samples a[0..8] (rows top to bottom) around J,
+// weights 1 2 1 / 2 4 2 / 1 2 1, summed in that order.
+inline float MP_DetailInteriorSpread(const int *a, float J)
+{
+    const auto q = [J](int x) {
+        const float d = J - (float)x;
+        return d * d;
+    };
+    return q(a[0]) + 2.0f * q(a[1]) + q(a[2]) + 2.0f * q(a[3]) + 4.0f * q(a[4]) + 2.0f * q(a[5]) + q(a[6]) +
+           2.0f * q(a[7]) + q(a[8]);
+}
+
+// Spread of an edge pixel (x, y) of a plane: only the 3 x 3 neighbours that
+// exist take part (a missing column comes from the opposite edge in
+// panorama mode), around their plain mean, with the weights above.
+struct MP_DetailSpread {
+    float spread; // sum of weight x (J - sample)^2
+    int weights;  // sum of the weights used
+};
+MP_DetailSpread MP_DetailEdgeSpread(const unsigned short *plane, int width, int height, int x, int y,
+                                    bool panorama);
 #endif
 
 #endif

@@ -17,6 +17,10 @@ int MP_TaskCount(void);
 void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
 // The same, then C_WaitTasks.
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
+// Statistics passes: at most maxBands bands of [y0, y1) cut by the same
+// rule, band j (0-based) queued with part = j (an empty band is not queued
+// and its number stays unused); then waits.
+void MP_RunNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int maxBands);
 // Table pass over [0, size) (65,536 for tone tables, 16,384 for geometry).
 void MP_RunTableRanges(MP_TaskFunc task, TaskFuncParams tmpl, int size);
 // Column-split pass: task k of n gets part = k, parts = n; then waits.

@@ -26,7 +26,7 @@ struct DetailCurve {
     explicit DetailCurve(const MP_DetailMaskVars &v)
     {
         const float s = v.noisefloor;
-        base = ((1.0f - s) * 0.99f + 0.01f) * 0.0001f;
+        base = MP_MaskCurveFloor(s);
         power = 0.8f - 0.799f * sqrtf(s);
         e = v.detail;
         invert = v.invert < 0.0f;
@@ -36,34 +36,29 @@ struct DetailCurve {
     // (16-bit units squared).
     unsigned short value(int L, float V) const
     {
-        int d = (int)(powf(base + (1.0f - base) * (V / kVarianceScale), power) * 65535.0f);
-        if (e > 0.0f)
-            d += (int)((float)(2 * std::max(0, L - 32768)) * e);
-        else if (e < 0.0f)
-            d += (int)((float)(-(65534 - 2 * std::min(32767, L))) * e);
-        const int m = std::min(65535, d);
+        const int m = std::min(65535, MP_MaskCurveValue(base, V / kVarianceScale, power) + MP_MaskLuminanceTerm(L, e));
         return (unsigned short)(invert ? 65535 - m : m);
     }
 };
 
-// Weighted variance around the plain mean of the nine samples a[0..8]
-// (rows top to bottom), weights 1 2 1 / 2 4 2 / 1 2 1.
+// Weighted variance around the plain mean of the nine samples a[0..8].
 inline float interiorVariance(const int *a)
 {
     const float J = (float)(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6] + a[7] + a[8]) / 9.0f;
-    const auto q = [J](int x) {
-        const float d = J - (float)x;
-        return d * d;
-    };
-    const float s = q(a[0]) + 2.0f * q(a[1]) + q(a[2]) + 2.0f * q(a[3]) + 4.0f * q(a[4]) + 2.0f * q(a[5]) + q(a[6]) +
-                    2.0f * q(a[7]) + q(a[8]);
-    return s / 16.0f;
+    return MP_DetailInteriorSpread(a, J) / 16.0f;
 }
 
-// First and last column: only the neighbours that exist (in panorama mode
-// the missing columns come from the opposite edge), their count and
-// weights divided out.
+// First and last column: the spread of the neighbours that exist over
+// their weights.
 float borderVariance(const unsigned short *lum, int W, int H, int x, int y, bool panorama)
+{
+    const MP_DetailSpread s = MP_DetailEdgeSpread(lum, W, H, x, y, panorama);
+    return s.spread / (float)s.weights;
+}
+
+} // namespace
+
+MP_DetailSpread MP_DetailEdgeSpread(const unsigned short *plane, int W, int H, int x, int y, bool panorama)
 {
     int val[9], wt[9], n = 0, sum = 0, wsum = 0;
     for (int dy = -1; dy <= 1; ++dy) {
@@ -77,7 +72,7 @@ float borderVariance(const unsigned short *lum, int W, int H, int x, int y, bool
                     continue;
                 xx = xx < 0 ? W - 1 : 0;
             }
-            val[n] = lum[(size_t)yy * W + xx];
+            val[n] = plane[(size_t)yy * W + xx];
             wt[n] = (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1);
             sum += val[n];
             wsum += wt[n];
@@ -90,10 +85,8 @@ float borderVariance(const unsigned short *lum, int W, int H, int x, int y, bool
         const float d = J - (float)val[i];
         s = s + (float)wt[i] * (d * d);
     }
-    return s / (float)wsum;
+    return MP_DetailSpread{s, wsum};
 }
-
-} // namespace
 
 extern "C" {
 
@@ -232,22 +225,8 @@ void MP_StretchDetailMask(TaskFuncParams tmpl)
     MP_DetailMaskVars &v = *static_cast<MP_DetailMaskVars *>(tmpl.vars);
     std::fill(std::begin(v.bandmin), std::end(v.bandmin), 65535);
     std::fill(std::begin(v.bandmax), std::end(v.bandmax), 0);
-    // Numbered bands, one array entry each; an empty band is not queued and
-    // keeps the neutral entries.
-    const int bands = std::min(MP_TaskCount(), MP_DETAILMASK_BANDS);
-    const float span = (float)v.height;
-    int start = 0;
-    for (int j = 1; j <= bands; ++j) {
-        const int end = std::min(v.height, (int)((float)j * span / (float)bands));
-        if (end > start) {
-            tmpl.starty = start;
-            tmpl.endy = end;
-            tmpl.part = j - 1;
-            C_AddTask(MP_TaskPreDetMinMax_calcPixelMask, tmpl);
-        }
-        start = std::max(start, end);
-    }
-    C_WaitTasks();
+    // One array entry per band; a band not queued keeps the neutral entries.
+    MP_RunNumberedRowBands(MP_TaskPreDetMinMax_calcPixelMask, tmpl, 0, v.height, MP_DETAILMASK_BANDS);
     v.lo = *std::min_element(std::begin(v.bandmin), std::end(v.bandmin));
     v.hi = *std::max_element(std::begin(v.bandmax), std::end(v.bandmax));
     tmpl.part = 0;

@@ -8,9 +8,13 @@ extern "C" {
 
 int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
 
-void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+} // extern "C"
+
+namespace {
+
+// Band i of n ends at y0 + trunc(i * (y1 - y0) / n), in single precision.
+void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
 {
-    const int n = MP_TaskCount();
     const float span = (float)(y1 - y0);
     int start = y0;
     for (int i = 1; i <= n; ++i) {
@@ -19,10 +23,27 @@ void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
         if (end > start) {
             tmpl.starty = start;
             tmpl.endy = end;
+            if (numbered)
+                tmpl.part = i - 1;
             C_AddTask(task, tmpl);
         }
         start = end;
     }
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
+{
+    queueBands(task, tmpl, y0, y1, MP_TaskCount(), false);
+}
+
+void MP_RunNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int maxBands)
+{
+    queueBands(task, tmpl, y0, y1, std::min(MP_TaskCount(), std::max(1, maxBands)), true);
+    C_WaitTasks();
 }
 
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)

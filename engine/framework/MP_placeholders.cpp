@@ -6,9 +6,8 @@
 // rows from that list, so a driver that is built but not linked is a link
 // error, never a silent no-op.
 //
-// The application-side services below (the effect mask store, the mask blend
-// and the geometry outline) stand in the same way until their groups land:
-// they answer neutrally, as an empty store and no outline.
+// The geometry outline below stands in the same way until its group lands:
+// it answers neutrally, as no outline.
 #include "MP_kernels.h"
 #include "MP_masks.h"
 
@@ -39,14 +38,6 @@ int MP_IsKernelPlaceholder(const char *name)
             return 1;
     return 0;
 }
-
-// --- Effect mask store (mask operators) --------------------------------------
-void MP_FXMaskBufferCreate(unsigned int, unsigned int) {}
-unsigned short *MP_FXMaskBufferGetImage(void) { return nullptr; }
-unsigned short *MP_FXMaskBufferGetMask(void) { return nullptr; }
-int MP_FXMaskBufferGetWidth(void) { return 0; }
-int MP_FXMaskBufferGetHeight(void) { return 0; }
-void MP_MT_BlendMaskToImage(int, int, const unsigned short *, unsigned short *, const unsigned short *) {}
 
 // --- Geometry outline (filter geometry masks) --------------------------------
 int MP_UI_calcPixelGeomtries(int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return 0; }

@@ -1,0 +1,518 @@
+// Mask operators and the effect mask store's blend.
+//
+// A mask kernel computes its criterion into the store's calc plane (with the
+// brightness term of "Luminanz addieren"), normalises it, smooths it,
+// normalises again, optionally inverts it, narrows the store's mask with it
+// (the smaller of the two per pixel), normalises the mask and may overlay it
+// on the picture. Slot values are limited to 0..1 (not a number counts as 0)
+// before they are used.
+#include "kernels/masks/MP_calc_mask.h"
+
+#include "MP_blur.h"
+#include "MP_detailmask.h"
+#include "MP_masks.h"
+#include "kernels/denoise/MP_morph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// Pass variables of the mask kernels and the store's blend.
+struct MaskVars {
+    int width = 0, height = 0;
+    float s = 0.0f;                   // strength slider ("Toleranz" for the colour)
+    float e = 0.0f;                   // brightness term factor, -1..1
+    float black = 0.0f, white = 0.0f; // luminance band of the min/max kernel
+    float colour[3] = {};             // the colour kernel's chosen colour
+    int show = 0;                     // overlay weight 0..16384
+    int min = 0, max = 0;             // range of the plane being normalised
+    const uint16_t *source = nullptr;    // working image read by the criteria
+    const uint16_t *luminance = nullptr; // luminance plane of the source
+    const uint16_t *image = nullptr;     // blend: the picture before the operator
+    const uint16_t *mask = nullptr;      // mask read (intersect: the calc plane)
+    uint16_t *dest = nullptr;            // plane or working image written
+    int bandmin[MP_MASK_BANDS] = {};
+    int bandmax[MP_MASK_BANDS] = {};
+    bool panorama = false;
+};
+
+MaskVars TaskParamsV;
+// Record of the wrapping blur (radius and passes in its first two slots).
+MP_Params g_blurRecord;
+
+constexpr float K = MP_SAMPLE_TO_UNIT;
+
+const MaskVars &vars(const TaskFuncParams &tp) { return *static_cast<const MaskVars *>(tp.vars); }
+
+TaskFuncParams passTemplate(MP_Params *params)
+{
+    TaskFuncParams t{};
+    t.params = params;
+    t.vars = &TaskParamsV;
+    return t;
+}
+
+// Sample range [begin, end) of the task's rows of a one-sample plane.
+struct Samples {
+    size_t begin, end;
+};
+Samples samples(const TaskFuncParams &tp)
+{
+    const size_t W = (size_t)vars(tp).width;
+    return Samples{(size_t)tp.starty * W, (size_t)tp.endy * W};
+}
+
+// The strength curve of slot 0: a floor that falls with the strength and a
+// power from about 5 (s = 0) through 1 (s = 0.5) to about 0.001 (s = 1).
+struct StrengthCurve {
+    float t0, power;
+    explicit StrengthCurve(float s) : t0(MP_MaskCurveFloor(s))
+    {
+        if (s >= 0.5f) {
+            const float q = (s - 0.5f) * 1.999f;
+            power = 1.0f - q * q;
+        } else {
+            const float q = (0.5f - s) * 1.999f;
+            power = 1.0f + 4.0f * (q * q);
+        }
+    }
+    int operator()(float x) const { return MP_MaskCurveValue(t0, x, power); }
+};
+
+// Writes the criterion of every pixel of the task's rows into the calc
+// plane: value(i, x, y) plus the brightness term, at most 65535.
+template <class Value> void criterionRows(const TaskFuncParams &tp, Value value)
+{
+    const MaskVars &v = vars(tp);
+    const size_t W = (size_t)v.width;
+    for (int y = tp.starty; y < tp.endy; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const size_t i = (size_t)y * W + (size_t)x;
+            v.dest[i] = (uint16_t)std::min(65535, value(i, x, y) + MP_MaskLuminanceTerm(v.luminance[i], v.e));
+        }
+}
+
+// A criterion x of the pixel's luminance l through the strength curve.
+template <class X> void luminanceCriterion(const TaskFuncParams &tp, X x)
+{
+    const StrengthCurve curve(vars(tp).s);
+    const uint16_t *lum = vars(tp).luminance;
+    criterionRows(tp, [&](size_t i, int, int) { return curve(x((float)lum[i] * K)); });
+}
+
+// A criterion x of the pixel's colour through the strength curve.
+template <class X> void colourCriterion(const TaskFuncParams &tp, X x)
+{
+    const StrengthCurve curve(vars(tp).s);
+    const uint16_t *src = vars(tp).source;
+    criterionRows(tp, [&](size_t i, int, int) { return curve(x(src + 3 * i)); });
+}
+
+// Share of channel c in the pixel's sum, squared.
+template <int C> void channelCriterion(const TaskFuncParams &tp)
+{
+    colourCriterion(tp, [](const uint16_t *px) {
+        const float q = (float)px[C] / (float)(px[0] + px[1] + px[2] + 1);
+        return q * q;
+    });
+}
+
+// Slot value limited to 0..1 (not a number counts as 0); 0 for no slot.
+float slotValue(const MP_Params &p, int slot) { return slot < 0 ? 0.0f : MP_Clamp01(p.p[slot][0]); }
+
+// Brightness term factor from the "Luminanz addieren" slot a:
+// sign(a - 0.5) x ((a - 0.5) x 2)^2.
+float brightnessFactor(float a)
+{
+    const float d = (a - 0.5f) * 2.0f;
+    return a > 0.5f ? d * d : (a < 0.5f ? -(d * d) : 0.0f);
+}
+
+// Where a kernel finds its controls (slot numbers, -1 where it has none),
+// and what it prepares beside them.
+struct MaskKernel {
+    MP_TaskFunc criterion;
+    int strength, smooth, lumadd, invert, show;
+    void (*prepare)(const MP_Params &params);
+};
+
+// The eleven mask kernels' common course; 0, -1 without memory for the
+// luminance plane, -2 without a store or for a picture of another size than
+// the store's.
+int runMaskKernel(const MaskKernel &k, unsigned int width, unsigned int height, uint16_t *source,
+                  uint16_t *dest, MP_Params *params)
+{
+    uint16_t *calc = MP_FXMaskBufferGetCalcBuffer();
+    uint16_t *mask = MP_FXMaskBufferGetMask();
+    if (!calc || !mask)
+        return -2;
+    if ((int)width != MP_FXMaskBufferGetWidth() || (int)height != MP_FXMaskBufferGetHeight())
+        return -2;
+    if (!params)
+        return -1;
+    const int w = (int)width, h = (int)height;
+    const float smoothing = slotValue(*params, k.smooth);
+    const float invert = slotValue(*params, k.invert);
+    const float show = slotValue(*params, k.show);
+
+    uint16_t *lum = static_cast<uint16_t *>(std::malloc((size_t)w * (size_t)h * sizeof(uint16_t)));
+    if (!lum)
+        return -1;
+    if (k.prepare)
+        k.prepare(*params);
+    MP_Mask_LuminanceMap(source, lum, w, h, params);
+
+    TaskParamsV.width = w;
+    TaskParamsV.height = h;
+    TaskParamsV.s = slotValue(*params, k.strength);
+    TaskParamsV.e = brightnessFactor(slotValue(*params, k.lumadd));
+    TaskParamsV.panorama = MP_UI_GetPanoramaMode() != 0;
+    TaskParamsV.source = source;
+    TaskParamsV.luminance = lum;
+    TaskParamsV.dest = calc;
+    MP_RunRowBands(k.criterion, passTemplate(params), 0, h);
+
+    MP_Mask_Normalize(calc, w, h, params);
+    MP_Mask_Blur(calc, w, h, smoothing * 50.0f * params->previewscalingfactor);
+    MP_Mask_Normalize(calc, w, h, params);
+    MP_Mask_Invert(calc, w, h, (int)(invert + 0.4f), params);
+    MP_Mask_ToFinal(mask, calc, w, h, params);
+    MP_Mask_Normalize(mask, w, h, params);
+    MP_Mask_Show(dest, mask, w, h, (int)(show * 16384.0f), params);
+    std::free(lum);
+    return 0;
+}
+
+void prepareColour(const MP_Params &p)
+{
+    for (int c = 0; c < 3; ++c)
+        TaskParamsV.colour[c] = MP_Clamp01(p.p[5][2 + c]);
+}
+
+// black' = b x 0.999, white' = w x 0.999 + 0.001, at least a thousandth
+// above black'.
+void prepareBand(const MP_Params &p)
+{
+    TaskParamsV.black = slotValue(p, 0) * 0.999f;
+    TaskParamsV.white = slotValue(p, 1) * 0.999f + 0.001f;
+    if (!(TaskParamsV.white > TaskParamsV.black))
+        TaskParamsV.white = TaskParamsV.black + 0.001f;
+}
+
+// The gradation curve of slot 4 (x0, y0 ... x5, y5) into the scratch table.
+void prepareCurve(const MP_Params &p)
+{
+    float c[12];
+    for (int i = 0; i < 12; ++i)
+        c[i] = MP_Clamp01(p.p[4][i]);
+    MP_cubicSplineTable(0, 65536, MP_temp_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7],
+                        c[9], c[11]);
+}
+
+const MaskKernel kDetail{MP_Mask_TaskPre_Details, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kLuminance{MP_Mask_TaskPre_Luminance, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kSaturation{MP_Mask_TaskPre_Saturation, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kColor{MP_Mask_TaskPre_Color, 0, 1, 2, 3, 4, prepareColour};
+const MaskKernel kHighlights{MP_Mask_TaskPre_Highlights, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kShadows{MP_Mask_TaskPre_Shadows, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kChannelR{MP_Mask_TaskPre_ChannelR, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kChannelG{MP_Mask_TaskPre_ChannelG, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kChannelB{MP_Mask_TaskPre_ChannelB, 0, 1, 2, 3, 4, nullptr};
+const MaskKernel kMinMax{MP_Mask_TaskPre_MinMax, -1, 2, 3, 4, 5, prepareBand};
+const MaskKernel kGradation{MP_Mask_TaskPre_Gradation, -1, 0, 1, 2, 3, prepareCurve};
+
+} // namespace
+
+extern "C" {
+
+// --- Steps ---------------------------------------------------------------------
+
+void MP_Mask_LuminanceMap(const unsigned short *source, unsigned short *luminance, int width, int height,
+                          MP_Params *params)
+{
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.source = source;
+    TaskParamsV.dest = luminance;
+    MP_RunRowBands(MP_Mask_TaskPreLumPic_calcPixelMask, passTemplate(params), 0, height);
+}
+
+void MP_Mask_Normalize(unsigned short *plane, int width, int height, MP_Params *params)
+{
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.dest = plane;
+    std::fill(std::begin(TaskParamsV.bandmin), std::end(TaskParamsV.bandmin), 65535);
+    std::fill(std::begin(TaskParamsV.bandmax), std::end(TaskParamsV.bandmax), 0);
+    MP_RunNumberedRowBands(MP_Mask_TaskPreMinMax_calcPixelMask, passTemplate(params), 0, height, MP_MASK_BANDS);
+    TaskParamsV.min = *std::min_element(std::begin(TaskParamsV.bandmin), std::end(TaskParamsV.bandmin));
+    TaskParamsV.max = *std::max_element(std::begin(TaskParamsV.bandmax), std::end(TaskParamsV.bandmax));
+    if (TaskParamsV.min < TaskParamsV.max)
+        MP_RunRowBands(MP_Mask_TaskPreNorm_calcPixelMask, passTemplate(params), 0, height);
+}
+
+void MP_Mask_Blur(unsigned short *plane, int width, int height, float radius)
+{
+    if (!(radius >= 1.0f))
+        return;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode()) {
+        std::memset(&g_blurRecord, 0, sizeof(g_blurRecord));
+        g_blurRecord.p[0][0] = radius;
+        g_blurRecord.p[1][0] = (float)passes;
+        MP_BlurUnsignedShortBufferNoClip(width, height, plane, plane, 2, 2, &g_blurRecord);
+    } else {
+        MP_MT_BlurUnsignedShortBufferKernelSize((int)radius, passes, width, height, plane, plane, 2, 2);
+    }
+}
+
+void MP_Mask_Invert(unsigned short *plane, int width, int height, int flag, MP_Params *params)
+{
+    if (flag == 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.dest = plane;
+    MP_RunRowBands(MP_Mask_TaskPreInvert_calcPixelMask, passTemplate(params), 0, height);
+}
+
+void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height, MP_Params *params)
+{
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.dest = mask;
+    TaskParamsV.mask = calc;
+    MP_RunRowBands(MP_Mask_TaskPreToFinal_calcPixelMask, passTemplate(params), 0, height);
+}
+
+void MP_Mask_Show(unsigned short *destination, const unsigned short *mask, int width, int height, int show,
+                  MP_Params *params)
+{
+    if (show <= 2)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.dest = destination;
+    TaskParamsV.mask = mask;
+    TaskParamsV.show = std::min(show, 16384);
+    MP_RunRowBands(MP_Mask_TaskPreShow_calcPixelMask, passTemplate(params), 0, height);
+}
+
+// --- Plane passes ----------------------------------------------------------------
+
+void MP_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    MP_MorphLuminanceRows(v.source, v.dest, v.width, tp.starty, tp.endy, tp.params);
+}
+
+void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams tp)
+{
+    MaskVars &v = *static_cast<MaskVars *>(tp.vars);
+    if (tp.part < 0 || tp.part >= MP_MASK_BANDS)
+        return;
+    const Samples r = samples(tp);
+    int lo = 65535, hi = 0;
+    for (size_t i = r.begin; i < r.end; ++i) {
+        lo = std::min(lo, (int)v.dest[i]);
+        hi = std::max(hi, (int)v.dest[i]);
+    }
+    v.bandmin[tp.part] = lo;
+    v.bandmax[tp.part] = hi;
+}
+
+void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const Samples r = samples(tp);
+    const int lo = v.min, range = v.max - v.min;
+    for (size_t i = r.begin; i < r.end; ++i)
+        v.dest[i] = (uint16_t)std::min(65535, 4 * (((int)v.dest[i] - lo) * 16383 / range));
+}
+
+void MP_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const Samples r = samples(tp);
+    for (size_t i = r.begin; i < r.end; ++i)
+        v.dest[i] = (uint16_t)~v.dest[i];
+}
+
+void MP_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const Samples r = samples(tp);
+    for (size_t i = r.begin; i < r.end; ++i)
+        v.dest[i] = std::min(v.dest[i], v.mask[i]);
+}
+
+void MP_Mask_TaskPreShow_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const Samples r = samples(tp);
+    const uint32_t k = (uint32_t)v.show, rest = 16384u - k;
+    for (size_t i = r.begin; i < r.end; ++i) {
+        const uint32_t m = k * v.mask[i];
+        uint16_t *px = v.dest + 3 * i;
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t t = (m + px[c] * rest) >> 14;
+            px[c] = (uint16_t)(int)((float)t * K * 65535.0f);
+        }
+    }
+}
+
+void MP_Mask_TaskBlendMask(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const Samples r = samples(tp);
+    for (size_t i = r.begin; i < r.end; ++i) {
+        const uint32_t m = v.mask[i] >> 2, rest = 16384u - m;
+        const uint16_t *im = v.image + 3 * i;
+        uint16_t *d = v.dest + 3 * i;
+        for (int c = 0; c < 3; ++c)
+            d[c] = (uint16_t)((im[c] * rest + d[c] * m) >> 14);
+    }
+}
+
+// --- Criteria --------------------------------------------------------------------
+
+void MP_Mask_TaskPre_Luminance(TaskFuncParams tp)
+{
+    luminanceCriterion(tp, [](float l) { return l; });
+}
+
+void MP_Mask_TaskPre_Shadows(TaskFuncParams tp)
+{
+    luminanceCriterion(tp, [](float l) { return std::max(0.0f, (1.0f - l) * 2.0f - 1.0f); });
+}
+
+void MP_Mask_TaskPre_Highlights(TaskFuncParams tp)
+{
+    luminanceCriterion(tp, [](float l) { return std::max(0.0f, l * 2.0f - 1.0f); });
+}
+
+void MP_Mask_TaskPre_ChannelR(TaskFuncParams tp) { channelCriterion<0>(tp); }
+void MP_Mask_TaskPre_ChannelG(TaskFuncParams tp) { channelCriterion<1>(tp); }
+void MP_Mask_TaskPre_ChannelB(TaskFuncParams tp) { channelCriterion<2>(tp); }
+
+void MP_Mask_TaskPre_Saturation(TaskFuncParams tp)
+{
+    colourCriterion(tp, [](const uint16_t *px) {
+        const float r = (float)px[0] * K, g = (float)px[1] * K, b = (float)px[2] * K;
+        const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+        float c = mx - mn;
+        if (!(c > 0.0f))
+            c = 0.001f;
+        return mx == 0.0f ? 0.0f : std::clamp(c / mx, 0.0f, 1.0f);
+    });
+}
+
+void MP_Mask_TaskPre_Color(TaskFuncParams tp)
+{
+    const float *colour = vars(tp).colour;
+    colourCriterion(tp, [colour](const uint16_t *px) {
+        const float vr = 1.0f - fabsf(colour[0] - (float)px[0] * K);
+        const float vg = 1.0f - fabsf(colour[1] - (float)px[1] * K);
+        const float vb = 1.0f - fabsf(colour[2] - (float)px[2] * K);
+        const float m = (vr * vr + vg * vg + vb * vb) / 3.0f;
+        return powf(m, 4.0f);
+    });
+}
+
+void MP_Mask_TaskPre_MinMax(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const float black = v.black, white = v.white;
+    criterionRows(tp, [&](size_t i, int, int) {
+        const float l = (float)v.luminance[i] * K;
+        return black <= l && l <= white ? 65535 : 0;
+    });
+}
+
+void MP_Mask_TaskPre_Gradation(TaskFuncParams tp)
+{
+    const uint16_t *lum = vars(tp).luminance;
+    criterionRows(tp, [lum](size_t i, int, int) { return (int)MP_UnitToSample(MP_temp_table[lum[i]]); });
+}
+
+// Local deviation of the luminance plane: the weighted spread of the 3 x 3
+// neighbourhood around its plain mean, in 0..1 units, through a curve whose
+// power falls with the strength. Inner columns replace a missing row by the
+// pixel's own; the first and last column use only the neighbours that exist.
+void MP_Mask_TaskPre_Details(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const float t0 = MP_MaskCurveFloor(v.s), power = 0.8f - 0.799f * sqrtf(v.s);
+    const int W = v.width, H = v.height;
+    const uint16_t *lum = v.luminance;
+    criterionRows(tp, [&](size_t i, int x, int y) {
+        float D;
+        if (x == 0 || x == W - 1) {
+            const MP_DetailSpread s = MP_DetailEdgeSpread(lum, W, H, x, y, v.panorama);
+            D = s.spread * K * K / (float)s.weights;
+        } else {
+            const uint16_t *mid = lum + (size_t)y * W;
+            const uint16_t *up = y > 0 ? mid - W : mid;
+            const uint16_t *down = y < H - 1 ? mid + W : mid;
+            const int a[9] = {up[x - 1],  up[x],  up[x + 1],  mid[x - 1], mid[x],
+                              mid[x + 1], down[x - 1], down[x], down[x + 1]};
+            const float J = (float)(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6] + a[7] + a[8]) * 0.11111111f;
+            D = MP_DetailInteriorSpread(a, J) * K * K * 0.0625f;
+        }
+        return MP_MaskCurveValue(t0, D, power);
+    });
+}
+
+// --- Store blend -------------------------------------------------------------------
+
+void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *image, unsigned short *destination,
+                            const unsigned short *mask)
+{
+    if (!image || !destination || !mask || width <= 0 || height <= 0)
+        return;
+    const bool storeBuffer = image == MP_FXMaskBufferGetImage() || mask == MP_FXMaskBufferGetMask();
+    if (storeBuffer && (width != MP_FXMaskBufferGetWidth() || height != MP_FXMaskBufferGetHeight()))
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.image = image;
+    TaskParamsV.dest = destination;
+    TaskParamsV.mask = mask;
+    MP_RunRowBands(MP_Mask_TaskBlendMask, passTemplate(nullptr), 0, height);
+}
+
+// --- Drivers ---------------------------------------------------------------------
+
+#define MP_MASK_DRIVER(Name, layout)                                                                    \
+    int MP_calcPixel##Name(unsigned int width, unsigned int height, unsigned short *source,             \
+                           unsigned short *dest, unsigned int, unsigned int, MP_Params *params)          \
+    {                                                                                                   \
+        return runMaskKernel(layout, width, height, source, dest, params);                              \
+    }
+MP_MASK_DRIVER(MaskDetail, kDetail)
+MP_MASK_DRIVER(MaskLuminance, kLuminance)
+MP_MASK_DRIVER(MaskSaturation, kSaturation)
+MP_MASK_DRIVER(MaskColor, kColor)
+MP_MASK_DRIVER(MaskHighlights, kHighlights)
+MP_MASK_DRIVER(MaskShadows, kShadows)
+MP_MASK_DRIVER(MaskChannelR, kChannelR)
+MP_MASK_DRIVER(MaskChannelG, kChannelG)
+MP_MASK_DRIVER(MaskChannelB, kChannelB)
+MP_MASK_DRIVER(MaskMinMax, kMinMax)
+MP_MASK_DRIVER(MaskGradation, kGradation)
+#undef MP_MASK_DRIVER
+
+// Empties the effect mask store; the picture is not touched.
+int MP_calcPixelMaskRemove(unsigned int, unsigned int, unsigned short *, unsigned short *, unsigned int,
+                           unsigned int, MP_Params *)
+{
+    MP_FXMaskBufferFree();
+    return 0;
+}
+
+} // extern "C"
