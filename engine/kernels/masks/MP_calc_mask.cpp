@@ -97,12 +97,77 @@ template <class Value> void criterionRows(const TaskFuncParams &tp, Value value)
         }
 }
 
-// A criterion x of the pixel's luminance l through the strength curve.
-template <class X> void luminanceCriterion(const TaskFuncParams &tp, X x)
+// Criterion by luminance level (with the brightness term) of the kernels
+// whose criterion depends on the luminance alone, filled before their pass.
+uint16_t g_levels[65536];
+
+// Fills the level table's range [starty, endy) with value(L) plus the
+// brightness term, at most 65535.
+template <class Value> void levelRange(const TaskFuncParams &tp, Value value)
+{
+    const float e = vars(tp).e;
+    for (int L = tp.starty; L < tp.endy; ++L)
+        g_levels[L] = (uint16_t)std::min(65535, value(L) + MP_MaskLuminanceTerm(L, e));
+}
+
+// A criterion x of the luminance l through the strength curve.
+template <class X> void curveLevels(const TaskFuncParams &tp, X x)
 {
     const StrengthCurve curve(vars(tp).s);
-    const uint16_t *lum = vars(tp).luminance;
-    criterionRows(tp, [&](size_t i, int, int) { return curve(x((float)lum[i] * K)); });
+    levelRange(tp, [&](int L) { return curve(x((float)L * K)); });
+}
+
+void luminanceLevels(TaskFuncParams tp)
+{
+    curveLevels(tp, [](float l) { return l; });
+}
+
+void shadowLevels(TaskFuncParams tp)
+{
+    curveLevels(tp, [](float l) { return std::max(0.0f, (1.0f - l) * 2.0f - 1.0f); });
+}
+
+void highlightLevels(TaskFuncParams tp)
+{
+    curveLevels(tp, [](float l) { return std::max(0.0f, l * 2.0f - 1.0f); });
+}
+
+// 65535 inside the band black' <= l <= white', else 0.
+void bandLevels(TaskFuncParams tp)
+{
+    const float black = vars(tp).black, white = vars(tp).white;
+    levelRange(tp, [=](int L) {
+        const float l = (float)L * K;
+        return black <= l && l <= white ? 65535 : 0;
+    });
+}
+
+// The gradation curve in the scratch table.
+void curveTableLevels(TaskFuncParams tp)
+{
+    levelRange(tp, [](int L) { return (int)MP_UnitToSample(MP_temp_table[L]); });
+}
+
+// Normalised value by distance d from the plane's minimum:
+// 4 x (d x 16383 / (max - min)), filled for d in 0..max - min.
+uint16_t g_stretch[65536];
+
+void stretchLevels(TaskFuncParams tp)
+{
+    const MaskVars &v = vars(tp);
+    const int range = v.max - v.min;
+    for (int d = tp.starty; d < tp.endy; ++d)
+        g_stretch[d] = (uint16_t)std::min(65535, 4 * (d * 16383 / range));
+}
+
+// The criterion pass of the luminance kernels: the level table read by the
+// pixel's luminance.
+void lookupLevels(const TaskFuncParams &tp)
+{
+    const MaskVars &v = vars(tp);
+    const Samples r = samples(tp);
+    for (size_t i = r.begin; i < r.end; ++i)
+        v.dest[i] = g_levels[v.luminance[i]];
 }
 
 // A criterion x of the pixel's colour through the strength curve.
@@ -139,6 +204,7 @@ struct MaskKernel {
     MP_TaskFunc criterion;
     int strength, smooth, lumadd, invert, show;
     void (*prepare)(const MP_Params &params);
+    MP_TaskFunc levels; // fills the level table before the criterion (luminance kernels)
 };
 
 // The eleven mask kernels' common course; 0, -1 without memory for the
@@ -175,6 +241,8 @@ int runMaskKernel(const MaskKernel &k, unsigned int width, unsigned int height, 
     TaskParamsV.source = source;
     TaskParamsV.luminance = lum;
     TaskParamsV.dest = calc;
+    if (k.levels)
+        MP_RunTableRanges(k.levels, passTemplate(params), 65536);
     MP_RunRowBands(k.criterion, passTemplate(params), 0, h);
 
     MP_Mask_Normalize(calc, w, h, params);
@@ -214,17 +282,17 @@ void prepareCurve(const MP_Params &p)
                         c[9], c[11]);
 }
 
-const MaskKernel kDetail{MP_Mask_TaskPre_Details, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kLuminance{MP_Mask_TaskPre_Luminance, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kSaturation{MP_Mask_TaskPre_Saturation, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kColor{MP_Mask_TaskPre_Color, 0, 1, 2, 3, 4, prepareColour};
-const MaskKernel kHighlights{MP_Mask_TaskPre_Highlights, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kShadows{MP_Mask_TaskPre_Shadows, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kChannelR{MP_Mask_TaskPre_ChannelR, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kChannelG{MP_Mask_TaskPre_ChannelG, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kChannelB{MP_Mask_TaskPre_ChannelB, 0, 1, 2, 3, 4, nullptr};
-const MaskKernel kMinMax{MP_Mask_TaskPre_MinMax, -1, 2, 3, 4, 5, prepareBand};
-const MaskKernel kGradation{MP_Mask_TaskPre_Gradation, -1, 0, 1, 2, 3, prepareCurve};
+const MaskKernel kDetail{MP_Mask_TaskPre_Details, 0, 1, 2, 3, 4, nullptr, nullptr};
+const MaskKernel kLuminance{MP_Mask_TaskPre_Luminance, 0, 1, 2, 3, 4, nullptr, luminanceLevels};
+const MaskKernel kSaturation{MP_Mask_TaskPre_Saturation, 0, 1, 2, 3, 4, nullptr, nullptr};
+const MaskKernel kColor{MP_Mask_TaskPre_Color, 0, 1, 2, 3, 4, prepareColour, nullptr};
+const MaskKernel kHighlights{MP_Mask_TaskPre_Highlights, 0, 1, 2, 3, 4, nullptr, highlightLevels};
+const MaskKernel kShadows{MP_Mask_TaskPre_Shadows, 0, 1, 2, 3, 4, nullptr, shadowLevels};
+const MaskKernel kChannelR{MP_Mask_TaskPre_ChannelR, 0, 1, 2, 3, 4, nullptr, nullptr};
+const MaskKernel kChannelG{MP_Mask_TaskPre_ChannelG, 0, 1, 2, 3, 4, nullptr, nullptr};
+const MaskKernel kChannelB{MP_Mask_TaskPre_ChannelB, 0, 1, 2, 3, 4, nullptr, nullptr};
+const MaskKernel kMinMax{MP_Mask_TaskPre_MinMax, -1, 2, 3, 4, 5, prepareBand, bandLevels};
+const MaskKernel kGradation{MP_Mask_TaskPre_Gradation, -1, 0, 1, 2, 3, prepareCurve, curveTableLevels};
 
 } // namespace
 
@@ -252,8 +320,10 @@ void MP_Mask_Normalize(unsigned short *plane, int width, int height, MP_Params *
     MP_RunNumberedRowBands(MP_Mask_TaskPreMinMax_calcPixelMask, passTemplate(params), 0, height, MP_MASK_BANDS);
     TaskParamsV.min = *std::min_element(std::begin(TaskParamsV.bandmin), std::end(TaskParamsV.bandmin));
     TaskParamsV.max = *std::max_element(std::begin(TaskParamsV.bandmax), std::end(TaskParamsV.bandmax));
-    if (TaskParamsV.min < TaskParamsV.max)
+    if (TaskParamsV.min < TaskParamsV.max) {
+        MP_RunTableRanges(stretchLevels, passTemplate(params), TaskParamsV.max - TaskParamsV.min + 1);
         MP_RunRowBands(MP_Mask_TaskPreNorm_calcPixelMask, passTemplate(params), 0, height);
+    }
 }
 
 void MP_Mask_Blur(unsigned short *plane, int width, int height, float radius)
@@ -330,9 +400,9 @@ void MP_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
 {
     const MaskVars &v = vars(tp);
     const Samples r = samples(tp);
-    const int lo = v.min, range = v.max - v.min;
+    const int lo = v.min;
     for (size_t i = r.begin; i < r.end; ++i)
-        v.dest[i] = (uint16_t)std::min(65535, 4 * (((int)v.dest[i] - lo) * 16383 / range));
+        v.dest[i] = g_stretch[v.dest[i] - lo];
 }
 
 void MP_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams tp)
@@ -381,20 +451,12 @@ void MP_Mask_TaskBlendMask(TaskFuncParams tp)
 
 // --- Criteria --------------------------------------------------------------------
 
-void MP_Mask_TaskPre_Luminance(TaskFuncParams tp)
-{
-    luminanceCriterion(tp, [](float l) { return l; });
-}
-
-void MP_Mask_TaskPre_Shadows(TaskFuncParams tp)
-{
-    luminanceCriterion(tp, [](float l) { return std::max(0.0f, (1.0f - l) * 2.0f - 1.0f); });
-}
-
-void MP_Mask_TaskPre_Highlights(TaskFuncParams tp)
-{
-    luminanceCriterion(tp, [](float l) { return std::max(0.0f, l * 2.0f - 1.0f); });
-}
+// The luminance kernels read the level table their kernel filled.
+void MP_Mask_TaskPre_Luminance(TaskFuncParams tp) { lookupLevels(tp); }
+void MP_Mask_TaskPre_Shadows(TaskFuncParams tp) { lookupLevels(tp); }
+void MP_Mask_TaskPre_Highlights(TaskFuncParams tp) { lookupLevels(tp); }
+void MP_Mask_TaskPre_MinMax(TaskFuncParams tp) { lookupLevels(tp); }
+void MP_Mask_TaskPre_Gradation(TaskFuncParams tp) { lookupLevels(tp); }
 
 void MP_Mask_TaskPre_ChannelR(TaskFuncParams tp) { channelCriterion<0>(tp); }
 void MP_Mask_TaskPre_ChannelG(TaskFuncParams tp) { channelCriterion<1>(tp); }
@@ -422,22 +484,6 @@ void MP_Mask_TaskPre_Color(TaskFuncParams tp)
         const float m = (vr * vr + vg * vg + vb * vb) / 3.0f;
         return powf(m, 4.0f);
     });
-}
-
-void MP_Mask_TaskPre_MinMax(TaskFuncParams tp)
-{
-    const MaskVars &v = vars(tp);
-    const float black = v.black, white = v.white;
-    criterionRows(tp, [&](size_t i, int, int) {
-        const float l = (float)v.luminance[i] * K;
-        return black <= l && l <= white ? 65535 : 0;
-    });
-}
-
-void MP_Mask_TaskPre_Gradation(TaskFuncParams tp)
-{
-    const uint16_t *lum = vars(tp).luminance;
-    criterionRows(tp, [lum](size_t i, int, int) { return (int)MP_UnitToSample(MP_temp_table[lum[i]]); });
 }
 
 // Local deviation of the luminance plane: the weighted spread of the 3 x 3

@@ -51,7 +51,9 @@ void MP_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams params);
 void MP_Mask_TaskPreShow_calcPixelMask(TaskFuncParams params);
 
 // Criterion passes: one per kernel, each writing the calc plane's rows of
-// its band, the brightness term included.
+// its band, the brightness term included. The kernels whose criterion
+// depends on the luminance alone (luminance, shadows, highlights, min/max,
+// gradation) first fill a table by luminance level and then read it.
 void MP_Mask_TaskPre_Details(TaskFuncParams params);
 void MP_Mask_TaskPre_Luminance(TaskFuncParams params);
 void MP_Mask_TaskPre_Saturation(TaskFuncParams params);
