@@ -17,12 +17,7 @@ using Bench::picture;
 // arg 0 = all threads, 1 = one thread.
 void BM_MaskNlmLumHD(benchmark::State &state)
 {
-    const char *name = "MP_calcPixelMaskDeNoiseLumHD";
-    const int threads = state.range(0) == 1 ? 1 : QThread::idealThreadCount();
-    MP_ApplySettingsStartValues(threads);
-    TestPicture::Image src = picture();
-    TestPicture::Image dst = src;
-    const auto p = TestKernel::makeParams(src.width, src.height);
+    const auto p = TestKernel::makeParams(picture().width, picture().height);
     p->p[0][0] = 0.3f;   // "Schärfe"
     p->p[1][0] = 0.223f; // "Qualität"
     p->p[2][0] = 0.5f;   // "Details"
@@ -31,14 +26,7 @@ void BM_MaskNlmLumHD(benchmark::State &state)
     p->p[5][0] = 1.0f;   // "Maske invertieren"
     TestKernel::setFlatCurve(*p, 7);
     TestKernel::setLayer(*p, 8);
-    for (auto _ : state) {
-        if (TestKernel::run(name, src, dst, *p) != 0)
-            state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(dst.data.data());
-    }
-    Bench::setMegapixelRate(state, src.width, src.height);
-    state.counters["threads"] = threads;
-    MP_ApplySettingsStartValues(QThread::idealThreadCount());
+    Bench::runKernel(state, "MP_calcPixelMaskDeNoiseLumHD", *p, state.range(0) == 1 ? 1 : QThread::idealThreadCount());
 }
 
 } // namespace

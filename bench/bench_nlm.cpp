@@ -17,26 +17,12 @@ using Bench::picture;
 // name, default quality fraction; arg 0 = all threads, 1 = one thread.
 void runNlm(benchmark::State &state, const char *name, float quality)
 {
-    const int threads = state.range(0) == 1 ? 1 : QThread::idealThreadCount();
-    MP_ApplySettingsStartValues(threads);
-    TestPicture::Image src = picture();
-    TestPicture::Image dst = src;
-    const auto p = TestKernel::makeParams(src.width, src.height);
+    const auto p = TestKernel::makeParams(picture().width, picture().height);
     TestKernel::setLayer(*p, 3);
     TestKernel::setFlatCurve(*p, 2);
     p->p[0][0] = 0.3f; // "Schärfe" default
     p->p[1][0] = quality;
-    // One run outside the timing: the engine's scratch buffer is then
-    // allocated and touched, as it is after the first picture of a session.
-    TestKernel::run(name, src, dst, *p);
-    for (auto _ : state) {
-        if (TestKernel::run(name, src, dst, *p) != 0)
-            state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(dst.data.data());
-    }
-    Bench::setMegapixelRate(state, src.width, src.height);
-    state.counters["threads"] = threads;
-    MP_ApplySettingsStartValues(QThread::idealThreadCount());
+    Bench::runKernel(state, name, *p, state.range(0) == 1 ? 1 : QThread::idealThreadCount());
 }
 
 void BM_NlmLumHD(benchmark::State &state) { runNlm(state, "MP_calcPixelDeNoiseLumHD", 0.223f); }

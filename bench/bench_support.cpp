@@ -1,5 +1,9 @@
 #include "bench_support.h"
 
+#include "kernelparams.h"
+
+#include <QThread>
+
 namespace Bench {
 
 const TestPicture::Image &picture()
@@ -12,6 +16,24 @@ void setMegapixelRate(benchmark::State &state, int width, int height)
 {
     const double megapixels = (double)width * (double)height * 1e-6;
     state.counters["MP/s"] = benchmark::Counter(megapixels * (double)state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void runKernel(benchmark::State &state, const char *name, const MP_Params &params, int threads)
+{
+    MP_ApplySettingsStartValues(threads);
+    TestPicture::Image src = picture();
+    TestPicture::Image dst = src;
+    MP_Params p = params;
+    TestKernel::run(name, src, dst, p);
+    for (auto _ : state) {
+        p = params;
+        if (TestKernel::run(name, src, dst, p) != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(dst.data.data());
+    }
+    setMegapixelRate(state, src.width, src.height);
+    state.counters["threads"] = threads;
+    MP_ApplySettingsStartValues(QThread::idealThreadCount());
 }
 
 } // namespace Bench

@@ -3,6 +3,7 @@
 #ifndef TAVINOR_BENCH_SUPPORT_H
 #define TAVINOR_BENCH_SUPPORT_H
 
+#include "MP_calc.h"
 #include "testpicture.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,13 @@ const TestPicture::Image &picture();
 
 // Adds an "MP/s" rate counter for width x height pixels per iteration.
 void setMegapixelRate(benchmark::State &state, int width, int height);
+
+// Times the kernel `name` with the record `params` on the shared picture
+// with the engine cut into `threads` tasks: one untimed run first (the
+// engine's scratch buffer is then allocated and touched, as after the first
+// picture of a session), then the timed runs. Sets the MP/s and threads
+// counters and restores the machine's thread count.
+void runKernel(benchmark::State &state, const char *name, const MP_Params &params, int threads);
 
 } // namespace Bench
 

@@ -15,12 +15,12 @@ int MP_TaskCount(void);
 // Queues one task per non-empty band of [y0, y1), bands cut in single
 // precision (end = y0 + trunc(i * (y1 - y0) / n)); does not wait.
 void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
+// Queues [y0, y1) cut the same way into `bands` bands (at least 1); each
+// task gets part = its band number from 0 and parts = bands, so it can keep
+// a result in a slot of its own. Does not wait.
+void MP_QueueNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int bands);
 // The same, then C_WaitTasks.
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1);
-// Statistics passes: at most maxBands bands of [y0, y1) cut by the same
-// rule, band j (0-based) queued with part = j (an empty band is not queued
-// and its number stays unused); then waits.
-void MP_RunNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int maxBands);
 // Table pass over [0, size) (65,536 for tone tables, 16,384 for geometry).
 void MP_RunTableRanges(MP_TaskFunc task, TaskFuncParams tmpl, int size);
 // Column-split pass: task k of n gets part = k, parts = n; then waits.

@@ -67,6 +67,8 @@ MP_RGBf MP_calcLayerMethod(int mode, MP_RGBf colour0, MP_RGBf colourE);
 // --- Splines and curves ----------------------------------------------------
 void MP_cubicSplineTable(int start, int end, float *table, float x1, float x2, float x3, float x4,
                          float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+// The same for a curve control: six points x0, y0, x1, y1, ..., x5, y5.
+void MP_cubicSplineTableCurve(int start, int end, float *table, const float *curve);
 void MP_cubicSplineTableUShort(int start, int end, unsigned short *table, float x1, float x2, float x3,
                                float x4, float x5, float x6, float y1, float y2, float y3, float y4,
                                float y5, float y6);
@@ -332,14 +334,14 @@ inline MP_RGBf MP_ApplyLayerAndGeometry(const MP_PixelTail &t, int x, int y, MP_
     return MP_ApplyLayerAndGeometry(t, colour0, colourE, MP_PixelGeometryOpacity(t, x, y));
 }
 
-// One pixel of a full main pass: loads src, skips the effect where the
-// geometry opacity is 0 (writing the source back), otherwise computes
-// effect(colour0) -> MP_RGBf, blends and stores to dst.
+// One pixel of a full main pass over the base colour c0 (the source pixel
+// as a rule): where the geometry opacity is 0 the base is stored and the
+// effect skipped, otherwise effect(c0) -> MP_RGBf is blended over the base
+// and stored to dst.
 template <class Effect>
-inline void MP_FullPassPixel(const MP_PixelTail &t, const unsigned short *src, unsigned short *dst, int x, int y,
-                             Effect &&effect)
+inline void MP_FullPassPixelBase(const MP_PixelTail &t, MP_RGBf c0, unsigned short *dst, int x, int y,
+                                 Effect &&effect)
 {
-    const MP_RGBf c0 = MP_LoadRGB16(src);
     const float g = MP_PixelGeometryOpacity(t, x, y);
     if (!(g > 0.0f)) {
         MP_StoreRGB16(dst, c0);
@@ -347,6 +349,40 @@ inline void MP_FullPassPixel(const MP_PixelTail &t, const unsigned short *src, u
     }
     MP_StoreRGB16(dst, MP_ApplyLayerAndGeometry(t, c0, effect(c0), g));
 }
+
+// The same with the source pixel src as the base.
+template <class Effect>
+inline void MP_FullPassPixel(const MP_PixelTail &t, const unsigned short *src, unsigned short *dst, int x, int y,
+                             Effect &&effect)
+{
+    MP_FullPassPixelBase(t, MP_LoadRGB16(src), dst, x, y, static_cast<Effect &&>(effect));
+}
+
+// --- The frame of a kernel run ----------------------------------------------
+
+// One driver run of a kernel whose layer slot lies just before its geometry
+// slot (the usual layout).
+struct MP_KernelRun {
+    unsigned int width = 0, height = 0;
+    unsigned short *source = nullptr;
+    unsigned short *dest = nullptr;
+    MP_Params *params = nullptr;
+    int geometrySlot = 0;
+    MP_PixelTail tail{};
+    bool full = false; // layer mode > 0, opacity < 100 % or a geometry set
+};
+
+// Prepares the geometry slot, reads the layer slot before it and decides the
+// variant of the main pass. 0, or -1 when the geometry tables cannot be had
+// (nothing written).
+int MP_BeginKernelRun(MP_KernelRun &run, unsigned int width, unsigned int height, unsigned short *source,
+                      unsigned short *dest, MP_Params *params, int geometrySlot);
+
+// The main pass of the run: the full or the reduced task in row blocks of
+// about rowsPerTask rows per task (MP_RunMainRowBlocks) with progress after
+// every progressEvery-th block; the tasks get the run's record and vars.
+void MP_RunKernelMainPass(const MP_KernelRun &run, MP_TaskFunc full, MP_TaskFunc reduced, void *vars,
+                          int rowsPerTask, int progressEvery);
 #endif // __cplusplus
 
 #endif

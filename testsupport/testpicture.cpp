@@ -43,6 +43,18 @@ Image uniform(int width, int height, uint16_t value)
     return Image{width, height, std::vector<uint16_t>((size_t)width * height * 3, value)};
 }
 
+uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)(65535.0f * ((float)v * 1.5259022e-5f)); }
+
+Image stepEdge(int width, int height, int edge, uint16_t dark, uint16_t bright)
+{
+    Image img = uniform(width, height, dark);
+    for (int y = 0; y < height; ++y)
+        for (int x = std::max(0, edge); x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                img.at(x, y, c) = bright;
+    return img;
+}
+
 void stats(const Image &img, int c, int x0, int y0, int x1, int y1, double &mean, double &stddev)
 {
     double sum = 0, sum2 = 0;

@@ -15,6 +15,7 @@ struct Image {
     std::vector<uint16_t> data;
     uint16_t *pixels() { return data.data(); }
     uint16_t &at(int x, int y, int c) { return data[((size_t)y * width + x) * 3 + c]; }
+    uint16_t at(int x, int y, int c) const { return data[((size_t)y * width + x) * 3 + c]; }
 };
 
 // Smooth gradients plus texture plus Gaussian noise of the given sigma
@@ -24,6 +25,12 @@ Image natural(int width, int height, uint32_t seed, float noiseSigma = 1200.0f);
 Image flatNoisy(int width, int height, uint16_t level, float noiseSigma, uint32_t seed);
 // Every sample set to one value.
 Image uniform(int width, int height, uint16_t value);
+// Grey, `dark` left of column `edge` and `bright` from it on.
+Image stepEdge(int width, int height, int edge, uint16_t dark, uint16_t bright);
+
+// A sample through the engine's float conversion and back:
+// trunc(65535 (v x 1/65535)) in single precision (v - 1 for 512 values).
+uint16_t roundTrip(uint16_t v);
 
 // Mean and standard deviation of one channel (c = 0..2) over a rectangle.
 void stats(const Image &img, int c, int x0, int y0, int x1, int y1, double &mean, double &stddev);

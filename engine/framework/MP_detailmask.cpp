@@ -226,7 +226,9 @@ void MP_StretchDetailMask(TaskFuncParams tmpl)
     std::fill(std::begin(v.bandmin), std::end(v.bandmin), 65535);
     std::fill(std::begin(v.bandmax), std::end(v.bandmax), 0);
     // One array entry per band; a band not queued keeps the neutral entries.
-    MP_RunNumberedRowBands(MP_TaskPreDetMinMax_calcPixelMask, tmpl, 0, v.height, MP_DETAILMASK_BANDS);
+    MP_QueueNumberedRowBands(MP_TaskPreDetMinMax_calcPixelMask, tmpl, 0, v.height,
+                             std::min(MP_TaskCount(), MP_DETAILMASK_BANDS));
+    C_WaitTasks();
     v.lo = *std::min_element(std::begin(v.bandmin), std::end(v.bandmin));
     v.hi = *std::max_element(std::begin(v.bandmax), std::end(v.bandmax));
     tmpl.part = 0;

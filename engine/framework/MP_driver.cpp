@@ -8,12 +8,7 @@ extern "C" {
 
 int MP_TaskCount(void) { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
 
-} // extern "C"
-
-namespace {
-
-// Band i of n ends at y0 + trunc(i * (y1 - y0) / n), in single precision.
-void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
+static void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bool numbered)
 {
     const float span = (float)(y1 - y0);
     int start = y0;
@@ -23,27 +18,24 @@ void queueBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int n, bo
         if (end > start) {
             tmpl.starty = start;
             tmpl.endy = end;
-            if (numbered)
+            if (numbered) {
                 tmpl.part = i - 1;
+                tmpl.parts = n;
+            }
             C_AddTask(task, tmpl);
         }
         start = end;
     }
 }
 
-} // namespace
-
-extern "C" {
-
 void MP_QueueRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
 {
     queueBands(task, tmpl, y0, y1, MP_TaskCount(), false);
 }
 
-void MP_RunNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int maxBands)
+void MP_QueueNumberedRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1, int bands)
 {
-    queueBands(task, tmpl, y0, y1, std::min(MP_TaskCount(), std::max(1, maxBands)), true);
-    C_WaitTasks();
+    queueBands(task, tmpl, y0, y1, bands < 1 ? 1 : bands, true);
 }
 
 void MP_RunRowBands(MP_TaskFunc task, TaskFuncParams tmpl, int y0, int y1)
@@ -174,3 +166,30 @@ void MP_setKernelSuperquadricTable(int radius, MP_Params *params)
 }
 
 } // extern "C"
+
+int MP_BeginKernelRun(MP_KernelRun &run, unsigned int width, unsigned int height, unsigned short *source,
+                      unsigned short *dest, MP_Params *params, int geometrySlot)
+{
+    run.width = width;
+    run.height = height;
+    run.source = source;
+    run.dest = dest;
+    run.params = params;
+    run.geometrySlot = geometrySlot;
+    if (MP_calcPrepareGeometry(width, height, geometrySlot, params) != 0)
+        return -1;
+    run.tail = MP_MakePixelTail(params, geometrySlot - 1);
+    run.full = MP_UseFullPass(params, geometrySlot - 1) != 0;
+    return 0;
+}
+
+void MP_RunKernelMainPass(const MP_KernelRun &run, MP_TaskFunc full, MP_TaskFunc reduced, void *vars,
+                          int rowsPerTask, int progressEvery)
+{
+    TaskFuncParams tmpl{};
+    tmpl.startx = 0;
+    tmpl.endx = (int)run.width;
+    tmpl.params = run.params;
+    tmpl.vars = vars;
+    MP_RunMainRowBlocks(run.full ? full : reduced, tmpl, (int)run.height, rowsPerTask, progressEvery);
+}

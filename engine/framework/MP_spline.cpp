@@ -106,6 +106,11 @@ void MP_cubicSplineTable(int start, int end, float *table, float x1, float x2, f
         table[i] = limit01(s((float)i * kInv65535));
 }
 
+void MP_cubicSplineTableCurve(int start, int end, float *table, const float *c)
+{
+    MP_cubicSplineTable(start, end, table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
+}
+
 void MP_cubicSplineTableUShort(int start, int end, unsigned short *table, float x1, float x2, float x3,
                                float x4, float x5, float x6, float y1, float y2, float y3, float y4, float y5,
                                float y6)

@@ -34,7 +34,7 @@ protected:
 };
 
 // The engine's round trip of a sample through 0..1.
-unsigned short roundTrip(unsigned short v) { return (unsigned short)(int)(65535.0f * ((float)v * 1.5259022e-5f)); }
+using TestPicture::roundTrip;
 
 TEST_F(GaussSmoothTest, TinyRadiusReturnsTheSourceThroughTheRoundTrip)
 {

@@ -1,4 +1,5 @@
-// Masked luminance denoise: denoise through a detail mask of the source.
+// Masked luminance denoise: denoise through a detail mask of the source; the
+// run the masked sharpening shares.
 #include "MP_calc.h"
 #include "failing_alloc.h"
 #include "kernelparams.h"
@@ -15,6 +16,8 @@ namespace {
 using TestPicture::Image;
 
 constexpr const char *kKernel = "MP_calcPixelMaskDeNoiseLumHD";
+// Same slots and the same run with the sharpening filter.
+constexpr const char *kSharpenKernel = "MP_calcPixelMaskHDLumSharpen";
 
 class MaskNlmTest : public FailingAlloc::Test
 {
@@ -184,15 +187,26 @@ TEST_F(MaskNlmTest, ShowMaskOverlaysTheGreyMask)
     EXPECT_LT(columnsMean(shown, 79, 81), 10000);
 }
 
-TEST_F(MaskNlmTest, InPlaceRunEqualsSeparateBuffers)
+TEST_F(MaskNlmTest, InPlaceRunEqualsSeparateBuffersOnAnyThreadCount)
 {
-    Image src = edgePicture();
-    const MP_Params p = defaults(src);
-    const Image separate = run(src, p);
-    MP_Params q = p;
-    TestKernel::buildWindow(kKernel, q);
-    ASSERT_EQ(MP_UI_executeKernel(kKernel, src.width, src.height, src.pixels(), src.pixels(), 6, 6, &q, -1, 0, 1), 0);
-    EXPECT_EQ(src.data, separate.data);
+    for (const char *kernel : {kKernel, kSharpenKernel}) {
+        const Image src = edgePicture();
+        const MP_Params p = defaults(src);
+        MP_UI_SetIdealThreadCount(1);
+        Image separate = TestPicture::uniform(src.width, src.height, 0), in = src;
+        MP_Params q = p;
+        ASSERT_EQ(TestKernel::run(kernel, in, separate, q), 0);
+        for (int threads : {4, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            Image inPlace = src;
+            q = p;
+            TestKernel::buildWindow(kernel, q);
+            ASSERT_EQ(MP_UI_executeKernel(kernel, inPlace.width, inPlace.height, inPlace.pixels(), inPlace.pixels(),
+                                          6, 6, &q, -1, 0, 1),
+                      0);
+            EXPECT_EQ(inPlace.data, separate.data) << kernel << " on " << threads << " threads";
+        }
+    }
 }
 
 TEST_F(MaskNlmTest, MissingColourMapFallsBackToFixedWeights)
@@ -223,23 +237,24 @@ TEST_F(MaskNlmTest, FailedAllocationReturnsMinusOneAndLeavesTheDestination)
         size_t size;
         int nth;
     } cases[] = {{"float working image", px * 16, 1},
-                 {"denoised image", px * 6, 1},
+                 {"filtered image", px * 6, 1},
                  {"luminance picture", px * 2, 1},
                  {"mask", px * 2, 2}};
-    for (const Case &c : cases) {
-        Image dst = TestPicture::uniform(src.width, src.height, 4321);
-        Image in = src;
-        MP_Params p = defaults(src);
-        TestKernel::buildWindow(kKernel, p);
-        FailingAlloc::failNth(c.size, c.nth);
-        EXPECT_EQ(MP_UI_executeKernel(kKernel, in.width, in.height, in.pixels(), dst.pixels(), 6, 6, &p, -1, 0, 1),
-                  -1)
-            << c.what;
-        EXPECT_TRUE(FailingAlloc::fired()) << c.what;
-        FailingAlloc::disarm();
-        EXPECT_EQ(dst.data, TestPicture::uniform(src.width, src.height, 4321).data) << c.what;
-        EXPECT_EQ(in.data, src.data) << c.what;
-    }
+    for (const char *kernel : {kKernel, kSharpenKernel})
+        for (const Case &c : cases) {
+            Image dst = TestPicture::uniform(src.width, src.height, 4321);
+            Image in = src;
+            MP_Params p = defaults(src);
+            TestKernel::buildWindow(kernel, p);
+            FailingAlloc::failNth(c.size, c.nth);
+            EXPECT_EQ(MP_UI_executeKernel(kernel, in.width, in.height, in.pixels(), dst.pixels(), 6, 6, &p, -1, 0, 1),
+                      -1)
+                << kernel << ": " << c.what;
+            EXPECT_TRUE(FailingAlloc::fired()) << kernel << ": " << c.what;
+            FailingAlloc::disarm();
+            EXPECT_EQ(dst.data, TestPicture::uniform(src.width, src.height, 4321).data) << kernel << ": " << c.what;
+            EXPECT_EQ(in.data, src.data) << kernel << ": " << c.what;
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Non-local-means denoise: the luminance drivers (HD, UHD, HD iter), the
-// per-channel colour driver and their passes.
+// Non-local-means filters: the denoise drivers (luminance HD, UHD, HD iter
+// and per channel), the sharpening drivers that share their passes
+// (luminance HD, UHD and per channel) and the passes.
 #include "MP_calc.h"
 #include "kernelparams.h"
 #include "kernels/denoise/MP_nlm.h"
@@ -25,13 +26,18 @@ struct Slots {
 struct Kernel {
     const char *name;
     Slots slots;
+    bool sharpen; // pushes the pixel away from the mean instead of towards it
+    bool colour;  // weighs each channel on its own
 };
 
-const Kernel kHD{"MP_calcPixelDeNoiseLumHD", {2, 3, 4}};
-const Kernel kUHD{"MP_calcPixelDeNoiseLumUHD", {2, 3, 4}};
-const Kernel kIter{"MP_calcPixelDeNoiseLumIterHD", {3, 4, 5}};
-const Kernel kColour{"MP_calcPixelDeNoiseHD", {2, 3, 4}};
-const Kernel kAll[] = {kHD, kUHD, kIter, kColour};
+const Kernel kHD{"MP_calcPixelDeNoiseLumHD", {2, 3, 4}, false, false};
+const Kernel kUHD{"MP_calcPixelDeNoiseLumUHD", {2, 3, 4}, false, false};
+const Kernel kIter{"MP_calcPixelDeNoiseLumIterHD", {3, 4, 5}, false, false};
+const Kernel kColour{"MP_calcPixelDeNoiseHD", {2, 3, 4}, false, true};
+const Kernel kSharpHD{"MP_calcPixelHDLumSharpen", {2, 3, 4}, true, false};
+const Kernel kSharpUHD{"MP_calcPixelUHDLumSharpen", {2, 3, 4}, true, false};
+const Kernel kSharpColour{"MP_calcPixelHDSharpen", {2, 3, 4}, true, true};
+const Kernel kAll[] = {kHD, kUHD, kIter, kColour, kSharpHD, kSharpUHD, kSharpColour};
 
 // Slider defaults of the operator catalogue.
 constexpr float kDefaultStrength = 0.3f;
@@ -69,7 +75,7 @@ Image runKernel(const Kernel &k, Image src, const MP_Params &p)
 
 unsigned short px(const Image &img, int x, int y, int c) { return img.data[((size_t)y * img.width + x) * 3 + c]; }
 
-unsigned short roundTrip(unsigned short v) { return (unsigned short)(int)(65535.0f * ((float)v * 1.5259022e-5f)); }
+using TestPicture::roundTrip;
 
 // A geometry set far outside the image: every pixel keeps opacity 1, but a
 // set is active, so the driver takes its full main pass.
@@ -80,7 +86,7 @@ void addOutsideGeometry(MP_Params &p, int slot)
         p.p[slot][i] = set[i];
 }
 
-class NlmDenoiseTest : public ::testing::Test
+class NlmFilterTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -95,16 +101,18 @@ protected:
 // The arithmetic, written out plainly per pixel, without tiles or vectors.
 // ---------------------------------------------------------------------------
 
+// The denoise and the sharpening differ in the order of operations of h and
+// of the clipped patch's index, and in what they do with the mean.
 struct Reference {
     const Image &src;
     const MP_Params &prm;
     int K, L;
-    bool perChannel;
+    bool perChannel, sharpen;
     std::vector<float> plane[4];
     std::vector<float> weight;
 
-    Reference(const Image &s, const MP_Params &p, int k, int l, float c, bool channels)
-        : src(s), prm(p), K(k), L(l), perChannel(channels), weight(65536)
+    Reference(const Image &s, const MP_Params &p, int k, int l, const Kernel &kernel)
+        : src(s), prm(p), K(k), L(l), perChannel(kernel.colour), sharpen(kernel.sharpen), weight(65536)
     {
         const float u = 1.5259022e-5f;
         const size_t n = (size_t)s.width * s.height;
@@ -115,8 +123,9 @@ struct Reference {
                 plane[ch][i] = (float)s.data[3 * i + ch] * u;
             plane[3][i] = p.lumr * plane[0][i] + p.lumg * plane[1][i] + p.lumb * plane[2][i];
         }
-        const float st = p.p[0][0], f = p.previewscalingfactor;
-        const float h = 0.000001f + c * (st * st) * f * (1.0f - powf(1.0f - f, 0.5f));
+        const float st = p.p[0][0], f = p.previewscalingfactor, c = perChannel ? 0.27f : 0.09f;
+        const float h = sharpen ? (1.0f - powf(1.0f - f, 0.5f)) * (st * st * f * c) + 0.000001f
+                                : 0.000001f + c * (st * st) * f * (1.0f - powf(1.0f - f, 0.5f));
         for (int i = 0; i < 65536; ++i) {
             const float fi = (float)i;
             weight[i] = expf(-(fi * u * fi * u) * (1.0f / (h * h)));
@@ -125,8 +134,9 @@ struct Reference {
 
     static float w(int dy, int dx) { return expf(-(float)(dx * dx + dy * dy)); }
 
-    // Weighted averages of the window of (x, y), distances measured on `dist`.
-    void average(int x, int y, const std::vector<float> &dist, const std::vector<float> *values[3], float out[3]) const
+    // Weighted sums of the window of (x, y) and their weight sum, distances
+    // measured on `dist`.
+    float sums(int x, int y, const std::vector<float> &dist, const std::vector<float> *values[3], float out[3]) const
     {
         const int W = src.width, H = src.height;
         const bool interior = x - L - K >= 0 && x + L + K < W && y - L - K >= 0 && y + L + K < H;
@@ -149,7 +159,7 @@ struct Reference {
                         sumw = sumw + w(dy, dx);
                     }
                 }
-                const int idx = interior ? (int)D : (int)(D * 65535.0f / sumw);
+                const int idx = interior ? (int)D : sharpen ? (int)(65535.0f / sumw * D) : (int)(D * 65535.0f / sumw);
                 const float wt = weight[idx];
                 sW += wt;
                 for (int c = 0; c < 3; ++c)
@@ -157,7 +167,19 @@ struct Reference {
             }
         }
         for (int c = 0; c < 3; ++c)
-            out[c] = s[c] / sW;
+            out[c] = s[c];
+        return sW;
+    }
+
+    // One channel of the effect: o the pixel, m the blend curve.
+    float effect(float o, float sum, float sW, float m) const
+    {
+        if (!sharpen)
+            return o * (1.0f - m) + (sum / sW) * m;
+        if (perChannel)
+            return o * (1.0f - m) + (2.0f * o - sum / sW) * m;
+        const float S = 2.0f * o - (1.0f / sW) * sum;
+        return o * (1.0f - m) + (S + (S - o) * 0.2f) * m;
     }
 
     Image run() const
@@ -166,23 +188,23 @@ struct Reference {
         const std::vector<float> *rgb[3] = {&plane[0], &plane[1], &plane[2]};
         for (int y = 0; y < src.height; ++y)
             for (int x = 0; x < src.width; ++x) {
-                float avg[3];
+                float sum[3], sW[3];
                 if (perChannel) {
                     for (int c = 0; c < 3; ++c) {
                         const std::vector<float> *same[3] = {&plane[c], &plane[c], &plane[c]};
                         float a[3];
-                        average(x, y, plane[c], same, a);
-                        avg[c] = a[0];
+                        sW[c] = sums(x, y, plane[c], same, a);
+                        sum[c] = a[0];
                     }
                 } else {
-                    average(x, y, plane[3], rgb, avg);
+                    sW[0] = sW[1] = sW[2] = sums(x, y, plane[3], rgb, sum);
                 }
                 const size_t p = (size_t)y * src.width + x;
                 const float c0[3] = {plane[0][p], plane[1][p], plane[2][p]};
                 const float lum = prm.lumr * c0[0] + prm.lumg * c0[1] + prm.lumb * c0[2];
                 const float m = MP_temp2_table[(int)(65535.0f * lum) & 0xFFFF];
                 for (int c = 0; c < 3; ++c) {
-                    const float v = c0[c] * (1.0f - m) + avg[c] * m;
+                    const float v = effect(c0[c], sum[c], sW[c], m);
                     out.at(x, y, c) = (unsigned short)std::clamp((int)(65535.0f * v), 0, 65535);
                 }
             }
@@ -206,9 +228,10 @@ struct ExactCase {
     float quality; // q = 0 -> K 1, L 1; 0.223 -> K 2, L 3; 1 -> K 2, L 10 (UHD L 20)
     int threads;
     int K, L;
+    float previewScale = 1.0f; // below 1 the denoise and the sharpening form h in their own orders
 };
 
-class NlmExactTest : public NlmDenoiseTest, public ::testing::WithParamInterface<ExactCase>
+class NlmExactTest : public NlmFilterTest, public ::testing::WithParamInterface<ExactCase>
 {
 };
 
@@ -218,11 +241,11 @@ TEST_P(NlmExactTest, MatchesThePlainPerPixelArithmetic)
     MP_UI_SetIdealThreadCount(tc.threads);
     const Image src = TestPicture::natural(tc.width, tc.height, 77, 2500.0f);
     MP_Params p = makeRecord(tc.kernel, src, 0.8f, tc.quality);
+    p.previewscalingfactor = tc.previewScale;
     setRisingCurve(p, tc.kernel.slots.spline);
-    const bool colour = std::string(tc.kernel.name) == kColour.name;
     const Image got = runKernel(tc.kernel, src, p);
     // The mask table of this run stays in place after the driver returns.
-    const Image want = Reference(src, p, tc.K, tc.L, colour ? 0.27f : 0.09f, colour).run();
+    const Image want = Reference(src, p, tc.K, tc.L, tc.kernel).run();
     int mismatches = 0;
     for (size_t i = 0; i < got.data.size() && mismatches < 5; ++i)
         if (got.data[i] != want.data[i]) {
@@ -239,7 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ExactCase{kHD, 1, 1, kDefaultQualityHD, 2, 2, 3},
                       ExactCase{kUHD, 70, 60, 0.0f, 3, 2, 11}, ExactCase{kIter, 80, 50, 1.0f, 2, 1, 10},
                       ExactCase{kColour, 83, 41, kDefaultQualityHD, 3, 2, 3},
-                      ExactCase{kColour, 83, 41, 0.0f, 1, 1, 1}, ExactCase{kColour, 5, 30, 1.0f, 2, 2, 10}));
+                      ExactCase{kColour, 83, 41, 0.0f, 1, 1, 1}, ExactCase{kColour, 5, 30, 1.0f, 2, 2, 10},
+                      ExactCase{kSharpHD, 97, 71, 0.0f, 3, 1, 1}, ExactCase{kSharpHD, 97, 71, kDefaultQualityHD, 4, 2, 3},
+                      ExactCase{kSharpHD, 9, 6, 1.0f, 4, 2, 10}, ExactCase{kSharpHD, 1, 1, kDefaultQualityHD, 2, 2, 3},
+                      ExactCase{kSharpUHD, 70, 60, kDefaultQualityUHD, 3, 2, 15},
+                      ExactCase{kSharpColour, 83, 41, kDefaultQualityHD, 3, 2, 3},
+                      ExactCase{kSharpColour, 5, 30, 1.0f, 2, 2, 10},
+                      ExactCase{kHD, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f},
+                      ExactCase{kSharpHD, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f},
+                      ExactCase{kSharpColour, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f}));
 
 // ---------------------------------------------------------------------------
 // Behaviour on pictures
@@ -256,7 +287,7 @@ void expectDenoised(const Image &src, const Image &out, int c, double maxRatio, 
     EXPECT_LT(std::fabs(m1 - m0), 0.01 * m0) << what << " channel " << c;
 }
 
-TEST_F(NlmDenoiseTest, DefaultStrengthHalvesNoiseAndKeepsTheMean)
+TEST_F(NlmFilterTest, DefaultStrengthHalvesNoiseAndKeepsTheMean)
 {
     const Image src = TestPicture::flatNoisy(160, 120, 30000, 1500.0f, 5);
     const Image out = runKernel(kHD, src, makeRecord(kHD, src, kDefaultStrength, kDefaultQualityHD));
@@ -264,7 +295,7 @@ TEST_F(NlmDenoiseTest, DefaultStrengthHalvesNoiseAndKeepsTheMean)
         expectDenoised(src, out, c, 0.5, kHD.name);
 }
 
-TEST_F(NlmDenoiseTest, UhdAndIterDenoiseToo)
+TEST_F(NlmFilterTest, UhdAndIterDenoiseToo)
 {
     const Image src = TestPicture::flatNoisy(120, 90, 20000, 1500.0f, 6);
     for (const Kernel &k : {kUHD, kIter}) {
@@ -273,7 +304,7 @@ TEST_F(NlmDenoiseTest, UhdAndIterDenoiseToo)
     }
 }
 
-TEST_F(NlmDenoiseTest, ColourFilterLowersTheNoiseOfEveryChannel)
+TEST_F(NlmFilterTest, ColourFilterLowersTheNoiseOfEveryChannel)
 {
     // Different levels and noise per channel.
     Image src = TestPicture::uniform(120, 90, 0);
@@ -290,7 +321,7 @@ TEST_F(NlmDenoiseTest, ColourFilterLowersTheNoiseOfEveryChannel)
         expectDenoised(src, out, c, 0.7, kColour.name);
 }
 
-TEST_F(NlmDenoiseTest, ColourFilterWeighsEachChannelOnItsOwn)
+TEST_F(NlmFilterTest, ColourFilterWeighsEachChannelOnItsOwn)
 {
     // Red is noisy, green a hard checkerboard: a green patch matches only the
     // patches of the same phase, which have the same centre value, so green
@@ -308,7 +339,7 @@ TEST_F(NlmDenoiseTest, ColourFilterWeighsEachChannelOnItsOwn)
             ASSERT_NEAR(px(out, x, y, 1), roundTrip(px(src, x, y, 1)), 1) << x << "," << y;
 }
 
-TEST_F(NlmDenoiseTest, StrengthZeroReturnsTheInputThroughTheFloatRoundTrip)
+TEST_F(NlmFilterTest, StrengthZeroReturnsTheInputThroughTheFloatRoundTrip)
 {
     // Strong noise, so that no two patches agree to within the weight
     // table's first step (which would still count as a match).
@@ -320,7 +351,7 @@ TEST_F(NlmDenoiseTest, StrengthZeroReturnsTheInputThroughTheFloatRoundTrip)
     }
 }
 
-TEST_F(NlmDenoiseTest, ZeroCurveLeavesThePictureUnchanged)
+TEST_F(NlmFilterTest, ZeroCurveLeavesThePictureUnchanged)
 {
     const Image src = TestPicture::natural(80, 60, 4, 1500.0f);
     for (const Kernel &k : kAll) {
@@ -332,7 +363,7 @@ TEST_F(NlmDenoiseTest, ZeroCurveLeavesThePictureUnchanged)
     }
 }
 
-TEST_F(NlmDenoiseTest, SmallerPreviewScaleFiltersLess)
+TEST_F(NlmFilterTest, SmallerPreviewScaleFiltersLess)
 {
     const Image src = TestPicture::flatNoisy(100, 80, 30000, 4000.0f, 8);
     MP_Params p = makeRecord(kHD, src, kDefaultStrength, kDefaultQualityHD);
@@ -343,7 +374,7 @@ TEST_F(NlmDenoiseTest, SmallerPreviewScaleFiltersLess)
     EXPECT_GT(preview, full * 1.2);
 }
 
-TEST_F(NlmDenoiseTest, InPlaceRunEqualsSeparateBuffers)
+TEST_F(NlmFilterTest, InPlaceRunEqualsSeparateBuffers)
 {
     const Image src = TestPicture::natural(101, 67, 9, 1800.0f);
     for (const Kernel &k : kAll) {
@@ -355,7 +386,7 @@ TEST_F(NlmDenoiseTest, InPlaceRunEqualsSeparateBuffers)
     }
 }
 
-TEST_F(NlmDenoiseTest, FullPassWithoutBlendOrGeometryEqualsReducedPass)
+TEST_F(NlmFilterTest, FullPassWithoutBlendOrGeometryEqualsReducedPass)
 {
     const Image src = TestPicture::natural(96, 72, 10, 1800.0f);
     for (const Kernel &k : kAll) {
@@ -368,7 +399,7 @@ TEST_F(NlmDenoiseTest, FullPassWithoutBlendOrGeometryEqualsReducedPass)
     }
 }
 
-TEST_F(NlmDenoiseTest, FullPassMixesByLayerOpacityAndKeepsMaskedOutPixels)
+TEST_F(NlmFilterTest, FullPassMixesByLayerOpacityAndKeepsMaskedOutPixels)
 {
     const Image src = TestPicture::natural(96, 72, 12, 1800.0f);
     for (const Kernel &k : kAll) {
@@ -377,6 +408,10 @@ TEST_F(NlmDenoiseTest, FullPassMixesByLayerOpacityAndKeepsMaskedOutPixels)
         p.p[k.slots.layer][1] = 50.0f;
         const Image half = runKernel(k, src, p);
         for (size_t i = 0; i < src.data.size(); ++i) {
+            // The opacity mixes the unlimited effect: only effects inside
+            // the range are known from the reduced run.
+            if (effect.data[i] == 0 || effect.data[i] == 65535)
+                continue;
             const double want = 0.5 * ((double)roundTrip(src.data[i]) + effect.data[i]);
             ASSERT_NEAR(half.data[i], want, 1.5) << k.name << " sample " << i;
         }
@@ -394,7 +429,7 @@ TEST_F(NlmDenoiseTest, FullPassMixesByLayerOpacityAndKeepsMaskedOutPixels)
     }
 }
 
-TEST_F(NlmDenoiseTest, OutOfRangeSliderValuesAreLimitedToTheirRange)
+TEST_F(NlmFilterTest, OutOfRangeSliderValuesAreLimitedToTheirRange)
 {
     // A hand-edited preset may hold any number; quality indexes 10-entry tables.
     const Image src = TestPicture::natural(70, 50, 13, 1500.0f);
@@ -411,15 +446,17 @@ TEST_F(NlmDenoiseTest, OutOfRangeSliderValuesAreLimitedToTheirRange)
         }
 }
 
-TEST_F(NlmDenoiseTest, ResultDoesNotDependOnTheThreadCount)
+TEST_F(NlmFilterTest, ResultDoesNotDependOnTheThreadCount)
 {
     const Image src = TestPicture::natural(150, 40, 14, 1800.0f);
     for (const Kernel &k : kAll) {
         const MP_Params p = makeRecord(k, src, 0.6f, 0.7f);
         MP_UI_SetIdealThreadCount(1);
         const Image one = runKernel(k, src, p);
-        MP_UI_SetIdealThreadCount(7);
-        EXPECT_EQ(runKernel(k, src, p).data, one.data) << k.name;
+        for (int threads : {7, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            EXPECT_EQ(runKernel(k, src, p).data, one.data) << k.name << " on " << threads << " threads";
+        }
     }
 }
 
@@ -427,7 +464,7 @@ TEST_F(NlmDenoiseTest, ResultDoesNotDependOnTheThreadCount)
 // Passes
 // ---------------------------------------------------------------------------
 
-TEST_F(NlmDenoiseTest, TablePassFillsWeightAndCurveOfItsRangeOnly)
+TEST_F(NlmFilterTest, TablePassFillsWeightAndCurveOfItsRangeOnly)
 {
     MP_Params p{};
     setRisingCurve(p, 3);
@@ -453,7 +490,7 @@ TEST_F(NlmDenoiseTest, TablePassFillsWeightAndCurveOfItsRangeOnly)
     EXPECT_EQ(MP_temp_table[0], 1.0f);
 }
 
-TEST_F(NlmDenoiseTest, ScratchPassWritesColumnPlanesOfNormalisedColourAndLuminance)
+TEST_F(NlmFilterTest, ScratchPassWritesColumnPlanesOfNormalisedColourAndLuminance)
 {
     // 3 x 2 picture: planes of 6 floats, pixel (x, y) at x * 2 + y.
     Image src = TestPicture::uniform(3, 2, 0);

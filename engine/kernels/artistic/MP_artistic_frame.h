@@ -1,35 +1,14 @@
-// The frame every artistic driver runs in: geometry and layer slot, the
-// choice of the full or reduced main pass, the banded main pass with its
-// progress cadence, the per-pixel store of both variants and the step
-// timings of multi-stage drivers.
+// The frame every artistic driver runs in: the engine's kernel run (geometry
+// and layer slot, full or reduced main pass in bands), the per-pixel store of
+// both variants and the step timings of multi-stage drivers.
 #ifndef TAVINOR_MP_ARTISTIC_FRAME_H
 #define TAVINOR_MP_ARTISTIC_FRAME_H
 
 #include "MP_calc.h"
 
-// One driver run. The layer slot is the slot before the geometry slot.
-struct MP_ArtisticRun {
-    unsigned int width = 0, height = 0;
-    unsigned short *source = nullptr;
-    unsigned short *dest = nullptr;
-    MP_Params *params = nullptr;
-    int geometrySlot = 0;
-    MP_PixelTail tail{};
-    bool full = false; // layer mode > 0, opacity < 100 % or a geometry set
-};
-
-// Prepares the geometry of the slot, reads the layer slot before it and
-// decides the variant of the main pass. 0, or -1 when the geometry tables
-// cannot be had (nothing written).
-int MP_ArtisticBegin(MP_ArtisticRun &run, unsigned int width, unsigned int height, unsigned short *source,
-                     unsigned short *dest, MP_Params *params, int geometrySlot);
-
-// The banded main pass: the full or reduced task over bands of about
-// task count x divisor rows, waiting after every band and reporting progress
-// after every band whose number is a multiple of cadence (0: never). The
-// tasks get the run's record and vars.
-void MP_ArtisticRunBanded(const MP_ArtisticRun &run, MP_TaskFunc full, MP_TaskFunc reduced, void *vars,
-                          int divisor, int cadence);
+// One driver run (MP_KernelRun): MP_BeginKernelRun prepares it and
+// MP_RunKernelMainPass runs its banded main pass.
+using MP_ArtisticRun = MP_KernelRun;
 
 // One pixel of a main pass whose effect colour (0..1) comes from effect():
 // the full variant blends it with the source pixel by layer and geometry

@@ -96,7 +96,7 @@ int MP_calcPixelMandelbrot(unsigned int width, unsigned int height, unsigned sho
         mx = 0.001f;
 
     MandelbrotVars &v = TaskParamsV;
-    if (MP_ArtisticBegin(v.run, width, height, source, dest, params, 6) != 0)
+    if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 6) != 0)
         return -1;
     v.limit = limit;
     v.offset = offset;
@@ -106,7 +106,7 @@ int MP_calcPixelMandelbrot(unsigned int width, unsigned int height, unsigned sho
     v.spanY = (cy + 1.3f / zoom) - v.top;
     v.halfRowStep = 0.5f * ((2.6f / zoom) / (float)height);
     v.colour = MP_RGBf{colour.r / mx, colour.g / mx, colour.b / mx};
-    MP_ArtisticRunBanded(v.run, MP_Task_calcPixelMandelbrot, MP_Task_calcPixelMandelbrotReduced, &v, 64, 1);
+    MP_RunKernelMainPass(v.run, MP_Task_calcPixelMandelbrot, MP_Task_calcPixelMandelbrotReduced, &v, 64, 1);
     return 0;
 }
 

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
-
 int MP_BilateralRadius(float size, const MP_Params *params)
 {
     const float v = size * params->previewscalingfactor * params->unit_kernel_multiplier;
@@ -27,46 +25,19 @@ void MP_BilateralSetGridWindow(MP_BilateralVars &v, float size, MP_Params *param
     v.radius = MP_BilateralGridRadius(r0, v.step);
 }
 
-void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
-{
-    const float *c = params->p[slot];
-    MP_cubicSplineTable(a, b, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-                        c[11]);
-}
-
-namespace {
-
 // Spatial table rows for the row offsets starty - r .. endy - r - 1.
-void spatialPass(TaskFuncParams p)
+void MP_BilateralSpatialPass(TaskFuncParams p)
 {
     const MP_BilateralVars &v = MP_BilateralVarsOf(p);
-    const int r = v.radius;
-    const float f = v.spatialFactor;
-    for (int K = p.starty - r; K < p.endy - r; ++K) {
-        float *row = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
-        for (int P = -r; P <= r; ++P) {
-            const int i = (int)((float)(P * P + K * K) * f);
-            row[P] = MP_exp_table[std::min(65535, i)];
-        }
-    }
+    MP_FillLocalexpRows(p.starty - v.radius, p.endy - v.radius - 1, v.radius, v.spatialFactor);
 }
 
-// 16-bit luminance of the processed image, 14-bit fixed-point weights.
-void luminancePass(TaskFuncParams p)
+// 16-bit luminance of the processed image.
+void MP_BilateralLuminancePass(TaskFuncParams p)
 {
     const MP_BilateralVars &v = MP_BilateralVarsOf(p);
-    auto weight = [](float w) { return (uint32_t)std::clamp((int)(w * 16384.0f), 0, 16384); };
-    const uint32_t wr = weight(v.lum[0]), wg = weight(v.lum[1]), wb = weight(v.lum[2]);
-    uint16_t *lum = const_cast<uint16_t *>(v.luminance);
-    const size_t n0 = (size_t)p.starty * v.width, n1 = (size_t)p.endy * v.width;
-    const uint16_t *px = v.image;
-    for (size_t i = n0; i < n1; ++i) {
-        const uint32_t l = (px[3 * i] * wr + px[3 * i + 1] * wg + px[3 * i + 2] * wb) >> 14;
-        lum[i] = (uint16_t)std::min<uint32_t>(l, 65535u);
-    }
+    MP_LuminanceRows(v.image, const_cast<uint16_t *>(v.luminance), v.width, p.starty, p.endy, v.params);
 }
-
-} // namespace
 
 int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned int width, unsigned int height,
                     unsigned short *source, unsigned short *dest, MP_Params *params)
@@ -105,7 +76,8 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     v.height = (int)height;
     v.radius = std::clamp(v.radius, 1, MP_MAX_BL_KERNELSIZE);
     v.step = std::max(1, v.step);
-    v.spatialFactor = 65535.0f / (float)(v.radius * 2 * v.radius);
+    v.spatialFactor = plan.spatialInverseSquare ? 1.0f / (float)(v.radius * v.radius)
+                                                : 65535.0f / (float)(v.radius * 2 * v.radius);
     v.lum[0] = params->lumr, v.lum[1] = params->lumg, v.lum[2] = params->lumb;
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.params = params;
@@ -135,10 +107,10 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     tmpl.vars = &v;
 
     if (plan.spatial)
-        MP_RunTableRanges(spatialPass, tmpl, 2 * v.radius + 1);
+        MP_RunTableRanges(plan.spatialPass, tmpl, 2 * v.radius + 1);
     if (plan.tablePass)
         MP_RunTableRanges(plan.tablePass, tmpl, 65536);
-    MP_RunRowBands(luminancePass, tmpl, 0, (int)height);
+    MP_RunRowBands(plan.luminancePass, tmpl, 0, (int)height);
 
     const MP_TaskFunc main = MP_UseFullPass(params, plan.layerSlot) ? plan.fullPass : plan.reducedPass;
     MP_RunMainRowBlocks(main, tmpl, (int)height, 64, plan.progressEvery);

@@ -9,13 +9,15 @@
 //
 // What a member file supplies: its radius and step rule, its table pass, and
 // a small "filter" type with the neighbour accumulator and the per-pixel
-// formulas. Everything else (buffers, geometry, pass cutting, the window
+// formulas. The edge enhancers of the sharpening family use the same
+// skeleton. Everything else (buffers, geometry, pass cutting, the window
 // walk with its border zones, the full and reduced main passes, the copy to
 // the destination) lives here.
 #ifndef TAVINOR_MP_BILATERAL_H
 #define TAVINOR_MP_BILATERAL_H
 
 #include "MP_calc.h"
+#include "MP_imagepasses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +27,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-// Largest window radius: the spatial table holds offsets -500..500.
-#define MP_MAX_BL_KERNELSIZE 500
-#define MP_LOCALEXP_SIDE 1001
-
-// Spatial weights: entry (K + 500) * 1001 + (P + 500) for row offset K and
-// column offset P. Refilled for |K|, |P| <= r by every run that reads it.
-extern float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
 
 // Centre index of the mirrored difference tables (MP_temp_table,
 // MP_temp4_table): a difference d = q - c is read at 0x10000 + d.
@@ -102,7 +96,10 @@ inline void MP_BilateralMirror(float *table, int k, float value)
 }
 
 // The mask curve of a spline slot (six x/y pairs) into MP_temp2_table[a, b).
-void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot);
+inline void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slot)
+{
+    MP_cubicSplineTableCurve(a, b, MP_temp2_table, params->p[slot]);
+}
 
 // ---------------------------------------------------------------------------
 // Neighbourhood walk
@@ -135,7 +132,7 @@ inline void MP_BilateralWalk(const MP_BilateralVars &v, int x, int y, Acc &acc)
     const int k0 = MP_bilateral_detail::firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
     for (int K = k0; K <= k1; K += s) {
         const int M = v.halfWidth[MP_LX_CENTER + K];
-        const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        const float *sp = MP_LocalexpRow(K);
         const size_t row = (size_t)(y + K) * (size_t)w;
         const uint16_t *lumRow = v.luminance + row;
         const uint16_t *pixRow = v.image + row * 3;
@@ -199,6 +196,10 @@ template <bool Edge> struct MP_BilateralRangeAcc {
 //   static bool empty(const Acc &);          // no neighbour weighed
 //   static MP_RGBf effect(const V &, const Acc &, const uint16_t *pix, MP_RGBf c0, int c);
 //   static void reduced(const V &, const Acc &, const uint16_t *pix, int c, uint16_t *out);
+// and, optionally, its own way of filling the accumulator of pixel (x, y)
+// in place of one MP_BilateralWalk (several sweeps, or none for a pixel it
+// leaves alone):
+//   template <bool Clamp> static void gather(const V &, int x, int y, Acc &);
 // A pixel whose accumulator stays empty keeps its own colour.
 
 // The pass variables a task was queued with.
@@ -209,6 +210,15 @@ inline const MP_BilateralVars &MP_BilateralVarsOf(const TaskFuncParams &p)
 
 namespace MP_bilateral_detail {
 inline int columnEnd(const TaskFuncParams &p, int width) { return p.endx > p.startx ? std::min(p.endx, width) : width; }
+
+// The accumulator of pixel (x, y): the filter's own gather, or one walk.
+template <class F, bool Clamp> inline void gather(const MP_BilateralVars &v, int x, int y, typename F::Acc &acc)
+{
+    if constexpr (requires { F::template gather<Clamp>(v, x, y, acc); })
+        F::template gather<Clamp>(v, x, y, acc);
+    else
+        MP_BilateralWalk<Clamp>(v, x, y, acc);
+}
 
 // Whether a filter's accumulator is the range accumulator, which the lane
 // walk below can fill for several pixels at once.
@@ -254,7 +264,7 @@ inline void rangeLanes(const MP_BilateralVars &v, int x, int y, const int *centr
     __m128 A[6] = {W0, W0, W0, W0, W0, W0};
     for (int K = k0; K <= k1; K += s) {
         const int M = v.halfWidth[MP_LX_CENTER + K];
-        const float *sp = localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
+        const float *sp = MP_LocalexpRow(K);
         const size_t row = (size_t)(y + K) * (size_t)w + (size_t)x;
         const uint16_t *lumRow = v.luminance + row;
         const uint16_t *pixRow = v.image + row * 3;
@@ -345,7 +355,7 @@ template <class F> void MP_BilateralFullPass(TaskFuncParams p)
                 return F::empty(*ready) ? c0 : F::effect(v, *ready, pix, c0, ready->c);
             const int c = F::centre(v, pix, (int)i);
             typename F::Acc acc(c);
-            MP_BilateralWalk<true>(v, x, y, acc);
+            gather<F, true>(v, x, y, acc);
             return F::empty(acc) ? c0 : F::effect(v, acc, pix, c0, c);
         });
     };
@@ -396,7 +406,7 @@ template <class F, bool Clamp> inline void reducedSpan(const MP_BilateralVars &v
         const size_t i = (size_t)y * v.width + x;
         const int c = F::centre(v, v.image + 3 * i, (int)i);
         typename F::Acc acc(c);
-        MP_BilateralWalk<Clamp>(v, x, y, acc);
+        gather<F, Clamp>(v, x, y, acc);
         reducedPixel<F>(v, i, c, acc);
     }
 }
@@ -436,6 +446,13 @@ struct MP_BilateralCentreFromPixel {
 // Driver skeleton
 // ---------------------------------------------------------------------------
 
+// The skeleton's own pre-passes: the rows starty - r .. endy - r - 1 of the
+// spatial table localexp (columns -r..r), and the 16-bit luminance of the
+// rows [starty, endy) of `image` into `luminance`, (R x wr + G x wg + B x wb)
+// >> 14 with wr = trunc(16384 lumr) and so on.
+void MP_BilateralSpatialPass(TaskFuncParams p);
+void MP_BilateralLuminancePass(TaskFuncParams p);
+
 struct MP_BilateralPlan {
     MP_BilateralPlan(MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
         : tablePass(table), fullPass(full), reducedPass(reduced)
@@ -444,9 +461,12 @@ struct MP_BilateralPlan {
     MP_TaskFunc tablePass;         // fills the member's tables over [starty, endy) of 0..65535
     MP_TaskFunc fullPass;
     MP_TaskFunc reducedPass;
+    MP_TaskFunc spatialPass = MP_BilateralSpatialPass;     // a member may run them under its own names
+    MP_TaskFunc luminancePass = MP_BilateralLuminancePass;
     int layerSlot = 3;
     int geometrySlot = 4;
     bool spatial = true;           // fill localexp for the radius
+    bool spatialInverseSquare = false; // spatial index (P^2 + K^2) / r^2 instead of 65535 (P^2 + K^2) / (2 r^2)
     bool luminanceOfDest = false;  // the destination is the processed image (detail recovery)
     bool inPlace = false;          // luminance in the scratch buffer, result straight into the destination
     int progressEvery = 1;         // progress after every n-th block of the main pass

@@ -30,30 +30,31 @@ inline int lumFloat(const MP_Params *p, MP_RGBf c)
     return (int)(65535.0f * (p->lumr * c.r + p->lumg * c.g + p->lumb * c.b));
 }
 
-// The three rows and three columns (sample offsets) of a pixel's window.
-// Rows repeat the edge row; columns repeat the edge column, or wrap around
-// in panorama mode.
+// The three rows and three columns (sample offsets) of a pixel's window in
+// an image of `channels` samples per pixel (3 for a working image, 1 for a
+// luminance plane). Rows repeat the edge row; columns repeat the edge
+// column, or wrap around in panorama mode.
 struct Window {
     const unsigned short *rows[3];
     size_t cols[3];
     const unsigned short *at(int dy, int dx) const { return rows[dy] + cols[dx]; }
 };
 
-inline void windowRows(Window &w, const unsigned short *image, int width, int height, int y)
+inline void windowRows(Window &w, const unsigned short *image, int width, int height, int y, int channels = 3)
 {
-    const size_t pitch = (size_t)width * 3;
+    const size_t pitch = (size_t)width * (size_t)channels;
     w.rows[0] = image + (size_t)(y > 0 ? y - 1 : 0) * pitch;
     w.rows[1] = image + (size_t)y * pitch;
     w.rows[2] = image + (size_t)(y + 1 < height ? y + 1 : height - 1) * pitch;
 }
 
-inline void windowColumns(Window &w, int width, int x, bool wrap)
+inline void windowColumns(Window &w, int width, int x, bool wrap, int channels = 3)
 {
     const int left = x > 0 ? x - 1 : (wrap ? width - 1 : 0);
     const int right = x + 1 < width ? x + 1 : (wrap ? 0 : width - 1);
-    w.cols[0] = (size_t)left * 3;
-    w.cols[1] = (size_t)x * 3;
-    w.cols[2] = (size_t)right * 3;
+    w.cols[0] = (size_t)left * (size_t)channels;
+    w.cols[1] = (size_t)x * (size_t)channels;
+    w.cols[2] = (size_t)right * (size_t)channels;
 }
 
 // Sum of the nine samples of channel c.
@@ -105,8 +106,7 @@ inline unsigned short median9(const Window &w, int c)
 // parameter slot (x and y alternating), limited to 0..1.
 inline void fillCurveTable(float *table, int start, int end, const float *s)
 {
-    MP_cubicSplineTable(start, end, table, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
-                        s[11]);
+    MP_cubicSplineTableCurve(start, end, table, s);
 }
 
 // Copies a finished result into the destination.

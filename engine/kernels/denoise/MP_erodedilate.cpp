@@ -87,7 +87,7 @@ template <bool Dilate> void step(const TaskFuncParams &p)
 void layer(const TaskFuncParams &p)
 {
     const MorphVars &v = vars(p);
-    MP_MorphBlendRows(v.tail, v.source, v.result, v.dest, v.width, p.starty, p.endy);
+    MP_BlendEffectRows(v.tail, v.source, v.result, v.dest, v.width, p.starty, p.endy);
 }
 
 struct MorphPasses {
@@ -174,7 +174,7 @@ void MP_TaskPre1_calcPixelDilate(TaskFuncParams p) { MP_BilateralMaskCurve(p.sta
 void MP_TaskPre2_calcPixelErode(TaskFuncParams p)
 {
     const MorphVars &v = vars(p);
-    MP_MorphLuminanceRows(v.input, v.plane, v.width, p.starty, p.endy, v.params);
+    MP_LuminanceRows(v.input, v.plane, v.width, p.starty, p.endy, v.params);
 }
 void MP_TaskPre2_calcPixelDilate(TaskFuncParams p) { MP_TaskPre2_calcPixelErode(p); }
 

@@ -30,7 +30,7 @@ extern "C" {
 void MP_Task_calcPixelGaussSmooth(TaskFuncParams p)
 {
     const GaussVars &v = vars(p);
-    MP_MorphBlendRows(v.tail, v.source, v.blurred, v.dest, v.width, p.starty, p.endy);
+    MP_BlendEffectRows(v.tail, v.source, v.blurred, v.dest, v.width, p.starty, p.endy);
 }
 
 void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams p)

@@ -1,11 +1,15 @@
-// Masked luminance denoise ("Mask Entrauschen Luminance (HD)").
+// Masked luminance filters: the run shared by the masked denoise ("Mask
+// Entrauschen Luminance (HD)") and the masked sharpening, and the denoise's
+// driver.
 //
 // The HD luminance filter runs into a buffer of its own; a detail mask is
 // built from the luminance of the source (local variance plus a brightness
-// term, stretched, smoothed, stretched again and by default inverted), and
-// every source pixel moves towards its denoised value by the mask. With the
-// inverted mask flat areas take the full denoise and fine detail keeps more
-// of the source. The mask can be overlaid on the result to show it.
+// term, stretched, smoothed, stretched again, optionally inverted), and
+// every source pixel moves towards its filtered value by the mask. The
+// denoise operator inverts the mask by default, so flat areas take the full
+// denoise and fine detail keeps more of the source; the sharpening operator
+// does not, so detail is sharpened and flat areas stay. The mask can be
+// overlaid on the result to show it.
 #include "MP_calc.h"
 #include "MP_blur.h"
 #include "MP_detailmask.h"
@@ -21,9 +25,8 @@
 
 namespace {
 
-// Parameter slots of the operator.
+// Parameter slots of the mask controls.
 constexpr int kStrength = 0, kDetails = 2, kSmooth = 3, kLumAdd = 4, kInvert = 5, kShow = 6;
-constexpr int kSplineSlot = 7, kLayerSlot = 8, kGeometrySlot = 9;
 
 MP_MaskBlendVars BlendVars;
 MP_DetailMaskVars MaskVars;
@@ -31,7 +34,7 @@ MP_DetailMaskVars MaskVars;
 // The driver's heap buffers, freed on every way out.
 struct Buffers {
     float *fsource = nullptr;
-    unsigned short *denoised = nullptr;
+    unsigned short *filtered = nullptr;
     unsigned short *lumpic = nullptr;
     unsigned short *mask = nullptr;
     unsigned short *colmap = nullptr;
@@ -44,7 +47,7 @@ struct Buffers {
     ~Buffers()
     {
         freeFloat();
-        std::free(denoised);
+        std::free(filtered);
         std::free(lumpic);
         std::free(mask);
         std::free(colmap);
@@ -105,7 +108,7 @@ void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp)
     for (int y = std::max(0, tp.starty); y < std::min(v.height, tp.endy); ++y) {
         const size_t row = (size_t)y * W;
         const unsigned short *src = v.source + row * 3;
-        const unsigned short *den = v.denoised + row * 3;
+        const unsigned short *den = v.filtered + row * 3;
         const unsigned short *mask = v.mask + row;
         unsigned short *out = v.dest + row * 3;
         for (size_t x = 0; x < W; ++x) {
@@ -119,25 +122,24 @@ void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelMaskDeNoiseLumHD(unsigned int width, unsigned int height, unsigned short *source,
-                                 unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
-                                 MP_Params *params)
+int MP_RunMaskedNlmLum(const MP_NlmDriver *filter, MP_TaskFunc blend, unsigned int width, unsigned int height,
+                       unsigned short *source, unsigned short *dest, unsigned int bytesPerPixelIn,
+                       unsigned int bytesPerPixelOut, MP_Params *params)
 {
-    if (!params || !source || !dest)
+    if (!filter || !blend || !params || !source || !dest)
         return -2;
     if (width == 0 || height == 0)
         return 0;
     const size_t pixels = (size_t)width * (size_t)height;
     const int W = (int)width, H = (int)height;
 
-    // Denoise into a buffer of our own.
+    // Filter into a buffer of our own.
     Buffers b;
     b.fsource = allocate<float>(pixels * 4);
-    b.denoised = allocate<unsigned short>(pixels * 3);
-    if (!b.fsource || !b.denoised)
+    b.filtered = allocate<unsigned short>(pixels * 3);
+    if (!b.fsource || !b.filtered)
         return -1;
-    if (const int r = MP_RunDeNoiseLumHDInto(width, height, source, b.denoised, b.fsource, kSplineSlot, kLayerSlot,
-                                             kGeometrySlot, params))
+    if (const int r = MP_RunNlmLumDriver(filter, width, height, source, b.filtered, b.fsource, params))
         return r;
     b.freeFloat();
 
@@ -163,7 +165,7 @@ int MP_calcPixelMaskDeNoiseLumHD(unsigned int width, unsigned int height, unsign
     MaskVars.detail = brightnessTerm(params->p[kLumAdd][0]);
     MaskVars.noisefloor = MP_Clamp01(params->p[kDetails][0]);
     MaskVars.invert = 1.0f;
-    MaskVars.geometryindex = kGeometrySlot;
+    MaskVars.geometryindex = filter->geometrySlot;
     TaskFuncParams tmpl{};
     tmpl.params = params;
     tmpl.vars = &MaskVars;
@@ -176,14 +178,14 @@ int MP_calcPixelMaskDeNoiseLumHD(unsigned int width, unsigned int height, unsign
         MP_RunRowBands(MP_TaskPreDetInvert_calcPixelMask, tmpl, 0, H);
 
     // Blend through the mask.
-    BlendVars = MP_MaskBlendVars{W, H, source, b.denoised, b.mask, dest,
+    BlendVars = MP_MaskBlendVars{W, H, source, b.filtered, b.mask, dest,
                                  0.75f * MP_Clamp01(params->p[kStrength][0]) + 1.0f};
-    TaskFuncParams blend{};
-    blend.params = params;
-    blend.vars = &BlendVars;
-    MP_RunMainRowBlocks(MP_TaskBlend_calcPixelMaskDeNoiseLumHD, blend, H, 64, 0);
+    TaskFuncParams blendTask{};
+    blendTask.params = params;
+    blendTask.vars = &BlendVars;
+    MP_RunMainRowBlocks(blend, blendTask, H, 64, 0);
 
-    // Show the mask, weighted by the blend curve the denoise left in
+    // Show the mask, weighted by the blend curve the filter left in
     // MP_temp2_table.
     const int show = (int)(16384.0f * MP_Clamp01(params->p[kShow][0]));
     if (show > 2) {
@@ -193,6 +195,19 @@ int MP_calcPixelMaskDeNoiseLumHD(unsigned int width, unsigned int height, unsign
         MP_RunRowBands(MP_TaskPreDetShow_calcPixelMask, tmpl, 0, H);
     }
     return 0;
+}
+
+int MP_calcPixelMaskDeNoiseLumHD(unsigned int width, unsigned int height, unsigned short *source,
+                                 unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
+                                 MP_Params *params)
+{
+    static constexpr MP_NlmDriver filter{MP_NLM_DENOISE, MP_NLM_RADII_HD, 7, 8, 9, 1,
+                                         MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD,
+                                         {MP_Task_calcPixelDeNoiseLumHDk1, MP_Task_calcPixelDeNoiseLumHDk2},
+                                         {MP_Task_calcPixelDeNoiseLumHDk1Reduced,
+                                          MP_Task_calcPixelDeNoiseLumHDk2Reduced}};
+    return MP_RunMaskedNlmLum(&filter, MP_TaskBlend_calcPixelMaskDeNoiseLumHD, width, height, source, dest,
+                              bytesPerPixelIn, bytesPerPixelOut, params);
 }
 
 } // extern "C"

@@ -133,7 +133,7 @@ extern "C" {
 void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams p)
 {
     const MinMaxVars &v = vars(p);
-    MP_MorphLuminanceRows(v.source, const_cast<uint16_t *>(v.plane), v.width, p.starty, p.endy, v.params);
+    MP_LuminanceRows(v.source, const_cast<uint16_t *>(v.plane), v.width, p.starty, p.endy, v.params);
 }
 
 void MP_TaskPre2_calcPixelDeNoiseIterative(TaskFuncParams p) { MP_TaskPre2_calcPixelDeNoiseMinMax(p); }
@@ -165,7 +165,7 @@ void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams p)
 void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams p)
 {
     const MinMaxVars &v = vars(p);
-    MP_MorphBlendRows(v.tail, v.blendSource, v.source, v.dest, v.width, p.starty, p.endy);
+    MP_BlendEffectRows(v.tail, v.blendSource, v.source, v.dest, v.width, p.starty, p.endy);
 }
 
 int MP_calcPixelDeNoiseMinMax(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,

@@ -1,35 +1,9 @@
-// Pieces shared by the neighbourhood denoise and smoothing filters: the
-// fixed-point luminance plane, the blend of an effect image and the
-// error-diffusion scan.
+// The error-diffusion scan shared by dithering and artefact removal.
 #include "kernels/denoise/MP_morph.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <type_traits>
-
-void MP_MorphLuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0, int y1,
-                           const MP_Params *params)
-{
-    const uint32_t wr = (uint32_t)(int)(params->lumr * 16384.0f);
-    const uint32_t wg = (uint32_t)(int)(params->lumg * 16384.0f);
-    const uint32_t wb = (uint32_t)(int)(params->lumb * 16384.0f);
-    const size_t n0 = (size_t)y0 * (size_t)width, n1 = (size_t)y1 * (size_t)width;
-    for (size_t i = n0; i < n1; ++i) {
-        const uint16_t *px = image + 3 * i;
-        plane[i] = (uint16_t)((px[0] * wr + px[1] * wg + px[2] * wb) >> 14);
-    }
-}
-
-void MP_MorphBlendRows(const MP_PixelTail &tail, const uint16_t *source, const uint16_t *effect, uint16_t *dest,
-                       int width, int y0, int y1)
-{
-    for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < width; ++x) {
-            const size_t i = 3 * ((size_t)y * width + x);
-            const MP_RGBf c0 = MP_LoadRGB16(source + i);
-            MP_StoreRGB16(dest + i, MP_ApplyLayerAndGeometry(tail, x, y, c0, MP_LoadRGB16(effect + i)));
-        }
-}
 
 namespace {
 

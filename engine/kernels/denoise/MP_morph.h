@@ -7,6 +7,7 @@
 #define TAVINOR_MP_MORPH_H
 
 #include "MP_calc.h"
+#include "MP_imagepasses.h"
 
 #include <stdint.h>
 
@@ -45,17 +46,6 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams p);
 }
 
 // --- Shared pieces of the group ---------------------------------------------
-
-// 16-bit luminance plane of the rows [y0, y1) of a working image:
-// (R x wr + G x wg + B x wb) >> 14 with wr = trunc(lumr x 16384) and so on,
-// the weights taken from the kernel's record.
-void MP_MorphLuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0, int y1,
-                           const MP_Params *params);
-
-// Rows [y0, y1) of a full pass that blends a computed effect image over the
-// source through the layer slot and geometry of `tail` into dest.
-void MP_MorphBlendRows(const MP_PixelTail &tail, const uint16_t *source, const uint16_t *effect, uint16_t *dest,
-                       int width, int y0, int y1);
 
 // Task template of a pass: the kernel's record and the pass variables.
 inline TaskFuncParams MP_MorphTemplate(MP_Params *params, void *vars)

@@ -6,7 +6,9 @@
 // The luminance filters measure the patch distance on luminance and average
 // R, G and B with the same weights; the colour filter measures and averages
 // each channel on its own. A blend curve over the pixel's luminance decides
-// how much of the average replaces the pixel.
+// how much of the average replaces the pixel. The same passes serve the
+// non-local-means sharpening, which pushes the pixel away from the average
+// instead (MP_NLM_SHARPEN); each effect keeps its own arithmetic.
 //
 // Speed: pixels whose window lies inside the image take the interior route,
 // which computes up to kLanes neighbouring pixels of one image line at once:
@@ -137,6 +139,7 @@ struct ClippedPatch {
     float w[kMax];
     int n = 0;
     float sumw = 0.0f;
+    float scale; // 65535 / sumw
     int KyS, KyE, KxS, KxE;
 
     ClippedPatch(const PatchWeights &pw, int K, int x, int y, int W, int H, Layout lay)
@@ -155,6 +158,7 @@ struct ClippedPatch {
                 ++n;
             }
         }
+        scale = 65535.0f / sumw;
     }
 };
 
@@ -175,7 +179,9 @@ inline void forEachCandidate(const ClippedPatch &cp, int L, int x, int y, int W,
     }
 }
 
-// Weight-table index of a candidate: (sum of w * diff^2) * 65535 / sum of w.
+// Weight-table index of a candidate from D = sum of w * diff^2: the denoise
+// takes D * 65535 / (sum of w), the sharpening (65535 / sum of w) * D.
+template <MP_NlmEffect E>
 inline int clippedIndex(const ClippedPatch &cp, const float *plane, size_t q, const float *centre)
 {
     float D = 0.0f;
@@ -183,7 +189,10 @@ inline int clippedIndex(const ClippedPatch &cp, const float *plane, size_t q, co
         const float diff = plane[q + cp.off[o]] - centre[o];
         D = D + cp.w[o] * (diff * diff);
     }
-    return tableIndex(D * 65535.0f / cp.sumw);
+    if constexpr (E == MP_NLM_DENOISE)
+        return tableIndex(D * 65535.0f / cp.sumw);
+    else
+        return tableIndex(cp.scale * D);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,6 +292,24 @@ MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1>(MP_NLM
 // Main-pass context and per-pixel tail
 // ---------------------------------------------------------------------------
 
+// One channel of the effect from the window's sums: o the pixel, sum / wsum
+// the weighted mean M, u the blend curve at the pixel's luminance.
+//   denoise:                 o (1 - u) + M u
+//   sharpen, luminance:      S = 2 o - M, o (1 - u) + (S + 0.2 (S - o)) u,
+//                            with M = (1 / wsum) sum
+//   sharpen, per channel:    o (1 - u) + (2 o - M) u
+template <MP_NlmEffect E, bool Lum> inline float effectChannel(float o, float sum, float wsum, float u)
+{
+    if constexpr (E == MP_NLM_DENOISE) {
+        return o * (1.0f - u) + (sum / wsum) * u;
+    } else if constexpr (Lum) {
+        const float S = 2.0f * o - (1.0f / wsum) * sum;
+        return o * (1.0f - u) + (S + (S - o) * 0.2f) * u;
+    } else {
+        return o * (1.0f - u) + (2.0f * o - sum / wsum) * u;
+    }
+}
+
 // What every pixel of a main-pass task reads: sizes, planes of the working
 // image and their layout, patch weights, radii and the per-pixel tail.
 struct PassContext {
@@ -318,13 +345,15 @@ struct PassContext {
         return false;
     }
 
-    // Mix with the pixel by the blend curve; full passes add the layer blend
-    // and the geometry mask; write the pixel.
-    template <bool Full> void finish(int x, int y, MP_RGBf avg, float g) const
+    // The effect from the weighted sums of the window (wsum: their weight
+    // sums), by the blend curve; full passes add the layer blend and the
+    // geometry mask; write the pixel.
+    template <bool Full, MP_NlmEffect E, bool Lum> void finish(int x, int y, MP_RGBf sum, MP_RGBf wsum, float g) const
     {
         const MP_RGBf c0 = colour(lay.at(x, y));
         const float m = blendMask(tail.params, c0.r, c0.g, c0.b);
-        MP_RGBf e{c0.r * (1.0f - m) + avg.r * m, c0.g * (1.0f - m) + avg.g * m, c0.b * (1.0f - m) + avg.b * m};
+        MP_RGBf e{effectChannel<E, Lum>(c0.r, sum.r, wsum.r, m), effectChannel<E, Lum>(c0.g, sum.g, wsum.g, m),
+                  effectChannel<E, Lum>(c0.b, sum.b, wsum.b, m)};
         if (Full)
             e = MP_ApplyLayerAndGeometry(tail, c0, e, g);
         MP_StoreRGB16(out(x, y), e);
@@ -335,7 +364,7 @@ struct PassContext {
 // Luminance main pass
 // ---------------------------------------------------------------------------
 
-template <bool Full>
+template <bool Full, MP_NlmEffect E>
 void lumGeneralPixel(const PassContext &c, int x, int y)
 {
     float g;
@@ -349,17 +378,17 @@ void lumGeneralPixel(const PassContext &c, int x, int y)
         centre[o] = Y[p + cp.off[o]];
     float sW = 0.0f, sR = 0.0f, sG = 0.0f, sB = 0.0f;
     forEachCandidate(cp, c.L, x, y, c.W, c.H, c.lay, [&](size_t q) {
-        const float w = MP_temp_table[clippedIndex(cp, Y, q, centre)];
+        const float w = MP_temp_table[clippedIndex<E>(cp, Y, q, centre)];
         sW += w;
         sR += w * c.plane[0][q];
         sG += w * c.plane[1][q];
         sB += w * c.plane[2][q];
     });
-    c.finish<Full>(x, y, MP_RGBf{sR / sW, sG / sW, sB / sW}, g);
+    c.finish<Full, E, true>(x, y, MP_RGBf{sR, sG, sB}, MP_RGBf{sW, sW, sW}, g);
 }
 
 // Rows [ya, ya + n) of the interior column x.
-template <int K, bool Full>
+template <int K, bool Full, MP_NlmEffect E>
 void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
 {
     float acc[4][kLanes];
@@ -368,12 +397,12 @@ void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
     for (int i = 0; i < n; ++i) {
         float g;
         if (c.opacity<Full>(x, ya + i, g))
-            c.finish<Full>(x, ya + i, MP_RGBf{acc[1][i] / acc[0][i], acc[2][i] / acc[0][i], acc[3][i] / acc[0][i]},
-                           g);
+            c.finish<Full, E, true>(x, ya + i, MP_RGBf{acc[1][i], acc[2][i], acc[3][i]},
+                                    MP_RGBf{acc[0][i], acc[0][i], acc[0][i]}, g);
     }
 }
 
-template <int K, bool Full>
+template <int K, bool Full, MP_NlmEffect E>
 void lumMainPass(TaskFuncParams tp)
 {
     const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
@@ -393,11 +422,11 @@ void lumMainPass(TaskFuncParams tp)
         const bool interior = x - LK >= 0 && x + LK < W && iy0 < iy1;
         const int ya = interior ? iy0 : y1, yb = interior ? iy1 : y1;
         for (int y = y0; y < ya; ++y)
-            lumGeneralPixel<Full>(c, x, y);
+            lumGeneralPixel<Full, E>(c, x, y);
         for (int y = ya; y < yb; y += kLanes)
-            lumInteriorRun<K, Full>(c, nw.data(), x, y, std::min(kLanes, yb - y));
+            lumInteriorRun<K, Full, E>(c, nw.data(), x, y, std::min(kLanes, yb - y));
         for (int y = yb; y < y1; ++y)
-            lumGeneralPixel<Full>(c, x, y);
+            lumGeneralPixel<Full, E>(c, x, y);
     }
 }
 
@@ -405,7 +434,7 @@ void lumMainPass(TaskFuncParams tp)
 // Colour (per-channel) main pass
 // ---------------------------------------------------------------------------
 
-template <bool Full>
+template <bool Full, MP_NlmEffect E>
 void colourGeneralPixel(const PassContext &c, int x, int y)
 {
     float g;
@@ -413,7 +442,7 @@ void colourGeneralPixel(const PassContext &c, int x, int y)
         return;
     const size_t p = c.lay.at(x, y);
     const ClippedPatch cp(c.pw, c.K, x, y, c.W, c.H, c.lay);
-    float avg[3];
+    float sum[3], wsum[3];
     for (int ch = 0; ch < 3; ++ch) {
         const float *P = c.plane[ch];
         float centre[ClippedPatch::kMax];
@@ -421,17 +450,18 @@ void colourGeneralPixel(const PassContext &c, int x, int y)
             centre[o] = P[p + cp.off[o]];
         float sW = 0.0f, sC = 0.0f;
         forEachCandidate(cp, c.L, x, y, c.W, c.H, c.lay, [&](size_t q) {
-            const float w = MP_temp_table[clippedIndex(cp, P, q, centre)];
+            const float w = MP_temp_table[clippedIndex<E>(cp, P, q, centre)];
             sW += w;
             sC += w * P[q];
         });
-        avg[ch] = sC / sW;
+        sum[ch] = sC;
+        wsum[ch] = sW;
     }
-    c.finish<Full>(x, y, MP_RGBf{avg[0], avg[1], avg[2]}, g);
+    c.finish<Full, E, false>(x, y, MP_RGBf{sum[0], sum[1], sum[2]}, MP_RGBf{wsum[0], wsum[1], wsum[2]}, g);
 }
 
 // Columns [xa, xa + n) of the interior row y, channel by channel.
-template <bool Full>
+template <bool Full, MP_NlmEffect E>
 void colourInteriorRun(const PassContext &c, const float *nw, int y, int xa, int n)
 {
     float acc[3][2][kLanes];
@@ -440,13 +470,12 @@ void colourInteriorRun(const PassContext &c, const float *nw, int y, int xa, int
     for (int i = 0; i < n; ++i) {
         float g;
         if (c.opacity<Full>(xa + i, y, g))
-            c.finish<Full>(xa + i, y,
-                           MP_RGBf{acc[0][1][i] / acc[0][0][i], acc[1][1][i] / acc[1][0][i], acc[2][1][i] / acc[2][0][i]},
-                           g);
+            c.finish<Full, E, false>(xa + i, y, MP_RGBf{acc[0][1][i], acc[1][1][i], acc[2][1][i]},
+                                     MP_RGBf{acc[0][0][i], acc[1][0][i], acc[2][0][i]}, g);
     }
 }
 
-template <bool Full>
+template <bool Full, MP_NlmEffect E>
 void colourMainPass(TaskFuncParams tp)
 {
     const MP_NlmVars &v = *static_cast<const MP_NlmVars *>(tp.vars);
@@ -471,11 +500,11 @@ void colourMainPass(TaskFuncParams tp)
         const bool interior = fastK && y - LK >= 0 && y + LK < H && 2 * LK < W;
         const int xa = interior ? LK : W, xb = interior ? W - LK : W;
         for (int x = 0; x < xa; ++x)
-            colourGeneralPixel<Full>(c, x, y);
+            colourGeneralPixel<Full, E>(c, x, y);
         for (int x = xa; x < xb; x += kLanes)
-            colourInteriorRun<Full>(c, nw, y, x, std::min(kLanes, xb - x));
+            colourInteriorRun<Full, E>(c, nw, y, x, std::min(kLanes, xb - x));
         for (int x = xb; x < W; ++x)
-            colourGeneralPixel<Full>(c, x, y);
+            colourGeneralPixel<Full, E>(c, x, y);
     }
 }
 
@@ -486,11 +515,17 @@ void colourMainPass(TaskFuncParams tp)
 MP_NlmVars TaskParamsV;
 TaskFuncParams TaskParams;
 
-// h = 1e-6 + c * s^2 * f * (1 - (1 - f)^0.5)
-float filterStrength(float c, const MP_Params *params)
+// Filter strength h from s = p[0][0] and the preview scale f, c = 0.09 for
+// the luminance filters and 0.27 for the colour filters. Each effect keeps
+// its own order of the single-precision operations:
+//   denoise:  1e-6 + c * s^2 * f * (1 - (1 - f)^0.5)
+//   sharpen:  (1 - (1 - f)^0.5) * (s * s * f * c) + 1e-6
+float filterStrength(MP_NlmEffect effect, float c, const MP_Params *params)
 {
     const float s = MP_Clamp01(params->p[0][0]);
     const float f = MP_Clamp01(params->previewscalingfactor);
+    if (effect == MP_NLM_SHARPEN)
+        return (1.0f - powf(1.0f - f, 0.5f)) * (s * s * f * c) + 0.000001f;
     return 0.000001f + c * (s * s) * f * (1.0f - powf(1.0f - f, 0.5f));
 }
 
@@ -499,13 +534,7 @@ int qualityIndex(const MP_Params *params)
     return clampInt((int)(MP_Clamp01(params->p[1][0]) * 9.0f + 0.1f), 0, 9);
 }
 
-// The slots and passes that set one driver apart.
-struct DriverSetup {
-    float strength;     // c of h = 1e-6 + c * s^2 * f * (1 - (1 - f)^0.5)
-    int planes;         // floats per pixel of the working image
-    int splineSlot, layerSlot, geometrySlot;
-    MP_TaskFunc tablePass, scratchPass;
-};
+int slotIndex(int s) { return clampInt(s, 0, MP_PARAM_SLOTS - 1); }
 
 // Common start of every driver: working image, geometry, both tables, the
 // scratch pass, and the pass variables of the main pass except the radii.
@@ -513,94 +542,57 @@ struct DriverSetup {
 // result: 1 for an empty image (answered with 0), -1 without memory.
 // fsource is the caller's working image, or null for the engine scratch
 // buffer.
-int startDriver(const DriverSetup &d, unsigned int width, unsigned int height, const unsigned short *source,
-                unsigned short *dest, float *fsource, MP_Params *params)
+int startDriver(const MP_NlmDriver &d, float strength, int planes, unsigned int width, unsigned int height,
+                const unsigned short *source, unsigned short *dest, float *fsource, MP_Params *params)
 {
     if (width == 0 || height == 0)
         return 1;
     if (width > 0x7FFFFFFFu / 4 || height > 0x7FFFFFFFu / 4)
         return -1;
+    const int geometrySlot = slotIndex(d.geometrySlot), layerSlot = slotIndex(d.layerSlot);
     if (!fsource)
-        fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * d.planes * (size_t)height * 4));
-    if (!fsource || MP_calcPrepareGeometry(width, height, d.geometrySlot, params) != 0)
+        fsource = static_cast<float *>(MP_UpdateBuffer((size_t)width * planes * (size_t)height * 4));
+    if (!fsource || MP_calcPrepareGeometry(width, height, geometrySlot, params) != 0)
         return -1;
 
     MP_NlmVars &v = TaskParamsV;
     v = MP_NlmVars{};
-    v.h = filterStrength(d.strength, params);
-    v.splineindex = d.splineSlot;
+    v.h = filterStrength(d.effect, strength, params);
+    v.splineindex = slotIndex(d.splineSlot);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &v;
-    MP_RunTableRanges(d.tablePass, TaskParams, 65536);
+    MP_RunTableRanges(d.table, TaskParams, 65536);
 
     v.sizex = (int)width;
     v.sizey = (int)height;
     v.source = source;
     v.fsource = fsource;
-    MP_RunRowBands(d.scratchPass, TaskParams, 0, (int)height);
+    MP_RunRowBands(d.scratch, TaskParams, 0, (int)height);
 
     v.a = 1.0f;
     v.dest = dest;
-    v.geometryindex = d.geometrySlot;
-    v.layertype = (int)params->p[d.layerSlot][0];
-    v.layeropa = params->p[d.layerSlot][1] * 0.01f;
+    v.geometryindex = geometrySlot;
+    v.layertype = (int)params->p[layerSlot][0];
+    v.layeropa = params->p[layerSlot][1] * 0.01f;
     return 0;
 }
 
-enum class LumVariant { HD, UHD, IterHD };
+// The drivers of this file as data.
+constexpr MP_NlmDriver kLumPasses{MP_NLM_DENOISE, MP_NLM_RADII_HD, 2, 3, 4, 1,
+                                  MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD,
+                                  {MP_Task_calcPixelDeNoiseLumHDk1, MP_Task_calcPixelDeNoiseLumHDk2},
+                                  {MP_Task_calcPixelDeNoiseLumHDk1Reduced, MP_Task_calcPixelDeNoiseLumHDk2Reduced}};
 
-struct LumSlots {
-    int spline, layer, geometry;
-};
-
-int runLumDriver(LumVariant variant, LumSlots slots, unsigned int width, unsigned int height,
-                 const unsigned short *source, unsigned short *dest, float *fsource, MP_Params *params)
+MP_NlmDriver lumDriver(MP_NlmRadii radii, int firstSlot, int blockMultiplier)
 {
-    if (!params || !source || !dest)
-        return -2;
-    const DriverSetup setup{0.09f, 4, slots.spline, slots.layer, slots.geometry,
-                            MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD};
-    if (const int r = startDriver(setup, width, height, source, dest, fsource, params))
-        return r > 0 ? 0 : r;
-
-    MP_NlmVars &v = TaskParamsV;
-    const int q = qualityIndex(params);
-    switch (variant) {
-    case LumVariant::HD: v.K = kPatchTable[q]; v.L = q + 1; break;
-    case LumVariant::UHD: v.K = 2; v.L = q + 11; break;
-    case LumVariant::IterHD: v.K = 1; v.L = q + 1; break;
-    }
-    const bool full = MP_UseFullPass(params, setup.layerSlot) != 0;
-    MP_TaskFunc task;
-    if (v.K == 1)
-        task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
-    else
-        task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
-    // UHD and HD iter search far larger windows: five times as many blocks
-    // keep the progress bar moving.
-    const int blockMultiplier = variant == LumVariant::HD ? 1 : 5;
-    MP_RunMainColumnBlocks(task, TaskParams, (int)width, (int)height, blockMultiplier, 1);
-    return 0;
-}
-
-int runColourDriver(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
-                    MP_Params *params)
-{
-    if (!params || !source || !dest)
-        return -2;
-    const DriverSetup setup{0.27f, 3, 2, 3, 4, MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD};
-    if (const int r = startDriver(setup, width, height, source, dest, nullptr, params))
-        return r > 0 ? 0 : r;
-
-    MP_NlmVars &v = TaskParamsV;
-    const int q = qualityIndex(params);
-    v.K = kPatchTable[q];
-    v.L = q + 1;
-    const bool full = MP_UseFullPass(params, setup.layerSlot) != 0;
-    MP_RunMainRowBlocks(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, TaskParams,
-                        (int)height, 16, q > 4 ? 1 : 4);
-    return 0;
+    MP_NlmDriver d = kLumPasses;
+    d.radii = radii;
+    d.splineSlot = firstSlot;
+    d.layerSlot = firstSlot + 1;
+    d.geometrySlot = firstSlot + 2;
+    d.blockMultiplier = blockMultiplier;
+    return d;
 }
 
 } // namespace
@@ -622,9 +614,7 @@ static void fillTables(TaskFuncParams tp, int splineSlot)
         const float fi = (float)i;
         MP_temp_table[i] = expf(-(fi * MP_SAMPLE_TO_UNIT * fi * MP_SAMPLE_TO_UNIT) * invh2);
     }
-    const float *s = tp.params->p[splineSlot];
-    MP_cubicSplineTable(start, end, MP_temp2_table, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
-                        s[7], s[9], s[11]);
+    MP_cubicSplineTableCurve(start, end, MP_temp2_table, tp.params->p[splineSlot]);
 }
 
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams tp)
@@ -682,53 +672,113 @@ void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp)
     }
 }
 
-void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams tp) { lumMainPass<1, true>(tp); }
-void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams tp) { lumMainPass<2, true>(tp); }
-void MP_Task_calcPixelDeNoiseLumHDk3(TaskFuncParams tp) { lumMainPass<3, true>(tp); }
-void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams tp) { lumMainPass<1, false>(tp); }
-void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams tp) { lumMainPass<2, false>(tp); }
-void MP_Task_calcPixelDeNoiseLumHDk3Reduced(TaskFuncParams tp) { lumMainPass<3, false>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams tp) { lumMainPass<1, true, MP_NLM_DENOISE>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams tp) { lumMainPass<2, true, MP_NLM_DENOISE>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk3(TaskFuncParams tp) { lumMainPass<3, true, MP_NLM_DENOISE>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams tp) { lumMainPass<1, false, MP_NLM_DENOISE>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams tp) { lumMainPass<2, false, MP_NLM_DENOISE>(tp); }
+void MP_Task_calcPixelDeNoiseLumHDk3Reduced(TaskFuncParams tp) { lumMainPass<3, false, MP_NLM_DENOISE>(tp); }
 
-void MP_Task_calcPixelDeNoiseHD(TaskFuncParams tp) { colourMainPass<true>(tp); }
-void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp) { colourMainPass<false>(tp); }
+void MP_Task_calcPixelDeNoiseHD(TaskFuncParams tp) { colourMainPass<true, MP_NLM_DENOISE>(tp); }
+void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp) { colourMainPass<false, MP_NLM_DENOISE>(tp); }
+
+void MP_NlmLumMainPass(TaskFuncParams tp, int K, int full, MP_NlmEffect effect)
+{
+    using Pass = void (*)(TaskFuncParams);
+    // [effect][full][K - 1]
+    static constexpr Pass passes[2][2][3] = {
+        {{lumMainPass<1, false, MP_NLM_DENOISE>, lumMainPass<2, false, MP_NLM_DENOISE>,
+          lumMainPass<3, false, MP_NLM_DENOISE>},
+         {lumMainPass<1, true, MP_NLM_DENOISE>, lumMainPass<2, true, MP_NLM_DENOISE>,
+          lumMainPass<3, true, MP_NLM_DENOISE>}},
+        {{lumMainPass<1, false, MP_NLM_SHARPEN>, lumMainPass<2, false, MP_NLM_SHARPEN>,
+          lumMainPass<3, false, MP_NLM_SHARPEN>},
+         {lumMainPass<1, true, MP_NLM_SHARPEN>, lumMainPass<2, true, MP_NLM_SHARPEN>,
+          lumMainPass<3, true, MP_NLM_SHARPEN>}}};
+    passes[effect == MP_NLM_SHARPEN][full != 0][clampInt(K, 1, 3) - 1](tp);
+}
+
+void MP_NlmColourMainPass(TaskFuncParams tp, int full, MP_NlmEffect effect)
+{
+    if (effect == MP_NLM_SHARPEN)
+        (full ? colourMainPass<true, MP_NLM_SHARPEN> : colourMainPass<false, MP_NLM_SHARPEN>)(tp);
+    else
+        (full ? colourMainPass<true, MP_NLM_DENOISE> : colourMainPass<false, MP_NLM_DENOISE>)(tp);
+}
 
 // ---------------------------------------------------------------------------
 // Drivers
 // ---------------------------------------------------------------------------
 
+int MP_RunNlmLumDriver(const MP_NlmDriver *d, unsigned int width, unsigned int height, const unsigned short *source,
+                       unsigned short *dest, float *fsource, MP_Params *params)
+{
+    if (!d || !params || !source || !dest)
+        return -2;
+    if (const int r = startDriver(*d, 0.09f, 4, width, height, source, dest, fsource, params))
+        return r > 0 ? 0 : r;
+
+    MP_NlmVars &v = TaskParamsV;
+    const int q = qualityIndex(params);
+    switch (d->radii) {
+    case MP_NLM_RADII_HD: v.K = kPatchTable[q]; v.L = q + 1; break;
+    case MP_NLM_RADII_UHD: v.K = 2; v.L = q + 11; break;
+    case MP_NLM_RADII_ITERHD: v.K = 1; v.L = q + 1; break;
+    }
+    const bool full = MP_UseFullPass(params, slotIndex(d->layerSlot)) != 0;
+    const MP_TaskFunc task = (full ? d->main : d->reduced)[v.K == 1 ? 0 : 1];
+    MP_RunMainColumnBlocks(task, TaskParams, (int)width, (int)height, d->blockMultiplier, 1);
+    return 0;
+}
+
+int MP_RunNlmColourDriver(const MP_NlmDriver *d, unsigned int width, unsigned int height,
+                          const unsigned short *source, unsigned short *dest, MP_Params *params)
+{
+    if (!d || !params || !source || !dest)
+        return -2;
+    if (const int r = startDriver(*d, 0.27f, 3, width, height, source, dest, nullptr, params))
+        return r > 0 ? 0 : r;
+
+    MP_NlmVars &v = TaskParamsV;
+    const int q = qualityIndex(params);
+    v.K = kPatchTable[q];
+    v.L = q + 1;
+    const bool full = MP_UseFullPass(params, slotIndex(d->layerSlot)) != 0;
+    MP_RunMainRowBlocks(full ? d->main[0] : d->reduced[0], TaskParams, (int)height, 16, q > 4 ? 1 : 4);
+    return 0;
+}
+
 int MP_calcPixelDeNoiseLumHD(unsigned int width, unsigned int height, unsigned short *source,
                              unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runLumDriver(LumVariant::HD, LumSlots{2, 3, 4}, width, height, source, dest, nullptr, params);
+    const MP_NlmDriver d = lumDriver(MP_NLM_RADII_HD, 2, 1);
+    return MP_RunNlmLumDriver(&d, width, height, source, dest, nullptr, params);
 }
 
+// UHD and HD iter search far larger windows: five times as many blocks keep
+// the progress bar moving.
 int MP_calcPixelDeNoiseLumUHD(unsigned int width, unsigned int height, unsigned short *source,
                               unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runLumDriver(LumVariant::UHD, LumSlots{2, 3, 4}, width, height, source, dest, nullptr, params);
+    const MP_NlmDriver d = lumDriver(MP_NLM_RADII_UHD, 2, 5);
+    return MP_RunNlmLumDriver(&d, width, height, source, dest, nullptr, params);
 }
 
 int MP_calcPixelDeNoiseLumIterHD(unsigned int width, unsigned int height, unsigned short *source,
                                  unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runLumDriver(LumVariant::IterHD, LumSlots{3, 4, 5}, width, height, source, dest, nullptr, params);
-}
-
-int MP_RunDeNoiseLumHDInto(unsigned int width, unsigned int height, const unsigned short *source,
-                           unsigned short *dest, float *fsource, int splineSlot, int layerSlot, int geometrySlot,
-                           MP_Params *params)
-{
-    if (!fsource)
-        return -2;
-    const auto slot = [](int s) { return clampInt(s, 0, MP_PARAM_SLOTS - 1); };
-    return runLumDriver(LumVariant::HD, LumSlots{slot(splineSlot), slot(layerSlot), slot(geometrySlot)}, width,
-                        height, source, dest, fsource, params);
+    const MP_NlmDriver d = lumDriver(MP_NLM_RADII_ITERHD, 3, 5);
+    return MP_RunNlmLumDriver(&d, width, height, source, dest, nullptr, params);
 }
 
 int MP_calcPixelDeNoiseHD(unsigned int width, unsigned int height, unsigned short *source,
                           unsigned short *dest, unsigned int, unsigned int, MP_Params *params)
 {
-    return runColourDriver(width, height, source, dest, params);
+    static constexpr MP_NlmDriver d{MP_NLM_DENOISE, MP_NLM_RADII_HD, 2, 3, 4, 1,
+                                    MP_TaskPre2_calcPixelDeNoiseHD, MP_TaskPre1_calcPixelDeNoiseHD,
+                                    {MP_Task_calcPixelDeNoiseHD, nullptr},
+                                    {MP_Task_calcPixelDeNoiseHDReduced, nullptr}};
+    return MP_RunNlmColourDriver(&d, width, height, source, dest, params);
 }
 
 } // extern "C"

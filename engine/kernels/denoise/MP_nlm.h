@@ -1,7 +1,8 @@
 // Non-local-means denoise: the luminance filters (HD, UHD, HD iter) and the
 // per-channel colour filter. Drivers are declared in MP_kernels.h; this
-// header gives the pass variables and the passes, so that drivers of other
-// files sharing this core (the masked variant) and tests can queue them.
+// header gives the pass variables, the passes and the driver runs, so that
+// drivers of other files sharing this core (the masked variant, the
+// non-local-means sharpening) and tests can queue them.
 #ifndef TAVINOR_MP_NLM_H
 #define TAVINOR_MP_NLM_H
 
@@ -10,6 +11,12 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// What a main pass does with the weighted mean M of the window, by the blend
+// curve u at the pixel's luminance: the denoise moves the pixel o towards M,
+// o (1 - u) + M u; the sharpening pushes it away, o + 1.2 u (o - M) in the
+// luminance passes and o + u (o - M) in the colour passes.
+typedef enum MP_NlmEffect { MP_NLM_DENOISE = 0, MP_NLM_SHARPEN = 1 } MP_NlmEffect;
 
 // Pass variables of the non-local-means passes, written by a driver before
 // it queues a pass and only read by the tasks (through TaskFuncParams.vars).
@@ -60,16 +67,41 @@ void MP_Task_calcPixelDeNoiseLumHDk3Reduced(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseHD(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp);
 
-// The HD luminance filter as its driver runs it (h with the constant 0.09,
-// patch and search radius from the HD quality table, column blocks with
-// progress after every block), for drivers that filter into a buffer of
-// their own: source -> dest through the caller's working image fsource of
-// width * height * 16 bytes, with the blend curve, layer and geometry of the
-// given slots. The blend curve stays in MP_temp2_table afterwards. Returns 0,
-// -1 when the geometry tables cannot be had, -2 for a null pointer.
-int MP_RunDeNoiseLumHDInto(unsigned int width, unsigned int height, const unsigned short *source,
-                           unsigned short *dest, float *fsource, int splineSlot, int layerSlot, int geometrySlot,
-                           MP_Params *params);
+// The main passes with either effect: luminance passes of patch radius K
+// (1 to 3) and colour passes, full (layer and geometry) or reduced.
+void MP_NlmLumMainPass(TaskFuncParams tp, int K, int full, MP_NlmEffect effect);
+void MP_NlmColourMainPass(TaskFuncParams tp, int full, MP_NlmEffect effect);
+
+// Radius tables of the quality index q = trunc(9 p[1][0] + 0.1): HD patch
+// radius 1 for q < 2, else 2, search radius q + 1; UHD patch radius 2,
+// search radius q + 11; HD iter patch radius 1, search radius q + 1.
+typedef enum MP_NlmRadii { MP_NLM_RADII_HD, MP_NLM_RADII_UHD, MP_NLM_RADII_ITERHD } MP_NlmRadii;
+
+// A non-local-means driver as data: its effect (which also picks the form of
+// h), radius tables, parameter slots and the passes it queues.
+typedef struct MP_NlmDriver {
+    MP_NlmEffect effect;
+    MP_NlmRadii radii;            // colour drivers: HD tables
+    int splineSlot, layerSlot, geometrySlot;
+    int blockMultiplier;          // luminance drivers: column blocks times this
+    MP_TaskFunc table, scratch;   // table pass, scratch (working image) pass
+    MP_TaskFunc main[2];          // full main pass: patch radius 1, 2 (colour: [0] for every radius)
+    MP_TaskFunc reduced[2];       // reduced main pass, likewise
+} MP_NlmDriver;
+
+// A luminance driver's run: h with the constant 0.09, the working image
+// (fsource of width * height * 16 bytes, or the engine scratch buffer when
+// null), geometry, both tables, the scratch pass and the main pass in column
+// blocks with progress after every block. The blend curve stays in
+// MP_temp2_table afterwards. Returns 0; -1 when the working image or the
+// geometry tables cannot be had (dest untouched); -2 for a null pointer.
+int MP_RunNlmLumDriver(const MP_NlmDriver *driver, unsigned int width, unsigned int height,
+                       const unsigned short *source, unsigned short *dest, float *fsource, MP_Params *params);
+// A colour driver's run: h with the constant 0.27, the engine scratch buffer
+// as working image, the main pass in row blocks of about 16 rows per task
+// with progress after every block for q > 4, else after every fourth.
+int MP_RunNlmColourDriver(const MP_NlmDriver *driver, unsigned int width, unsigned int height,
+                          const unsigned short *source, unsigned short *dest, MP_Params *params);
 
 #ifdef __cplusplus
 }

@@ -10,8 +10,8 @@
 
 #include "MP_blur.h"
 #include "MP_detailmask.h"
+#include "MP_imagepasses.h"
 #include "MP_masks.h"
-#include "kernels/denoise/MP_morph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -317,7 +317,9 @@ void MP_Mask_Normalize(unsigned short *plane, int width, int height, MP_Params *
     TaskParamsV.dest = plane;
     std::fill(std::begin(TaskParamsV.bandmin), std::end(TaskParamsV.bandmin), 65535);
     std::fill(std::begin(TaskParamsV.bandmax), std::end(TaskParamsV.bandmax), 0);
-    MP_RunNumberedRowBands(MP_Mask_TaskPreMinMax_calcPixelMask, passTemplate(params), 0, height, MP_MASK_BANDS);
+    MP_QueueNumberedRowBands(MP_Mask_TaskPreMinMax_calcPixelMask, passTemplate(params), 0, height,
+                             std::min(MP_TaskCount(), MP_MASK_BANDS));
+    C_WaitTasks();
     TaskParamsV.min = *std::min_element(std::begin(TaskParamsV.bandmin), std::end(TaskParamsV.bandmin));
     TaskParamsV.max = *std::max_element(std::begin(TaskParamsV.bandmax), std::end(TaskParamsV.bandmax));
     if (TaskParamsV.min < TaskParamsV.max) {
@@ -378,7 +380,7 @@ void MP_Mask_Show(unsigned short *destination, const unsigned short *mask, int w
 void MP_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams tp)
 {
     const MaskVars &v = vars(tp);
-    MP_MorphLuminanceRows(v.source, v.dest, v.width, tp.starty, tp.endy, tp.params);
+    MP_LuminanceRows(v.source, v.dest, v.width, tp.starty, tp.endy, tp.params);
 }
 
 void MP_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams tp)

@@ -1,0 +1,107 @@
+// Every black and white point, tone curve and saturation kernel gives the
+// same bytes with 1 and 8 threads, and in place as with separate buffers,
+// through its reduced and its full pass.
+#include "tone_testing.h"
+
+#include <functional>
+
+namespace {
+
+using namespace ToneTesting;
+
+struct KernelCase {
+    const char *kernel;
+    int layerSlot, geometrySlot; // -1: none
+    std::function<void(MP_Params &)> controls;
+    int adaptive = 0;
+};
+
+void sCurve(MP_Params &p, int slot)
+{
+    const float ys[6] = {0.0f, 0.15f, 0.35f, 0.65f, 0.85f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[slot][2 * i] = 0.2f * (float)i;
+        p.p[slot][2 * i + 1] = ys[i];
+    }
+}
+
+const KernelCase kCases[] = {
+    {"MP_calcPixelbwpoint", -1, -1, [](MP_Params &p) { p.lummin = 0.1f, p.lummax = 0.9f; }},
+    {"MP_calcPixelautomaticbwpoint", 0, 1, [](MP_Params &p) { p.lummin = 0.1f, p.lummax = 0.9f; }},
+    {"MP_calcPixelmanualbwpoint", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f; }},
+    {"MP_calcPixelWeighedBW", 1, 2, [](MP_Params &p) { p.p[0][0] = 0.5f; }},
+    {"MP_calcPixelpercentbwpoint", 3, 4, [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }},
+    {"MP_calcPixelGradationLagrange", 1, 2, [](MP_Params &p) { sCurve(p, 0); }},
+    {"MP_calcPixelGradationLagrange", 1, 2, [](MP_Params &p) { sCurve(p, 0); }, 0x200},
+    {"MP_calcPixelLogGradationLagrange", 1, 2, [](MP_Params &p) { sCurve(p, 0); }},
+    {"MP_calcPixelAdjustLuminance", 8, 9,
+     [](MP_Params &p) {
+         for (int k = 0; k < 8; ++k)
+             p.p[k][0] = 0.1f * (float)(k + 1) + (k % 2 ? 0.05f : -0.03f);
+     }},
+    {"MP_calcPixelDynamicLuminance", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f; }},
+    {"MP_calcPixelHistogramEqualize", 1, 2, [](MP_Params &p) { p.p[0][0] = 0.8f; }},
+    {"MP_calcPixelColorIntensity", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.7f, sCurve(p, 1); }},
+    {"MP_calcPixelColorVibrance", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.7f, sCurve(p, 1); }},
+    {"MP_calcPixelColorLightShadow", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.6f; }},
+    {"MP_calcPixelColorMix", 2, 3,
+     [](MP_Params &p) { p.p[0][0] = 0.4f, p.p[1][2] = 0.9f, p.p[1][3] = 0.5f, p.p[1][4] = 0.2f; }},
+    {"MP_calcPixelColorTint", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.4f, sCurve(p, 1); }},
+    {"MP_calcPixelOriginalBlend", 2, 3, [](MP_Params &p) { p.p[0][0] = 0.8f, sCurve(p, 1); }},
+    {"MP_calcPixelTiltColor", 4, 5,
+     [](MP_Params &p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.1f, p.p[2][1] = 0.2f, p.p[2][2] = 0.8f, p.p[2][3] = 0.9f;
+         p.p[3][2] = 0.2f, p.p[3][3] = 0.4f, p.p[3][4] = 0.9f;
+     }},
+};
+
+class ToneThreadsTest : public ToneTest
+{
+};
+
+TEST_F(ToneThreadsTest, ThreadCountsAndInPlaceAgree)
+{
+    // Tall enough for several row blocks with one thread.
+    const Image src = TestPicture::natural(40, 300, 41);
+    // OriginalBlend blends the destination toward the source: a worked
+    // picture stands in the destination; in place both are that picture.
+    const Image worked = TestPicture::natural(40, 300, 42, 4000.0f);
+    for (const KernelCase &c : kCases) {
+        for (bool full : {false, true}) {
+            if (full && c.layerSlot < 0)
+                continue;
+            MP_UI_SetAdaptiveLumPerPixelMode(c.adaptive);
+            auto p = record();
+            c.controls(*p);
+            if (c.layerSlot >= 0)
+                TestKernel::setLayer(*p, c.layerSlot, 0.0f, full ? 70.0f : 100.0f);
+            if (full)
+                setLeftGeometry(*p, c.geometrySlot);
+            const std::string what = std::string(c.kernel) + (full ? " full" : " reduced") +
+                                     (c.adaptive ? " adaptive" : "");
+            const bool blend = std::string(c.kernel) == "MP_calcPixelOriginalBlend";
+            const Image &in = blend ? worked : src;
+            auto separate = [&](int threads) {
+                Image s = src, d = in;
+                MP_Params q = *p;
+                EXPECT_EQ(run(c.kernel, s, d, q, threads), 0) << what;
+                return d;
+            };
+            const Image one = separate(1);
+            EXPECT_NE(one.data, in.data) << what;
+            EXPECT_EQ(separate(8).data, one.data) << what;
+            if (!blend) {
+                EXPECT_EQ(applyInPlace(c.kernel, src, *p, 8).data, one.data) << what;
+            } else {
+                // In place the worked picture is its own reference.
+                Image s = worked, d = worked;
+                MP_Params q = *p;
+                EXPECT_EQ(run(c.kernel, s, d, q, 1), 0) << what;
+                EXPECT_EQ(applyInPlace(c.kernel, worked, *p, 8).data, d.data) << what;
+            }
+        }
+    }
+}
+
+} // namespace
