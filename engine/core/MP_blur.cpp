@@ -41,7 +41,7 @@ constexpr int64_t kNarrowWindow = 32000;
 // stream through a ring of rows instead of a full intermediate.
 constexpr int kStreamSpan = 48;
 
-// Pass variables of the running blur (one blur runs at a time).
+// Pass variables of the running threaded blur (one such blur runs at a time).
 struct BlurPassVars {
     const void *in;
     void *out;
@@ -593,14 +593,19 @@ int runBlur(int W, int H, const typename L::Elem *src, typename L::Elem *dst,
         intermediate = reinterpret_cast<T *>(scratch.data());
     char *const acc = scratch.data() + interBytes;
 
+    // Threaded blurs share the file's pass variables with their tasks; a
+    // blur on the calling thread keeps its own, so strokes in several worker
+    // jobs may blur at once.
+    BlurPassVars own{};
+    BlurPassVars &vars = threaded ? TaskParamsV : own;
     TaskFuncParams tmpl{};
-    tmpl.vars = &TaskParamsV;
+    tmpl.vars = &vars;
     for (int k = 0; k < passes; ++k) {
         int r = radiusOf(k);
         if (r <= 0)
             continue;
         r = std::min(r, W - 1);
-        BlurPassVars &v = TaskParamsV;
+        BlurPassVars &v = vars;
         v.width = W;
         v.height = H;
         v.channels = C;

@@ -13,6 +13,23 @@
 
 namespace mp_series {
 
+// A block from the C allocator (what the engine's passes allocate with),
+// freed with the owner; null when it cannot be had or count * sizeof(T)
+// does not fit. For plain element types only: nothing is constructed.
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T>
+using Buffer = std::unique_ptr<T[], FreeDeleter>;
+template <class T>
+Buffer<T> allocate(size_t count, bool zeroed = false)
+{
+    if (count > (size_t)-1 / sizeof(T))
+        return Buffer<T>();
+    const size_t n = count > 0 ? count : 1;
+    return Buffer<T>(static_cast<T *>(zeroed ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T))));
+}
+
 // Noise-mask response (1, -2, 1 / -2, 4, -2 / 1, -2, 1) on R + G + B of the
 // pixel x of row r0 with the rows rm above and rp below.
 inline int noiseResponse(const unsigned short *rm, const unsigned short *r0,
@@ -27,6 +44,35 @@ inline int noiseResponse(const unsigned short *rm, const unsigned short *r0,
               sDR = rp[r] + rp[r + 1] + rp[r + 2];
     return sUL + sUR + sDL + sDR - 2 * (sU + sL + sR + sD) + 4 * sC;
 }
+
+// The 14-bit luminance index of a pixel with the engine's luminance weights
+// (each x 16384, truncated): (R * wr + G * wg + B * wb) >> 16, limited to
+// 16383.
+struct LumIndex {
+    unsigned wr, wg, wb;
+    static LumIndex current();
+    unsigned sum(const unsigned short *p) const { return p[0] * wr + p[1] * wg + p[2] * wb; }
+    unsigned operator()(const unsigned short *p) const
+    {
+        const unsigned v = sum(p) >> 16;
+        return v > 16383u ? 16383u : v;
+    }
+};
+
+// Cumulative histogram (16384 bins, cumulative[b] = pixels with an index up
+// to b) of the luminance index over the pixels at x = 0, colStep, ... and
+// y = 0, rowStep, ...; gives the number of pixels counted.
+int64_t cumulativeLumHistogram(const unsigned short *image, int width, int height, int colStep,
+                               int rowStep, const LumIndex &lum, int64_t *cumulative);
+
+// The weight-map brush's paint stroke with the brush type given (the
+// engine's brush type setting is not read or written).
+void paintBrush(int type, int width, int height, short *map, float cx, float cy, float radius,
+                float strength);
+
+// Colour ramp of 256 RGB48 entries through six key colours (0..1): entry i
+// at t = i / 256 * 5 between keys trunc(t) and trunc(t) + 1.
+void buildRamp(const float keys[6][3], unsigned short ramp[256][3]);
 
 inline const unsigned short *row(const unsigned short *picture, int width, int y)
 {
