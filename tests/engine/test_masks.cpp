@@ -120,7 +120,7 @@ TEST_F(MaskTest, StoreLetsEverythingThroughKeepsAnActiveStoreAndFreesTwice)
 
 TEST_F(MaskTest, SizesThatCannotBeHeldLeaveTheStoreEmpty)
 {
-    const unsigned big = std::numeric_limits<unsigned>::max();
+    const unsigned big = std::numeric_limits<int>::max(); // bytes beyond the address space
     const struct {
         unsigned w, h;
         size_t failBytes; // a malloc of this size is refused (0: none)
