@@ -43,10 +43,14 @@ void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *image, 
 void MP_Mask_TaskBlendMask(TaskFuncParams params);
 
 // --- Filter geometry masks ---------------------------------------------------
-// Renders the geometry sets of params into a one-sample-per-pixel mask.
+// Renders the geometry sets of slot 0 of params into a one-sample-per-pixel
+// mask (65535 inside; everywhere when no set is active); source and the two
+// ints are not read. Returns 0, -1 when the geometry cannot be prepared and
+// -2 for a null mask or record (the mask is then untouched).
 int MP_UI_calcPixelGeomtries(int width, int height, unsigned short *source, unsigned short *destination,
                              int bytesPerPixelIn, int bytesPerPixelOut, MP_Params *params);
-// Draws the outline of a rendered geometry mask into a working image.
+// Lightens the working image halfway to white where the mask has both zero
+// and non-zero values within two pixels (its outline). Returns 0.
 int MP_UI_calcPixelGeomtriesBorder(int width, int height, unsigned short *image, const unsigned short *mask);
 
 // --- Selective painter -------------------------------------------------------
@@ -56,6 +60,10 @@ extern int MP_SP_CreateMaskBufferSizeX; // 0 at start and after release
 extern int MP_SP_CreateMaskBufferSizeY; // 0 at start, -1 after release
 extern int MP_SP_CreateMaskBufferMode;  // -1 at start
 
+// The prepared copy for this size and mode (0 the picture, 1 its colour
+// directions), blurred; built when the cached one differs in size or mode or
+// is absent. Null when it cannot be allocated (or for no picture).
+unsigned short *MP_UI_AllocCreateMaskBuffer(int width, int height, const unsigned short *image, int mode);
 // Frees the pick-mask copy (pointer null, size 0 x -1); safe when absent.
 void MP_UI_ReleaseCreateMaskBuffer(void);
 

@@ -1,10 +1,16 @@
 #include "core/progressservices.h"
 
+#include "core/programsettings.h"
+
 #include <QColor>
 #include <QHash>
 #include <QRegularExpression>
 
-int IProgressServices::progressBarSetting() const { return eNoSettingsDialog; }
+int IProgressServices::progressBarSetting() const
+{
+    const IProgramSettings *settings = ProgramSettings::get();
+    return settings ? settings->ProgressBarSetting() : eNoSettingsDialog;
+}
 
 // The standard dark colour scheme. A token is "STYLE_NAME" with an optional
 // shade step "+n" or "-n" (n steps of 8 per channel lighter or darker).

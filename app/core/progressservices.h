@@ -26,7 +26,8 @@ public:
 
     virtual ~IProgressServices() = default;
 
-    // Current index of the progress choice ("ProgressBar/m_pProgressBarComboBox").
+    // Current index of the progress choice ("ProgressBar/m_pProgressBarComboBox");
+    // the default asks the registered settings dialog.
     virtual int progressBarSetting() const;
     // The style sheet with every STYLE_ token replaced by the colour scheme.
     virtual QString replaceStyleSheetCodes(const QString &styleSheet) const;

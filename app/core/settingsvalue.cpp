@@ -138,3 +138,12 @@ bool SettingsValueToDoubleList(const QVariant &value, QVector<double> *out)
     *out = std::move(result);
     return true;
 }
+
+bool SettingsValueToString(const QVariant &raw, QString *out)
+{
+    const QVariant value = unwrapSingle(raw);
+    if (value.metaType().id() != QMetaType::QString)
+        return false;
+    *out = value.toString();
+    return true;
+}

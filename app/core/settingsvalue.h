@@ -18,5 +18,7 @@ bool SettingsValueToDouble(const QVariant &value, double *out);
 bool SettingsValueToBool(const QVariant &value, bool *out);
 // A list of finite floating values (a single value gives a list of one).
 bool SettingsValueToDoubleList(const QVariant &value, QVector<double> *out);
+// A text (an INI value with an unquoted comma reads as a list and is refused).
+bool SettingsValueToString(const QVariant &value, QString *out);
 
 #endif

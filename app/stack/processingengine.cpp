@@ -1,6 +1,5 @@
 // Engine services of the operator stack: thin calls into the engine through
-// its headers. The geometry outline answers neutrally (no outline) until its
-// engine group lands.
+// its headers.
 #include "stack/processingengine.h"
 
 #include "MP_calibration.h"
@@ -78,8 +77,8 @@ bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params 
 {
     if (!mask)
         return false;
-    MP_UI_calcPixelGeomtries(width, height, mask, mask, 2, 2, params);
-    return true;
+    // A geometry that cannot be prepared leaves the mask unwritten: no outline then.
+    return MP_UI_calcPixelGeomtries(width, height, mask, mask, 2, 2, params) == 0;
 }
 
 void CalcPixelGeometriesBorder(int width, int height, unsigned short *image, const unsigned short *mask)

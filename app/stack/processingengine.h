@@ -4,10 +4,6 @@
 // previews and histograms are drawn by the engine's display renderings,
 // MP_display.h, and the effect mask store is driven through MP_masks.h,
 // directly.)
-//
-// The geometry renderings bind once their engine group is built; until then
-// they answer with the neutral result given below, so the stack runs
-// headless in every build.
 #ifndef TAVINOR_PROCESSINGENGINE_H
 #define TAVINOR_PROCESSINGENGINE_H
 
@@ -35,7 +31,8 @@ void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned shor
                         int height, int method, int threshold);
 
 // Geometry mask of parameter row 0 into a 16-bit mask, and its outline drawn
-// into a working image. False when the group is not there.
+// into a working image. False when there is no mask or the geometry cannot
+// be prepared (the mask is then unwritten).
 bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params *params);
 void CalcPixelGeometriesBorder(int width, int height, unsigned short *image, const unsigned short *mask);
 

@@ -1,5 +1,7 @@
 #include "stack/processinghost.h"
 
+#include "core/programsettings.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -23,6 +25,18 @@ IProcessingHost *GetProcessingHost()
 void SetProcessingHost(IProcessingHost *host)
 {
     g_pProcessingHost = host;
+}
+
+void IProcessingHost::SetLuminanceRGBBySliderValues()
+{
+    if (IProgramSettings *settings = ProgramSettings::get())
+        settings->SetLuminanceRGBBySliderValues();
+}
+
+bool IProcessingHost::IsDisplayGammaChecked() const
+{
+    const IProgramSettings *settings = ProgramSettings::get();
+    return settings && settings->IsDisplayGammaChecked();
 }
 
 QPixmap IProcessingHost::MakePixmap(const QImage &image)

@@ -97,10 +97,11 @@ public:
 
     // --- settings dialog ----------------------------------------------------
     // Sets the engine's luminance weights from the dialog's sliders; without
-    // the dialog the engine keeps its weights.
-    virtual void SetLuminanceRGBBySliderValues() {}
-    // "HDR-Gamma in der Bildanzeige" is checked.
-    virtual bool IsDisplayGammaChecked() const { return false; }
+    // the dialog the engine keeps its weights. The defaults ask the
+    // registered settings dialog.
+    virtual void SetLuminanceRGBBySliderValues();
+    // "HDR-Gamma in der Bildanzeige" is checked (false without the dialog).
+    virtual bool IsDisplayGammaChecked() const;
 
     // --- main window --------------------------------------------------------
     virtual void FitToScreenOnFirstCalculation() {}

@@ -1,5 +1,4 @@
-// Buffers of the selective painter that the engine owns, and the stencil
-// colour-direction table.
+// The brush cursor buffer and the stencil colour-direction table.
 #include "MP_calc.h"
 #include "MP_masks.h"
 
@@ -7,24 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-unsigned short *MP_SP_CreateMaskBuffer = nullptr;
-int MP_SP_CreateMaskBufferSizeX = 0;
-int MP_SP_CreateMaskBufferSizeY = 0;
-int MP_SP_CreateMaskBufferMode = -1;
 unsigned int *MP_Brush_buffer = nullptr;
 int MP_stencil_rgb[MP_STENCIL_RGB_SIZE];
 
 extern "C" {
-
-void MP_UI_ReleaseCreateMaskBuffer(void)
-{
-    std::free(MP_SP_CreateMaskBuffer);
-    MP_SP_CreateMaskBuffer = nullptr;
-    MP_SP_CreateMaskBufferSizeX = 0;
-    MP_SP_CreateMaskBufferSizeY = -1;
-    if (MP_UI_GetShowExecuteKernelOutput() == 1)
-        std::printf("MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
-}
 
 void MP_StencilSetupTables(void)
 {

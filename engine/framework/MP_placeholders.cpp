@@ -5,11 +5,7 @@
 // runs nothing and answers 0. A family that builds its drivers deletes its
 // rows from that list, so a driver that is built but not linked is a link
 // error, never a silent no-op.
-//
-// The geometry outline below stands in the same way until its group lands:
-// it answers neutrally, as no outline.
 #include "MP_kernels.h"
-#include "MP_masks.h"
 
 #include <cstring>
 
@@ -38,9 +34,5 @@ int MP_IsKernelPlaceholder(const char *name)
             return 1;
     return 0;
 }
-
-// --- Geometry outline (filter geometry masks) --------------------------------
-int MP_UI_calcPixelGeomtries(int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return 0; }
-int MP_UI_calcPixelGeomtriesBorder(int, int, unsigned short *, const unsigned short *) { return 0; }
 
 } // extern "C"

@@ -1,5 +1,8 @@
 #include "ui/widgets/widgethost.h"
 
+#include "ui/widgets/infodialog.h"
+
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,4 +30,17 @@ QRect IWidgetHost::MainWindowGeometry() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+void IWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
+
+QString IWidgetHost::GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, directory, QFileDialog::ShowDirsOnly);
+}
+
+QString IWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }

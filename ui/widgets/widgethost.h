@@ -13,6 +13,9 @@
 #include <QRect>
 #include <QString>
 
+class HDRMessageBox;
+class QWidget;
+
 class IWidgetHost
 {
 public:
@@ -38,6 +41,11 @@ public:
     virtual QString InfoDockHtml() const { return QString(); }
     // Shows html as the information dock's help text.
     virtual void UpdateInfoText(const QString &html) {}
+    // The dock's current text (as last given to UpdateInfoText) and its saved
+    // text, which the settings dialog keeps while it shows its own help.
+    virtual QString InfoDockText() const { return QString(); }
+    virtual QString InfoDockSavedText() const { return QString(); }
+    virtual void SetInfoDockSavedText(const QString &text) {}
     // Shows or hides the information dock (tool windows hide it while they
     // show their own copy of the help text).
     virtual void SetInfoDockVisible(bool bVisible) {}
@@ -48,6 +56,40 @@ public:
     virtual void SetShowInfoActChecked(bool bChecked) {}
     // Sets the action with its signals (a tool window's help button toggled).
     virtual void ShowInfoClickedExternal(bool bShow) {}
+
+    // --- central image preview ------------------------------------------------
+    // The text shown with the preview's radius indicator (the name of the
+    // radius slider painted last). Without a preview nothing happens.
+    virtual void SetRadiusText(const QString &text) {}
+
+    // --- post-processing dock -------------------------------------------------
+    // Sets the dock's automatic-denoise switch; nothing without the dock.
+    virtual void SetAutoDenoiseActive(bool bActive) {}
+
+    // --- data-buffer batches --------------------------------------------------
+    // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to
+    // (from) its file in parallel jobs; null buffers are skipped. 0 on
+    // success; without a main window the batch fails with -1.
+    virtual int MT_SaveDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
+                                  int *bytesPerPixel)
+    {
+        return -1;
+    }
+    virtual int MT_LoadDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
+                                  int *bytesPerPixel)
+    {
+        return -1;
+    }
+
+    // --- modal runs ------------------------------------------------------------
+    // Runs a message box modally and returns when it is closed (its clicked
+    // button tells the answer). Tests answer it instead.
+    virtual void ExecMessageBox(HDRMessageBox &box);
+    // A folder chosen by the user (only folders shown); empty when none.
+    virtual QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory);
+    // A file chosen by the user; empty when none.
+    virtual QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter);
 
     // --- application object ---------------------------------------------------
     // Shows the crash guard's message modally and returns when it is closed.

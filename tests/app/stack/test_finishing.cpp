@@ -83,6 +83,29 @@ TEST_F(FinishingPasses, FractalGrainWithNoiseAreaGeometry)
     EXPECT_FLOAT_EQ(p.p[5][1], 0.38f);
 }
 
+TEST_F(FinishingPasses, ShownNoiseAreaIsOutlinedOnTheResult)
+{
+    host.area.iMode = 1;
+    host.area.fSize = 0.5f;
+    runMain();
+    const std::vector<unsigned short> plain = mainBuffer();
+
+    prepare(img);
+    host.area.bShowArea = true;
+    runMain();
+    const std::vector<unsigned short> shown = mainBuffer();
+    int outlined = 0, wrong = 0;
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (shown[i] != plain[i]) {
+            ++outlined;
+            wrong += shown[i] != ((plain[i] + 65535) >> 1);
+        }
+    EXPECT_GT(outlined, 0);
+    EXPECT_EQ(wrong, 0) << "outline pixels lie halfway to white";
+    const size_t centre = (24 * 64 + 32) * 3;
+    EXPECT_EQ(shown[centre], plain[centre]) << "inside the area nothing changes";
+}
+
 TEST_F(FinishingPasses, GrainAndPainterOnlyInMainRunsStencilsInBoth)
 {
     MP_UI_SetPPStencilCopyMode(1);

@@ -1,0 +1,34 @@
+// What the application core and the widget library ask of the program
+// settings dialog, which sits above them: the progress-window choice, the
+// luminance weights, the display-gamma switch and whether safety questions
+// are asked. The dialog registers itself while it is built; until then (and
+// in tests and tools without it) nothing is registered and every caller keeps
+// its own default.
+#ifndef TAVINOR_PROGRAMSETTINGS_H
+#define TAVINOR_PROGRAMSETTINGS_H
+
+class IProgramSettings
+{
+public:
+    virtual ~IProgramSettings() = default;
+
+    // Current index of the progress choice (0 never .. 3 always).
+    virtual int ProgressBarSetting() const = 0;
+    // Hands the dialog's luminance weights to the engine.
+    virtual void SetLuminanceRGBBySliderValues() = 0;
+    // "HDR-Gamma in der Bildanzeige" is ticked.
+    virtual bool IsDisplayGammaChecked() const = 0;
+    // "Sicherheitsabfragen immer anzeigen" is ticked.
+    virtual bool AskSafetyQuestions() const = 0;
+};
+
+namespace ProgramSettings {
+
+// The registered dialog, or null.
+IProgramSettings *get();
+// Registers a dialog (not owned); null removes it.
+void set(IProgramSettings *settings);
+
+} // namespace ProgramSettings
+
+#endif

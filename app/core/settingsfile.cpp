@@ -1,0 +1,61 @@
+#include "core/settingsfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+SettingsFileReplace g_pfnReplace = nullptr;
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+void SetSettingsFileReplace(SettingsFileReplace replace) { g_pfnReplace = replace; }
+
+bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error)
+{
+    // A unique name beside the target, so that the rename stays on one volume.
+    QTemporaryFile reserve(path + QStringLiteral(".XXXXXX"));
+    reserve.setAutoRemove(false);
+    if (!reserve.open())
+        return fail(error, reserve.errorString());
+    const QString scratch = reserve.fileName();
+    reserve.close();
+
+    {
+        QSettings settings(scratch, QSettings::IniFormat);
+        settings.clear();
+        fill(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            QFile::remove(scratch);
+            return fail(error, QStringLiteral("the settings could not be written"));
+        }
+    }
+
+    const bool replaced = g_pfnReplace ? g_pfnReplace(scratch, path) : renameOver(scratch, path);
+    if (!replaced) {
+        const QString reason = g_pfnReplace ? QStringLiteral("the file could not be replaced")
+                                            : QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(scratch);
+        return fail(error, reason);
+    }
+    return true;
+}

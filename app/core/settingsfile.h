@@ -1,0 +1,23 @@
+// Writing a settings file whole and safely: the content goes through
+// QSettings into a new file beside the target, whose status is checked after
+// sync(); only a file written without error replaces the target, by an atomic
+// rename. On any failure the old file stays as it was and the new one is
+// removed.
+#ifndef TAVINOR_SETTINGSFILE_H
+#define TAVINOR_SETTINGSFILE_H
+
+#include <QString>
+
+#include <functional>
+
+class QSettings;
+
+// fill writes every key into the empty settings it is given. Returns false
+// with a reason in *error (when given) if the file could not be written.
+bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error = nullptr);
+
+// The rename step, replaceable by tests; null restores the system's.
+using SettingsFileReplace = bool (*)(const QString &from, const QString &to);
+void SetSettingsFileReplace(SettingsFileReplace replace);
+
+#endif
