@@ -51,6 +51,9 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams tp);
 // plain mean, raised to a power shaped by noisefloor) plus the brightness
 // term, capped at 65535; stored inverted when invert < 0.
 void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams tp);
+// The same measure with the mean divided by 9 (the framework's pass
+// multiplies by 0.11111111): the local contrast kernels' own detail pass.
+void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams tp);
 // Statistics of band `part`: smallest and largest non-zero mask value.
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams tp);
 // Stretch of [lo, hi] to 0..65532 (values below lo become 0).
@@ -67,10 +70,17 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams tp);
 // vars->mask in place. tmpl carries the record and vars.
 void MP_StretchDetailMask(TaskFuncParams tmpl);
 
+// The whole mask from the luminance picture: detailPass over row bands (one
+// of the two detail passes above), stretch, box blur of radius blurRadius
+// (none below 1; 2 passes above 1; wrapped edges in panorama mode; a blur
+// that cannot get its memory leaves the mask unblurred), stretch again, and
+// the inversion when invert is non-zero. With progress non-zero it posts the
+// running kernel's progress at 0.4 after the first stretch and at 0.45 after
+// the blur.
+void MP_BuildDetailMask(TaskFuncParams tmpl, MP_TaskFunc detailPass, float blurRadius, int invert, int progress);
+
 #ifdef __cplusplus
 }
-
-// --- Pieces shared with the mask operators ------------------------------------
 
 // Floor t0 of the mask curves for a strength s: ((1 - s) x 0.99 + 0.01) x 0.0001.
 inline float MP_MaskCurveFloor(float s) { return ((1.0f - s) * 0.99f + 0.01f) * 0.0001f; }
@@ -82,9 +92,9 @@ inline int MP_MaskCurveValue(float t0, float x, float power)
     return (int)(65535.0f * powf(t0 + x * (1.0f - t0), power));
 }
 
-// Brightness term of the mask curves for a pixel of luminance L: with e > 0
-// trunc(2 max(0, L - 32768) x e) (the bright half gains), with e < 0
-// trunc(-(65534 - 2 min(32767, L)) x e) (the dark half gains), else 0.
+// What a pixel of luminance L gains from a brightness term e: with e > 0
+// trunc(2 max(0, L - 32768) x e) (the bright half), with e < 0
+// trunc(-(65534 - 2 min(32767, L)) x e) (the dark half), else 0.
 inline int MP_MaskLuminanceTerm(int L, float e)
 {
     if (e > 0.0f)
@@ -94,27 +104,14 @@ inline int MP_MaskLuminanceTerm(int L, float e)
     return 0;
 }
 
-// Weighted spread of nine samples a[0..8] (rows top to bottom) around J,
-// weights 1 2 1 / 2 4 2 / 1 2 1, summed in that order.
-inline float MP_DetailInteriorSpread(const int *a, float J)
+// The brightness term of a "Luminanz addieren" slider p (limited to 0..1):
+// sign(p - 0.5) * (2 (p - 0.5))^2, -1..1, 0 at 0.5.
+inline float MP_DetailBrightnessTerm(float p)
 {
-    const auto q = [J](int x) {
-        const float d = J - (float)x;
-        return d * d;
-    };
-    return q(a[0]) + 2.0f * q(a[1]) + q(a[2]) + 2.0f * q(a[3]) + 4.0f * q(a[4]) + 2.0f * q(a[5]) + q(a[6]) +
-           2.0f * q(a[7]) + q(a[8]);
+    const float v = p > 0.0f ? (p < 1.0f ? p : 1.0f) : 0.0f;
+    const float t = 2.0f * (v - 0.5f);
+    return t < 0.0f ? -(t * t) : t * t;
 }
-
-// Spread of an edge pixel (x, y) of a plane: only the 3 x 3 neighbours that
-// exist take part (a missing column comes from the opposite edge in
-// panorama mode), around their plain mean, with the weights above.
-struct MP_DetailSpread {
-    float spread; // sum of weight x (J - sample)^2
-    int weights;  // sum of the weights used
-};
-MP_DetailSpread MP_DetailEdgeSpread(const unsigned short *plane, int width, int height, int x, int y,
-                                    bool panorama);
 #endif
 
 #endif

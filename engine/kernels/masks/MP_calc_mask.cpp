@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -38,12 +37,10 @@ struct MaskVars {
     uint16_t *dest = nullptr;            // plane or working image written
     int bandmin[MP_MASK_BANDS] = {};
     int bandmax[MP_MASK_BANDS] = {};
-    bool panorama = false;
+    MP_DetailMaskVars detail{}; // the detail criterion's view of the above
 };
 
 MaskVars TaskParamsV;
-// Record of the wrapping blur (radius and passes in its first two slots).
-MP_Params g_blurRecord;
 
 constexpr float K = MP_SAMPLE_TO_UNIT;
 
@@ -190,14 +187,6 @@ template <int C> void channelCriterion(const TaskFuncParams &tp)
 // Slot value limited to 0..1 (not a number counts as 0); 0 for no slot.
 float slotValue(const MP_Params &p, int slot) { return slot < 0 ? 0.0f : MP_Clamp01(p.p[slot][0]); }
 
-// Brightness term factor from the "Luminanz addieren" slot a:
-// sign(a - 0.5) x ((a - 0.5) x 2)^2.
-float brightnessFactor(float a)
-{
-    const float d = (a - 0.5f) * 2.0f;
-    return a > 0.5f ? d * d : (a < 0.5f ? -(d * d) : 0.0f);
-}
-
 // Where a kernel finds its controls (slot numbers, -1 where it has none),
 // and what it prepares beside them.
 struct MaskKernel {
@@ -236,11 +225,17 @@ int runMaskKernel(const MaskKernel &k, unsigned int width, unsigned int height, 
     TaskParamsV.width = w;
     TaskParamsV.height = h;
     TaskParamsV.s = slotValue(*params, k.strength);
-    TaskParamsV.e = brightnessFactor(slotValue(*params, k.lumadd));
-    TaskParamsV.panorama = MP_UI_GetPanoramaMode() != 0;
+    TaskParamsV.e = MP_DetailBrightnessTerm(slotValue(*params, k.lumadd));
     TaskParamsV.source = source;
     TaskParamsV.luminance = lum;
     TaskParamsV.dest = calc;
+    TaskParamsV.detail = MP_DetailMaskVars{};
+    TaskParamsV.detail.width = w;
+    TaskParamsV.detail.height = h;
+    TaskParamsV.detail.lumpic = lum;
+    TaskParamsV.detail.mask = calc;
+    TaskParamsV.detail.noisefloor = TaskParamsV.s;
+    TaskParamsV.detail.detail = TaskParamsV.e;
     if (k.levels)
         MP_RunTableRanges(k.levels, passTemplate(params), 65536);
     MP_RunRowBands(k.criterion, passTemplate(params), 0, h);
@@ -330,17 +325,8 @@ void MP_Mask_Normalize(unsigned short *plane, int width, int height, MP_Params *
 
 void MP_Mask_Blur(unsigned short *plane, int width, int height, float radius)
 {
-    if (!(radius >= 1.0f))
-        return;
-    const int passes = radius > 1.0f ? 2 : 1;
-    if (MP_UI_GetPanoramaMode()) {
-        std::memset(&g_blurRecord, 0, sizeof(g_blurRecord));
-        g_blurRecord.p[0][0] = radius;
-        g_blurRecord.p[1][0] = (float)passes;
-        MP_BlurUnsignedShortBufferNoClip(width, height, plane, plane, 2, 2, &g_blurRecord);
-    } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize((int)radius, passes, width, height, plane, plane, 2, 2);
-    }
+    if (radius >= 1.0f)
+        MP_BlurUnsignedShortPlaneByMode(radius, radius > 1.0f ? 2 : 1, width, height, plane);
 }
 
 void MP_Mask_Invert(unsigned short *plane, int width, int height, int flag, MP_Params *params)
@@ -488,32 +474,12 @@ void MP_Mask_TaskPre_Color(TaskFuncParams tp)
     });
 }
 
-// Local deviation of the luminance plane: the weighted spread of the 3 x 3
-// neighbourhood around its plain mean, in 0..1 units, through a curve whose
-// power falls with the strength. Inner columns replace a missing row by the
-// pixel's own; the first and last column use only the neighbours that exist.
+// Local deviation of the luminance plane: the masked filters' detail
+// measure and curve, with the pass variables' strength and brightness term.
 void MP_Mask_TaskPre_Details(TaskFuncParams tp)
 {
-    const MaskVars &v = vars(tp);
-    const float t0 = MP_MaskCurveFloor(v.s), power = 0.8f - 0.799f * sqrtf(v.s);
-    const int W = v.width, H = v.height;
-    const uint16_t *lum = v.luminance;
-    criterionRows(tp, [&](size_t i, int x, int y) {
-        float D;
-        if (x == 0 || x == W - 1) {
-            const MP_DetailSpread s = MP_DetailEdgeSpread(lum, W, H, x, y, v.panorama);
-            D = s.spread * K * K / (float)s.weights;
-        } else {
-            const uint16_t *mid = lum + (size_t)y * W;
-            const uint16_t *up = y > 0 ? mid - W : mid;
-            const uint16_t *down = y < H - 1 ? mid + W : mid;
-            const int a[9] = {up[x - 1],  up[x],  up[x + 1],  mid[x - 1], mid[x],
-                              mid[x + 1], down[x - 1], down[x], down[x + 1]};
-            const float J = (float)(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6] + a[7] + a[8]) * 0.11111111f;
-            D = MP_DetailInteriorSpread(a, J) * K * K * 0.0625f;
-        }
-        return MP_MaskCurveValue(t0, D, power);
-    });
+    tp.vars = const_cast<MP_DetailMaskVars *>(&vars(tp).detail);
+    MP_TaskPreDetf323x3_calcPixelMask(tp);
 }
 
 // --- Store blend -------------------------------------------------------------------
