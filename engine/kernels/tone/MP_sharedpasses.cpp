@@ -226,12 +226,17 @@ int MP_Composite::step(const char *kernel)
 
 int MP_Composite::step(const char *kernel, unsigned short *from, unsigned short *to)
 {
-    ++m_stepsRun;
     const MP_KernelDriver driver = MP_GetKernelDriver(kernel);
     const int result = driver ? driver(m_width, m_height, from, to, 6, 6, &m_block) : 0;
+    stepDone();
+    return result < 0 ? result : 0;
+}
+
+void MP_Composite::stepDone()
+{
+    ++m_stepsRun;
     if (m_progressSteps > 0)
         _progressstart += _progressdelta;
-    return result < 0 ? result : 0;
 }
 
 int MP_Composite::finish()

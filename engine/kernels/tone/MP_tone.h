@@ -172,6 +172,8 @@ public:
     int step(const char *kernel);
     // The same from and to buffers of the caller's choice.
     int step(const char *kernel, unsigned short *from, unsigned short *to);
+    // Counts a step the caller ran itself and moves the progress on.
+    void stepDone();
 
     // Prepares the caller's geometry slot and merges the effect buffer into
     // the destination through the caller's layer slot, or copies it when
