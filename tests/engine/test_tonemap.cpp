@@ -456,6 +456,31 @@ TEST_F(ToneMapTest, IterativeFattalStepFollowsItsGainTable)
     EXPECT_EQ(out.data, TestPicture::uniform(24, 17, 77).data);
 }
 
+// The gain tables and the signed range-weight copy a run leaves behind.
+TEST_F(ToneMapTest, GainTablesHoldTheirDefinedEntries)
+{
+    Image img = TestPicture::natural(16, 12, 8);
+    std::vector<unsigned short> work((size_t)16 * 12), colour((size_t)16 * 12 * 3);
+    auto p = tmParams(img, kVariants[0]);
+    TestKernel::buildWindow("MP_calcPixelTMfattal", *p);
+    ASSERT_EQ(MP_ITER_calcPixelTMfattal(16, 12, img.pixels(), img.pixels(), 6, 6, p.get(), work.data(), colour.data()),
+              0);
+    const float t = kStrength * 0.999f + 0.001f;
+    EXPECT_EQ(MP_temp5_table[0], 1.0f - t);
+    for (int d : {1, 100, 40000, 65535}) {
+        EXPECT_EQ(MP_temp4_table[65536 + d], MP_temp_table[d]) << d;
+        EXPECT_EQ(MP_temp4_table[65536 - d], MP_temp_table[d]) << d;
+        const float y = (float)d * 1.5259022e-05f;
+        EXPECT_EQ(MP_temp5_table[d], (t * t / y) * powf(y / t, 0.0625f) + (1.0f - t)) << d;
+    }
+
+    runKernel("MP_calcPixelTMmeanlog", img, *p);
+    const float s = 0.999f * (kStrength + 0.001f);
+    const float c = powf(MP_log2_table[(int)(s * 65535.0f) & 0xFFFF], s);
+    for (int k : {0, 1, 30000, 65535})
+        EXPECT_EQ(MP_temp4_table[k], c / powf(MP_log2_table[k], s)) << k;
+}
+
 class ToneMapAlloc : public FailingAlloc::Test {};
 
 // The difference member's intermediate image and luminance picture: either
