@@ -78,6 +78,9 @@ class CRawModuleGroup : public HDRCollapsible
 public:
     CRawModuleGroup(QWidget *parent, Qt::WindowFlags flags);
 
+    // Marked as holding a value away from its default.
+    bool IsModified() const { return m_bModified; }
+
     int iGroup = -1;
 };
 

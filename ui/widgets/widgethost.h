@@ -10,6 +10,8 @@
 #ifndef TAVINOR_UI_WIDGETS_WIDGETHOST_H
 #define TAVINOR_UI_WIDGETS_WIDGETHOST_H
 
+#include "MP_rawadjust.h"
+
 #include <QRect>
 #include <QString>
 
@@ -40,6 +42,10 @@ public:
     // in the post-processing stage. Borrowed; valid until the document
     // changes. Null with 0 x 0 without a document.
     virtual const unsigned short *GetActualResultBuffer(int *width, int *height) const;
+
+    // Applies an accepted RAW adjustment record to every exposure of the
+    // document and recomputes it; nothing without a document (or a main window).
+    virtual void UpdateRAWAdjust(MP_RAWADJUST_DATA values) {}
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).

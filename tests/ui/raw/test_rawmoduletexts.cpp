@@ -37,4 +37,29 @@ TEST_F(RawModuleTexts, EveryTableToolTipIsTranslated)
         Expect(QStringLiteral("CRawModuleCheckBoxDescContainer"), container.m_CheckBoxDescs.Get(i).strToolTip);
 }
 
+TEST_F(RawModuleTexts, EveryWindowToolTipIsTranslated)
+{
+    const struct {
+        const char *context, *key;
+    } keys[] = {
+        {"CRawModuleControls", "Grid"},
+        {"CRawModuleControls", "Grid Size"},
+        {"CRawModuleControls", "Grid Visibility"},
+        {"CRawModuleControls", "Weißabgleich Farbe Pipette"},
+        {"CRawModuleControls", "Weißabgleich Farbe Zurücksetzen"},
+        {"CRawModuleControls", "Group Defaults"},
+        {"CRawModuleSelector", "Category Selector All"},
+        {"CRawModuleSelector", "Category Selector %1"},
+        {"CRawModuleProfileControls", "Reset To Profile"},
+        {"CRawModuleProfileControls", "List Of Profiles"},
+        {"CRawModuleProfileControls", "Save Profile"},
+        {"CRawModuleProfileControls", "Set Auto Profile"},
+    };
+    for (const auto &k : keys)
+        Expect(QLatin1String(k.context), QStringLiteral("tooltip Raw Adjust Window ") + QString::fromUtf8(k.key));
+    // The selector's key keeps its place holder in both languages.
+    EXPECT_TRUE(german.value("CRawModuleSelector").value("tooltip Raw Adjust Window Category Selector %1").contains("%1"));
+    EXPECT_TRUE(english.value("CRawModuleSelector").value("tooltip Raw Adjust Window Category Selector %1").contains("%1"));
+}
+
 } // namespace
