@@ -1,20 +1,28 @@
 #include "ui/raw/rawmodule.h"
 
 #include "document/exposureseries.h"
+#include "ui/raw/rawmoduleimage.h"
 #include "ui/raw/rawmodulepanel.h"
+#include "ui/raw/rawmodulepreview.h"
 #include "ui/raw/rawmoduleprofile.h"
+#include "ui/raw/rawmoduletop.h"
 #include "ui/raw/rawmodulevalues.h"
+#include "ui/shell/shortcuthelper.h"
 #include "ui/widgets/dialogbase.h"
 #include "ui/widgets/guihelpers.h"
 #include "ui/widgets/widgethost.h"
 #include "ui/widgets/widgetlog.h"
 
+#include <QApplication>
+#include <QFileOpenEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 CRawModule *g_pRawModule = nullptr;
 
@@ -34,26 +42,47 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(iWidth, iHeight);
     setWindowOpacity(1.0);
+    // The sliders' grooves carry gradients; a styled groove needs a styled
+    // handle, or the handle has no size. The colour scheme may restyle it.
+    setStyleSheet(QStringLiteral("QSlider::handle:horizontal { width: 9px; margin: -4px 0px; border-radius: 2px; "
+                                 "border: 1px solid #5a5a5a; background: #d0d0d0; } "
+                                 "QSlider::groove:horizontal { height: 5px; }"));
 
     auto *outer = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     outer->addLayout(columns);
     auto *centre = new QVBoxLayout;
     auto *right = new QVBoxLayout;
-    columns->addLayout(centre, 1);
-    columns->addLayout(right);
 
+    pExposureSeries = new CRawModuleExposureSeries(this);
     pProfileControls = new CRawModuleProfileControls(this);
-    centre->addWidget(pProfileControls);
-    centre->addStretch(1);
+    pImage = new CRawModuleImage(this);
     pValueContainer = new CRawModuleValueContainer(this);
+    pOptions = new CRawModuleOptions(this);
+    pTopControls = new CRawModuleTopControls(this);
     pSelector = new CRawModuleSelector(this);
     pControls = new CRawModuleControls(this);
-    right->addWidget(pSelector);
-    right->addWidget(pControls);
 
+    columns->addWidget(pExposureSeries);
+    columns->addLayout(centre, 1);
+    columns->addLayout(right);
+    centre->addWidget(pProfileControls);
+    centre->addWidget(pImage, 1);
+    right->addWidget(pOptions);
+    right->addWidget(pTopControls);
+    right->addWidget(pSelector);
+    right->addWidget(pControls, 1);
+
+    connect(pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
     connect(pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
+    connect(pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(pOptions, &CRawModuleOptions::SigResetZoom, pImage, &CRawModuleImage::OnResetZoom);
+    connect(pOptions, &CRawModuleOptions::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(pTopControls, &CRawModuleTopControls::SigUpdate, this, &CRawModule::OnUpdate);
     connect(pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(pControls, &CRawModuleControls::SigPipette, pImage, &CRawModuleImage::OnPipette);
+    connect(pImage, &CRawModuleImage::SigSetColor, pControls, &CRawModuleControls::OnSetColor);
+    connect(pImage, &CRawModuleImage::SigPipette, pControls, &CRawModuleControls::OnPipette);
     connect(pSelector, &CRawModuleSelector::SigGroupSelected, pControls, &CRawModuleControls::OnGroupSelected);
 
     auto *pages = new QHBoxLayout;
@@ -78,13 +107,31 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
 
 CRawModule::~CRawModule()
 {
+    // A computation still running finishes before the widgets it reports to go.
+    if (CRawModuleCalcThread *thread = CRawModuleLabel::g_pCalcThread) {
+        thread->wait();
+        CRawModuleLabel::g_pCalcThread = nullptr;
+        delete thread;
+    }
+    if (bControlsDisabled)
+        EnableControls();
+    delete pImage;
+    pImage = nullptr;
+    delete pExposureSeries;
+    pExposureSeries = nullptr;
     if (g_pRawModule == this)
         g_pRawModule = nullptr;
 }
 
-void CRawModule::CreateShortcuts(CShortcutHelper *pShortcuts) {}
+void CRawModule::CreateShortcuts(CShortcutHelper *pShortcuts)
+{
+    if (!pShortcuts)
+        return;
+    pShortcuts->SetCategory(QStringLiteral("RawModule"));
+    pImage->CreateShortcuts(pShortcuts);
+}
 
-bool CRawModule::IsGridDrawn() const { return false; }
+bool CRawModule::IsGridDrawn() const { return pImage && pImage->bGridDrawn; }
 
 void CRawModule::Show()
 {
@@ -107,18 +154,26 @@ void CRawModule::Show()
 
     pControls->Init();
     pSelector->Init();
+    pImage->Init();
+    pExposureSeries->Init();
+    pTopControls->Init();
     pProfileControls->Init();
 
     if (GUI::CDialog::Show() == eACCEPTED) {
         const MP_RAWADJUST_DATA values = data; // the record alone, by value
         GetWidgetHost()->UpdateRAWAdjust(values);
     }
+    pImage->Exit();
+    pExposureSeries->Exit();
 }
 
 void CRawModule::Update(quint32 uiUpdateFlags)
 {
     UpdateControls();
+    pOptions->Update();
     pControls->Update((uiUpdateFlags & 4) != 0);
+    pImage->Update((uiUpdateFlags & 1) != 0, unsigned(pExposureSeries->GetSelectedExposureSourceIdx()), data);
+    pExposureSeries->Update((uiUpdateFlags & 2) != 0, data);
     pSelector->Update();
 }
 
@@ -177,8 +232,74 @@ void CRawModule::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-bool CRawModule::DisableControls(QObject *receiver) { return false; }
+bool CRawModule::DisableControls(QObject *receiver)
+{
+    if (bControlsDisabled)
+        return false;
+    pAbortReceiver = receiver;
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    if (receiver)
+        connect(this, SIGNAL(SigAbort()), receiver, SLOT(OnAbort()));
+    bControlsDisabled = true;
+    return true;
+}
 
-void CRawModule::EnableControls() {}
+void CRawModule::EnableControls()
+{
+    if (pAbortReceiver) {
+        disconnect(this, &CRawModule::SigAbort, nullptr, nullptr);
+        pAbortReceiver = nullptr;
+    }
+    qApp->removeEventFilter(this);
+    if (bControlsDisabled)
+        QApplication::restoreOverrideCursor();
+    bControlsDisabled = false;
+    // Document requests that came in meanwhile, in their order.
+    const QList<SHeldEvent> held = std::exchange(m_vHeldFileOpens, {});
+    for (const SHeldEvent &e : held)
+        if (e.receiver)
+            QCoreApplication::postEvent(e.receiver, new QFileOpenEvent(e.file));
+}
 
-bool CRawModule::eventFilter(QObject *pObject, QEvent *pEvent) { return QDialog::eventFilter(pObject, pEvent); }
+bool CRawModule::eventFilter(QObject *pObject, QEvent *pEvent)
+{
+    if (!bControlsDisabled)
+        return QDialog::eventFilter(pObject, pEvent);
+    switch (pEvent->type()) {
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::Wheel:
+    case QEvent::ToolTip:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::FileOpen:
+        // What would replace the document under the worker waits until it is done.
+        m_vHeldFileOpens.append({pObject, static_cast<QFileOpenEvent *>(pEvent)->file()});
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        // The window system hands mouse events to a window first, which passes
+        // them on to the widget under the pointer: decide there.
+        if (pObject->isWindowType())
+            return false;
+        if (!pAbortReceiver)
+            return true;
+        if (pObject == pAbortReceiver)
+            return false;
+        if (pEvent->type() == QEvent::MouseButtonPress)
+            emit SigAbort();
+        return true;
+    default:
+        return QDialog::eventFilter(pObject, pEvent);
+    }
+}

@@ -54,9 +54,14 @@ TEST_F(RawModuleTexts, EveryWindowToolTipIsTranslated)
         {"CRawModuleProfileControls", "List Of Profiles"},
         {"CRawModuleProfileControls", "Save Profile"},
         {"CRawModuleProfileControls", "Set Auto Profile"},
+        {"CRawModule", "Reset To Defaults"},
+        {"CRawModule", "Anwenden"},
+        {"CRawModule", "Schließen"},
+        {"CRawModuleOptions", "Zoom"},
     };
     for (const auto &k : keys)
         Expect(QLatin1String(k.context), QStringLiteral("tooltip Raw Adjust Window ") + QString::fromUtf8(k.key));
+    Expect(QStringLiteral("CRawModule"), QStringLiteral("Raw Adjust Window"));
     // The selector's key keeps its place holder in both languages.
     EXPECT_TRUE(german.value("CRawModuleSelector").value("tooltip Raw Adjust Window Category Selector %1").contains("%1"));
     EXPECT_TRUE(english.value("CRawModuleSelector").value("tooltip Raw Adjust Window Category Selector %1").contains("%1"));
