@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   famfamfam-silk
+  fonts-liberation2
   g++-mingw-w64-x86-64
   openssl
 )

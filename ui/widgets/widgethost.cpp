@@ -49,7 +49,13 @@ QString IWidgetHost::GetExistingDirectory(QWidget *parent, const QString &captio
 }
 
 QString IWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                     const QString &filter)
+                                     const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter, selectedFilter);
+}
+
+QStringList IWidgetHost::GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                          const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
 }

@@ -14,6 +14,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class HDRMessageBox;
 class QWidget;
@@ -98,9 +99,13 @@ public:
     virtual void ExecMessageBox(HDRMessageBox &box);
     // A folder chosen by the user (only folders shown); empty when none.
     virtual QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory);
-    // A file chosen by the user; empty when none.
+    // A file chosen by the user; empty when none. selectedFilter (may be
+    // null) gives the filter to start with and receives the one chosen.
     virtual QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                    const QString &filter);
+                                    const QString &filter, QString *selectedFilter = nullptr);
+    // Several files chosen by the user, in the dialog's order; empty when none.
+    virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                         const QString &filter, QString *selectedFilter = nullptr);
 
     // --- application object ---------------------------------------------------
     // Shows the crash guard's message modally and returns when it is closed.
