@@ -124,6 +124,16 @@ void CRawModuleControls::AddGap(CRawModuleGroup *group, int n)
     group->AddWidget(MakeSpacer(this, 0, GUI::AdjustHeight(n)), true, true);
 }
 
+void CRawModuleControls::Place(QWidget *control, int iGroup, int iSpacing)
+{
+    CRawModuleGroup *group = GroupPanel(iGroup);
+    if (!group)
+        return;
+    if (iSpacing > 0)
+        AddGap(group, iSpacing);
+    group->AddWidget(control, true, true);
+}
+
 QHBoxLayout *CRawModuleControls::AddRow(CRawModuleGroup *group)
 {
     auto *row = new QHBoxLayout;
@@ -196,11 +206,7 @@ void CRawModuleControls::CreateSlider()
         slider->SetNeutralValueFloat(row.GetDefaultRel());
         slider->SetModifiedColor(changed);
         slider->setToolTip(RawModuleToolTip(row.strToolTip));
-        if (CRawModuleGroup *group = GroupPanel(row.iGroup)) {
-            if (row.iSpacing > 0)
-                AddGap(group, row.iSpacing);
-            group->AddWidget(slider, true, true);
-        }
+        Place(slider, row.iGroup, row.iSpacing);
         m_vSliders.append(slider);
         connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
     }
@@ -221,11 +227,7 @@ void CRawModuleControls::CreateCheckBoxes()
         box->SetNeutralValue(row.bDefault);
         box->SetModifiedColor(changed);
         box->setToolTip(RawModuleToolTip(row.strToolTip));
-        if (CRawModuleGroup *group = GroupPanel(row.iGroup)) {
-            if (row.iSpacing > 0)
-                AddGap(group, row.iSpacing);
-            group->AddWidget(box, true, true);
-        }
+        Place(box, row.iGroup, row.iSpacing);
         m_vCheckBoxes.append(box);
         connect(box, &GUI::CCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
     }

@@ -98,6 +98,9 @@ private:
     CRawModuleGroup *GroupPanel(int iGroup) const;
     // An empty widget of 0 x AdjustHeight(n) at the end of the group.
     void AddGap(CRawModuleGroup *group, int n);
+    // The control at the end of its group's panel (when the group has one),
+    // after a gap of iSpacing when that is above 0.
+    void Place(QWidget *control, int iGroup, int iSpacing);
     // A row of the group whose margins fold with it.
     QHBoxLayout *AddRow(CRawModuleGroup *group);
 };
