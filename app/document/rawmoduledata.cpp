@@ -293,56 +293,52 @@ void SRawModuleData::Restore(const QSettings &settings, const SRawModuleData &fa
         ReadFromSettings(EValueBool(v), settings, fallback);
 }
 
-void SRawModuleData::WriteToSettings(EValueFloat value, QSettings &settings) const
+namespace {
+
+// One value of either kind: written only while active.
+template <typename E>
+void WriteOne(const SRawModuleData &block, E value, QSettings &settings)
 {
     if (!g_pValueQuery)
         return;
-    const QString key = GetValueName(value);
+    const QString key = block.GetValueName(value);
     if (g_pValueQuery->IsValueActive(value))
-        settings.setValue(ParamKey(key), QVariant(GetValue(value)));
+        settings.setValue(ParamKey(key), QVariant(block.GetValue(value)));
     else
         Log(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") + key +
             QStringLiteral("'."));
 }
 
-void SRawModuleData::WriteToSettings(EValueBool value, QSettings &settings) const
+// One value of either kind: read while active, the fallback's otherwise.
+template <typename E>
+void ReadOne(SRawModuleData &block, E value, const QSettings &settings, const SRawModuleData &fallback)
 {
     if (!g_pValueQuery)
         return;
-    const QString key = GetValueName(value);
-    if (g_pValueQuery->IsValueActive(value))
-        settings.setValue(ParamKey(key), QVariant(GetValue(value)));
-    else
-        Log(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") + key +
-            QStringLiteral("'."));
-}
-
-void SRawModuleData::ReadFromSettings(EValueFloat value, const QSettings &settings, const SRawModuleData &fallback)
-{
-    if (!g_pValueQuery)
-        return;
-    const QString key = GetValueName(value);
+    const QString key = block.GetValueName(value);
     if (g_pValueQuery->IsValueActive(value)) {
-        SetValue(value, ReadFromSettings(settings, ParamKey(key), fallback.GetValue(value)));
+        block.SetValue(value, SRawModuleData::ReadFromSettings(settings, ParamKey(key), fallback.GetValue(value)));
         return;
     }
     Log(QStringLiteral("  SRawModuleData::ReadFromSettings() -> Skipping unused value '") + key +
         QStringLiteral("' -> Using default."));
-    SetValue(value, fallback.GetValue(value));
+    block.SetValue(value, fallback.GetValue(value));
+}
+
+} // namespace
+
+void SRawModuleData::WriteToSettings(EValueFloat value, QSettings &settings) const { WriteOne(*this, value, settings); }
+
+void SRawModuleData::WriteToSettings(EValueBool value, QSettings &settings) const { WriteOne(*this, value, settings); }
+
+void SRawModuleData::ReadFromSettings(EValueFloat value, const QSettings &settings, const SRawModuleData &fallback)
+{
+    ReadOne(*this, value, settings, fallback);
 }
 
 void SRawModuleData::ReadFromSettings(EValueBool value, const QSettings &settings, const SRawModuleData &fallback)
 {
-    if (!g_pValueQuery)
-        return;
-    const QString key = GetValueName(value);
-    if (g_pValueQuery->IsValueActive(value)) {
-        SetValue(value, ReadFromSettings(settings, ParamKey(key), fallback.GetValue(value)));
-        return;
-    }
-    Log(QStringLiteral("  SRawModuleData::ReadFromSettings() -> Skipping unused value '") + key +
-        QStringLiteral("' -> Using default."));
-    SetValue(value, fallback.GetValue(value));
+    ReadOne(*this, value, settings, fallback);
 }
 
 float SRawModuleData::ReadFromSettings(const QSettings &settings, const QString &key, float fallback)
