@@ -20,8 +20,8 @@ protected:
                                                    << ": " << key.toStdString();
         }
     }
-    TranslationTable german = ReadTranslations(QStringLiteral(TAVINOR_DATA_SOURCE_DIR "/translations/rawmodule_de.ts"));
-    TranslationTable english = ReadTranslations(QStringLiteral(TAVINOR_DATA_SOURCE_DIR "/translations/rawmodule_en.ts"));
+    TranslationTable german = ReadTranslations(QStringLiteral(TAVINOR_DATA_SOURCE_DIR "/translations/rawmodule_de_DE.ts"));
+    TranslationTable english = ReadTranslations(QStringLiteral(TAVINOR_DATA_SOURCE_DIR "/translations/rawmodule_en_GB.ts"));
 };
 
 TEST_F(RawModuleTexts, EveryTableToolTipIsTranslated)
