@@ -10,6 +10,8 @@
 #ifndef TAVINOR_UI_WIDGETS_WIDGETHOST_H
 #define TAVINOR_UI_WIDGETS_WIDGETHOST_H
 
+#include "MP_rawadjust.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,10 @@ public:
     // The post-processing stage action ("Tonemapping/Post-Processing") is
     // checked; false without a main window.
     virtual bool IsPostProcessingStageChecked() const { return false; }
+
+    // Applies an accepted RAW adjustment record to every exposure of the
+    // document and recomputes it; nothing without a document (or a main window).
+    virtual void UpdateRAWAdjust(MP_RAWADJUST_DATA values) {}
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).
