@@ -43,6 +43,9 @@ struct SExposure {
     float fAvgLuminance = -1.0f;
 };
 
+// The list form in which load requests pass between windows and the series.
+using VecSExp = QVector<SExposure>;
+
 class CExposureSeries : public IExposure, public IProject
 {
 public:

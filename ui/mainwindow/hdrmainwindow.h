@@ -14,7 +14,8 @@
 #ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
-#include "ui/mainwindow/seriesstandin.h"
+#include "document/exposureseries.h"
+#include "stack/processinghost.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QMainWindow>
@@ -37,7 +38,7 @@ class QAction;
 class QShortcut;
 class QToolBar;
 
-class HDRMainWindow : public QMainWindow, public IWidgetHost
+class HDRMainWindow : public QMainWindow, public IWidgetHost, public IProcessingHost
 {
     Q_OBJECT
 
@@ -95,6 +96,16 @@ public:
         return m_pPreviousHost->GetOpenFileNames(parent, caption, directory, filter, selectedFilter);
     }
     void ShowCrashMessage(const QString &text) override { m_pPreviousHost->ShowCrashMessage(text); }
+
+    // --- processing host (what the document and the operator stack ask) -------------
+    // Answers that need a dock or window not built yet keep the defaults.
+    void EnableSaveProject() override;
+    int IncreaseChangeCounter() override { return int(++m_uiChangeCounter); }
+    void UnselectTimeline() override { TimelineSetAllUnselected(); }
+    void UpdateWindowTitle() override { updateWindowTitle(); }
+    QString GetImportApplication() const override { return m_strImportApplication; }
+    QString GetPluginType() const override { return m_strPluginType; }
+    int GetProjectSaveMode() const override { return m_iSaveMode; }
 
     // --- start-up resources and view state (groups of their own) ---------------------
     void LoadAllOrbavineSeriesIniInformation();
@@ -174,8 +185,9 @@ public:
     class HDRStatistic *m_pHDRStatistic = nullptr;
 
     // --- the document ------------------------------------------------------------------
-    // The open document (null: none), owned.
-    SeriesStandIn::CSeries *m_pSeries = nullptr;
+    // The open document (null: none), owned; while it exists it is also
+    // g_pExposureSeries.
+    CExposureSeries *m_pExposureSeries = nullptr;
     // Changes since the document was opened or an undo point was set.
     uint32_t m_uiChangeCounter = 0;
     // How often the timeline was asked to unselect its entries (until the

@@ -314,8 +314,8 @@ bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainW
 
 bool HDRMainWindow::prepareExposureSeries()
 {
-    if (!m_pSeries)
-        m_pSeries = new SeriesStandIn::CSeries;
+    if (!m_pExposureSeries)
+        m_pExposureSeries = new CExposureSeries;
     return true;
 }
 
@@ -343,8 +343,8 @@ void HDRMainWindow::HistoryCreateEntry(bool) {}
 
 bool HDRMainWindow::newProject()
 {
-    delete m_pSeries;
-    m_pSeries = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     m_uiChangeCounter = 0;
     m_bFirstCalculation = true;
     if (m_pImagePreview) {
@@ -364,14 +364,29 @@ void HDRMainWindow::rawDevelopment() {}
 
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
 
+// The merged picture of the series (the master's until a merge produced one).
 QPixmap HDRMainWindow::GetResultImage()
 {
-    if (!m_pSeries || !m_pSeries->m_pMaster)
+    if (!m_pExposureSeries || !m_pExposureSeries->m_pMaster)
         return QPixmap();
-    return m_pSeries->m_pMaster->CreatePixmap(0, 0);
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    if (preview ? m_pExposureSeries->m_pusPreviewBuffer : m_pExposureSeries->m_pusBuffer)
+        return m_pExposureSeries->CreatePixmap(0, 0);
+    return GetSourceImage();
 }
 
-QPixmap HDRMainWindow::GetSourceImage() { return GetResultImage(); }
+QPixmap HDRMainWindow::GetSourceImage()
+{
+    if (!m_pExposureSeries || !m_pExposureSeries->m_pMaster)
+        return QPixmap();
+    return m_pExposureSeries->m_pMaster->CreatePixmap(0, 0);
+}
+
+void HDRMainWindow::EnableSaveProject()
+{
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(true);
+}
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
@@ -392,7 +407,7 @@ void HDRMainWindow::OnImageCrop() {}
 void HDRMainWindow::previewModeToggled(bool bEnabled)
 {
     COptions::getInstance()->m_bPreviewMode = bEnabled;
-    if (m_pImagePreview && m_pSeries) {
+    if (m_pImagePreview && m_pExposureSeries) {
         m_pImagePreview->SetPixmap(GetResultImage());
         m_pImagePreview->actualSizeClicked();
     }
@@ -402,7 +417,7 @@ void HDRMainWindow::realTimeModeToggled(bool bEnabled) { COptions::getInstance()
 
 void HDRMainWindow::refreshClicked()
 {
-    if (m_pImagePreview && m_pSeries) {
+    if (m_pImagePreview && m_pExposureSeries) {
         m_pImagePreview->SetPixmap(GetResultImage());
         m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
         m_pImagePreview->SetRefreshButtonEnabled(false);
