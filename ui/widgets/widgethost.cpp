@@ -59,3 +59,9 @@ QStringList IWidgetHost::GetOpenFileNames(QWidget *parent, const QString &captio
 {
     return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
 }
+
+QString IWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                     const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter, selectedFilter);
+}
