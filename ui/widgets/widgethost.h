@@ -41,6 +41,15 @@ public:
     // in the post-processing stage. Borrowed; valid until the document
     // changes. Null with 0 x 0 without a document.
     virtual const unsigned short *GetActualResultBuffer(int *width, int *height) const;
+    // The master exposure, the series result and the post-processed result
+    // (16-bit RGB) at preview or full size as the view state says. Borrowed;
+    // null with 0 x 0 while there is none (always without a main window).
+    virtual const unsigned short *GetActualMasterBuffer(int *width, int *height) const;
+    virtual const unsigned short *GetActualHDRBuffer(int *width, int *height) const;
+    virtual const unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    // The post-processing stage action ("Tonemapping/Post-Processing") is
+    // checked; false without a main window.
+    virtual bool IsPostProcessingStageChecked() const { return false; }
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).
