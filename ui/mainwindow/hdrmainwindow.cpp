@@ -110,6 +110,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     g_pHDRMainWindow = this;
     m_pPreviousHost = GetWidgetHost();
     SetWidgetHost(this);
+    SetProcessingHost(this);
 
     // 3.
     m_strHomePath = QDir::homePath();
@@ -294,13 +295,15 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
 HDRMainWindow::~HDRMainWindow()
 {
-    delete m_pSeries;
-    m_pSeries = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     qApp->removeEventFilter(this);
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;
     if (GetWidgetHost() == this)
         SetWidgetHost(m_pPreviousHost == this ? nullptr : m_pPreviousHost);
+    if (GetProcessingHost() == this)
+        SetProcessingHost(nullptr);
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
 }

@@ -14,7 +14,8 @@
 #ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
-#include "ui/mainwindow/seriesstandin.h"
+#include "document/exposureseries.h"
+#include "stack/processinghost.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QMainWindow>
@@ -37,7 +38,7 @@ class QAction;
 class QShortcut;
 class QToolBar;
 
-class HDRMainWindow : public QMainWindow, public IWidgetHost
+class HDRMainWindow : public QMainWindow, public IWidgetHost, public IProcessingHost
 {
     Q_OBJECT
 
@@ -94,7 +95,22 @@ public:
     {
         return m_pPreviousHost->GetOpenFileNames(parent, caption, directory, filter, selectedFilter);
     }
+    QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                            const QString &filter, QString *selectedFilter = nullptr) override
+    {
+        return m_pPreviousHost->GetSaveFileName(parent, caption, suggestedPath, filter, selectedFilter);
+    }
     void ShowCrashMessage(const QString &text) override { m_pPreviousHost->ShowCrashMessage(text); }
+
+    // --- processing host (what the document and the operator stack ask) -------------
+    // Answers that need a dock or window not built yet keep the defaults.
+    void EnableSaveProject() override;
+    int IncreaseChangeCounter() override { return int(++m_uiChangeCounter); }
+    void UnselectTimeline() override { TimelineSetAllUnselected(); }
+    void UpdateWindowTitle() override { updateWindowTitle(); }
+    QString GetImportApplication() const override { return m_strImportApplication; }
+    QString GetPluginType() const override { return m_strPluginType; }
+    int GetProjectSaveMode() const override { return m_iSaveMode; }
 
     // --- start-up resources and view state (groups of their own) ---------------------
     void LoadAllOrbavineSeriesIniInformation();
@@ -174,8 +190,9 @@ public:
     class HDRStatistic *m_pHDRStatistic = nullptr;
 
     // --- the document ------------------------------------------------------------------
-    // The open document (null: none), owned.
-    SeriesStandIn::CSeries *m_pSeries = nullptr;
+    // The open document (null: none), owned; while it exists it is also
+    // g_pExposureSeries.
+    CExposureSeries *m_pExposureSeries = nullptr;
     // Changes since the document was opened or an undo point was set.
     uint32_t m_uiChangeCounter = 0;
     // How often the timeline was asked to unselect its entries (until the
@@ -251,6 +268,74 @@ public:
     QToolBar *m_pToolBar = nullptr;
     QToolBar *m_pImageToolBar = nullptr;
     QShortcut *m_pRadarLockShortcut = nullptr;
+
+    // --- saving results, project files, example documents, undo points ---------------------
+    // Index of each result format in "lastSavedFormat" (its filter text and the
+    // file ending that stores it): 0 .tif 1 .jpg 2 .tiff 3 .hdr 4 .exr 5 .tif32
+    // 6 .pfm 7 .png 8 .jp2 9 .ppm.
+    static QString SaveFormatFilter(unsigned index);
+    static int SaveFormatOfPath(const QString &path); // -1: no known ending
+    // The picture writer: the format follows the path's ending; true when
+    // the file was written (through a temporary file and a rename).
+    bool SaveImageFile(const QString &path, unsigned short *rgb48, int quality, bool fromSeries, int width, int height,
+                       const QString &masterFile, struct SCropData *crop);
+    // The project writer: project file and data folder of m_strProjectPath;
+    // true when everything was written.
+    bool saveProjectFile();
+    // Writes the project file `path` with its data folder (the participants'
+    // keys and files); true when written. Also used by the example generator.
+    static bool WriteProjectFile(const QString &path, int saveMode, bool postProcessing, bool isUndo);
+    // True while the exposure dock is shown (the document's exposure stage).
+    bool IsExposureStage() const;
+    // Compression modes of stored pictures the reader knows.
+    static bool IsKnownSaveMode(int mode);
+    // Result: 1 saved, 0 not saved, -1 cancelled or the save failed.
+    int askToSaveProject(bool withCancel);
+    bool newProjectFromAction();
+    void openProjectFile();
+    // The example document of that number in the program's example folder.
+    static QString ExampleProjectPath(int number);
+    void openExampleProject(int number);
+    // Undo points.
+    QString UndoFolder(int level) const;
+    void SaveUndo();
+    void SetUndo() { setUndo(); }
+    void RestoreTimeline(int level);
+    void setUndoLevel(int level);
+    void AutoDeleteTimeline(bool ask);
+    void GetTimeLineImageSize(int *width, int *height) const;
+    void SetTimelineVisibleByEntryAmount();
+    // The timeline dock's removal of a point: its folder goes, later folders
+    // move down one level, the level drops by one.
+    void TimelineDeleteItem(int level);
+    // Copies a folder recursively (links are not followed); false on a failure.
+    bool copyDir(const QString &source, const QString &target, bool replace);
+
+    QAction *m_pSaveResultImageAct = nullptr;
+    QAction *m_pOpenProjectAct = nullptr;
+    QAction *m_pSetUndoAct = nullptr;
+    QAction *m_pGetUndoAct = nullptr;
+    QAction *m_pTimelineWindowAct = nullptr;
+    QAction *m_pExample1Act = nullptr;
+    QAction *m_pExample2Act = nullptr;
+    QAction *m_pExample3Act = nullptr;
+    // Makes the document actions above and puts them into the file menu.
+    void createDocumentActions();
+    void addDocumentActions(class QMenu *file);
+    // The last picture written as a result (for a caller that sends it on).
+    bool m_bLastSaveSucceeded = false;
+
+public slots:
+    void saveResultImage(QString path = QString(), bool forSendTo = false);
+    void saveProject();
+    void saveProjectAs();
+    void openProject(QString path = QString());
+    void openProjectFromAction(QString path = QString());
+    void exampleProject();
+    void saveProjectUndo();
+    void setUndo();
+    void getUndo();
+    void rawModule();
 
 signals:
     void CreatePixmapThreadSafeSignal();

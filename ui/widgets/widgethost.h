@@ -148,6 +148,10 @@ public:
     // Several files chosen by the user, in the dialog's order; empty when none.
     virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter, QString *selectedFilter = nullptr);
+    // A file name to save under, chosen by the user; empty when cancelled.
+    // selectedFilter works as for GetOpenFileName.
+    virtual QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                    const QString &filter, QString *selectedFilter = nullptr);
 
     // --- application object ---------------------------------------------------
     // Shows the crash guard's message modally and returns when it is closed.
