@@ -31,7 +31,10 @@ void MP_RunColumnSplit(MP_TaskFunc task, TaskFuncParams tmpl);
 void MP_ReportProgress(float fraction);
 
 // Main pass in row blocks of about rowsPerTask rows per task (64 for main
-// passes, 16 for the dilate/erode steps); waits after every block and
+// passes, 16 for the dilate/erode steps): B = max(1, trunc(height / (n *
+// rowsPerTask))) blocks, band k of block j ending at min(height, trunc(k *
+// height / (B * n) + j / B * height)) in single precision, the last band of
+// the last block at the height; only non-empty bands are queued. Waits after every block and
 // reports progress after every block whose number is a multiple of
 // progressEvery (0 = no progress).
 void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,

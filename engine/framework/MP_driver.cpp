@@ -81,6 +81,10 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
         int end = start;
         for (int k = 1; k <= n; ++k) {
             end = std::min(height, (int)((float)k * fh / (float)(blocks * n) + fh * ((float)j / (float)blocks)));
+            // The sum can fall a row short in single precision: the last
+            // band of the pass always ends at the height.
+            if (j == blocks - 1 && k == n)
+                end = height;
             if (end > start) {
                 tmpl.starty = start;
                 tmpl.endy = end;
@@ -91,14 +95,6 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
         C_WaitTasks();
         if (progressEvery > 0 && j % progressEvery == 0)
             MP_ReportProgress((float)end / fh);
-    }
-    // Single-precision cutting can stop a row short of the end on very tall
-    // images; the remaining rows are computed as one more band.
-    if (start < height) {
-        tmpl.starty = start;
-        tmpl.endy = height;
-        C_AddTask(task, tmpl);
-        C_WaitTasks();
     }
 }
 

@@ -110,6 +110,20 @@ TEST_F(CuttingTest, ShortImageRunsAsOneBlockOfBands)
     EXPECT_EQ(g_tasks.size(), 4u);
 }
 
+// 1537 rows in 6 blocks of 4 bands: the last sum falls a row short in
+// single precision, and the last band still ends at the height.
+TEST_F(CuttingTest, LastMainBandEndsAtTheHeight)
+{
+    for (auto [threads, height] : {std::pair{4, 1537}, {1, 385}}) {
+        MP_UI_SetIdealThreadCount(threads);
+        g_tasks.clear();
+        MP_RunMainRowBlocks(recordTask, TaskFuncParams{}, height, 64, 0);
+        EXPECT_EQ(g_tasks.size(), (size_t)(6 * threads));
+        EXPECT_EQ(sortedRanges().back().second, height);
+        expectCoverage(height);
+    }
+}
+
 TEST_F(CuttingTest, ColumnBlocksInterleaveEveryColumnOnce)
 {
     MP_UI_SetIdealThreadCount(4);

@@ -1,0 +1,190 @@
+// HDR weight maps and focus-stack weights.
+//
+// Every weight kernel turns one exposure (a working image) into one weight
+// map of the same size: one 16-bit code per pixel that says how much the
+// exposure contributes there when a series is fused or stacked. A weight v
+// of 0..1 is stored as trunc(v * 65534 + 1), so the code 0 never occurs.
+//
+// The kernels run by name through the dispatcher with the common driver
+// call. Their controls: p[0][0] radius, p[1][0] range exponent, p[2][0]
+// exposure weight ((2 p)^3), p[3][0] day/night centre or focus threshold,
+// p[5][0] luminance exponent.
+//
+// The kernels share the engine's scratch buffer, the global tables and the
+// spatial table `localexp`: only one of them runs at a time.
+#ifndef TAVINOR_MP_HDRWEIGHTS_H
+#define TAVINOR_MP_HDRWEIGHTS_H
+
+#include "MP_calc.h"
+#include "MP_imagepasses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+// ---------------------------------------------------------------------------
+// Shared conventions
+// ---------------------------------------------------------------------------
+
+// Centre of the mirrored difference tables: a difference D is read at
+// MP_HDR_MIRROR + D; entries MP_HDR_MIRROR + k and MP_HDR_MIRROR - 1 - k
+// both hold f(k), so a difference of -m reads f(m - 1).
+constexpr int MP_HDR_MIRROR = 65536;
+
+// The code of a weight v: 65535 above 1, 1 below 0 (and for a value that is
+// not a number), otherwise trunc(v * 65534 + 1).
+inline uint16_t MP_HDRWeightCode(float v)
+{
+    if (v > 1.0f)
+        return 65535;
+    if (!(v >= 0.0f))
+        return 1;
+    return (uint16_t)(int)(v * 65534.0f + 1.0f);
+}
+
+// trunc(v) of a table value, 0 for a value that is not a number, limited to
+// the int range.
+inline int MP_HDRTruncInt(float v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483520.0f)
+        return 2147483647;
+    if (v <= -2147483648.0f)
+        return -2147483647 - 1;
+    return (int)v;
+}
+
+template <class T> inline void MP_HDRMirror(T *table, int k, T value)
+{
+    table[MP_HDR_MIRROR + k] = value;
+    table[MP_HDR_MIRROR - 1 - k] = value;
+}
+
+// Radius, loop step and spatial scale of the neighbourhood kernels:
+// r0 = trunc(50 p[0][0] previewscalingfactor unit_kernel_multiplier),
+// limited to 0..500 (a value that is not a number counts 0); the step from
+// MP_calcLoopstep (at least 1); the radius cut to a multiple of the step,
+// and 1 with t = 1 when that leaves nothing, else t = 1 / r^2.
+struct MP_HDRWindow {
+    int r0 = 0;
+    int step = 1;
+    int radius = 1;
+    float t = 1.0f;
+};
+MP_HDRWindow MP_HDRWindowOf(MP_Params *params);
+
+// Pass variables of one weight kernel run, handed to every task through
+// TaskFuncParams::vars.
+struct MP_HDRVars {
+    int width = 0, height = 0;
+    int radius = 1, step = 1;
+    float t = 1.0f;
+    float W = 0.0f;         // exposure weight (2 p[2][0])^3
+    float b = 0.0f;         // range exponent
+    float d = 0.0f;         // day/night centre
+    float g = 0.0f;         // luminance exponent
+    float threshold = 0.0f; // focus threshold
+    int dLevel = 0;         // trunc(65535 d)
+    uint16_t fill = 0;      // the one code of the average member
+    MP_LumWeights14 lw{};   // integer luminance weights (K = 16383 or 16384)
+    float lum[3] = {0, 0, 0};
+    const uint16_t *source = nullptr;
+    uint16_t *dest = nullptr;
+    void *plane = nullptr;  // per-pixel values of the row pre-pass
+    void *plane2 = nullptr; // a second per-pixel plane
+    float *table = nullptr; // a private table
+    uint16_t *codes = nullptr; // the code table of the fast members
+    unsigned int *sum = nullptr; // accumulator of the pyramid members
+    int halfWidth[MP_LX_SIZE] = {}; // window half-width per row offset, 0..500
+};
+
+inline const MP_HDRVars &MP_HDRVarsOf(const TaskFuncParams &p) { return *static_cast<const MP_HDRVars *>(p.vars); }
+
+// Size, luminance weights (K = lumScale), exposure weight, window table and
+// buffers of a run over `source` into `dest`.
+void MP_HDRBegin(MP_HDRVars &v, unsigned int width, unsigned int height, const unsigned short *source,
+                 unsigned short *dest, const MP_Params *params, float lumScale);
+
+// The pass schedules: a table pass over [0, size), a row pre-pass in one
+// block of bands, the main row pass in blocks of about 64 rows per task.
+// Each waits for its tasks.
+void MP_HDRRunTable(MP_TaskFunc task, MP_HDRVars &v, int size = 65536);
+void MP_HDRRunPrePass(MP_TaskFunc task, MP_HDRVars &v);
+void MP_HDRRunMain(MP_TaskFunc task, MP_HDRVars &v);
+
+// Fills localexp for the offsets of the window: rows -r..r and columns out
+// to the widest half-width, exp(-trunc((kx^2 + ky^2) t) / 65535).
+void MP_HDRFillSpatial(const MP_HDRVars &v);
+
+// Calls f(localexpRow, rowIndex, kx) for every sample of the window of
+// pixel (x, y): rows y + ky for ky from max(-r, -y) to min(r, height-1-y),
+// columns x + kx from max(-L, -x) to min(L, width-1-x) with the row's
+// half-width L, both advancing by `step`. rowIndex is the plane index of
+// (x, y + ky), so the sample lies at rowIndex + kx.
+template <class F> inline void MP_HDRWalk(const MP_HDRVars &v, int x, int y, int step, F &&f)
+{
+    const int k0 = std::max(-v.radius, -y), k1 = std::min(v.radius, v.height - 1 - y);
+    for (int ky = k0; ky <= k1; ky += step) {
+        const int L = v.halfWidth[MP_LX_CENTER + ky];
+        const int c0 = std::max(-L, -x), c1 = std::min(L, v.width - 1 - x);
+        const float *sp = MP_LocalexpRow(ky);
+        const size_t row = (size_t)(y + ky) * (size_t)v.width + (size_t)x;
+        for (int kx = c0; kx <= c1; kx += step)
+            f(sp, row, kx);
+    }
+}
+
+// Column range [c0, c1] (inclusive, absolute) of window row ky of pixel x,
+// for the passes that add whole row spans.
+inline void MP_HDRRowSpan(const MP_HDRVars &v, int x, int ky, int &c0, int &c1)
+{
+    const int L = v.halfWidth[MP_LX_CENTER + ky];
+    c0 = std::max(x - L, 0);
+    c1 = std::min(x + L, v.width - 1);
+}
+
+// Sum of E[c0..c1] of one row, four entries at a time from the four-sum
+// plane F (F[x] = E[x] + E[x+1] + E[x+2] + E[x+3] for x < width - 3).
+inline float MP_HDRSpanSum(const float *E, const float *F, int c0, int c1, float sum)
+{
+    int c = c0;
+    for (; c + 3 <= c1; c += 4)
+        sum += F[c];
+    for (; c <= c1; ++c)
+        sum += E[c];
+    return sum;
+}
+
+// F[x] = E[x] + E[x+1] + E[x+2] + E[x+3] for x < width - 3 of one row.
+inline void MP_HDRFourSums(const float *E, float *F, int width)
+{
+    for (int x = 0; x + 3 < width; ++x)
+        F[x] = E[x] + E[x + 1] + E[x + 2] + E[x + 3];
+}
+
+// Neighbour indices of the small-radius passes and the pre-passes: rows and
+// columns clamped to the image.
+struct MP_HDRNeighbours {
+    size_t up, down, left, right;
+};
+inline MP_HDRNeighbours MP_HDRNeighboursOf(const MP_HDRVars &v, int x, int y)
+{
+    const size_t w = (size_t)v.width;
+    const size_t i = (size_t)y * w + (size_t)x;
+    return MP_HDRNeighbours{(size_t)std::max(y - 1, 0) * w + (size_t)x,
+                            (size_t)std::min(y + 1, v.height - 1) * w + (size_t)x,
+                            i - (size_t)(x > 0), i + (size_t)(x < v.width - 1)};
+}
+
+// A private buffer of n elements of T (sized in 64 bits), or null.
+template <class T> inline T *MP_HDRAlloc(size_t n)
+{
+    if (n > SIZE_MAX / sizeof(T))
+        return nullptr;
+    return static_cast<T *>(std::malloc(n * sizeof(T) + (n == 0)));
+}
+
+#endif
