@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 void runWeights(benchmark::State &state, const char *kernel, float radius)
@@ -51,5 +53,38 @@ HDR_BENCH(HDRdetail, Window, 0.1f)
 HDR_BENCH(HDRdetail, Small, 0.02f)
 HDR_BENCH(HDRrgbdetail, Window, 0.1f)
 HDR_BENCH(HDRrgbdetail, Small, 0.02f)
+
+// The focus members (radius slider 0.1) and the single-threaded members (0.03).
+HDR_BENCH(HDRfocusstacklin, Window, 0.1f)
+HDR_BENCH(HDRfocusstacklum, Window, 0.1f)
+HDR_BENCH(HDRfocusstackrgb, Window, 0.1f)
+HDR_BENCH(HDRfocusstackvar, Window, 0.1f)
+HDR_BENCH(HDRfocusstackmse, Window, 0.1f)
+HDR_BENCH(HDRfocusstackmce, Window, 0.1f)
+HDR_BENCH(HDRfocusstackpyramidmse, Window, 0.1f)
+HDR_BENCH(HDRfocusstackpyramidmce, Window, 0.1f)
+HDR_BENCH(HDRdistance, Window, 0.03f)
+HDR_BENCH(HDRrgrbgb, Window, 0.03f)
+HDR_BENCH(HDRgradient, Window, 0.03f)
+HDR_BENCH(HDRentropy, Window, 0.03f)
+
+// The box blur of a 6000 x 4000 weight map: radius 40 in two passes.
+void BM_HDRlinBlurHorVer(benchmark::State &state)
+{
+    const TestPicture::Image &img = Bench::picture();
+    std::vector<unsigned short> map((size_t)img.width * img.height), out(map.size());
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = img.data[3 * i + 1];
+    MP_Params p{};
+    p.p[0][0] = 40.0f;
+    p.p[1][0] = 2.0f;
+    for (auto _ : state) {
+        MP_UI_executeKernel("MP_calcPixelHDRlinBlurHorVer", img.width, img.height, map.data(), out.data(), 2, 2, &p,
+                            -1, 0.0f, 1.0f);
+        benchmark::DoNotOptimize(out.data());
+    }
+    Bench::setMegapixelRate(state, img.width, img.height);
+}
+BENCHMARK(BM_HDRlinBlurHorVer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

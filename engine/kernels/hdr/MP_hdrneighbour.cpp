@@ -90,10 +90,7 @@ void MP_TaskPre1_calcPixelHDRlinear(TaskFuncParams p)
     }
 }
 
-void MP_TaskPre2_calcPixelHDRlinear(TaskFuncParams p)
-{
-    rows(p, [](const MP_HDRVars &v, int, int, size_t i) { static_cast<uint16_t *>(v.plane)[i] = (uint16_t)lumOf(v, i); });
-}
+void MP_TaskPre2_calcPixelHDRlinear(TaskFuncParams p) { MP_HDRLuminanceRows(p); }
 
 uint16_t linearWindow(const MP_HDRVars &v, int x, int y, size_t i)
 {
@@ -102,7 +99,7 @@ uint16_t linearWindow(const MP_HDRVars &v, int x, int y, size_t i)
     const int *diff = MP_itemp_table + MP_HDR_MIRROR - m0;
     int64_t N = 0;
     int n = 0;
-    MP_HDRWalk(v, x, y, v.step, [&](const float *, size_t row, int kx) {
+    MP_HDRWalk(v, x, y, v.step, [&](const float *, size_t row, int kx, int) {
         N += diff[MP_itemp2_table[li[row + kx]]];
         ++n;
     });
@@ -180,7 +177,7 @@ uint16_t loglinearWindow(const MP_HDRVars &v, int x, int y, size_t i)
     const float *pairs = static_cast<const float *>(v.plane);
     const float L0 = pairs[2 * i], l0 = pairs[2 * i + 1];
     float N = 0.0f, D = 0.0f;
-    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx) {
+    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx, int) {
         const float l = pairs[2 * (row + kx) + 1];
         const float u = sp[kx] / (fabsf(L0 - l) + 0.001f);
         N += u * v.table[logIndex(l - l0)];
@@ -245,7 +242,7 @@ uint16_t quadricWindow(const MP_HDRVars &v, int x, int y, size_t i)
     const float *range = MP_temp4_table + MP_HDR_MIRROR + m0;
     const float *power = MP_temp_table + MP_HDR_MIRROR + m0;
     float N = 0.0f, D = 0.0f;
-    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx) {
+    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx, int) {
         const int j = -(int)m[row + kx];
         D += sp[kx] * range[j];
         N += sp[kx] * range[j] * power[j];
@@ -312,7 +309,7 @@ uint16_t lumrgbWindow(const MP_HDRVars &v, int x, int y, size_t i)
     const float *dev = devPlane(v);
     const float *range = MP_temp4_table + MP_HDR_MIRROR + i0;
     float N = 0.0f, D = 0.0f;
-    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx) {
+    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx, int) {
         const size_t j = row + kx;
         const float u = sp[kx] * range[-li[j]];
         N += u * deviationTerm(a, dev[j]);
@@ -380,7 +377,7 @@ uint16_t lumentropyWindow(const MP_HDRVars &v, int x, int y, size_t i)
     const int m0 = m[i];
     const float *range = MP_temp4_table + MP_HDR_MIRROR + m0;
     float N = 0.0f, D = 0.0f;
-    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx) {
+    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx, int) {
         const int ms = m[row + kx];
         const float u = sp[kx] * range[-ms];
         N += u * entropyTerm(m0, ms);
@@ -453,7 +450,7 @@ uint16_t satligWindow(const MP_HDRVars &v, int x, int y, size_t i)
     const int li0 = li[i];
     const float *range = MP_temp4_table + MP_HDR_MIRROR + li0;
     float N = 0.0f, D = 0.0f;
-    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx) {
+    MP_HDRWalk(v, x, y, v.step, [&](const float *sp, size_t row, int kx, int) {
         const size_t j = row + kx;
         const float u = sp[kx] * range[-(int)li[j]];
         N += u * satligTerm(v, i, j);

@@ -119,7 +119,7 @@ void MP_HDRRunMain(MP_TaskFunc task, MP_HDRVars &v);
 // to the widest half-width, exp(-trunc((kx^2 + ky^2) t) / 65535).
 void MP_HDRFillSpatial(const MP_HDRVars &v);
 
-// Calls f(localexpRow, rowIndex, kx) for every sample of the window of
+// Calls f(localexpRow, rowIndex, kx, ky) for every sample of the window of
 // pixel (x, y): rows y + ky for ky from max(-r, -y) to min(r, height-1-y),
 // columns x + kx from max(-L, -x) to min(L, width-1-x) with the row's
 // half-width L, both advancing by `step`. rowIndex is the plane index of
@@ -133,8 +133,19 @@ template <class F> inline void MP_HDRWalk(const MP_HDRVars &v, int x, int y, int
         const float *sp = MP_LocalexpRow(ky);
         const size_t row = (size_t)(y + ky) * (size_t)v.width + (size_t)x;
         for (int kx = c0; kx <= c1; kx += step)
-            f(sp, row, kx);
+            f(sp, row, kx, ky);
     }
+}
+
+// Row pre-pass: the 16-bit luminance index of every pixel of the task's rows
+// (with the run's integer weights) into the 16-bit plane `plane`.
+inline void MP_HDRLuminanceRows(const TaskFuncParams &p)
+{
+    const MP_HDRVars &v = MP_HDRVarsOf(p);
+    uint16_t *plane = static_cast<uint16_t *>(v.plane);
+    const size_t n0 = (size_t)p.starty * (size_t)v.width, n1 = (size_t)p.endy * (size_t)v.width;
+    for (size_t i = n0; i < n1; ++i)
+        plane[i] = (uint16_t)MP_FixedLuminance(v.lw, v.source + 3 * i);
 }
 
 // Column range [c0, c1] (inclusive, absolute) of window row ky of pixel x,
@@ -186,5 +197,11 @@ template <class T> inline T *MP_HDRAlloc(size_t n)
         return nullptr;
     return static_cast<T *>(std::malloc(n * sizeof(T) + (n == 0)));
 }
+
+// Threshold of the focus members adjusted to the image size (megapixels
+// above 1 divide it by mp^exponent) and to the radius slider.
+extern "C" float CalcThresholdByResolution(int width, int height, float threshold, float exponent, float radius);
+// Processing scale of the focus maps: 1 for any input.
+extern "C" float CalcFocusScaling(int width, int height, float a, float b);
 
 #endif
