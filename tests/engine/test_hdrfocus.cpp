@@ -2,7 +2,7 @@
 // box blur of a weight map, run by name through the dispatcher.
 #include "MP_calc.h"
 #include "MP_kernels.h"
-#include "kernels/hdr/MP_hdrweights.h"
+#include "kernels/weightmap/MP_hdrweights.h"
 #include "hdr_testing.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // What every HDR weight kernel shares, and the fast members, whose weight
 // depends on the pixel's own colour only and is read from a table of 65,536
 // codes.
-#include "kernels/hdr/MP_hdrweights.h"
+#include "kernels/weightmap/MP_hdrweights.h"
 
 // ===========================================================================
 // Shared conventions

@@ -1,6 +1,6 @@
 // Neighbourhood HDR weights that compute every window sample directly, on
 // the caller's thread, and report their progress row by row.
-#include "kernels/hdr/MP_hdrweights.h"
+#include "kernels/weightmap/MP_hdrweights.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // day/night factor and the exposure weight. Every member has a table pass,
 // a row pre-pass that stores per-pixel values, a window pass and a pass for
 // radius 1 that reads only the four direct neighbours.
-#include "kernels/hdr/MP_hdrweights.h"
+#include "kernels/weightmap/MP_hdrweights.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // window around the pixel, times the exposure weight, less a threshold.
 // Six members work at the image's own resolution; the two pyramid members
 // average the maps of the full, half and quarter resolution.
-#include "kernels/hdr/MP_hdrweights.h"
+#include "kernels/weightmap/MP_hdrweights.h"
 
 #include "MP_zoom.h"
 

@@ -2,7 +2,7 @@
 // intermediate plane, then a vertical one into the destination, repeated.
 // Runs on the caller's thread; in panorama mode the left and right borders
 // are neighbours.
-#include "kernels/hdr/MP_hdrweights.h"
+#include "kernels/weightmap/MP_hdrweights.h"
 
 #include <cstring>
 
