@@ -1,11 +1,16 @@
 // Weight-map kernels of one exposure on the shared 6000 x 4000 picture,
-// through the dispatcher, at 1 and 8 threads (Arg).
+// through the dispatcher, at 1 and 8 threads (Arg); the detail-removal
+// drivers on a series of three exposures.
 #include "MP_calc.h"
 #include "bench_support.h"
 #include "kernelparams.h"
+#include "kernels/weightmap/MP_hdrweights.h"
+
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -86,5 +91,70 @@ void BM_HDRlinBlurHorVer(benchmark::State &state)
     Bench::setMegapixelRate(state, img.width, img.height);
 }
 BENCHMARK(BM_HDRlinBlurHorVer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The detail-removal drivers on a series of three 6000 x 4000 exposures
+// (the shared picture at exposure factors 1/2, 1 and 3/2), box radius 2,
+// at 1 and 8 threads (Arg).
+namespace {
+
+struct DetailSeries {
+    std::vector<unsigned short> exposures[3];
+    std::vector<unsigned short> maps[3];
+    MP_HDR_DATA data{};
+    DetailSeries()
+    {
+        const TestPicture::Image &img = Bench::picture();
+        const float factors[3] = {0.5f, 1.0f, 1.5f};
+        data.sizex = img.width;
+        data.sizey = img.height;
+        for (int k = 0; k < 3; ++k) {
+            exposures[k].resize(img.data.size());
+            for (size_t i = 0; i < img.data.size(); ++i)
+                exposures[k][i] = (unsigned short)std::min(65535.0f, (float)img.data[i] * factors[k]);
+            maps[k].assign((size_t)img.width * img.height, 0);
+            data.source[k] = exposures[k].data();
+            data.weightmap[k] = maps[k].data();
+        }
+    }
+};
+
+DetailSeries &detailSeries()
+{
+    static DetailSeries series;
+    return series;
+}
+
+template <class Driver, class Setting>
+void runDetail(benchmark::State &state, Driver driver, Setting setting)
+{
+    DetailSeries &s = detailSeries();
+    MP_ApplySettingsStartValues((int)state.range(0));
+    for (auto _ : state) {
+        if (driver(&s.data, setting, 2, 3, 0.0f, -1, 0.0f, 1.0f) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(s.maps[0].data());
+    }
+    Bench::setMegapixelRate(state, s.data.sizex, s.data.sizey);
+    state.counters["threads"] = (double)state.range(0);
+    MP_ApplySettingsStartValues(QThread::idealThreadCount());
+}
+
+// Strength 0.5 for the shape taking a strength, tolerance 4 for the others.
+#define DETAIL_BENCH(Name, setting)                                                                   \
+    void BM_##Name(benchmark::State &state) { runDetail(state, MP_calcPixel##Name, setting); }          \
+    BENCHMARK(BM_##Name)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+DETAIL_BENCH(HDRDetailCreateSaturationMaximum, 0.5f)
+DETAIL_BENCH(HDRDetailCreateBright, 0.5f)
+DETAIL_BENCH(HDRDetailCreateDark, 0.5f)
+DETAIL_BENCH(HDRDetailSimpleMedian, 0.5f)
+DETAIL_BENCH(HDRDetailSigma, 0.5f)
+DETAIL_BENCH(HDRDetailMultiMedian, 4)
+DETAIL_BENCH(HDRDetailLumBubble, 4)
+DETAIL_BENCH(HDRDetailRGBMedian, 4)
+DETAIL_BENCH(HDRDetailMedian, 4)
+DETAIL_BENCH(HDRDetailRevealLum, 4)
 
 } // namespace

@@ -98,6 +98,34 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
     }
 }
 
+void MP_RunRowBandPieces(MP_TaskFunc task, TaskFuncParams tmpl, int height, int bands,
+                         void (*afterBand)(int band, void *context), void *context)
+{
+    if (height <= 0 || bands <= 0)
+        return;
+    const int n = MP_TaskCount();
+    const float fh = (float)height;
+    int start = 0;
+    for (int b = 0; b < bands; ++b) {
+        for (int j = 1; j <= n; ++j) {
+            int end = std::min(height, (int)(fh * (float)b / (float)bands + fh * (float)j / (float)(bands * n)));
+            if (b == bands - 1 && j == n)
+                end = height;
+            if (end > start) {
+                tmpl.starty = start;
+                tmpl.endy = end;
+                tmpl.part = j - 1;
+                tmpl.parts = n;
+                C_AddTask(task, tmpl);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (afterBand)
+            afterBand(b, context);
+    }
+}
+
 void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height,
                             int blockMultiplier, int progressEvery)
 {

@@ -8,7 +8,9 @@
 // The kernels run by name through the dispatcher with the common driver
 // call. Their controls: p[0][0] radius, p[1][0] range exponent, p[2][0]
 // exposure weight ((2 p)^3), p[3][0] day/night centre or focus threshold,
-// p[5][0] luminance exponent.
+// p[5][0] luminance exponent. The detail-removal drivers and the sorts with
+// satellite arrays at the end of this header are engine entry points of
+// their own that compare the exposures of a whole series.
 //
 // The kernels share the engine's scratch buffer, the global tables and the
 // spatial table `localexp`: only one of them runs at a time.
@@ -16,6 +18,7 @@
 #define TAVINOR_MP_HDRWEIGHTS_H
 
 #include "MP_calc.h"
+#include "MP_fusion.h"
 #include "MP_imagepasses.h"
 
 #include <algorithm>
@@ -203,5 +206,98 @@ template <class T> inline T *MP_HDRAlloc(size_t n)
 extern "C" float CalcThresholdByResolution(int width, int height, float threshold, float exponent, float radius);
 // Processing scale of the focus maps: 1 for any input.
 extern "C" float CalcFocusScaling(int width, int height, float a, float b);
+
+// ---------------------------------------------------------------------------
+// Detail-removal weights of an exposure series
+// ---------------------------------------------------------------------------
+//
+// Each driver fills the weight maps of the first `count` exposures of the
+// record (1 to 3) by comparing the exposures' box means around every pixel:
+// the removal drivers give 65535 to the exposures that agree with the others
+// (or hold the chosen extreme) and 0 elsewhere, then clean each map with a
+// 3 x 3 majority filter `radius` times; the sigma pass grades its weights;
+// the reveal driver gives 0 to the agreeing group and a weight growing with
+// the distance from it to the others. Drivers take strength (shape A) or
+// tolerance (shape B), the box radius, the count, the compression of the
+// brightness curve and the progress category, start and span.
+//
+// Results: 0; -1 for a count outside 1..3, a radius below 0 or above 51,
+// twice the radius above the width, or when the pass buffers cannot be had;
+// -2 for a null record or a null exposure or map among the first `count`;
+// -7 for a width or height below 1. Nothing is written unless the result is 0.
+
+// Pass variables of the detail-removal passes (TaskFuncParams::vars).
+struct MP_HDRDetailVars {
+    MP_HDR_DATA *data = nullptr;
+    float strength = 0.0f;
+    int radius = 0;
+    int count = 0;
+    int tolerance = 0;
+    float compression = 0.0f;
+    const uint16_t *erodeSource = nullptr; // majority pass: the map read
+    uint16_t *erodeDest = nullptr;         // majority pass: the map written
+    // Per task slot (TaskFuncParams::part): a block of the pass's integer
+    // buffers, each count x width entries.
+    int **buffers = nullptr;
+};
+
+extern "C" {
+
+int MP_calcPixelHDRDetailCreateSaturationMaximum(MP_HDR_DATA *data, float strength, int radius, int count,
+                                                  float compression, int category, float start, float span);
+int MP_calcPixelHDRDetailCreateBright(MP_HDR_DATA *data, float strength, int radius, int count, float compression,
+                                      int category, float start, float span);
+int MP_calcPixelHDRDetailCreateDark(MP_HDR_DATA *data, float strength, int radius, int count, float compression,
+                                    int category, float start, float span);
+int MP_calcPixelHDRDetailSimpleMedian(MP_HDR_DATA *data, float strength, int radius, int count, float compression,
+                                      int category, float start, float span);
+int MP_calcPixelHDRDetailSigma(MP_HDR_DATA *data, float strength, int radius, int count, float compression,
+                               int category, float start, float span);
+int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA *data, int tolerance, int radius, int count, float compression,
+                                     int category, float start, float span);
+int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA *data, int tolerance, int radius, int count, float compression,
+                                   int category, float start, float span);
+int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA *data, int tolerance, int radius, int count, float compression,
+                                   int category, float start, float span);
+int MP_calcPixelHDRDetailMedian(MP_HDR_DATA *data, int tolerance, int radius, int count, float compression,
+                                int category, float start, float span);
+int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA *data, int tolerance, int radius, int count, float compression,
+                                   int category, float start, float span);
+
+// The compression curve in MP_itemp_table[0..65535], filled by one task:
+// trunc(65535 clamp(h S + i (1 - h) / 65535, 0, 1)) with h = -1.7
+// compression and S the sine step 0.5 + 0.5 sin((2 i / 65535 - 1) pi / 2).
+void MP_calcDetailCompressionTable(float compression);
+void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams p);
+// One majority pass over the task's rows, erodeSource into erodeDest: 65535
+// where at least five of the nine pixels of the 3 x 3 neighbourhood (edges
+// repeated) are set, else 0.
+void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams p);
+// The reveal pass on colour means (box clipped at the left and right edges,
+// no compression curve) over the task's rows; uses four buffers of its slot.
+// Run by no driver.
+void MP_Task_calcPixelHDRDetailRevealRGB(TaskFuncParams p);
+
+// ---------------------------------------------------------------------------
+// Sorts of integer keys that move one or four satellite arrays along
+// ---------------------------------------------------------------------------
+// Ascending. Ranges are first..last inclusive, except the insertion sorts
+// (first..end, end exclusive) and MP_quickSortSingle (count entries from
+// index 0); an empty range moves nothing. The insertion sorts and the quick
+// sorts with insertion cut-off keep equal keys in order for ranges of 16
+// entries or fewer; the other quick sorts do not.
+
+int MP_partition(int *keys, int *sat, int first, int last);
+void MP_quickSort(int *keys, int *sat, int first, int last);
+void MP_quickSortSingle(int *keys, int *sat, int count);
+void MP_quickSortSingle2(int *keys, int *sat, int first, int last);
+void MP_insertionSort(int *keys, int *sat, int first, int end);
+void MP_quickSortInsertion(int *keys, int *sat, int first, int last);
+int MP_partitionRGB(int *keys, int *r, int *g, int *b, unsigned int *n, int first, int last);
+void MP_quickSortRGB(int *keys, int *r, int *g, int *b, unsigned int *n, int first, int last);
+void MP_insertionSortRGB(int *keys, int *r, int *g, int *b, unsigned int *n, int first, int end);
+void MP_quickSortInsertionRGB(int *keys, int *r, int *g, int *b, unsigned int *n, int first, int last);
+
+} // extern "C"
 
 #endif
