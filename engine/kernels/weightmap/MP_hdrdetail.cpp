@@ -213,6 +213,19 @@ inline uint16_t revealWeight(int v, int lo, int hi)
     return (uint16_t)std::min((d * d) >> 8, 65535);
 }
 
+// Gives the exposures outside the consensus run of the sorted keys their
+// reveal weights; the run's members keep 0.
+template <class Exposure>
+void revealOutsideRun(const MP_HDRDetailVars &v, size_t i, const int (*comp)[4], int components, const int *keys,
+                      Exposure exposureAt)
+{
+    const Run run = consensusRun(comp, v.count, components, v.tolerance);
+    const int lo = keys[run.first], hi = keys[run.first + run.length - 1];
+    for (int j = 0; j < v.count; ++j)
+        if (j < run.first || j >= run.first + run.length)
+            setWeight(v, (int)exposureAt(j), i, revealWeight(keys[j], lo, hi));
+}
+
 } // namespace
 
 // ===========================================================================
@@ -365,11 +378,7 @@ void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams p)
         int comp[kMaxCount][4];
         for (int j = 0; j < v.count; ++j)
             comp[j][0] = keys[j];
-        const Run run = consensusRun(comp, v.count, 1, v.tolerance);
-        const int lo = keys[run.first], hi = keys[run.first + run.length - 1];
-        for (int j = 0; j < v.count; ++j)
-            if (j < run.first || j >= run.first + run.length)
-                setWeight(v, exposure[j], i, revealWeight(keys[j], lo, hi));
+        revealOutsideRun(v, i, comp, 1, keys, [&](int j) { return exposure[j]; });
     });
 }
 
@@ -506,12 +515,7 @@ void MP_Task_calcPixelHDRDetailRevealRGB(TaskFuncParams p)
             int comp[kMaxCount][4];
             for (int j = 0; j < v.count; ++j)
                 comp[j][0] = keys[j], comp[j][1] = m[0][j], comp[j][2] = m[1][j], comp[j][3] = m[2][j];
-            const Run run = consensusRun(comp, v.count, 4, v.tolerance);
-            const int lo = keys[run.first], hi = keys[run.first + run.length - 1];
-            const size_t i = (size_t)y * width + x;
-            for (int j = 0; j < v.count; ++j)
-                if (j < run.first || j >= run.first + run.length)
-                    setWeight(v, (int)exposure[j], i, revealWeight(keys[j], lo, hi));
+            revealOutsideRun(v, (size_t)y * width + x, comp, 4, keys, [&](int j) { return exposure[j]; });
         }
     }
 }
