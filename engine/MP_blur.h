@@ -76,6 +76,13 @@ int MP_BlurSignedShortBuffer(int width, int height, short *source, short *dest, 
 int MP_BlurSignedShortBufferNoClip(int width, int height, short *source, short *dest, int unused,
                                    int bytesPerPixel, MP_Params *params);
 
+// --- Single planes in place, by the panorama mode -----------------------------
+// With the engine's panorama mode on, the wrapping blur (the ...NoClip member,
+// total radius as given); otherwise the multi-threaded one with edge values
+// repeated and the radius truncated. Returns the blur's result.
+int MP_BlurUnsignedShortPlaneByMode(float radius, int passes, int width, int height, unsigned short *plane);
+int MP_BlurSignedShortPlaneByMode(float radius, int passes, int width, int height, short *plane);
+
 // --- 8-bit planes (spread share; rounded mean (sum * F + 32768) >> 16) ------
 int MP_MT_BlurUnsignedCharBufferKernelSize(int radius, int passes, int width, int height,
                                            unsigned char *source, unsigned char *dest, int unused,

@@ -47,6 +47,9 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams tp);
 // plain mean, raised to a power shaped by noisefloor) plus the brightness
 // term, capped at 65535; stored inverted when invert < 0.
 void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams tp);
+// The same measure with the mean divided by 9 (the framework's pass
+// multiplies by 0.11111111): the local contrast kernels' own detail pass.
+void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams tp);
 // Statistics of band `part`: smallest and largest non-zero mask value.
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams tp);
 // Stretch of [lo, hi] to 0..65532 (values below lo become 0).
@@ -63,7 +66,25 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams tp);
 // vars->mask in place. tmpl carries the record and vars.
 void MP_StretchDetailMask(TaskFuncParams tmpl);
 
+// The whole mask from the luminance picture: detailPass over row bands (one
+// of the two detail passes above), stretch, box blur of radius blurRadius
+// (none below 1; 2 passes above 1; wrapped edges in panorama mode; a blur
+// that cannot get its memory leaves the mask unblurred), stretch again, and
+// the inversion when invert is non-zero. With progress non-zero it posts the
+// running kernel's progress at 0.4 after the first stretch and at 0.45 after
+// the blur.
+void MP_BuildDetailMask(TaskFuncParams tmpl, MP_TaskFunc detailPass, float blurRadius, int invert, int progress);
+
 #ifdef __cplusplus
+}
+
+// The brightness term of a "Luminanz addieren" slider p (limited to 0..1):
+// sign(p - 0.5) * (2 (p - 0.5))^2, -1..1, 0 at 0.5.
+inline float MP_DetailBrightnessTerm(float p)
+{
+    const float v = p > 0.0f ? (p < 1.0f ? p : 1.0f) : 0.0f;
+    const float t = 2.0f * (v - 0.5f);
+    return t < 0.0f ? -(t * t) : t * t;
 }
 #endif
 

@@ -13,6 +13,7 @@ PACKAGES=(
   libbenchmark-dev
   famfamfam-silk
   g++-mingw-w64-x86-64
+  openssl
 )
 
 missing=()

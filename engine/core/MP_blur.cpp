@@ -869,6 +869,28 @@ int MP_BlurSignedShortBufferNoClip(int width, int height, short *source, short *
     return fromParams<S16x1Wrap>(width, height, source, dest, bytesPerPixel, params);
 }
 
+int MP_BlurUnsignedShortPlaneByMode(float radius, int passes, int width, int height, unsigned short *plane)
+{
+    if (MP_UI_GetPanoramaMode() != 0) {
+        MP_Params blur{};
+        blur.p[0][0] = radius;
+        blur.p[1][0] = (float)passes;
+        return MP_BlurUnsignedShortBufferNoClip(width, height, plane, plane, 2, 2, &blur);
+    }
+    return MP_MT_BlurUnsignedShortBufferKernelSize((int)radius, passes, width, height, plane, plane, 2, 2);
+}
+
+int MP_BlurSignedShortPlaneByMode(float radius, int passes, int width, int height, short *plane)
+{
+    if (MP_UI_GetPanoramaMode() != 0) {
+        MP_Params blur{};
+        blur.p[0][0] = radius;
+        blur.p[1][0] = (float)passes;
+        return MP_BlurSignedShortBufferNoClip(width, height, plane, plane, 2, 2, &blur);
+    }
+    return MP_MT_BlurSignedShortBufferKernelSize((int)radius, passes, width, height, plane, plane, 2, 2);
+}
+
 int MP_MT_BlurUnsignedCharBufferKernelSize(int radius, int passes, int width, int height,
                                            unsigned char *source, unsigned char *dest, int,
                                            int bytesPerPixel)

@@ -1,5 +1,6 @@
 // Detail-mask passes shared by the masked filters.
 #include "MP_calc.h"
+#include "MP_blur.h"
 #include "MP_detailmask.h"
 
 #include <algorithm>
@@ -13,56 +14,59 @@ const MP_DetailMaskVars &varsOf(const TaskFuncParams &tp) { return *static_cast<
 int rowBegin(const TaskFuncParams &tp) { return std::max(0, tp.starty); }
 int rowEnd(const TaskFuncParams &tp, int height) { return std::min(height, tp.endy); }
 
-// 65535^2 in single precision: the variance of 16-bit values to 0..1.
-constexpr float kVarianceScale = 65535.0f * 65535.0f;
-
 // What the local-detail pass derives once from the pass variables.
 struct DetailCurve {
-    float base;   // floor b of the detail curve
-    float power;  // exponent k
+    float base;   // floor of the detail curve
+    float power;  // its exponent
+    float m;      // 1 - base
     float e;      // brightness term weight
     bool invert;
 
     explicit DetailCurve(const MP_DetailMaskVars &v)
     {
-        const float s = v.noisefloor;
-        base = ((1.0f - s) * 0.99f + 0.01f) * 0.0001f;
-        power = 0.8f - 0.799f * sqrtf(s);
+        const float b = v.noisefloor;
+        power = 0.8f - 0.799f * powf(b, 0.5f);
+        base = ((1.0f - b) * 0.99f + 0.01f) * 0.0001f;
+        m = 1.0f - base;
         e = v.detail;
         invert = v.invert < 0.0f;
     }
 
-    // Mask value of a pixel of luminance L with the weighted variance V
-    // (16-bit units squared).
-    unsigned short value(int L, float V) const
+    // Mask value of a pixel of luminance L with the detail measure D (the
+    // weighted variance on the 0..1 scale).
+    unsigned short value(int L, float D) const
     {
-        int d = (int)(powf(base + (1.0f - base) * (V / kVarianceScale), power) * 65535.0f);
+        int d = (int)(powf(base + D * m, power) * 65535.0f);
         if (e > 0.0f)
             d += (int)((float)(2 * std::max(0, L - 32768)) * e);
         else if (e < 0.0f)
             d += (int)((float)(-(65534 - 2 * std::min(32767, L))) * e);
-        const int m = std::min(65535, d);
-        return (unsigned short)(invert ? 65535 - m : m);
+        const int v = std::min(65535, d);
+        return (unsigned short)(invert ? 65535 - v : v);
     }
 };
 
-// Weighted variance around the plain mean of the nine samples a[0..8]
-// (rows top to bottom), weights 1 2 1 / 2 4 2 / 1 2 1.
-inline float interiorVariance(const int *a)
+// Weighted variance (weights 1 2 1 / 2 4 2 / 1 2 1) of the nine samples
+// a[0..8] (rows top to bottom) around their plain mean, on the 0..1 scale.
+// The framework's pass forms the mean with the factor 0.11111111, the local
+// contrast kernels' own pass divides by 9.
+template <bool DivideByNine> inline float interiorVariance(const int *a)
 {
-    const float J = (float)(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6] + a[7] + a[8]) / 9.0f;
-    const auto q = [J](int x) {
-        const float d = J - (float)x;
+    const float sum = (float)(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6] + a[7] + a[8]);
+    const float M = DivideByNine ? sum / 9.0f : sum * 0.11111111f;
+    const auto q = [M](int x) {
+        const float d = M - (float)x;
         return d * d;
     };
     const float s = q(a[0]) + 2.0f * q(a[1]) + q(a[2]) + 2.0f * q(a[3]) + 4.0f * q(a[4]) + 2.0f * q(a[5]) + q(a[6]) +
                     2.0f * q(a[7]) + q(a[8]);
-    return s / 16.0f;
+    return s * MP_SAMPLE_TO_UNIT * MP_SAMPLE_TO_UNIT * 0.0625f;
 }
 
 // First and last column: only the neighbours that exist (in panorama mode
-// the missing columns come from the opposite edge), their count and
-// weights divided out.
+// the missing column comes from the opposite edge; in a one-pixel-wide
+// picture that is the column itself), their plain mean and their weights
+// divided out.
 float borderVariance(const unsigned short *lum, int W, int H, int x, int y, bool panorama)
 {
     int val[9], wt[9], n = 0, sum = 0, wsum = 0;
@@ -84,13 +88,40 @@ float borderVariance(const unsigned short *lum, int W, int H, int x, int y, bool
             ++n;
         }
     }
-    const float J = (float)sum / (float)n;
+    const float M = (float)sum / (float)n;
     float s = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const float d = J - (float)val[i];
+        const float d = M - (float)val[i];
         s = s + (float)wt[i] * (d * d);
     }
-    return s / (float)wsum;
+    return s * MP_SAMPLE_TO_UNIT * MP_SAMPLE_TO_UNIT / (float)wsum;
+}
+
+template <bool DivideByNine> void detailRows(TaskFuncParams tp)
+{
+    const MP_DetailMaskVars &v = varsOf(tp);
+    const int W = v.width, H = v.height;
+    if (W <= 0 || H <= 0)
+        return;
+    const DetailCurve curve(v);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const unsigned short *lum = v.lumpic;
+    for (int y = rowBegin(tp); y < rowEnd(tp, H); ++y) {
+        // Inner columns: a missing row above or below is replaced by the
+        // pixel's own row.
+        const unsigned short *up = lum + (size_t)(y > 0 ? y - 1 : y) * W;
+        const unsigned short *mid = lum + (size_t)y * W;
+        const unsigned short *down = lum + (size_t)(y < H - 1 ? y + 1 : y) * W;
+        unsigned short *out = v.mask + (size_t)y * W;
+        for (int x = 1; x < W - 1; ++x) {
+            const int a[9] = {up[x - 1],  up[x],  up[x + 1],  mid[x - 1], mid[x],
+                              mid[x + 1], down[x - 1], down[x], down[x + 1]};
+            out[x] = curve.value(mid[x], interiorVariance<DivideByNine>(a));
+        }
+        out[0] = curve.value(mid[0], borderVariance(lum, W, H, 0, y, panorama));
+        if (W > 1)
+            out[W - 1] = curve.value(mid[W - 1], borderVariance(lum, W, H, W - 1, y, panorama));
+    }
 }
 
 } // namespace
@@ -124,32 +155,9 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams tp)
     }
 }
 
-void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams tp)
-{
-    const MP_DetailMaskVars &v = varsOf(tp);
-    const int W = v.width, H = v.height;
-    if (W <= 0 || H <= 0)
-        return;
-    const DetailCurve curve(v);
-    const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    const unsigned short *lum = v.lumpic;
-    for (int y = rowBegin(tp); y < rowEnd(tp, H); ++y) {
-        // Inner columns: a missing row above or below is replaced by the
-        // pixel's own row.
-        const unsigned short *up = lum + (size_t)(y > 0 ? y - 1 : y) * W;
-        const unsigned short *mid = lum + (size_t)y * W;
-        const unsigned short *down = lum + (size_t)(y < H - 1 ? y + 1 : y) * W;
-        unsigned short *out = v.mask + (size_t)y * W;
-        for (int x = 1; x < W - 1; ++x) {
-            const int a[9] = {up[x - 1],  up[x],  up[x + 1],  mid[x - 1], mid[x],
-                              mid[x + 1], down[x - 1], down[x], down[x + 1]};
-            out[x] = curve.value(mid[x], interiorVariance(a));
-        }
-        out[0] = curve.value(mid[0], borderVariance(lum, W, H, 0, y, panorama));
-        if (W > 1)
-            out[W - 1] = curve.value(mid[W - 1], borderVariance(lum, W, H, W - 1, y, panorama));
-    }
-}
+void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams tp) { detailRows<false>(tp); }
+
+void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams tp) { detailRows<true>(tp); }
 
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams tp)
 {
@@ -252,6 +260,24 @@ void MP_StretchDetailMask(TaskFuncParams tmpl)
     v.hi = *std::max_element(std::begin(v.bandmax), std::end(v.bandmax));
     tmpl.part = 0;
     MP_RunRowBands(MP_TaskPreDetNorm_calcPixelMask, tmpl, 0, v.height);
+}
+
+void MP_BuildDetailMask(TaskFuncParams tmpl, MP_TaskFunc detailPass, float blurRadius, int invert, int progress)
+{
+    MP_DetailMaskVars &v = *static_cast<MP_DetailMaskVars *>(tmpl.vars);
+    MP_RunRowBands(detailPass, tmpl, 0, v.height);
+    MP_StretchDetailMask(tmpl);
+    if (progress)
+        MP_ReportProgress(0.4f);
+    // Radius A in 2 passes above 1, none below 1; a failed blur leaves the
+    // mask unblurred.
+    if (blurRadius >= 1.0f)
+        MP_BlurUnsignedShortPlaneByMode(blurRadius, blurRadius > 1.0f ? 2 : 1, v.width, v.height, v.mask);
+    if (progress)
+        MP_ReportProgress(0.45f);
+    MP_StretchDetailMask(tmpl);
+    if (invert)
+        MP_RunRowBands(MP_TaskPreDetInvert_calcPixelMask, tmpl, 0, v.height);
 }
 
 } // extern "C"

@@ -10,8 +10,10 @@ extern "C" void MP_FillLocalexpRows(int K0, int K1, int radius, float factor)
     for (int K = K0; K <= K1; ++K) {
         float *row = MP_LocalexpRow(K);
         for (int P = -radius; P <= radius; ++P) {
-            const int n = (int)((float)(K * K + P * P) * factor);
-            row[P] = MP_exp_table[std::min(65535, n)];
+            // Limited before the conversion: the far columns of a wide
+            // window with a large factor would not fit an int.
+            const float n = (float)(K * K + P * P) * factor;
+            row[P] = MP_exp_table[n < 65535.0f ? (int)n : 65535];
         }
     }
 }

@@ -126,6 +126,7 @@ TEST_F(DetailMaskTest, FlatPictureGivesTheFloorPlusTheBrightnessTerm)
         {50000, -0.5f, 0.0f, 1.0f, 41},         // above half scale: no shadow term
         {65535, 1.0f, 0.0f, 1.0f, 65535},       // capped
         {30000, 0.0f, 1.0f, 1.0f, (int)(powf(1e-6f, 0.001f) * 65535.0f)},
+        {30000, 0.0f, 0.8f, 1.0f, 26113},       // the local contrast kernels' fixed detail value
     };
     for (const FlatCase &c : cases) {
         const U16 mask = detail(U16((size_t)W * H, c.level), c.e, c.s, c.invert);

@@ -1,6 +1,7 @@
-// Every black and white point, tone curve and saturation kernel gives the
-// same bytes with 1 and 8 threads, and in place as with separate buffers,
-// through its reduced and its full pass.
+// Every point kernel of the tone and colour families (black and white
+// points, tone and channel curves, saturation, exposure, highlights, soft
+// contrast, grain, vignette) gives the same bytes with 1 and 8 threads, and
+// in place as with separate buffers, through its reduced and its full pass.
 #include "tone_testing.h"
 
 #include <functional>
@@ -54,6 +55,68 @@ const KernelCase kCases[] = {
          p.p[2][0] = 0.1f, p.p[2][1] = 0.2f, p.p[2][2] = 0.8f, p.p[2][3] = 0.9f;
          p.p[3][2] = 0.2f, p.p[3][3] = 0.4f, p.p[3][4] = 0.9f;
      }},
+    {"MP_calcPixelColorBalance", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.4f, p.p[2][0] = 0.55f; }},
+    {"MP_calcPixelGammaColor", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.4f, p.p[2][0] = 0.55f; }},
+    {"MP_calcPixelRGBTransform", 9, 10,
+     [](MP_Params &p) {
+         const float v[9] = {0.1f, 0.3f, 0.9f, 0.05f, 0.6f, 0.95f, 0.0f, 0.5f, 0.8f};
+         for (int k = 0; k < 9; ++k)
+             p.p[k][0] = v[k];
+     }},
+    {"MP_calcPixelManualRGBpoint", 6, 7,
+     [](MP_Params &p) {
+         const float v[6] = {0.1f, 0.9f, 0.2f, 0.7f, 0.0f, 0.8f};
+         for (int k = 0; k < 6; ++k)
+             p.p[k][0] = v[k];
+     }},
+    {"MP_calcPixelColorGradation", 3, 4, [](MP_Params &p) { sCurve(p, 0), sCurve(p, 1), setDiagonalCurve(p, 2); }},
+    {"MP_calcPixelLogColorGradation", 3, 4, [](MP_Params &p) { sCurve(p, 0), sCurve(p, 1), sCurve(p, 2); }},
+    {"MP_calcPixelSigmoidColor", 6, 7,
+     [](MP_Params &p) {
+         for (int k = 0; k < 6; ++k)
+             p.p[k][0] = 0.2f + 0.1f * (float)k;
+     }},
+    {"MP_calcPixelWhitebalance", 1, 2, [](MP_Params &p) { p.p[0][2] = 0.8f, p.p[0][3] = 0.6f, p.p[0][4] = 0.5f; }},
+    {"MP_calcPixelSyntheticExposePicture", -1, -1, [](MP_Params &p) { p.p[0][0] = 0.8f; }},
+    {"MP_calcPixelSyntheticExposePicture", -1, -1, [](MP_Params &p) { p.p[0][0] = 0.3f; }},
+    {"MP_calcPixelReExposePicture", -1, -1, [](MP_Params &p) { p.p[0][0] = 0.4f, p.p[1][0] = 0.7f; }},
+    {"MP_calcPixelBasicTools", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.3f, sCurve(p, 3); }},
+    {"MP_calcPixelTiltGamma", 3, 4,
+     [](MP_Params &p) {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.4f;
+         p.p[2][0] = 0.1f, p.p[2][1] = 0.3f, p.p[2][2] = 0.9f, p.p[2][3] = 0.6f;
+     }},
+    {"MP_calcPixelLightShadow", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][0] = 0.7f; }},
+    {"MP_calcPixelLightShadow", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][0] = 0.7f; }, 0x200},
+    {"MP_calcPixelHighlightProtect", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.7f; }},
+    {"MP_calcPixelHighlightRecover", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f; }},
+    {"MP_calcPixelHighlightRecover", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f; },
+     0x200},
+    {"MP_calcPixelSoftContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelSoftContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, sCurve(p, 2); }, 0x200},
+    {"MP_calcPixelSoftDetail", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelLuminanceContrast", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, sCurve(p, 3); }},
+    {"MP_calcPixelSoftContour", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelSoftRGBContrast", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, sCurve(p, 2); }},
+    {"MP_calcPixelSoftBorderlight", 7, 8,
+     [](MP_Params &p) {
+         p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.6f;
+         sCurve(p, 6);
+     }},
+    {"MP_calcPixelAddGrain", 3, 4, [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, sCurve(p, 2); }},
+    {"MP_calcPixelFractalGrain", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, p.p[2][0] = 0.2f, sCurve(p, 3); }},
+    {"MP_calcPixelVignette", 5, 6,
+     [](MP_Params &p) {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f;
+         p.p[4][2] = 0.9f, p.p[4][3] = 0.5f, p.p[4][4] = 0.2f;
+     }},
+    {"MP_calcPixelCenterLight", 4, 5,
+     [](MP_Params &p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f; }},
 };
 
 class ToneThreadsTest : public ToneTest

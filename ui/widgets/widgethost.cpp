@@ -32,6 +32,15 @@ QRect IWidgetHost::MainWindowGeometry() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
+const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+{
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    return nullptr;
+}
+
 void IWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
 
 QString IWidgetHost::GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)

@@ -3,7 +3,7 @@
 // include it; the main window installs a host once it exists.
 //
 // Until then, and in tests and tools without a main window, the default host
-// answers as if no main window existed: no document is interpreted, no
+// answers as if no main window existed: no document is interpreted or open, no
 // project is saved, there is no information dock, the show-information action
 // is unchecked, tool windows centre on the primary screen, and the crash
 // message is shown in a plain message box. Every call is safe at any time.
@@ -35,6 +35,11 @@ public:
     // The main window's geometry, on which tool windows centre. Without a main
     // window: the primary screen's available geometry (empty without a screen).
     virtual QRect MainWindowGeometry() const;
+    // The current result picture (16-bit RGB, width x height x 3 samples) at
+    // preview or full size as the options choose: the operator stack's buffer
+    // in the post-processing stage. Borrowed; valid until the document
+    // changes. Null with 0 x 0 without a document.
+    virtual const unsigned short *GetActualResultBuffer(int *width, int *height) const;
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).

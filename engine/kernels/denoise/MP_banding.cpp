@@ -121,7 +121,7 @@ int runDetail(MP_BilateralPlan plan, float exponentScale, unsigned int width, un
               unsigned short *source, unsigned short *dest, MP_Params *params)
 {
     MP_BilateralVars v;
-    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
+    MP_SetGridWindow(v, 500.0f * params->p[0][0], params);
     v.strength = params->p[1][0];
     v.exponent = exponentScale * v.strength + 0.05f;
     return MP_BilateralRun(plan, v, width, height, source, dest, params);

@@ -5,26 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int MP_BilateralRadius(float size, const MP_Params *params)
-{
-    const float v = size * params->previewscalingfactor * params->unit_kernel_multiplier;
-    if (!(v > 0.0f))
-        return 0;
-    return v < (float)MP_MAX_BL_KERNELSIZE ? (int)v : MP_MAX_BL_KERNELSIZE;
-}
-
-int MP_BilateralLoopstep(int r0, MP_Params *params)
-{
-    return std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
-}
-
-void MP_BilateralSetGridWindow(MP_BilateralVars &v, float size, MP_Params *params)
-{
-    const int r0 = MP_BilateralRadius(size, params);
-    v.step = MP_BilateralLoopstep(r0, params);
-    v.radius = MP_BilateralGridRadius(r0, v.step);
-}
-
 // Spatial table rows for the row offsets starty - r .. endy - r - 1.
 void MP_BilateralSpatialPass(TaskFuncParams p)
 {
@@ -77,7 +57,7 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     v.radius = std::clamp(v.radius, 1, MP_MAX_BL_KERNELSIZE);
     v.step = std::max(1, v.step);
     v.spatialFactor = plan.spatialInverseSquare ? 1.0f / (float)(v.radius * v.radius)
-                                                : 65535.0f / (float)(v.radius * 2 * v.radius);
+                                                : MP_WindowSpatialFactor(v.radius);
     v.lum[0] = params->lumr, v.lum[1] = params->lumg, v.lum[2] = params->lumb;
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.params = params;
@@ -93,12 +73,7 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     }
     // The window never reaches beyond the radius, whatever the window table
     // was built for, so no sample reads a spatial weight of another run.
-    int zone = 0;
-    for (int i = 0; i < MP_LX_SIZE; ++i) {
-        v.halfWidth[i] = std::clamp((int)params->lx[i], 0, v.radius);
-        zone = std::max(zone, v.halfWidth[i]);
-    }
-    v.zone = zone;
+    MP_SetWindowHalfWidths(v, params);
 
     TaskFuncParams tmpl{};
     tmpl.startx = 0;
@@ -182,7 +157,7 @@ extern "C" int MP_calcPixelImageSmooth(unsigned int width, unsigned int height, 
                                        unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
+    MP_SetGridWindow(v, 500.0f * params->p[0][0], params);
     v.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     return MP_BilateralRun(smoothPlan(), v, width, height, source, dest, params);
 }
@@ -194,7 +169,7 @@ extern "C" int MP_calcPixelDeNoiseVariance(unsigned int width, unsigned int heig
                                            unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    v.radius = std::max(1, MP_BilateralRadius(50.0f * params->p[0][0], params));
+    v.radius = std::max(1, MP_WindowRadius(50.0f * params->p[0][0], params));
     v.step = 1;
     v.exponent = params->p[1][0] * 0.999f + 0.001f;
     return MP_BilateralRun(smoothPlan(), v, width, height, source, dest, params);

@@ -18,6 +18,7 @@
 
 #include "MP_calc.h"
 #include "MP_imagepasses.h"
+#include "MP_windowwalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,39 +35,22 @@ constexpr int MP_BL_MIRROR = 0x10000;
 
 // Pass variables of one run, owned by the driver and handed to every task
 // through TaskFuncParams::vars.
-struct MP_BilateralVars {
-    int width = 0, height = 0;
-    int radius = 1;            // r, 1..500
-    int step = 1;              // s >= 1
+struct MP_BilateralVars : MP_WindowVars {
     float spatialFactor = 32767.5f; // 65535 / (2 r^2)
     float exponent = 0.0f;     // edge exponent (table passes)
     float strength = 0.0f;     // strength / intensity of the member
     float colour[3] = {0, 0, 0};   // picked colour, normalised (sky and colour smoothing)
     float channel[3] = {0, 0, 0};  // per-channel strengths (channel smoothing)
     float lum[3] = {0, 0, 0};  // luminance weights lumr, lumg, lumb
-    int panorama = 0;          // columns wrap around
-    int zone = 0;              // border zone width of the reduced pass
     MP_PixelTail tail{};       // layer slot and geometry of the full pass
     const MP_Params *params = nullptr;
-    const uint16_t *image = nullptr;     // pixels processed and read as neighbours
     const uint16_t *reference = nullptr; // detail recovery: the image before denoising
     uint16_t *result = nullptr;          // rows written by the main pass
-    const uint16_t *luminance = nullptr; // 16-bit luminance of `image`
-    int halfWidth[MP_LX_SIZE] = {};      // column half-width per row offset, within 0..r
 };
 
 // ---------------------------------------------------------------------------
 // Small shared helpers
 // ---------------------------------------------------------------------------
-
-// trunc(size x previewscalingfactor x unit_kernel_multiplier) for a window
-// size (the radius scale times the slider), limited to 0..500: a larger
-// radius would leave the spatial table.
-int MP_BilateralRadius(float size, const MP_Params *params);
-// A radius rounded down to a multiple of the step, at least 1.
-inline int MP_BilateralGridRadius(int r0, int step) { return std::max(1, r0 - r0 % step); }
-// The loop step for a radius, at least 1.
-int MP_BilateralLoopstep(int r0, MP_Params *params);
 
 // 16-bit luminance of an 0..1 luminance: trunc(65535 x L), limited to 0..65535.
 inline int MP_BilateralLumIndex(float l)
@@ -102,61 +86,8 @@ inline void MP_BilateralMaskCurve(int a, int b, const MP_Params *params, int slo
 }
 
 // ---------------------------------------------------------------------------
-// Neighbourhood walk
+// Neighbourhood walk: MP_WindowWalk (MP_windowwalk.h)
 // ---------------------------------------------------------------------------
-//
-// The first row offset of the window of a pixel in row y: -r, or the first
-// grid row inside the image (row 0 in panorama mode).
-namespace MP_bilateral_detail {
-inline int firstRow(const MP_BilateralVars &v, int y)
-{
-    const int r = v.radius, s = v.step;
-    if (y >= r)
-        return -r;
-    return v.panorama ? -y : -r + ((r - y + s - 1) / s) * s;
-}
-} // namespace MP_bilateral_detail
-
-// Calls acc.row(sp, lumRow, pixRow, xo, p0, p1, s) for every run of window
-// samples of pixel (x, y): the neighbours are the columns xo + P for P = p0,
-// p0 + s, ... up to p1, of the row whose luminance and pixels start at lumRow
-// and pixRow; sp points at the spatial weight of column offset 0 of that row,
-// so sp[P] is the neighbour's spatial weight. Rows and columns lie on a grid
-// of step s that starts at the window's edge; neighbours outside the image are
-// dropped (columns wrap in panorama mode). Clamp = false is for columns whose
-// whole window lies inside the row.
-template <bool Clamp, class Acc>
-inline void MP_BilateralWalk(const MP_BilateralVars &v, int x, int y, Acc &acc)
-{
-    const int s = v.step, w = v.width;
-    const int k0 = MP_bilateral_detail::firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
-    for (int K = k0; K <= k1; K += s) {
-        const int M = v.halfWidth[MP_LX_CENTER + K];
-        const float *sp = MP_LocalexpRow(K);
-        const size_t row = (size_t)(y + K) * (size_t)w;
-        const uint16_t *lumRow = v.luminance + row;
-        const uint16_t *pixRow = v.image + row * 3;
-        if (!Clamp) {
-            acc.row(sp, lumRow, pixRow, x, -M, M, s);
-        } else if (!v.panorama) {
-            int p0 = -M;
-            if (x + p0 < 0)
-                p0 += ((-(x + p0)) + s - 1) / s * s;
-            const int p1 = std::min(M, w - 1 - x);
-            if (p0 <= p1)
-                acc.row(sp, lumRow, pixRow, x, p0, p1, s);
-        } else {
-            // Cut -M..M into runs that stay inside one copy of the row.
-            for (int P = -M; P <= M;) {
-                const int col = x + P;
-                const int k = col >= 0 ? col / w : -((-col + w - 1) / w);
-                const int end = std::min(M, (k + 1) * w - 1 - x);
-                acc.row(sp, lumRow, pixRow, x - k * w, P, end, s);
-                P += ((end - P) / s + 1) * s;
-            }
-        }
-    }
-}
 
 // Accumulator of the smoothing members: w = spatial x range weight
 // (MP_temp4_table, mirrored); W, the weighted colour sums and, when Edge,
@@ -197,7 +128,7 @@ template <bool Edge> struct MP_BilateralRangeAcc {
 //   static MP_RGBf effect(const V &, const Acc &, const uint16_t *pix, MP_RGBf c0, int c);
 //   static void reduced(const V &, const Acc &, const uint16_t *pix, int c, uint16_t *out);
 // and, optionally, its own way of filling the accumulator of pixel (x, y)
-// in place of one MP_BilateralWalk (several sweeps, or none for a pixel it
+// in place of one MP_WindowWalk (several sweeps, or none for a pixel it
 // leaves alone):
 //   template <bool Clamp> static void gather(const V &, int x, int y, Acc &);
 // A pixel whose accumulator stays empty keeps its own colour.
@@ -217,7 +148,7 @@ template <class F, bool Clamp> inline void gather(const MP_BilateralVars &v, int
     if constexpr (requires { F::template gather<Clamp>(v, x, y, acc); })
         F::template gather<Clamp>(v, x, y, acc);
     else
-        MP_BilateralWalk<Clamp>(v, x, y, acc);
+        MP_WindowWalk<Clamp>(v, x, y, acc);
 }
 
 // Whether a filter's accumulator is the range accumulator, which the lane
@@ -239,7 +170,7 @@ constexpr int kLanes = 8;
 
 // The range accumulators of the kLanes pixels x .. x + kLanes - 1 of row y,
 // whose windows all lie inside the row. Every lane walks its own window in
-// the same order as MP_BilateralWalk and adds its own sums in that order, so
+// the same order as MP_WindowWalk and adds its own sums in that order, so
 // each pixel gets exactly the sums of the one-pixel walk; the lanes only let
 // the independent sums of neighbouring pixels run side by side.
 template <bool Edge>
@@ -247,7 +178,7 @@ inline void rangeLanes(const MP_BilateralVars &v, int x, int y, const int *centr
 {
 #if defined(__SSE2__)
     const int s = v.step, w = v.width;
-    const int k0 = firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
+    const int k0 = MP_window_detail::firstRow(v, y), k1 = std::min(v.radius, v.height - 1 - y);
     int base[kLanes];
     for (int j = 0; j < kLanes; ++j)
         base[j] = MP_BL_MIRROR - centre[j];
@@ -329,15 +260,6 @@ template <class F> struct LaneBlock {
 };
 static_assert(kLanes == 8, "LaneBlock initialises eight accumulators");
 
-// The columns [m0, m1) whose windows lie inside the row, for a column range
-// [x0, x1).
-inline void middleZone(const MP_BilateralVars &v, int x0, int x1, int &m0, int &m1)
-{
-    const int midStart = std::min(v.zone, v.width);
-    const int midEnd = std::max(midStart, v.width - v.zone);
-    m0 = std::max(x0, midStart);
-    m1 = std::max(m0, std::min(x1, midEnd));
-}
 } // namespace MP_bilateral_detail
 
 // Full main pass: layer blending and geometry per pixel; rows [starty, endy),
@@ -363,7 +285,7 @@ template <class F> void MP_BilateralFullPass(TaskFuncParams p)
         int x = x0;
         if constexpr (IsRangeAcc<typename F::Acc>::value) {
             int m0, m1;
-            middleZone(v, x0, x1, m0, m1);
+            MP_WindowInterior(v, x0, x1, m0, m1);
             for (; x < m0; ++x)
                 pixel(x, y, nullptr);
             for (; x + kLanes <= m1; x += kLanes) {
@@ -471,11 +393,6 @@ struct MP_BilateralPlan {
     bool inPlace = false;          // luminance in the scratch buffer, result straight into the destination
     int progressEvery = 1;         // progress after every n-th block of the main pass
 };
-
-// Radius and step of the members that sample their window on the loop-step
-// grid: r0 = MP_BilateralRadius(size), step from the loop step, radius
-// rounded down to the grid.
-void MP_BilateralSetGridWindow(MP_BilateralVars &v, float size, MP_Params *params);
 
 // Runs one member: vars must hold radius, step and the member's own values;
 // the skeleton fills size, luminance weights, window, buffers and tail.

@@ -72,7 +72,7 @@ int runColourMatch(MP_BilateralPlan plan, unsigned int width, unsigned int heigh
                    unsigned short *dest, MP_Params *params)
 {
     MP_BilateralVars v;
-    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
+    MP_SetGridWindow(v, 500.0f * params->p[0][0], params);
     v.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     for (int i = 0; i < 3; ++i)
         v.colour[i] = params->p[2][2 + i] + 0.001f;
@@ -138,7 +138,7 @@ extern "C" int MP_calcPixelChannelSmooth(unsigned int width, unsigned int height
                                          unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    MP_BilateralSetGridWindow(v, 500.0f * params->p[0][0], params);
+    MP_SetGridWindow(v, 500.0f * params->p[0][0], params);
     v.channel[0] = params->p[1][0];
     v.channel[1] = params->p[2][0];
     v.channel[2] = params->p[3][0];

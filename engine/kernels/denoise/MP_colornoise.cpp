@@ -55,7 +55,7 @@ extern "C" int MP_calcPixelDeNoiseColor(unsigned int width, unsigned int height,
 {
     MP_BilateralVars v;
     // Radius a multiple of the fixed step 4; below 4 the window is 3 x 3 at step 1.
-    const int r0 = MP_BilateralRadius(50.0f * params->p[0][0] / 3.0f, params);
+    const int r0 = MP_WindowRadius(50.0f * params->p[0][0] / 3.0f, params);
     const int r = r0 - r0 % 4;
     v.radius = r > 0 ? r : 1;
     v.step = r > 0 ? 4 : 1;

@@ -129,7 +129,7 @@ extern "C" int MP_calcPixelDeNoiseFlatten(unsigned int width, unsigned int heigh
                                           unsigned int bytesPerPixelOut, MP_Params *params)
 {
     MP_BilateralVars v;
-    MP_BilateralSetGridWindow(v, 50.0f * params->p[0][0], params);
+    MP_SetGridWindow(v, 50.0f * params->p[0][0], params);
     v.exponent = 1.49f * params->p[1][0] + 0.01f;
 
     MP_BilateralPlan plan(MP_TaskPre1_calcPixelDeNoiseFlatten, MP_Task_calcPixelDeNoiseFlatten,
@@ -145,7 +145,7 @@ extern "C" int MP_calcPixelDeNoiseRecover(unsigned int width, unsigned int heigh
 {
     MP_BilateralVars v;
     // Every fourth row and column of the window, whatever the loop step setting.
-    v.radius = MP_BilateralGridRadius(MP_BilateralRadius(50.0f * params->p[0][0], params), 4);
+    v.radius = MP_WindowGridRadius(MP_WindowRadius(50.0f * params->p[0][0], params), 4);
     v.step = 4;
     v.strength = params->p[1][0];
 

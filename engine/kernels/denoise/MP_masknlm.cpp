@@ -11,7 +11,6 @@
 // does not, so detail is sharpened and flat areas stay. The mask can be
 // overlaid on the result to show it.
 #include "MP_calc.h"
-#include "MP_blur.h"
 #include "MP_detailmask.h"
 #include "MP_tonetables.h"
 #include "kernels/denoise/MP_masknlm.h"
@@ -70,30 +69,6 @@ template <class T> T *allocate(size_t count)
     }
 #endif
     return static_cast<T *>(p);
-}
-
-// sign(p4 - 0.5) * (2 * (p4 - 0.5))^2
-float brightnessTerm(float p4)
-{
-    const float t = 2.0f * (MP_Clamp01(p4) - 0.5f);
-    return t < 0.0f ? -(t * t) : t * t;
-}
-
-// Box blur of the mask in place, radius r (in 2 passes when r > 1), with
-// wrapped columns in panorama mode.
-void smoothMask(float r, int width, int height, unsigned short *mask)
-{
-    if (!(r >= 1.0f))
-        return;
-    const int passes = r > 1.0f ? 2 : 1;
-    if (MP_UI_GetPanoramaMode() != 0) {
-        MP_Params blur{};
-        blur.p[0][0] = r;
-        blur.p[1][0] = (float)passes;
-        MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 0, 2, &blur);
-    } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize((int)r, passes, width, height, mask, mask, 0, 2);
-    }
 }
 
 } // namespace
@@ -162,7 +137,7 @@ int MP_RunMaskedNlmLum(const MP_NlmDriver *filter, MP_TaskFunc blend, unsigned i
     MaskVars.lumpic = b.lumpic;
     MaskVars.mask = b.mask;
     MaskVars.colmap = b.colmap;
-    MaskVars.detail = brightnessTerm(params->p[kLumAdd][0]);
+    MaskVars.detail = MP_DetailBrightnessTerm(params->p[kLumAdd][0]);
     MaskVars.noisefloor = MP_Clamp01(params->p[kDetails][0]);
     MaskVars.invert = 1.0f;
     MaskVars.geometryindex = filter->geometrySlot;
@@ -170,12 +145,9 @@ int MP_RunMaskedNlmLum(const MP_NlmDriver *filter, MP_TaskFunc blend, unsigned i
     tmpl.params = params;
     tmpl.vars = &MaskVars;
     MP_RunRowBands(MP_TaskPreLumPic_calcPixelMask, tmpl, 0, H);
-    MP_RunRowBands(MP_TaskPreDetf323x3_calcPixelMask, tmpl, 0, H);
-    MP_StretchDetailMask(tmpl);
-    smoothMask(MP_Clamp01(params->p[kSmooth][0]) * 50.0f * params->previewscalingfactor, W, H, b.mask);
-    MP_StretchDetailMask(tmpl);
-    if ((int)(params->p[kInvert][0] + 0.4f) != 0)
-        MP_RunRowBands(MP_TaskPreDetInvert_calcPixelMask, tmpl, 0, H);
+    MP_BuildDetailMask(tmpl, MP_TaskPreDetf323x3_calcPixelMask,
+                       MP_Clamp01(params->p[kSmooth][0]) * 50.0f * params->previewscalingfactor,
+                       (int)(params->p[kInvert][0] + 0.4f) != 0, 0);
 
     // Blend through the mask.
     BlendVars = MP_MaskBlendVars{W, H, source, b.filtered, b.mask, dest,

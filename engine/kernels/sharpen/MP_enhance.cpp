@@ -127,7 +127,7 @@ struct ColorEnhance : MP_BilateralCentreFromBuffer {
         if (!(a.tw > 0.0f))
             return;
         a.w = 0.0001f;
-        MP_BilateralWalk<Clamp>(v, x, y, a);
+        MP_WindowWalk<Clamp>(v, x, y, a);
     }
     static MP_RGBf effect(const MP_BilateralVars &bv, const Acc &a, const uint16_t *, MP_RGBf o, int)
     {
@@ -174,12 +174,12 @@ struct ArtworkEnhance : MP_BilateralCentreFromBuffer {
     template <bool Clamp> static void gather(const MP_BilateralVars &v, int x, int y, Acc &a)
     {
         Mean mean(a.c);
-        MP_BilateralWalk<Clamp>(v, x, y, mean);
+        MP_WindowWalk<Clamp>(v, x, y, mean);
         if (!(mean.B > 0.0f))
             return;
         const int c = (int)(mean.A * MP_SAMPLE_TO_UNIT / mean.B * 65535.0f);
         a.c = c < 0 ? 0 : (c > 65535 ? 65535 : c);
-        MP_BilateralWalk<Clamp>(v, x, y, a);
+        MP_WindowWalk<Clamp>(v, x, y, a);
     }
     static MP_RGBf effect(const MP_BilateralVars &, const Acc &a, const uint16_t *, MP_RGBf o, int)
     {
@@ -210,7 +210,7 @@ MP_BilateralPlan enhancerPlan(MP_TaskFunc luminance, MP_TaskFunc spatial, MP_Tas
 int run(const MP_BilateralPlan &plan, EnhanceVars &v, unsigned int width, unsigned int height,
         unsigned short *source, unsigned short *dest, MP_Params *params)
 {
-    MP_BilateralSetGridWindow(v, 500.0f * MP_Clamp01(params->p[0][0]), params);
+    MP_SetGridWindow(v, 500.0f * MP_Clamp01(params->p[0][0]), params);
     return MP_BilateralRun(plan, v, width, height, source, dest, params);
 }
 

@@ -182,6 +182,14 @@ void MP_SetNeutralLayer(MP_Params &block, int slot)
 
 void MP_ClearParamSlot(MP_Params &block, int slot) { std::memset(block.p[slot], 0, sizeof(block.p[slot])); }
 
+void MP_SetFlatCurve(MP_Params &block, int slot, float y)
+{
+    for (int i = 0; i < 6; ++i) {
+        block.p[slot][2 * i] = 0.2f * (float)i;
+        block.p[slot][2 * i + 1] = y;
+    }
+}
+
 MP_Composite::MP_Composite(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                            MP_Params *params, int layerSlot, int geometrySlot)
     : m_width(width), m_height(height), m_source(source), m_dest(dest), m_params(params), m_layerSlot(layerSlot),

@@ -30,6 +30,51 @@ inline float MP_Luminance(const MP_Params *params, MP_RGBf c)
     return params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
 }
 
+// Pass variables that the passes of a point kernel read: the run's size,
+// pictures and per-pixel tail. A kernel's own variables derive from it.
+struct MP_ImageVars {
+    int width = 0, height = 0;
+    const uint16_t *source = nullptr;
+    uint16_t *dest = nullptr;
+    MP_PixelTail tail{};
+    void take(const MP_KernelRun &run)
+    {
+        width = (int)run.width;
+        height = (int)run.height;
+        source = run.source;
+        dest = run.dest;
+        tail = run.tail;
+    }
+};
+
+// The pass variables a task was queued with.
+template <class Vars> inline const Vars &MP_PassVars(const TaskFuncParams &p)
+{
+    return *static_cast<const Vars *>(p.vars);
+}
+// A task template of a driver's passes: its record and pass variables, the
+// columns 0..width.
+inline TaskFuncParams MP_PassTemplate(MP_Params *params, void *vars, unsigned int width)
+{
+    TaskFuncParams t{};
+    t.startx = 0;
+    t.endx = (int)width;
+    t.params = params;
+    t.vars = vars;
+    return t;
+}
+
+// Calls pixel(x, y, i) for every pixel of the rows [starty, endy) of a task
+// over a width-wide picture, i being the pixel's sample offset 3 (y width + x).
+template <class Pixel> inline void MP_ForEachPixel(const TaskFuncParams &p, int width, Pixel &&pixel)
+{
+    for (int y = p.starty; y < p.endy; ++y) {
+        size_t i = 3 * (size_t)y * (size_t)width;
+        for (int x = 0; x < width; ++x, i += 3)
+            pixel(x, y, i);
+    }
+}
+
 // The frame of a point kernel (one whose layer slot lies just before its
 // geometry slot): prepares the run, lets prepare() fill the pass variables and
 // run the table passes, then runs the full or the reduced main pass in the
@@ -93,6 +138,8 @@ void MP_RunCompositeMerge(MP_Params *params, int layerSlot, const uint16_t *sour
 void MP_SetNeutralLayer(MP_Params &block, int slot);
 // All 256 values of a slot set to 0 (a cleared geometry slot: no sets).
 void MP_ClearParamSlot(MP_Params &block, int slot);
+// A six-point curve at x = 0, 0.2, ..., 1 with every y the same.
+void MP_SetFlatCurve(MP_Params &block, int slot, float y);
 
 class MP_Composite
 {
@@ -171,6 +218,19 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams p);
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams p);
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams p);
 void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams p);
+
+// SoftContrast and SoftDetail in the caller's guide plane (width x height
+// values) and colour map (width x height x 3), which are reused over many
+// calls: the entries of the iterative tone mapping. Both return -1 when a
+// buffer is null, else 0 (-1 too when the geometry tables cannot be had).
+// SoftDetail posts one progress message at the end of its range instead of
+// one per row block, also when it returns -1.
+int MP_ITER_calcPixelSoftContrast(unsigned int width, unsigned int height, unsigned short *source,
+                                  unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
+                                  MP_Params *params, short *guide, unsigned short *colmap);
+int MP_ITER_calcPixelSoftDetail(unsigned int width, unsigned int height, unsigned short *source,
+                                unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
+                                MP_Params *params, short *guide, unsigned short *colmap);
 }
 
 #endif

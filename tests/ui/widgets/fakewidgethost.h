@@ -30,6 +30,12 @@ public:
     bool IsShowInfoActChecked() const override { return actionChecked; }
     void SetShowInfoActChecked(bool bChecked) override { actionSet << bChecked; }
     void ShowInfoClickedExternal(bool bShow) override { actionClicked << bShow; }
+    const unsigned short *GetActualResultBuffer(int *width, int *height) const override
+    {
+        *width = resultWidth;
+        *height = resultHeight;
+        return result;
+    }
     void SetRadiusText(const QString &text) override { radiusTexts << text; }
     void SetAutoDenoiseActive(bool bActive) override { autoDenoise << bActive; }
 
@@ -73,6 +79,10 @@ public:
     QString dockText;  // the dock's current text
     QString savedText; // the dock's saved text
     bool actionChecked = false;
+    // The document's result picture (16-bit RGB), null without a document.
+    const unsigned short *result = nullptr;
+    int resultWidth = 0;
+    int resultHeight = 0;
 
     QStringList infoTexts;
     QList<bool> dockVisible;
