@@ -3,6 +3,8 @@
 // codes.
 #include "kernels/weightmap/MP_hdrweights.h"
 
+#include "MP_windowwalk.h"
+
 // ===========================================================================
 // Shared conventions
 // ===========================================================================
@@ -10,18 +12,12 @@
 MP_HDRWindow MP_HDRWindowOf(MP_Params *params)
 {
     MP_HDRWindow w;
-    const float size = 50.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
     // A radius beyond the window tables (or not a number) from a hand-edited
-    // record would read outside them.
-    w.r0 = size > 0.0f ? (size < (float)MP_MAX_BL_KERNELSIZE ? (int)size : MP_MAX_BL_KERNELSIZE) : 0;
-    w.step = std::max(1, MP_calcLoopstep(params->loopstep, w.r0, params));
-    w.radius = w.r0 - w.r0 % w.step;
-    if (w.radius <= 0) {
-        w.radius = 1;
-        w.t = 1.0f;
-    } else {
-        w.t = 1.0f / (float)(w.radius * w.radius);
-    }
+    // record would read outside them: the shared window helpers limit it.
+    w.r0 = MP_WindowRadius(50.0f * params->p[0][0], params);
+    w.step = MP_WindowLoopstep(w.r0, params);
+    w.radius = MP_WindowGridRadius(w.r0, w.step);
+    w.t = 1.0f / (float)(w.radius * w.radius); // 1 where the radius was raised to 1
     return w;
 }
 
