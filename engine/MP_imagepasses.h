@@ -12,6 +12,8 @@
 // Largest window radius: the spatial table holds offsets -500..500.
 #define MP_MAX_BL_KERNELSIZE 500
 #define MP_LOCALEXP_SIDE 1001
+// Largest radius of the signed slope weights: they hold offsets -50..50.
+#define MP_MAX_LT_KERNELSIZE 50
 
 #ifdef __cplusplus
 extern "C" {
@@ -27,6 +29,16 @@ extern float localexp[MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE];
 // Rows and radius must lie within -500..500.
 void MP_FillLocalexpRows(int K0, int K1, int radius, float factor);
 
+// Slope weights of the relief, streak and gradient passes, kept in the first
+// two rows of localexp: the signed weight w(d) at index 50 + d, its absolute
+// value at 1001 + 50 + d. Harmonic: sign(d) R / (|d| + 1). Bell:
+// sign(d) exp(-d^2 / R^2) / (3.1415927 R^2). Both are 0 at d = 0. Only the
+// offsets -R..R are written (R taken as 1..50), so a reader limits its
+// window to R: the entries beyond hold what an earlier run left there.
+#define MP_SLOPE_WEIGHTS_HARMONIC 0
+#define MP_SLOPE_WEIGHTS_BELL 1
+void MP_FillSlopeWeightRows(int R, int shape);
+
 #ifdef __cplusplus
 }
 
@@ -35,6 +47,11 @@ inline float *MP_LocalexpRow(int K)
 {
     return localexp + (size_t)(K + MP_MAX_BL_KERNELSIZE) * MP_LOCALEXP_SIDE + MP_MAX_BL_KERNELSIZE;
 }
+
+// The slope weights w(d) and |w(d)| of MP_FillSlopeWeightRows, indexed by
+// the offset d (-50..50).
+inline const float *MP_SlopeWeights() { return localexp + MP_MAX_LT_KERNELSIZE; }
+inline const float *MP_SlopeWeightsAbs() { return localexp + MP_LOCALEXP_SIDE + MP_MAX_LT_KERNELSIZE; }
 
 // The record's luminance weights in 14-bit fixed point: trunc(w * 16384),
 // each limited to 0..16384 so that no weighted sum of 16-bit samples leaves
@@ -70,6 +87,8 @@ inline uint32_t MP_FixedLuminance(const MP_LumWeights14 &w, const uint16_t *px)
 // 16-bit luminance plane of the rows [y0, y1) of a working image (one value
 // per pixel, the image's row pitch in pixels), with the record's weights.
 void MP_LuminanceRows(const uint16_t *image, uint16_t *plane, int width, int y0, int y1, const MP_Params *params);
+// The same as floats 0..1: the 16-bit luminance times 1/65535.
+void MP_LuminanceFloatRows(const uint16_t *image, float *plane, int width, int y0, int y1, const MP_Params *params);
 
 // Rows [y0, y1) of a pass that merges an effect image over the source: per
 // pixel the layer mode and opacity of `tail`, then its geometry opacity (a

@@ -12,8 +12,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   famfamfam-silk
+  fonts-liberation2
   g++-mingw-w64-x86-64
   openssl
+  fonts-liberation2
 )
 
 missing=()

@@ -21,8 +21,10 @@ private:
 
 } // namespace
 
-IProject::IProject()
+IProject::IProject(bool registered)
 {
+    if (!registered)
+        return;
     for (IProject *&entry : s_ppPtr) {
         if (!entry) {
             entry = this;

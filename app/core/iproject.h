@@ -15,8 +15,10 @@ public:
     static constexpr int kSlots = 8;
 
     // Takes the first free table entry; with all entries taken the
-    // participant stays unregistered (never saved nor loaded).
-    IProject();
+    // participant stays unregistered (never saved nor loaded). With
+    // `registered` false the object stays out of the table from the start
+    // (a document of the batch window is no part of a project file).
+    explicit IProject(bool registered = true);
     virtual ~IProject();
 
     IProject(const IProject &) = delete;

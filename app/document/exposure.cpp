@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 
 #include "document/bitmapconvert.h"
+#include "document/freeimageio.h"
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "document/imageloader.h"
@@ -15,6 +16,7 @@
 #include "MP_zoom.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -206,8 +208,7 @@ bool CExposure::Load(const QString &path, FIBITMAP *bitmap)
 bool CExposure::Prepare(FIBITMAP *bitmap, float value)
 {
     if (!CreateBuffer()) {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
+        ReleaseFreeImageBitmap(bitmap);
         return false;
     }
     if (!ConvertToExposure(bitmap, value))
@@ -222,7 +223,9 @@ bool CExposure::Reload()
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     FIBITMAP *bitmap = nullptr;
     float value = -1.0f;
-    {
+    // The path may come from a project file: only a regular file is opened
+    // (a device or a pipe could block the loader for good).
+    if (QFileInfo(m_strFilePath).isFile()) {
         CImageLoader loader;
         loader.Enqueue(m_strFilePath, true);
         loader.Load();
@@ -241,7 +244,7 @@ bool CExposure::Reload()
         HDRProgressThread::AddMessage(
             1, m_strFileName + QStringLiteral(": ") + trExposure("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
             2);
-        FreeImage_Unload(bitmap);
+        ReleaseFreeImageBitmap(bitmap);
         return false;
     }
     if (!ConvertToExposure(bitmap, value))

@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 
 #include "document/bitmapconvert.h"
+#include "document/freeimageio.h"
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "document/loaddevelopment.h"
@@ -71,13 +72,19 @@ void SetLoadDevelopmentOptions(const SLoadDevelopmentOptions &options)
     s_options.iColorspace = std::clamp(options.iColorspace, 0, 23);
     s_options.fDenoiseStrength = std::clamp(options.fDenoiseStrength, 0.0f, 1.0f);
     s_options.fWhiteBalanceKelvin = std::clamp(options.fWhiteBalanceKelvin, 1000.0f, 16500.0f);
+    s_options.iAlignQuality = std::clamp(options.iAlignQuality, 0, 3);
+    s_options.iAlignInterpolation = std::clamp(options.iAlignInterpolation, 0, 6);
+    s_options.fAlignRadius = std::clamp(options.fAlignRadius, 0.0f, 1.0f);
+    s_options.fAlignAccuracy = std::clamp(options.fAlignAccuracy, 0.0f, 1.0f);
+    s_options.fDeGhost = std::clamp(options.fDeGhost, 0.0f, 1.0f);
+    s_options.fDeGhostBlend = std::clamp(options.fDeGhostBlend, 0.0f, 1.0f);
+    s_options.iScalePercent = std::clamp(options.iScalePercent, 25, 400);
 }
 
 bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
 {
     auto release = [&bitmap] {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
+        ReleaseFreeImageBitmap(bitmap);
         bitmap = nullptr;
     };
     CEngineLocker engine;

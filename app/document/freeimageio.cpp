@@ -291,3 +291,21 @@ FIBITMAP *LoadImageToFiBitmap(const QString &path, float *avgLuminance)
 {
     return DecodeImageFile(path, avgLuminance, nullptr);
 }
+
+namespace {
+std::atomic<FreeImageReleaseObserver> g_releaseObserver{nullptr};
+}
+
+void ReleaseFreeImageBitmap(FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return;
+    if (FreeImageReleaseObserver observer = g_releaseObserver.load())
+        observer(bitmap);
+    FreeImage_Unload(bitmap);
+}
+
+FreeImageReleaseObserver SetFreeImageReleaseObserver(FreeImageReleaseObserver observer)
+{
+    return g_releaseObserver.exchange(observer);
+}

@@ -72,6 +72,16 @@ enum class EDecodeResult {
 // a truncated file counts as failed, never as half a picture.
 FIBITMAP *DecodeImageFile(const QString &path, float *avgLuminance, EDecodeResult *result,
                           FREE_IMAGE_FORMAT format = FIF_UNKNOWN);
+// Gives a decoded picture back to FreeImage (null does nothing). Every owner
+// of a bitmap the loader decoded (an exposure that takes it, the series
+// when it refuses or rescales one) releases it here, so a test can watch
+// that each is released exactly once.
+void ReleaseFreeImageBitmap(FIBITMAP *bitmap);
+using FreeImageReleaseObserver = void (*)(FIBITMAP *bitmap);
+// Installs an observer called before each release (null removes it);
+// returns the one installed before.
+FreeImageReleaseObserver SetFreeImageReleaseObserver(FreeImageReleaseObserver observer);
+
 // The main window's single-image loader: DecodeImageFile without the reason.
 FIBITMAP *LoadImageToFiBitmap(const QString &path, float *avgLuminance);
 

@@ -1,8 +1,10 @@
-// The choices of the RAW development window that shape how a loaded image
-// is developed: noise reduction, hot pixels, dark areas, white balance,
-// source colour space, and whether an alignment will make the preview.
-// The window publishes its controls here when it exists; until then (and
-// in tools and tests) every option is off.
+// The choices of the RAW development window: how a loaded image is
+// developed (noise reduction, hot pixels, dark areas, white balance, source
+// colour space), how it is scaled on loading, and how a new series is
+// aligned, optimised and de-ghosted. The window publishes a snapshot of its
+// controls here from the GUI thread whenever they change; document work on
+// any thread reads the snapshot, never the widgets. Until the window exists
+// (and in tools and tests) every option is off.
 #ifndef TAVINOR_LOADDEVELOPMENT_H
 #define TAVINOR_LOADDEVELOPMENT_H
 
@@ -22,6 +24,21 @@ struct SLoadDevelopmentOptions {
     bool bAlignDisplacement = false; // m_pAlignmentDisplacementCheckBox
     bool bAlignDetail = false;      // m_pAlignmentDetailCheckBox
     bool bAlignMicroDetails = false; // m_pAlignmentMicroDetailsCheckBox
+    bool bAlignRotate = false;      // m_pAlignmentRotateCheckBox
+    bool bAlignZoom = false;        // m_pAlignmentZoomCheckBox
+    bool bAlignAutoCrop = false;    // m_pAlignmentAutoCropCheckBox
+    bool bAlignMultiPass = false;   // m_pAlignmentAlignGeneticCheckBox
+    int iAlignQuality = 0;          // GetAlignQualityByCheckdState: 0..3
+    int iAlignInterpolation = 0;    // m_pAlignmentReduceArtifactsComboBox: 0..6
+    float fAlignRadius = 0.5f;      // "Suchradius" slider, 0..1
+    float fAlignAccuracy = 0.5f;    // "Genauigkeit" slider, 0..1
+    bool bOptimizeExposure = false; // m_pOptimizeExposureCheckBox
+    bool bDeGhost = false;          // m_pDeGhostGroupBox
+    float fDeGhost = 0.5f;          // m_pDeGhostSlider, 0..1
+    float fDeGhostBlend = 1.0f;     // m_pDeGhostBlendSlider, 0..1
+    bool bDeGhostLocal = false;     // m_pDeGhostLocalCheckBox
+    int iScalePercent = 100;        // "RAW Skalierung Spinbox": 25..400
+    int iScaleMethod = 1;           // "RAW Skalierung Methode": 0..5 (others: bilinear)
 };
 
 // The options in force now (a copy; read at the moment of conversion).

@@ -44,6 +44,9 @@ struct SFrameSettings {
     float fIteration = 0.0f; // "DeNoiseDarkFlatIterationSlider"
     float fSigma = 0.0f;     // "DeNoiseDarkFlatSigmaSlider"
     float fMatrix = 0.0f;    // "DeNoiseDarkFlatMatrixSlider"
+    bool bFlatActive = false; // flat-frame correction switch
+    float fCloud = 0.0f;     // "DeNoiseDarkFlatCloudSlider"
+    float fIntensity = 0.0f; // "DeNoiseDarkFlatIntensitySlider"
 };
 
 // Grain controls of the dock.
@@ -58,6 +61,15 @@ struct SGrainSettings {
     float fFractalISO = 0.0f;       // "m_pGrainFraktalISOSlider"
     float fFractalRandom = 0.0f;    // "m_pGrainFraktalRandomValue"
     float fFractalIteration = 0.0f; // "m_pGrainFraktalIterationSlider"
+};
+
+// The selective painter's twelve standard masks (16-bit grey, width x
+// height each, null where a mask is not in use), borrowed from the painter.
+struct SPainterMasks {
+    static constexpr int kCount = 12;
+    int iWidth = 0;
+    int iHeight = 0;
+    unsigned short *pMasks[kCount] = {};
 };
 
 // A working image borrowed from the document (not owned by the caller).
@@ -128,6 +140,34 @@ public:
     // Applies every clone stencil of the stencil painter to the buffer in
     // place; false when there is no painter.
     virtual bool ApplyStencils(unsigned short *buffer, QSize size) { return false; }
+
+    // --- what the open document asks of the windows --------------------------
+    // The dock's dark- and flat-frame buttons after the document's frames
+    // changed (they look at g_pExposureSeries).
+    virtual void SetDeNoiseDarkFlatButtonsEnabled() {}
+    virtual void SetDeNoiseDarkFlatLoadButtonEnabled() {}
+    // The dock is visible (the merge refreshes the compare window otherwise).
+    virtual bool IsPostProcessingDockVisible() const { return false; }
+    virtual void UpdateCompareWindow() {}
+    // Source noise: the value the dock keeps, the "Quellbild-Rauschen:" and
+    // "Quellbild-Farbrauschen:" labels, the source icon and the ISO label
+    // (-1: no ISO known). The result label and icon are set above.
+    virtual void SetSourceNoiseValue(float value) {}
+    virtual void SetSourceNoiseLabel(const QString &text) {}
+    virtual void SetSourceNoiseIcon(float noise) {}
+    virtual void SetColorNoiseLabel(const QString &text) {}
+    virtual void SetDeNoiseExifToLabel(int iso) {}
+    // The host application that handed the images over ("Lightroom"), empty
+    // when they did not come from one; the plug-in type of a hand-off
+    // ("FILTER" while the program runs as the host's filter).
+    virtual QString GetImportApplication() const { return {}; }
+    virtual QString GetPluginType() const { return {}; }
+    // Mode of the reversible transform of the pictures in project data
+    // files: 8 whenever a project is written; on reading, the file's
+    // "SaveMode" (3 when the key is missing).
+    virtual int GetProjectSaveMode() const { return 8; }
+    // The selective painter's standard masks (none without a painter).
+    virtual SPainterMasks GetSelectivePainterMasks() { return {}; }
 
     // --- services -----------------------------------------------------------
     // Makes a pixmap of the image on the GUI thread (waiting for it when

@@ -280,24 +280,30 @@ void glassStructure(Canvas &c)
     });
 }
 
+// The cube picture of the cube relief: eight bands of 64 rows, band s - 1
+// holding at its top-left corner one cube of size s, a hexagon 4 s + 2
+// pixels wide and high seen from above, so that rows of cubes 3 s + 2
+// apart and shifted by half a cube fit together. Outside the cube every
+// sample is 0; inside, the samples are the face's shading factor
+// (65535: 1.5 times brighter, 43690: unchanged), the top lit, the left
+// face as it is, the right face in shadow.
 void cubes(Canvas &c)
 {
-    const int cells = 16;
-    const float bevel = 0.12f, line = 1.0f / float(c.w / cells);
-    c.each([&](int, int, float u, float v) {
-        const float x = u * cells, y = v * cells;
-        const int i = int(x), j = int(y);
-        const float fx = x - float(i), fy = y - float(j);
-        const float base = 0.42f + 0.2f * rnd(c.seed, i, j);
-        const float light = std::min(fx, fy), dark = std::min(1.0f - fx, 1.0f - fy);
-        if (std::min(light, dark) < line)
-            return grey(0.12f);
-        if (light < bevel && light <= dark)
-            return grey(base + 0.25f);
-        if (dark < bevel)
-            return grey(base - 0.22f);
-        return grey(base);
-    });
+    constexpr std::uint16_t kTop = 65535, kLeft = 43690, kRight = 29127;
+    for (int s = 1; s <= 8; ++s) {
+        const int size = 4 * s + 2;
+        for (int y = 0; y < size && 64 * (s - 1) + y < c.h; ++y)
+            for (int x = 0; x < size && x < c.w; ++x) {
+                const float u = (float(x) + 0.5f) / float(size) * 2.0f - 1.0f;
+                const float v = (float(y) + 0.5f) / float(size);
+                const float a = std::fabs(u);
+                if (v < 0.25f * a || v > 1.0f - 0.25f * a)
+                    continue;
+                const std::uint16_t f = v <= 0.5f - 0.25f * a ? kTop : (u < 0.0f ? kLeft : kRight);
+                std::uint16_t *p = &c.px[(std::size_t(64 * (s - 1) + y) * std::size_t(c.w) + std::size_t(x)) * 3];
+                p[0] = p[1] = p[2] = f;
+            }
+    }
 }
 
 // Woven threads: over and under in a chequer of thread crossings, each thread

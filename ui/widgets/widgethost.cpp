@@ -32,7 +32,10 @@ QRect IWidgetHost::MainWindowGeometry() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
-const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+namespace {
+
+// No picture: 0 x 0 and null.
+const unsigned short *NoBuffer(int *width, int *height)
 {
     if (width)
         *width = 0;
@@ -40,6 +43,25 @@ const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height
         *height = 0;
     return nullptr;
 }
+
+} // namespace
+
+const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+{
+    return NoBuffer(width, height);
+}
+
+const unsigned short *IWidgetHost::GetActualMasterBuffer(int *width, int *height) const
+{
+    return NoBuffer(width, height);
+}
+
+const unsigned short *IWidgetHost::GetActualHDRBuffer(int *width, int *height) const
+{
+    return NoBuffer(width, height);
+}
+
+const unsigned short *IWidgetHost::GetActualPPBuffer(int *width, int *height) const { return NoBuffer(width, height); }
 
 void IWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
 
@@ -49,7 +71,13 @@ QString IWidgetHost::GetExistingDirectory(QWidget *parent, const QString &captio
 }
 
 QString IWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                     const QString &filter)
+                                     const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter, selectedFilter);
+}
+
+QStringList IWidgetHost::GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                          const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
 }

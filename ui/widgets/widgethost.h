@@ -12,6 +12,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class HDRMessageBox;
 class QWidget;
@@ -40,6 +41,15 @@ public:
     // in the post-processing stage. Borrowed; valid until the document
     // changes. Null with 0 x 0 without a document.
     virtual const unsigned short *GetActualResultBuffer(int *width, int *height) const;
+    // The master exposure, the series result and the post-processed result
+    // (16-bit RGB) at preview or full size as the view state says. Borrowed;
+    // null with 0 x 0 while there is none (always without a main window).
+    virtual const unsigned short *GetActualMasterBuffer(int *width, int *height) const;
+    virtual const unsigned short *GetActualHDRBuffer(int *width, int *height) const;
+    virtual const unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    // The post-processing stage action ("Tonemapping/Post-Processing") is
+    // checked; false without a main window.
+    virtual bool IsPostProcessingStageChecked() const { return false; }
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).
@@ -92,9 +102,13 @@ public:
     virtual void ExecMessageBox(HDRMessageBox &box);
     // A folder chosen by the user (only folders shown); empty when none.
     virtual QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory);
-    // A file chosen by the user; empty when none.
+    // A file chosen by the user; empty when none. selectedFilter (may be
+    // null) gives the filter to start with and receives the one chosen.
     virtual QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                    const QString &filter);
+                                    const QString &filter, QString *selectedFilter = nullptr);
+    // Several files chosen by the user, in the dialog's order; empty when none.
+    virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                         const QString &filter, QString *selectedFilter = nullptr);
 
     // --- application object ---------------------------------------------------
     // Shows the crash guard's message modally and returns when it is closed.

@@ -27,8 +27,8 @@ template <class Store> void gradientRows(const TaskFuncParams &tp, Store store)
     const MP_Params *params = tp.params;
     const int W = v.width, H = v.height, R = windowRadius(v.R);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float *w = localexp + MP_GRADIENT_MAX_RADIUS;                    // w(d) at w[d]
-    const float *aw = localexp + MP_LOCALEXP_SIDE + MP_GRADIENT_MAX_RADIUS; // |w(d)|
+    const float *w = MP_SlopeWeights();     // w(d) at w[d]
+    const float *aw = MP_SlopeWeightsAbs(); // |w(d)|
     for (int y = tp.starty; y < tp.endy; ++y)
         for (int x = 0; x < W; ++x) {
             const size_t i = (size_t)y * (size_t)W + (size_t)x;
@@ -73,10 +73,7 @@ void MP_TaskPre1_calcPixelGradient(TaskFuncParams tp)
 void MP_TaskPre2_calcPixelGradient(TaskFuncParams tp)
 {
     const MP_GradientVars &v = varsOf(tp);
-    const MP_LumWeights14 w = MP_MakeLumWeights14(tp.params);
-    const size_t W = (size_t)v.width;
-    for (size_t i = (size_t)tp.starty * W; i < (size_t)tp.endy * W; ++i)
-        v.lum[i] = (float)MP_FixedLuminance(w, v.source + 3 * i) * MP_SAMPLE_TO_UNIT;
+    MP_LuminanceFloatRows(v.source, v.lum, v.width, tp.starty, tp.endy, tp.params);
 }
 
 void MP_Task_calcPixelCalcGradient(TaskFuncParams tp)
@@ -125,17 +122,7 @@ void MP_Taskblend_calcPixelGradientReduced(TaskFuncParams tp)
         }
 }
 
-void MP_FillGradientWeightRows(int R)
-{
-    R = windowRadius(R);
-    float *w = localexp + MP_GRADIENT_MAX_RADIUS;
-    float *aw = localexp + MP_LOCALEXP_SIDE + MP_GRADIENT_MAX_RADIUS;
-    for (int d = -R; d <= R; ++d) {
-        const float sign = d > 0 ? 1.0f : (d < 0 ? -1.0f : 0.0f);
-        w[d] = sign * (float)R / (float)(std::abs(d) + 1);
-        aw[d] = fabsf(w[d]);
-    }
-}
+void MP_FillGradientWeightRows(int R) { MP_FillSlopeWeightRows(windowRadius(R), MP_SLOPE_WEIGHTS_HARMONIC); }
 
 void MP_RunGradientMap(TaskFuncParams tmpl, int inverted, int progress)
 {

@@ -52,7 +52,8 @@ public:
         dialogStarts << caption + QLatin1Char('|') + directory;
         return chosenPath;
     }
-    QString GetOpenFileName(QWidget *, const QString &caption, const QString &directory, const QString &) override
+    QString GetOpenFileName(QWidget *, const QString &caption, const QString &directory, const QString &,
+                            QString *) override
     {
         dialogStarts << caption + QLatin1Char('|') + directory;
         return chosenPath;

@@ -1,0 +1,143 @@
+// Helpers of the tests of the artistic kernels: a fixture with the engine
+// started, and runs through the dispatcher with the kernel window built as
+// the execution entry builds it.
+#ifndef TAVINOR_TESTS_ARTISTIC_TESTING_H
+#define TAVINOR_TESTS_ARTISTIC_TESTING_H
+
+#include "MP_calc.h"
+#include "failing_alloc.h"
+#include "kernelparams.h"
+#include "testpicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ArtisticTesting {
+
+using TestPicture::Image;
+
+constexpr float kUnit = 1.5259022e-5f;
+
+// Engine started with 4 threads, no progress messages, panorama off.
+class ArtisticTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 4);
+        _category = -1;
+        _progressstart = 0.0f;
+        _progressdelta = 1.0f;
+    }
+    void TearDown() override
+    {
+        FailingAlloc::disarm();
+        MP_UI_SetIdealThreadCount(4);
+        MP_UI_SetPanoramaMode(0);
+    }
+};
+
+// A zeroed record as the execution entry fills it, layer slot `layer` at
+// mode 0 and 100 %.
+inline MP_Params record(int layer)
+{
+    auto p = TestKernel::makeParams(0, 0);
+    TestKernel::setLayer(*p, layer);
+    return *p;
+}
+
+// Runs `kernel` with `threads` tasks per pass; the window is built for the
+// record first. In place when inPlace, else from a copy of src into a
+// destination that starts as a copy of src. Returns the destination.
+inline Image apply(const char *kernel, const Image &src, const MP_Params &params, int threads = 4,
+                   bool inPlace = false, int *result = nullptr)
+{
+    Image in = src, out = src;
+    MP_Params p = params;
+    TestKernel::buildWindow(kernel, p);
+    MP_UI_SetIdealThreadCount(threads);
+    const int r = MP_UI_executeKernel(kernel, (unsigned)src.width, (unsigned)src.height,
+                                      inPlace ? out.pixels() : in.pixels(), out.pixels(), 6, 6, &p, -1, 0.0f, 1.0f);
+    MP_UI_SetIdealThreadCount(4);
+    if (result)
+        *result = r;
+    else
+        EXPECT_EQ(r, 0) << kernel;
+    return out;
+}
+
+// A picture of width x height pixels whose samples come from f(x, y, c).
+inline Image picture(int width, int height, const std::function<int(int, int, int)> &f)
+{
+    Image img{width, height, std::vector<uint16_t>((size_t)width * height * 3)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                img.at(x, y, c) = (uint16_t)f(x, y, c);
+    return img;
+}
+
+// A dark picture with a bright square in the middle.
+inline Image brightSquare(int width, int height)
+{
+    return picture(width, height, [&](int x, int y, int c) {
+        const bool in = x >= width / 3 && x < 2 * width / 3 && y >= height / 3 && y < 2 * height / 3;
+        return in ? 52000 - 3000 * c : 6000 + 500 * c;
+    });
+}
+
+// Index of the first differing sample, or -1.
+inline long firstDifference(const Image &a, const Image &b)
+{
+    if (a.data.size() != b.data.size())
+        return 0;
+    for (size_t i = 0; i < a.data.size(); ++i)
+        if (a.data[i] != b.data[i])
+            return (long)i;
+    return -1;
+}
+
+// A texture slot filled for one test and emptied again: width x height
+// texels of three samples (8-bit when itemSize is 3, 16-bit when 6), each
+// from f(x, y, c).
+class TextureSlot
+{
+public:
+    TextureSlot(int slot, int width, int height, int itemSize, const std::function<int(int, int, int)> &f)
+        : m_slot(slot)
+    {
+        if (MP_UI_AllocTextureData(slot, width, height, itemSize, 0) != 0) {
+            ADD_FAILURE() << "texture slot " << slot;
+            return;
+        }
+        void *data = MP_UI_GetTexturePointer(slot);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = 3 * ((size_t)y * width + x) + c;
+                    if (itemSize == 3)
+                        static_cast<uint8_t *>(data)[i] = (uint8_t)f(x, y, c);
+                    else
+                        static_cast<uint16_t *>(data)[i] = (uint16_t)f(x, y, c);
+                }
+    }
+    ~TextureSlot() { MP_UI_FreeTextureData(m_slot); }
+    TextureSlot(const TextureSlot &) = delete;
+    TextureSlot &operator=(const TextureSlot &) = delete;
+
+private:
+    int m_slot;
+};
+
+// One sample through the engine's float round trip.
+inline uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)((float)v * kUnit * 65535.0f); }
+
+} // namespace ArtisticTesting
+
+#endif

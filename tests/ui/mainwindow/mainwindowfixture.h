@@ -1,0 +1,89 @@
+// A main window built with HOME in a fresh temporary folder, standard output
+// captured, message boxes answered by a fake host and links caught before
+// they reach the desktop.
+#ifndef TAVINOR_TESTS_MAINWINDOWFIXTURE_H
+#define TAVINOR_TESTS_MAINWINDOWFIXTURE_H
+
+#include "platform/desktopopener.h"
+#include "testsupport/temporaryhome.h"
+#include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/widgets/infodialog.h"
+#include "ui/widgets/widgethost.h"
+
+#include <QDir>
+#include <QList>
+#include <QPushButton>
+#include <QStringList>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+// Answers every message box with the preset answer and records its text.
+class BoxAnsweringHost : public IWidgetHost
+{
+public:
+    void ExecMessageBox(HDRMessageBox &box) override
+    {
+        texts << box.text();
+        QPushButton *button = answerYes && box.m_pYesButton ? box.m_pYesButton : box.m_pNoButton;
+        button->click();
+    }
+
+    bool answerYes = false;
+    QStringList texts;
+};
+
+// Standard output into a string for the lifetime of the object.
+class CapturedOutput
+{
+public:
+    CapturedOutput() : m_pOld(std::cout.rdbuf(m_buffer.rdbuf())) {}
+    ~CapturedOutput() { std::cout.rdbuf(m_pOld); }
+    QStringList lines() const { return QString::fromStdString(m_buffer.str()).split(QLatin1Char('\n')); }
+
+private:
+    std::stringstream m_buffer;
+    std::streambuf *m_pOld;
+};
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        SetWidgetHost(&m_host);
+        Platform::setUrlOpener([this](const QUrl &url) {
+            openedUrls << url;
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        SetWidgetHost(nullptr);
+        Platform::setUrlOpener({});
+    }
+
+    QString userFolder() const { return m_home.path() + QStringLiteral("/Tavinor/"); }
+
+    // Builds the window and returns what it wrote to standard output.
+    QStringList build(const QString &startDocument = QString())
+    {
+        CapturedOutput output;
+        m_window = std::make_unique<HDRMainWindow>(-1, startDocument, QStringLiteral("Linux"));
+        return output.lines();
+    }
+
+    TemporaryHome m_home;
+    BoxAnsweringHost m_host;
+    QList<QUrl> openedUrls;
+    std::unique_ptr<HDRMainWindow> m_window;
+};
+
+#endif

@@ -1,0 +1,325 @@
+// The application's one top-level window. Its constructor builds the whole
+// user interface once, in a fixed order, and writes the time of each step to
+// standard output; main() shows the window later.
+//
+// The window is the widget host of the folders below it (ui/widgets): they
+// reach its information dock, show-information action, geometry, documents
+// and project saving through IWidgetHost. Modal runs (message boxes, file
+// dialogs, the crash message) go on to the host that was installed before
+// the window, so tests answer them with a fake host.
+//
+// The class spans several subsystems; each group of methods has a source
+// file of its own. Windows whose classes do not exist yet stay null, and
+// methods of later groups have stand-in bodies in hdrmainwindow_standins.cpp.
+#ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
+#define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
+
+#include "ui/mainwindow/seriesstandin.h"
+#include "ui/widgets/widgethost.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <cstdint>
+
+class FileDownloader;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class QAction;
+class QShortcut;
+class QToolBar;
+
+class HDRMainWindow : public QMainWindow, public IWidgetHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kAddonSlots = 128;
+    static constexpr int kAddonTexts = 6;
+    // The path part of the three start-up downloads.
+    static QString WelcomePagePath(const QString &locale);
+    static QString VersionFilePath();
+    static QString StatisticsTextPath();
+    // The https server of the start-up downloads, from the link settings
+    // ("downloadserver"); empty when none is configured (nothing is sent).
+    static QString DownloadServer();
+    // The start text as the pages show it: the start picture of this
+    // variant, pictures from the program's images folder, the homepage.
+    static QString PrepareStartText(QString text, const QString &homepage);
+
+    HDRMainWindow(int, const QString &startDocument, const QString &osName);
+    ~HDRMainWindow() override;
+
+    // --- widget host ---------------------------------------------------------------
+    bool HasMainWindow() const override { return true; }
+    void InterpretReceivedMessage(const QString &message, bool bStartDocument) override;
+    bool SaveProjectFromFilePath(const QString &path) override;
+    QRect MainWindowGeometry() const override { return geometry(); }
+    const unsigned short *GetActualResultBuffer(int *width, int *height) const override;
+    QString InfoDockHtml() const override;
+    void UpdateInfoText(const QString &html) override;
+    QString InfoDockText() const override;
+    QString InfoDockSavedText() const override { return m_strInfoDockSavedText; }
+    void SetInfoDockSavedText(const QString &text) override { m_strInfoDockSavedText = text; }
+    void SetInfoDockVisible(bool bVisible) override;
+    bool IsShowInfoActChecked() const override;
+    void SetShowInfoActChecked(bool bChecked) override;
+    void ShowInfoClickedExternal(bool bShow) override { showInfoClickedExternal(bShow); }
+    void SetRadiusText(const QString &text) override;
+    void SetAutoDenoiseActive(bool bActive) override;
+    int MT_SaveDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
+                          int *bytesPerPixel) override;
+    int MT_LoadDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
+                          int *bytesPerPixel) override;
+    void ExecMessageBox(HDRMessageBox &box) override { m_pPreviousHost->ExecMessageBox(box); }
+    QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory) override
+    {
+        return m_pPreviousHost->GetExistingDirectory(parent, caption, directory);
+    }
+    QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter,
+                            QString *selectedFilter = nullptr) override
+    {
+        return m_pPreviousHost->GetOpenFileName(parent, caption, directory, filter, selectedFilter);
+    }
+    QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                 const QString &filter, QString *selectedFilter = nullptr) override
+    {
+        return m_pPreviousHost->GetOpenFileNames(parent, caption, directory, filter, selectedFilter);
+    }
+    void ShowCrashMessage(const QString &text) override { m_pPreviousHost->ShowCrashMessage(text); }
+
+    // --- start-up resources and view state (groups of their own) ---------------------
+    void LoadAllOrbavineSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    void AddonCleanupFiles();
+    void AddonLoadAllInformation();
+    int StyleCodeFromFolderSettings();
+    unsigned int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    void setStyleSheetFromCSS();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createShortcuts();
+    void setDefaultWelcomeTextWithBackground();
+    void updateWindowTitle();
+    void restoreDefaultWindowState();
+    void persistentWindowState(bool save);
+    void hideAllSubWindows();
+    // The crash guard's recovery project in the per-user folder.
+    QString RecoveryProjectPath() const;
+    // Removes the folder with everything in it; false when something stayed.
+    bool removeDir(const QString &path);
+
+    // --- state read by several groups -------------------------------------------------
+    QString m_strOSName;
+    QString m_strDeviceInfo;
+    QString m_strUserFolder; // with its trailing slash
+    QString m_strHomePath;
+    QString m_strProjectPath;
+    QString m_strPluginType;
+    QString m_strImportApplication;
+    QString m_strImportPath;
+    QString m_strExportPath;
+    QString m_strSourcePath;
+    QString m_strExportImage;
+    uint32_t m_uiStartTime = 0;
+    double m_dInitDoneTime = 0.0;
+    bool m_bFirstCalculation = true;
+    bool m_bTexturesLoaded = false;
+    QRect m_FullscreenGeometry;
+    int m_iWelcomeShown = 0;
+
+    int m_iUndoLevel = -1;
+    int m_iHighestUndoLevel = -1;
+    int m_iUndoCount = 0;
+    bool m_bIsActualProjectUndo = false;
+    bool m_bExampleProject = false;
+    int m_iSaveMode = 8;
+
+    int m_iStyleCode = 2;
+    unsigned int m_uiStyleColor = 0x3f3f3f;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 1;
+
+    QString m_strCaptionSuffix;
+    QString m_strHomepageURL;
+    QString m_strOrderLink3Text;
+    bool m_bOrderLink3Display = false;
+    QString m_strStartText;
+    QString m_strWelcomeText;
+    QString m_strStartPageText;
+    QString m_strVersionText;
+
+    QString m_strOpenFileFilter;
+    QString m_strSaveFileFilter;
+    QString m_strSaveHDRFileFilter;
+    QString m_strProjectFileFilter;
+    QString m_strProjectFileFilterSave;
+
+    QString m_strAddons[kAddonSlots][kAddonTexts];
+    QStringList m_listAddonMenuImport;
+    QStringList m_listAddonMenuRemove;
+
+    // The usage counters; absent until their window exists (nothing is counted).
+    class HDRStatistic *m_pHDRStatistic = nullptr;
+
+    // --- the document ------------------------------------------------------------------
+    // The open document (null: none), owned.
+    SeriesStandIn::CSeries *m_pSeries = nullptr;
+    // Changes since the document was opened or an undo point was set.
+    uint32_t m_uiChangeCounter = 0;
+    // How often the timeline was asked to unselect its entries (until the
+    // timeline dock exists, the request is only counted).
+    int m_iTimelineUnselectRequests = 0;
+    void TimelineSetAllUnselected();
+
+    // --- loading (one image, a series) ------------------------------------------------
+    static constexpr int kMaxImages = 3;
+    bool prepareExposureSeries();
+    void postLoad(bool fromProject, bool postProcessingStage, bool autoDenoise);
+    void HistoryCreateEntry(bool isProject);
+    // Starts an empty document; false when the user keeps the old one.
+    bool newProject();
+    void rawDevelopment();
+    void ShowFilterPluginModeInformation(int code);
+    // The start folder of a file dialog of that settings folder.
+    QString DialogStartFolder(int settingsPath);
+    void RememberDialogFolder(int settingsPath, const QString &file);
+    QString pathfromFolderSettings(const QString &key);
+    void pathToFolderSettings(QString path, const QString &key, bool cutFileName);
+    QString fileFilterFromSettings();
+    void fileFilterToSettings(const QString &filter);
+
+    // --- view state used by the image view --------------------------------------------------
+    QPixmap GetResultImage();
+    QPixmap GetSourceImage();
+    QString ReplaceStyleSheetCodes(QString text, int);
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+
+    // --- owned windows (null until their class exists) -----------------------------
+    HDROptionsWindow *m_pOptionsWindow = nullptr;
+    class HDRExposureDockWidget *m_pExposureDock = nullptr;
+    class HDROperatorDockWidget *m_pHDROperatorDock = nullptr;
+    class HDRExifDockwidget *m_pExifDock = nullptr;
+    HDRHistogramDockWidget *m_pHistogramDock = nullptr;
+    class HDRPostProcessingDockWidget *m_pPostProcessingDock = nullptr;
+    class HDRPresetsDockWidget *m_pPresetsDock = nullptr;
+    class HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
+    HDRInfoDockWidget *m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
+    HDRPanoramaView *m_pPanoramaView = nullptr;
+    HDRImagePreview *m_pImagePreview = nullptr;
+    class CCompareDockWidget *m_pCompareDock = nullptr;
+    class HDRTimelineDockWidget *m_pTimelineDock = nullptr;
+    class HDRBatchWindow *m_pBatchWindow = nullptr;
+
+    FileDownloader *m_pWelcomeDownloader = nullptr;
+    FileDownloader *m_pVersionDownloader = nullptr;
+    FileDownloader *m_pStatDownloader = nullptr;
+
+    // --- actions (made by createActions) -------------------------------------------
+    QAction *m_pNewProjectAct = nullptr;
+    QAction *m_pSaveProjectAct = nullptr;
+    QAction *m_pSaveProjectAsAct = nullptr;
+    QAction *m_pLoadImageAct = nullptr;
+    QAction *m_pLoadAndStackImagesAct = nullptr;
+    QAction *m_pExposureSeriesBrowseAct = nullptr;
+    QAction *m_pHistoryShowAct = nullptr;
+    QAction *m_pExitAct = nullptr;
+    QAction *m_pPostProcessingAct = nullptr;
+    QAction *m_pPropertiesAct = nullptr;
+    QAction *m_pBatchProcessingAct = nullptr;
+    QAction *m_pInfoAct = nullptr;
+    QAction *m_pExifAct = nullptr;
+    QAction *m_pHistogramAct = nullptr;
+    QAction *m_pHistogramMenuAct = nullptr;
+    QAction *m_pFrameColorAct = nullptr;
+
+    QToolBar *m_pToolBar = nullptr;
+    QToolBar *m_pImageToolBar = nullptr;
+    QShortcut *m_pRadarLockShortcut = nullptr;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    void dockVisibilityChanged(bool visible);
+    void exifDockClosed();
+    void updateHistogram();
+    void showHistogram();
+    void histogramDockClosed();
+    void presetCombineClicked();
+    void updateCurrentPostProcessing();
+    void infoDockClosed();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void getDownloadedWelcomeText();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+    void CreatePixmapThreadSafeSlot();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool bShow);
+    void showHistogramClicked();
+    void showExifClicked();
+    void properties();
+    void exit();
+    void OnImageCrop();
+    void previewModeToggled(bool bEnabled);
+    void realTimeModeToggled(bool bEnabled);
+    void refreshClicked();
+    void weightDrawQuit() {}
+    void showLimitsClicked() {}
+    void showHeatmapClicked() {}
+    void geometryClicked() {}
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
+    void frameColorClicked(bool) {}
+
+    void loadImageFromAction(QString path = QString(), bool bNewProject = true);
+    void loadImage(QString path = QString(), bool bNewProject = true);
+    void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool bNewProject = true);
+    void loadExposureLatitude(QStringList files = QStringList(), bool bNewProject = true);
+    void loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewProject = true);
+    void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Step timing: the milliseconds since start, truncated, then text.
+    static void LogStep(double start, const char *text);
+    // Reads and renews starttime.ini; writes the three start lines.
+    void UpdateStartTimeRecord();
+    void BuildFileFilters();
+    // The recovery question; true when it was asked, answer in *yes.
+    bool OfferRecoveryProject(const QString &startDocument, bool *yes);
+    void CleanUpRecoveryProject(bool yes);
+    FileDownloader *StartDownload(const QString &path, bool log);
+
+    IWidgetHost *m_pPreviousHost = nullptr;
+    QString m_strInfoDockSavedText;
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapWaitCondition;
+};
+
+extern HDRMainWindow *g_pHDRMainWindow;
+
+#endif

@@ -1,0 +1,238 @@
+// Bringing image files into the document: one image, a series of up to three,
+// or a series chosen in the image browser or the batch window.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+#include "MP_calc.h"
+#include "MP_runtime.h"
+#include "core/hdrprogresswindow.h"
+#include "document/imageloader.h"
+#include "ui/settings/optionswindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kLastDialogPathKey = QStringLiteral("lastDialogPath");
+const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+
+} // namespace
+
+QString HDRMainWindow::pathfromFolderSettings(const QString &key)
+{
+    const QString file = m_strUserFolder + QStringLiteral("lastsaveformat.ini");
+    if (!QFileInfo::exists(file))
+        return QString();
+    return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+void HDRMainWindow::pathToFolderSettings(QString path, const QString &key, bool cutFileName)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cutFileName) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            path.truncate(slash);
+    }
+    QSettings settings(m_strUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
+    settings.setValue(key, path);
+    settings.sync();
+}
+
+QString HDRMainWindow::fileFilterFromSettings()
+{
+    const QString file = m_strUserFolder + QStringLiteral("lastfilefilter.ini");
+    if (!QFileInfo::exists(file))
+        return QString();
+    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("filter")).toString();
+}
+
+void HDRMainWindow::fileFilterToSettings(const QString &filter)
+{
+    QSettings settings(m_strUserFolder + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("filter"), filter);
+    settings.sync();
+}
+
+QString HDRMainWindow::DialogStartFolder(int settingsPath)
+{
+    QString folder = pathfromFolderSettings(kLastDialogPathKey);
+    const QString fixed =
+        m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(settingsPath)) : QString();
+    if (!fixed.isEmpty())
+        folder = fixed;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+void HDRMainWindow::RememberDialogFolder(int settingsPath, const QString &file)
+{
+    const QString fixed =
+        m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(settingsPath)) : QString();
+    if (fixed.isEmpty())
+        pathToFolderSettings(file, kLastDialogPathKey, true);
+}
+
+void HDRMainWindow::ShowFilterPluginModeInformation(int code)
+{
+    static const char *const kTexts[] = {
+        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
+        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+                   "schließen Sie den Stand-Alone-Modus."),
+        QT_TR_NOOP("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
+                   "werden."),
+    };
+    if (code < 0 || code >= int(std::size(kTexts)))
+        return;
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr(kTexts[code]), QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    ExecMessageBox(box);
+}
+
+static bool IsFilterMode(const QString &pluginType) { return pluginType == QLatin1String("FILTER"); }
+
+void HDRMainWindow::loadImageFromAction(QString path, bool bNewProject)
+{
+    if (IsFilterMode(m_strPluginType)) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadImage(path, bNewProject);
+}
+
+void HDRMainWindow::loadImage(QString path, bool bNewProject)
+{
+    if (IsFilterMode(m_strPluginType)) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (bNewProject && m_pSeries && !newProject())
+        return;
+    if (path.isEmpty()) {
+        QString filter = fileFilterFromSettings();
+        path = GetOpenFileName(this, tr("Tavinor Einzelbild laden"), DialogStartFolder(HDROptionsWindow::PATH_SINGLE),
+                               m_strOpenFileFilter, &filter);
+        fileFilterToSettings(filter);
+        if (!path.isEmpty())
+            RememberDialogFolder(HDROptionsWindow::PATH_SINGLE, path);
+    }
+    if (path.isEmpty())
+        return;
+    // The usage counters count single images once they exist.
+    loadExposureLatitude(QStringList{path}, bNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool bNewProject)
+{
+    if (IsFilterMode(m_strPluginType)) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadExposureLatitude(files, bNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
+{
+    if (bNewProject && m_pSeries && !newProject())
+        return;
+    if (files.isEmpty()) {
+        QString filter = fileFilterFromSettings();
+        files = GetOpenFileNames(this, tr("Bildsequenz laden"), DialogStartFolder(HDROptionsWindow::PATH_SERIES),
+                                 m_strOpenFileFilter, &filter);
+        fileFilterToSettings(filter);
+        if (!files.isEmpty())
+            RememberDialogFolder(HDROptionsWindow::PATH_SERIES, files.first());
+    }
+    if (files.isEmpty())
+        return;
+    if (files.size() > kMaxImages) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Hinweis"),
+                          tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxImages), QString(), tr("Ok"));
+        box.setStyleSheet(kButtonStyle);
+        ExecMessageBox(box);
+        files = files.mid(0, kMaxImages);
+    }
+
+    VecSExp exposures;
+    {
+        HDRProgressThread progress(1, 1000);
+        CImageLoader loader;
+        for (const QString &file : files)
+            loader.Enqueue(file, false);
+        loader.Load();
+        for (int i = 0; i < files.size(); ++i) {
+            if (size_t(i) < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[size_t(i)]) {
+                SeriesStandIn::SExposure request;
+                request.strFilePath = files.at(i);
+                exposures.append(request);
+            }
+        }
+    }
+    if (exposures.isEmpty())
+        return;
+    loadExposureLatitudeVecSExp(exposures, bNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewProject)
+{
+    if (!prepareExposureSeries()) {
+        newProject();
+        return;
+    }
+    // Images loaded into a document are never aligned; the RAW development
+    // options (their alignment group counts as unchecked until they exist)
+    // add no categories yet.
+    {
+        HDRProgressThread progress(3, 0);
+        m_pSeries->RememberState();
+        m_pSeries->AddSeries(exposures);
+    }
+    if (m_pSeries->GetNumExposures() == 0) {
+        delete m_pSeries;
+        m_pSeries = nullptr;
+        return;
+    }
+    postLoad(false, false, bNewProject);
+    HistoryCreateEntry(false);
+}
+
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    if (IsFilterMode(m_strPluginType)) {
+        ShowFilterPluginModeInformation(3);
+        return;
+    }
+    if (m_pSeries && !newProject())
+        return;
+    // The image browser comes with the batch window; without it the command
+    // ends after the new-document step.
+    MP_ClearBuffer();
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(false);
+    newProject();
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    if (IsFilterMode(m_strPluginType)) {
+        ShowFilterPluginModeInformation(2);
+        return;
+    }
+    if (m_pSeries && !newProject())
+        return;
+    rawDevelopment();
+    MP_ClearBuffer();
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(false);
+    newProject();
+}
+
+void HDRMainWindow::batchProcessingHDR32() { batchProcessing(); }
