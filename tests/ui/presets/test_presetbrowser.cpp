@@ -193,7 +193,9 @@ TEST_F(PresetBrowser, FloatingDockLaysOutColumnsDockedOne)
     dock->ReLayout();
     EXPECT_EQ(positions(), (QList<QPair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}));
 
+    parent.addDockWidget(Qt::LeftDockWidgetArea, dock.get());
     dock->setFloating(false);
+    ASSERT_FALSE(dock->isFloating());
     dock->resize(600, 700);
     dock->ReLayout();
     EXPECT_EQ(positions(), (QList<QPair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
