@@ -1,0 +1,98 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>percent</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Vollformat</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomie</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>APS-C</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>Vollformat</source>
+        <translation>Vollformat</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomie</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favouriten</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>leer</translation>
+    </message>
+</context>
+</TS>
