@@ -3,6 +3,7 @@
 
 #include "MP_runtime.h"
 #include "core/options.h"
+#include "document/exposureseries.h"
 #include "icons/icontheme.h"
 #include "platform/paths.h"
 #include "ui/mainwindow/histogramdock.h"
@@ -110,6 +111,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     g_pHDRMainWindow = this;
     m_pPreviousHost = GetWidgetHost();
     SetWidgetHost(this);
+    SetProcessingHost(this);
 
     // 3.
     m_strHomePath = QDir::homePath();
@@ -160,6 +162,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     createActions();
     createMenus();
     createToolBar();
+    createStateActions();
     LogStep(t, " ms - createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -294,6 +297,21 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // Workers in the pixmap bridge get a null pixmap from now on; the one
+    // inside leaves before the bridge goes away.
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+    {
+        QMutexLocker lock(&m_PixmapMutex);
+        m_bPixmapClosing = true;
+        m_PixmapWaitCondition.wakeAll();
+    }
+    m_PixmapRequestMutex.lock();
+    m_PixmapRequestMutex.unlock();
+    if (GetProcessingHost() == this)
+        SetProcessingHost(nullptr);
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     delete m_pSeries;
     m_pSeries = nullptr;
     qApp->removeEventFilter(this);

@@ -15,6 +15,8 @@
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
 #include "ui/mainwindow/seriesstandin.h"
+#include "ui/mainwindow/windowinterfaces.h"
+#include "stack/processinghost.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QMainWindow>
@@ -27,17 +29,25 @@
 
 #include <cstdint>
 
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
 class FileDownloader;
+class HDRPixmapCreator;
+class IExposure;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRPanoramaView;
 class QAction;
+class QDragEnterEvent;
+class QImage;
 class QShortcut;
 class QToolBar;
+struct SCropData;
 
-class HDRMainWindow : public QMainWindow, public IWidgetHost
+class HDRMainWindow : public QMainWindow, public IWidgetHost, public IProcessingHost
 {
     Q_OBJECT
 
@@ -211,18 +221,18 @@ public:
 
     // --- owned windows (null until their class exists) -----------------------------
     HDROptionsWindow *m_pOptionsWindow = nullptr;
-    class HDRExposureDockWidget *m_pExposureDock = nullptr;
-    class HDROperatorDockWidget *m_pHDROperatorDock = nullptr;
-    class HDRExifDockwidget *m_pExifDock = nullptr;
+    IExposureDock *m_pExposureSeriesDock = nullptr;
+    IHDROperatorDock *m_pHDROperatorDock = nullptr;
+    IExifDock *m_pExifDock = nullptr;
     HDRHistogramDockWidget *m_pHistogramDock = nullptr;
-    class HDRPostProcessingDockWidget *m_pPostProcessingDock = nullptr;
-    class HDRPresetsDockWidget *m_pPresetsDock = nullptr;
+    IPostProcessingDock *m_pPostProcessingDockWidget = nullptr;
+    IPresetsDock *m_pPresetsDockWidget = nullptr;
     class HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
     HDRPanoramaView *m_pPanoramaView = nullptr;
     HDRImagePreview *m_pImagePreview = nullptr;
-    class CCompareDockWidget *m_pCompareDock = nullptr;
+    ICompareDock *m_pCompareDock = nullptr;
     class HDRTimelineDockWidget *m_pTimelineDock = nullptr;
     class HDRBatchWindow *m_pBatchWindow = nullptr;
 
@@ -252,6 +262,83 @@ public:
     QToolBar *m_pImageToolBar = nullptr;
     QShortcut *m_pRadarLockShortcut = nullptr;
 
+
+    // --- document state, stages, pixmap bridge, sibling applications ---------------------
+    // Stage values of the stage switch: 1 and 2 the exposure stage, 3 and 4
+    // the post-processing stage.
+    enum EDockWidget { eEXPOSURE_DOCK = 1, eHDROPERATOR_DOCK = 2, ePRESETS_DOCK = 3, ePOSTPROCESSING_DOCK = 4 };
+
+    // The open document (owned; null while none is open) and the current
+    // operator stack (borrowed from a preset tile).
+    CExposureSeries *m_pExposureSeries = nullptr;
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    // The exposure shown alone (colour or weight map), or null.
+    CExposure *m_pDisplayedExposure = nullptr;
+    bool m_bDisplayExposureColour = false;
+
+    // Hands the four stage docks to the window (each may be null) and
+    // connects their visibility to the stage switch.
+    void SetStageDocks(IExposureDock *exposure, IHDROperatorDock *hdrOperator, IPresetsDock *presets,
+                       IPostProcessingDock *postProcessing);
+
+    // Buffer accessors: the pointer stays its holder's; both sizes are always written.
+    unsigned short *GetActualMasterBuffer(int *width, int *height) const;
+    unsigned short *GetActualHDRBuffer(int *width, int *height) const;
+    unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    void CreatePixmap(QPixmap &pixmap, const unsigned short *buffer, int width, int height) const;
+    static int getProgressThreadDelay() { return 0; }
+    // True while the exposure dock is shown (the exposure stage).
+    bool IsExposureStage() const;
+
+    // Makes a pixmap on the GUI thread; returns when the creator holds it.
+    void CreatePixmapThreadSafe(HDRPixmapCreator *creator);
+
+    void updateDockWidgets(int dockWidget);
+    bool IsFullscreen() const;
+    void SetFullscreenTo(bool fullscreen);
+    void pushToFront();
+
+    // Sibling applications of the family (display names, identifiers; entry i belongs together).
+    QStringList m_lstrSeriesDisplayNames;
+    QStringList m_lstrSeriesApplications;
+    // Their executables ("Path/Display_Name"), recorded with the lists.
+    QStringList m_lstrSeriesExecutables;
+    void startExternalProgram(QString application, QStringList files);
+    void SetImportApplication(const QString &application, const QString &pluginType);
+
+    QAction *m_pShowFullscreenAct = nullptr;
+    QAction *m_pCompareWindowAct = nullptr;
+    QAction *m_pRestoreDefaultWindowStateAct = nullptr;
+    QRect m_rectNormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_bDockWasVisible[9] = {};
+
+    // --- processing host ---------------------------------------------------------------------
+    void FitToScreenOnFirstCalculation() override;
+    void EnableSaveProject() override;
+    int IncreaseChangeCounter() override;
+    void UnselectTimeline() override { TimelineSetAllUnselected(); }
+    void UpdateWindowTitle() override { updateWindowTitle(); }
+    SBorrowedImage GetActualMasterBuffer(bool preview) const override;
+    SBorrowedImage GetActualHDRBuffer(bool preview) const override;
+    QPixmap MakePixmap(const QImage &image) override;
+    QString GetImportApplication() const override { return m_strImportApplication; }
+    QString GetPluginType() const override { return m_strPluginType; }
+    void UpdateCompareWindow() override;
+
+    // --- result image writer ------------------------------------------------------------
+    // Writes a 16-bit RGB buffer (width x height, rows from the top) as the
+    // image file the path's ending names, with the master file's metadata,
+    // optionally cropped and captioned (crop may be null). Success and
+    // failure are posted to progress category 4. jpegQuality 1..99 is used
+    // as given, anything else takes the settings' quality; seriesResult lets
+    // float formats fuse the series' exposures.
+    void SaveImageFile(const QString &path, unsigned short *buffer, int jpegQuality, bool seriesResult, int width,
+                       int height, const QString &masterPath, SCropData *crop);
+    void SaveSuperResolutionImageFile(const QString &path, unsigned short *buffer, int jpegQuality,
+                                      bool seriesResult, int width, int height, const QString &masterPath,
+                                      SCropData *crop);
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -265,6 +352,8 @@ public slots:
     void updateCurrentPostProcessing();
     void infoDockClosed();
     void OnCompareWindowClosed();
+    void showFullscreenClicked();
+    void statistic() {}
     void OnTimelineWindowClosed();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
@@ -302,6 +391,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
     // Step timing: the milliseconds since start, truncated, then text.
@@ -318,6 +408,15 @@ private:
     QString m_strInfoDockSavedText;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapWaitCondition;
+    // The bridge's request slot; workers serialise on m_PixmapRequestMutex
+    // for their whole request.
+    HDRPixmapCreator *m_pPixmapCreator = nullptr;
+    bool m_bPixmapCreated = false;
+    bool m_bPixmapClosing = false;
+    QMutex m_PixmapRequestMutex;
+    // The stand-in document's picture while no series is open.
+    QPixmap StandInDocumentImage() const;
+    void createStateActions();
 };
 
 extern HDRMainWindow *g_pHDRMainWindow;

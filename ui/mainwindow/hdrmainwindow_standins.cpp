@@ -36,10 +36,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
 
 bool HDRMainWindow::SaveProjectFromFilePath(const QString &) { return false; }
 
-const unsigned short *HDRMainWindow::GetActualResultBuffer(int *width, int *height) const
-{
-    return IWidgetHost::GetActualResultBuffer(width, height);
-}
 
 void HDRMainWindow::SetRadiusText(const QString &) {}
 
@@ -93,8 +89,6 @@ int HDRMainWindow::MT_LoadDataBuffer(int count, QString *fileNames, unsigned cha
 }
 
 // --- start-up resources ----------------------------------------------------------------------
-
-void HDRMainWindow::LoadAllOrbavineSeriesIniInformation() {}
 
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
@@ -222,13 +216,6 @@ void HDRMainWindow::createShortcuts() {}
 
 // --- view state -------------------------------------------------------------------------------
 
-void HDRMainWindow::updateWindowTitle()
-{
-    QString title = QStringLiteral("Tavinor") + m_strCaptionSuffix;
-    if (!m_strProjectPath.isEmpty())
-        title += QStringLiteral(" - ") + m_strProjectPath;
-    setWindowTitle(title);
-}
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
@@ -267,29 +254,17 @@ void HDRMainWindow::restoreDefaultWindowState()
 
 void HDRMainWindow::persistentWindowState(bool) {}
 
-void HDRMainWindow::hideAllSubWindows()
-{
-    if (m_pHistogramDock)
-        m_pHistogramDock->setVisible(false);
-    if (m_pImageToolBar)
-        m_pImageToolBar->setVisible(false);
-    if (m_pImagePreview)
-        m_pImagePreview->setVisible(false);
-}
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::dockVisibilityChanged(bool) {}
 void HDRMainWindow::updateHistogram() {}
 void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::presetCombineClicked() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}
-void HDRMainWindow::OnCompareWindowClosed() {}
 void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::getDownloadedWelcomeText() {}
 void HDRMainWindow::getDownloadedVersionText() {}
 void HDRMainWindow::getDownloadedStatText() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
 
 void HDRMainWindow::showHistogramClicked()
 {
@@ -305,10 +280,6 @@ void HDRMainWindow::properties()
     if (m_pOptionsWindow)
         m_pOptionsWindow->exec();
 }
-
-void HDRMainWindow::exit() { close(); }
-
-bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
 
 // --- document stand-ins ----------------------------------------------------------------------
 
@@ -364,14 +335,12 @@ void HDRMainWindow::rawDevelopment() {}
 
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
 
-QPixmap HDRMainWindow::GetResultImage()
+QPixmap HDRMainWindow::StandInDocumentImage() const
 {
     if (!m_pSeries || !m_pSeries->m_pMaster)
         return QPixmap();
     return m_pSeries->m_pMaster->CreatePixmap(0, 0);
 }
-
-QPixmap HDRMainWindow::GetSourceImage() { return GetResultImage(); }
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
