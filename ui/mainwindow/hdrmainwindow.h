@@ -17,8 +17,12 @@
 #include "ui/mainwindow/seriesstandin.h"
 #include "ui/mainwindow/windowinterfaces.h"
 #include "stack/processinghost.h"
+#include "document/cropselection.h"
+
+#include "MP_rawadjust.h"
 #include "ui/widgets/widgethost.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QMutex>
@@ -326,6 +330,33 @@ public:
     QString GetPluginType() const override { return m_strPluginType; }
     void UpdateCompareWindow() override;
 
+    // --- preview pipeline, exposure displays, series geometry ---------------------------
+    ICropWindow *m_pCropWindow = nullptr;
+    ICropWindow *m_pSeriesCropWindow = nullptr;
+    IGeometryPainter *m_pGeometryPainter = nullptr;
+    ISelectivePainter *m_pSelectivePainter = nullptr;
+    IRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
+    // Document actions of the menus (null until the menus make them).
+    QAction *m_pRawModuleAct = nullptr;
+    QAction *m_pSaveResultImageAct = nullptr;
+    QAction *m_pSendToFamilyAct = nullptr;
+    QAction *m_pPrintResultAct = nullptr;
+    QAction *m_pSendResultImageToAct = nullptr;
+    QAction *m_pCreateExposureSeriesAct = nullptr;
+    // The eleven actions enabled exactly while a document with exposures is shown.
+    QList<QAction *> DocumentActions() const;
+
+    void updateExposureDisplay(bool bUseDisplayed, bool bSetPixmap, bool bDockFlag);
+    void updateHistogramDisplay(IExposure *pExposure, bool bStackResult, int iWidth, int iHeight, bool bDocked);
+    // Pixel rectangle of the selection on the full-size document: 0, -9
+    // (widened to the minimum size) or -2 (no data or no document).
+    int CalcCropRectCoordsFromCropData(const SCropSelection *data, int *left, int *right, int *top, int *bottom);
+    void CropExposureSeriesFromCropData(const SCropSelection *data);
+    void CenterImageOnFirstCalculation();
+    void ClearAllSelectedExposureDockStates();
+    // The size of the docked histogram.
+    QSize HistogramSize() const;
+
     // --- result image writer ------------------------------------------------------------
     // Writes a 16-bit RGB buffer (width x height, rows from the top) as the
     // image file the path's ending names, with the master file's metadata,
@@ -370,15 +401,63 @@ public slots:
     void realTimeModeToggled(bool bEnabled);
     void refreshClicked();
     void weightDrawQuit() {}
-    void showLimitsClicked() {}
-    void showHeatmapClicked() {}
-    void geometryClicked() {}
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void updatePostProcessing(CPostProcessing *stack, IPresetTile *tile);
+    void updatePostProcessing(CPostProcessing *stack, IPresetTile *tile, bool presetPreview);
+    void postProcessing();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void UpdateHDRForced(bool show);
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void showResultImage();
+    void weightSliderUpdated() { showResultImage(); }
+    void displayExposureWeightmap(CExposure *exposure);
+    void displayExposureColour(CExposure *exposure);
+    void globalWeightChanged(CExposure *exposure, float value);
+    void synExposureValueChanged(CExposure *exposure, float value);
+    void activateExposure(CExposure *exposure, bool active);
+    void deleteExposure(CExposure *exposure);
+    void syntheticExposure(CExposure *exposure);
+    void DeGhostHDROnly();
+    void DeGhostErase(bool merge);
+    void DeGhostFull(bool merge);
+    void editWeightMaps(bool);
+    void editExposureLatitude();
+    void rawDevelopmentActionClicked() { rawDevelopment(); }
+    void OnlineStatisticCallCounter(QString) {}
+    void OnlineStatisticToSettings() {}
+    void OnlineStatisticFromSettings() {}
+    void OnlineStatisticSetActByState() {}
+    void onlineStatistic() {}
+    void htmlhelp() {}
+    void paintColorSelect() {}
+    void paintBrush() {}
+    void paintStamp() {}
+    void paintSoften() {}
+    void paintFlat() {}
+    void paintErase() {}
+    void paintSizeSelect() {}
+    void paintSizePlusMinus() {}
+    void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool) {}
+    void paintPanoramaClicked() {}
+    void paintDeGhostFull() {}
+    void paintEraseFull() {}
+    void createActionsPaint() {}
+    void createToolBarPaint() {}
+    void endPaintMode() {}
     void alignScrollClicked() {}
     void alignRotateClicked() {}
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
     void frameColorClicked(bool) {}
+    void brushOpacitySliderUpdated() {}
+    void brushSliderUpdated() {}
 
     void loadImageFromAction(QString path = QString(), bool bNewProject = true);
     void loadImage(QString path = QString(), bool bNewProject = true);
@@ -417,6 +496,22 @@ private:
     // The stand-in document's picture while no series is open.
     QPixmap StandInDocumentImage() const;
     void createStateActions();
+    // Remembered recomputation requests that arrived while one was running.
+    bool m_bComputing = false;
+    bool m_bPostProcessingPending = false;
+    CPostProcessing *m_pPendingStack = nullptr;
+    IPresetTile *m_pPendingTile = nullptr;
+    bool m_bTilePending = false;
+    void RunPostProcessingUpdate();
+    void DrainPendingRequests();
+    bool m_bRawDevelopmentAccepted = false;
+    void RunTileUpdate(CPostProcessing *stack, IPresetTile *tile);
+    void ShowMainResult(bool presetPreview);
+    // The common pattern of the rotation, flip and mirror commands.
+    void ChangeSeriesGeometry(bool filterCheck, int category, const QString &title, const char *counter,
+                              int (CExposureSeries::*seriesCall)(), void (ISelectivePainter::*painterCall)());
+    // The stand-in document while the loading commands still use it.
+    void PrepareStandInDocument();
 };
 
 extern HDRMainWindow *g_pHDRMainWindow;

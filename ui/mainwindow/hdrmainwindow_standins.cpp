@@ -257,23 +257,12 @@ void HDRMainWindow::persistentWindowState(bool) {}
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::getDownloadedWelcomeText() {}
 void HDRMainWindow::getDownloadedVersionText() {}
 void HDRMainWindow::getDownloadedStatText() {}
 
-void HDRMainWindow::showHistogramClicked()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (m_pHistogramDock && action)
-        m_pHistogramDock->setVisible(action->isChecked());
-}
 
-void HDRMainWindow::showExifClicked() {}
 
 void HDRMainWindow::properties()
 {
@@ -283,12 +272,6 @@ void HDRMainWindow::properties()
 
 // --- document stand-ins ----------------------------------------------------------------------
 
-bool HDRMainWindow::prepareExposureSeries()
-{
-    if (!m_pSeries)
-        m_pSeries = new SeriesStandIn::CSeries;
-    return true;
-}
 
 void HDRMainWindow::postLoad(bool, bool, bool)
 {
@@ -331,9 +314,14 @@ bool HDRMainWindow::newProject()
     return true;
 }
 
-void HDRMainWindow::rawDevelopment() {}
 
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
+
+void HDRMainWindow::PrepareStandInDocument()
+{
+    if (!m_pSeries)
+        m_pSeries = new SeriesStandIn::CSeries;
+}
 
 QPixmap HDRMainWindow::StandInDocumentImage() const
 {
@@ -352,28 +340,6 @@ QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
     return text;
 }
 
-void HDRMainWindow::Mirror() {}
-void HDRMainWindow::Flip() {}
-void HDRMainWindow::RotateLeft() {}
-void HDRMainWindow::RotateRight() {}
-void HDRMainWindow::OnImageCrop() {}
 
-void HDRMainWindow::previewModeToggled(bool bEnabled)
-{
-    COptions::getInstance()->m_bPreviewMode = bEnabled;
-    if (m_pImagePreview && m_pSeries) {
-        m_pImagePreview->SetPixmap(GetResultImage());
-        m_pImagePreview->actualSizeClicked();
-    }
-}
 
-void HDRMainWindow::realTimeModeToggled(bool bEnabled) { COptions::getInstance()->m_bRealTimeMode = bEnabled; }
 
-void HDRMainWindow::refreshClicked()
-{
-    if (m_pImagePreview && m_pSeries) {
-        m_pImagePreview->SetPixmap(GetResultImage());
-        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
-        m_pImagePreview->SetRefreshButtonEnabled(false);
-    }
-}

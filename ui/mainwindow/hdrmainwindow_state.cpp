@@ -118,7 +118,7 @@ QPixmap HDRMainWindow::GetSourceImage()
     int height = 0;
     const unsigned short *buffer = GetActualMasterBuffer(&width, &height);
     CreatePixmap(pixmap, buffer, width, height);
-    if (pixmap.isNull() && !m_pExposureSeries)
+    if (pixmap.isNull() && m_pSeries)
         return StandInDocumentImage();
     return pixmap;
 }
@@ -137,9 +137,9 @@ QPixmap HDRMainWindow::GetResultImage()
     } else if (g_pExposureSeries && m_pExposureSeriesDock) {
         const unsigned short *buffer = GetActualHDRBuffer(&width, &height);
         CreatePixmap(pixmap, buffer, width, height);
-    } else if (!m_pExposureSeries) {
-        return StandInDocumentImage();
     }
+    if (pixmap.isNull() && m_pSeries)
+        return StandInDocumentImage();
     return pixmap;
 }
 

@@ -15,7 +15,7 @@ class CExposureSeries;
 class CPostProcessing;
 class HDRDockWidget;
 class QPainter;
-struct SCropData;
+struct SCropSelection;
 
 // A dock of one of the two stages of work.
 class IStageDock
@@ -116,9 +116,9 @@ class ICropWindow
 {
 public:
     virtual ~ICropWindow() = default;
-    // Runs the dialog modally; false when it was not accepted. *data
-    // receives the chosen settings.
-    virtual bool Show(SCropData *data) = 0;
+    // Runs the dialog modally; false when it was not accepted. *selection
+    // receives the chosen selection, ratio and caption.
+    virtual bool Show(SCropSelection *selection) = 0;
     virtual void Reset() = 0;
 };
 
