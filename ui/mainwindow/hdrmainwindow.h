@@ -369,6 +369,14 @@ public:
     void SaveSuperResolutionImageFile(const QString &path, unsigned short *buffer, int jpegQuality,
                                       bool seriesResult, int width, int height, const QString &masterPath,
                                       SCropData *crop);
+    // The same with the crop as the writer takes it (null: none).
+    void SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
+                                    bool seriesResult, int width, int height, const QString &masterPath,
+                                    const SCropSelection *crop);
+    // The six file-format settings, read on the GUI thread; other threads get
+    // the last snapshot taken there.
+    struct SFileFormatOptions FileFormatOptions() const;
+    bool CropSelectionFromCropData(const SCropData *crop, SCropSelection *selection) const;
 
 signals:
     void CreatePixmapThreadSafeSignal();
