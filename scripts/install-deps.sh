@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-liberation2
   g++-mingw-w64-x86-64
   openssl
+  fonts-liberation2
 )
 
 missing=()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace TestKernel {
@@ -45,6 +46,24 @@ inline void setFlatCurve(MP_Params &p, int slot, float y = 1.0f)
     for (int i = 0; i < 6; ++i) {
         p.p[slot][2 * i] = 0.2f * (float)i;
         p.p[slot][2 * i + 1] = y;
+    }
+}
+
+// Slider values into p[0][0], p[1][0], ... in order.
+inline void setSliders(MP_Params &p, std::initializer_list<float> values)
+{
+    int k = 0;
+    for (float v : values)
+        p.p[k++][0] = v;
+}
+
+// A gentle S-shaped six-point curve (0, 0.15, 0.35, 0.65, 0.85, 1).
+inline void setSCurve(MP_Params &p, int slot)
+{
+    const float ys[6] = {0.0f, 0.15f, 0.35f, 0.65f, 0.85f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[slot][2 * i] = 0.2f * (float)i;
+        p.p[slot][2 * i + 1] = ys[i];
     }
 }
 

@@ -47,6 +47,7 @@ struct SOperator {
     bool bReadBWPoint = false;      // measure luminance min/max before the kernel
     bool bCalcBW = false;           // black/white-point pass after the kernel
     bool bCalcGradation = false;    // stored only
+    bool bPano = false;             // fit for panoramas (catalogue filter); not stored in presets
     QVector<SParameter> vecParameters;
 };
 
@@ -82,6 +83,13 @@ public:
     // The translated category, a blank and the display name (or the display
     // name alone when there is no category).
     QString GetDisplayNameWithCategory() const;
+
+    // True when `name` is exactly (whole, case-sensitive) one of the
+    // dispatcher's kernel names.
+    static bool IsDispatcherKernel(const QString &name);
+    // The kernel's identity inside this process (catalogue rows, stack rows):
+    // qHash of the name as an unsigned int. Never stored in a file.
+    static unsigned int KernelHash(const QString &kernel);
 
     // Name of parameter group k of a preset file: "Parameter_0".."Parameter_9",
     // "Parameter_a".."Parameter_f"; empty for any other k.

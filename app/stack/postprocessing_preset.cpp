@@ -108,16 +108,6 @@ void clampToControlRange(SParameter *set, int count)
     }
 }
 
-// True when `name` is exactly one of the dispatcher's kernel names.
-bool isDispatcherKernel(const QString &name)
-{
-    if (name.isEmpty() || name.size() > kMaxKernelNameLength)
-        return false;
-    const QByteArray latin1 = name.toLatin1();
-    const int position = MP_GetKernelPosition(latin1.constData());
-    return position != 0 && QString::fromLatin1(MP_GetKernelName(position)) == name;
-}
-
 QString settingsString(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QStringList)
@@ -257,7 +247,7 @@ private:
         if (kernel.metaType().id() != QMetaType::QString && kernel.isValid())
             return fail(QStringLiteral("Kernel is not a name"));
         op.strKernel = kernel.toString();
-        if (!isDispatcherKernel(op.strKernel))
+        if (!CPostProcessing::IsDispatcherKernel(op.strKernel))
             return fail(QStringLiteral("unknown kernel \"%1\"").arg(op.strKernel.left(kMaxKernelNameLength)));
 
         const IPostProcessingHost *host = GetPostProcessingHost();
@@ -266,7 +256,7 @@ private:
             allKernelsListed = false;
             return true;
         }
-        op.uiHash = static_cast<unsigned int>(qHash(op.strKernel));
+        op.uiHash = CPostProcessing::KernelHash(op.strKernel);
 
         qint64 kind = 0, smooth = 0;
         if (!readInt(QStringLiteral("eType"), 0, kOperatorTypeMax, &kind)
@@ -360,6 +350,20 @@ private:
 };
 
 } // namespace
+
+bool CPostProcessing::IsDispatcherKernel(const QString &name)
+{
+    if (name.isEmpty() || name.size() > kMaxKernelNameLength)
+        return false;
+    const QByteArray latin1 = name.toLatin1();
+    const int position = MP_GetKernelPosition(latin1.constData());
+    return position != 0 && QString::fromLatin1(MP_GetKernelName(position)) == name;
+}
+
+unsigned int CPostProcessing::KernelHash(const QString &kernel)
+{
+    return static_cast<unsigned int>(qHash(kernel));
+}
 
 bool CPostProcessing::ToSettings(bool user)
 {

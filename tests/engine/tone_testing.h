@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -102,8 +103,60 @@ inline Image applyInPlace(const std::string &kernel, const Image &src, const MP_
     return img;
 }
 
+// The kernel with its window built as the execution entry builds it, from
+// a copy of src into a copy of src, or in place.
+inline Image applyWindowed(const std::string &kernel, const Image &src, const MP_Params &params, int threads = 4,
+                           bool inPlace = false)
+{
+    Image in = src, out = src;
+    MP_Params p = params;
+    TestKernel::buildWindow(kernel.c_str(), p);
+    MP_UI_SetIdealThreadCount(threads);
+    EXPECT_EQ(MP_UI_executeKernel(kernel.c_str(), (unsigned)src.width, (unsigned)src.height,
+                                  inPlace ? out.pixels() : in.pixels(), out.pixels(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0)
+        << kernel;
+    MP_UI_SetIdealThreadCount(4);
+    return out;
+}
+
+// Every sample of `out` is its source sample v or v - 1 (a float round trip).
+inline ::testing::AssertionResult keptWithinOneStep(const Image &src, const Image &out)
+{
+    for (size_t i = 0; i < src.data.size(); ++i)
+        if (out.data[i] > src.data[i] || out.data[i] + 1 < src.data[i])
+            return ::testing::AssertionFailure() << "sample " << i << ": " << src.data[i] << " -> " << out.data[i];
+    return ::testing::AssertionSuccess();
+}
+
 // One sample through the engine's float round trip: trunc(v / 65535 * 65535).
 inline uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)((float)v * kUnit * 65535.0f); }
+
+// A kernel with its slots and the controls of a run.
+struct KernelCase {
+    const char *kernel;
+    int layerSlot, geometrySlot;
+    std::function<void(MP_Params &)> controls;
+};
+
+// The reduced pass (opacity 100) and the full pass (opacity 70 with a set
+// over the left half) change `src`, and give the same bytes with 1 and 8
+// threads and in place. `what` names the run in failures.
+inline void expectSameBytesAnyThreadsOrBuffers(const KernelCase &c, const Image &src, const std::string &what = "")
+{
+    for (bool full : {false, true}) {
+        auto p = record();
+        c.controls(*p);
+        TestKernel::setLayer(*p, c.layerSlot, 0.0f, full ? 70.0f : 100.0f);
+        if (full)
+            setLeftGeometry(*p, c.geometrySlot);
+        const std::string name = std::string(c.kernel) + (full ? " full" : " reduced") + what;
+        const Image one = applyWindowed(c.kernel, src, *p, 1);
+        EXPECT_NE(one.data, src.data) << name;
+        EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8).data, one.data) << name;
+        EXPECT_EQ(applyWindowed(c.kernel, src, *p, 8, true).data, one.data) << name;
+    }
+}
 
 } // namespace ToneTesting
 

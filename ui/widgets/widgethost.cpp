@@ -2,6 +2,9 @@
 
 #include "ui/widgets/infodialog.h"
 
+#include "platform/paths.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -32,7 +35,10 @@ QRect IWidgetHost::MainWindowGeometry() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
-const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+namespace {
+
+// No picture: 0 x 0 and null.
+const unsigned short *NoBuffer(int *width, int *height)
 {
     if (width)
         *width = 0;
@@ -40,6 +46,25 @@ const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height
         *height = 0;
     return nullptr;
 }
+
+} // namespace
+
+const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+{
+    return NoBuffer(width, height);
+}
+
+const unsigned short *IWidgetHost::GetActualMasterBuffer(int *width, int *height) const
+{
+    return NoBuffer(width, height);
+}
+
+const unsigned short *IWidgetHost::GetActualHDRBuffer(int *width, int *height) const
+{
+    return NoBuffer(width, height);
+}
+
+const unsigned short *IWidgetHost::GetActualPPBuffer(int *width, int *height) const { return NoBuffer(width, height); }
 
 void IWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
 
@@ -58,4 +83,33 @@ QStringList IWidgetHost::GetOpenFileNames(QWidget *parent, const QString &captio
                                           const QString &filter, QString *selectedFilter)
 {
     return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
+}
+
+QString IWidgetHost::UserFolderPath() const
+{
+    QString folder = Platform::userFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+namespace {
+
+QString curveFileFilter()
+{
+    return QCoreApplication::translate("HDRMainWindow", "Kuvendatei") + QStringLiteral(" (*.ini)");
+}
+
+} // namespace
+
+QString IWidgetHost::SplineLoadFileDialog(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei einladen"),
+                                        UserFolderPath(), curveFileFilter());
+}
+
+QString IWidgetHost::SplineSaveFileDialog(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
+                                        UserFolderPath(), curveFileFilter());
 }

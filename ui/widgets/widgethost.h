@@ -15,7 +15,18 @@
 #include <QStringList>
 
 class HDRMessageBox;
+class QLabel;
 class QWidget;
+
+// What the post-processing dock's pickers see of the open document: its
+// full size and its preview picture (16-bit RGB, borrowed).
+struct SSeriesView {
+    int iFullWidth = 0;
+    int iFullHeight = 0;
+    int iPreviewWidth = 0;
+    int iPreviewHeight = 0;
+    const unsigned short *pusPreview = nullptr;
+};
 
 class IWidgetHost
 {
@@ -41,6 +52,15 @@ public:
     // in the post-processing stage. Borrowed; valid until the document
     // changes. Null with 0 x 0 without a document.
     virtual const unsigned short *GetActualResultBuffer(int *width, int *height) const;
+    // The master exposure, the series result and the post-processed result
+    // (16-bit RGB) at preview or full size as the view state says. Borrowed;
+    // null with 0 x 0 while there is none (always without a main window).
+    virtual const unsigned short *GetActualMasterBuffer(int *width, int *height) const;
+    virtual const unsigned short *GetActualHDRBuffer(int *width, int *height) const;
+    virtual const unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    // The post-processing stage action ("Tonemapping/Post-Processing") is
+    // checked; false without a main window.
+    virtual bool IsPostProcessingStageChecked() const { return false; }
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).
@@ -71,6 +91,28 @@ public:
     // --- post-processing dock -------------------------------------------------
     // Sets the dock's automatic-denoise switch; nothing without the dock.
     virtual void SetAutoDenoiseActive(bool bActive) {}
+
+    // --- post-processing dock and its editors -----------------------------------
+    // The per-user folder, ending with a separator.
+    virtual QString UserFolderPath() const;
+    // The operator-definition file name of add-on slot 0..127; empty for
+    // other slots and empty ones. Without a main window no add-on exists.
+    virtual QString AddonGetXmlName(int slot) const { return QString(); }
+    virtual bool AddonIsValid(int slot) const { return false; }
+    // Recomputes the current operator stack (the preview pipeline reads and
+    // clears the stack's changed and forced flags). Without a main window
+    // nothing is computed.
+    virtual void UpdateCurrentPostProcessing() {}
+    // Raises and highlights the post-processing dock.
+    virtual void HighlightPostProcessingDockWidget() {}
+    // The curve file dialogs: a chosen *.ini path, empty when cancelled.
+    virtual QString SplineLoadFileDialog(QWidget *parent);
+    virtual QString SplineSaveFileDialog(QWidget *parent);
+    // The central preview's image label, on which the pickers pick; null
+    // without a preview.
+    virtual QLabel *PreviewImageLabel() const { return nullptr; }
+    // The open document; false (view untouched) without one.
+    virtual bool CurrentSeriesView(SSeriesView *view) const { return false; }
 
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to

@@ -158,6 +158,22 @@ void MP_RunWindowWeightPass(int radius, float factor)
     C_WaitTasks();
 }
 
+int64_t MP_SampledLuminanceHistogram(const uint16_t *image, unsigned int width, unsigned int height,
+                                     const MP_Params *params, int64_t *bins)
+{
+    const int64_t wr = (int64_t)(params->lumr * 16383.0f), wg = (int64_t)(params->lumg * 16383.0f),
+                  wb = (int64_t)(params->lumb * 16383.0f);
+    std::fill(bins, bins + MP_SAMPLED_LUMINANCE_BINS, 0);
+    int64_t counted = 0;
+    for (unsigned int y = 0; y < height; y += 3)
+        for (unsigned int x = 0; x < width; x += 3, ++counted) {
+            const uint16_t *px = image + 3 * ((size_t)y * width + x);
+            const int64_t bin = (px[0] * wr + px[1] * wg + px[2] * wb) >> 16;
+            ++bins[std::clamp<int64_t>(bin, 0, MP_SAMPLED_LUMINANCE_BINS - 1)];
+        }
+    return counted;
+}
+
 void MP_RunCompositeMerge(MP_Params *params, int layerSlot, const uint16_t *source, const uint16_t *effect,
                           uint16_t *dest, int width, int height)
 {
@@ -229,15 +245,20 @@ int MP_Composite::step(const char *kernel, unsigned short *from, unsigned short 
     ++m_stepsRun;
     const MP_KernelDriver driver = MP_GetKernelDriver(kernel);
     const int result = driver ? driver(m_width, m_height, from, to, 6, 6, &m_block) : 0;
-    if (m_progressSteps > 0)
-        _progressstart += _progressdelta;
+    skip();
     return result < 0 ? result : 0;
 }
 
-int MP_Composite::finish()
+void MP_Composite::skip()
+{
+    if (m_progressSteps > 0)
+        _progressstart += _progressdelta;
+}
+
+int MP_Composite::finish(bool prepareGeometry)
 {
     int result = 0;
-    if (MP_calcPrepareGeometry(m_width, m_height, m_geometrySlot, m_params) != 0) {
+    if (prepareGeometry && MP_calcPrepareGeometry(m_width, m_height, m_geometrySlot, m_params) != 0) {
         result = -1;
     } else if (MP_UseFullPass(m_params, m_layerSlot)) {
         MP_RunCompositeMerge(m_params, m_layerSlot, m_source, m_effect, m_dest, (int)m_width, (int)m_height);

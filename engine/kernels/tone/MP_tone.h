@@ -78,18 +78,40 @@ template <class Pixel> inline void MP_ForEachPixel(const TaskFuncParams &p, int 
 // The frame of a point kernel (one whose layer slot lies just before its
 // geometry slot): prepares the run, lets prepare() fill the pass variables and
 // run the table passes, then runs the full or the reduced main pass in the
-// row blocks of a main pass with progress after every eighth block. 0, or -1
-// when the geometry tables cannot be had (nothing written).
+// row blocks of a main pass with progress after every progressEvery-th block
+// (every eighth unless the kernel says otherwise). 0, or -1 when the
+// geometry tables cannot be had (nothing written).
 template <class Prepare>
 int MP_RunPointKernel(MP_KernelRun &run, unsigned int width, unsigned int height, unsigned short *source,
                       unsigned short *dest, MP_Params *params, int geometrySlot, MP_TaskFunc full,
-                      MP_TaskFunc reduced, void *vars, Prepare &&prepare)
+                      MP_TaskFunc reduced, void *vars, Prepare &&prepare, int progressEvery = 8)
 {
     if (MP_BeginKernelRun(run, width, height, source, dest, params, geometrySlot) != 0)
         return -1;
     prepare();
-    MP_RunKernelMainPass(run, full, reduced, vars, 64, 8);
+    MP_RunKernelMainPass(run, full, reduced, vars, 64, progressEvery);
     return 0;
+}
+
+// The same frame for a kernel whose pass variables derive from
+// MP_ImageVars: an empty picture runs nothing; the variables start afresh
+// and take the run before prepare(vars) fills the kernel's own.
+template <class Vars, class Prepare>
+int MP_RunPointKernelVars(Vars &vars, unsigned int width, unsigned int height, unsigned short *source,
+                          unsigned short *dest, MP_Params *params, int geometrySlot, MP_TaskFunc full,
+                          MP_TaskFunc reduced, Prepare &&prepare, int progressEvery = 8)
+{
+    if (width == 0 || height == 0)
+        return 0;
+    vars = Vars{};
+    MP_KernelRun run;
+    return MP_RunPointKernel(
+        run, width, height, source, dest, params, geometrySlot, full, reduced, &vars,
+        [&] {
+            vars.take(run);
+            prepare(vars);
+        },
+        progressEvery);
 }
 
 // ---------------------------------------------------------------------------
@@ -112,6 +134,12 @@ void MP_RunLuminancePass(const uint16_t *image, uint16_t *plane, int width, int 
 // exponent factor f (weight exp(-min(1, (i^2 + j^2) f / 65535))); radius is
 // limited to 1..500.
 void MP_RunWindowWeightPass(int radius, float factor);
+// Histogram of the luminance of every third pixel of every third row in
+// 16,384 bins: (R wr + G wg + B wb) >> 16 with the weights in units of
+// 1/16383, limited to the last bin. Returns the number of pixels counted.
+int64_t MP_SampledLuminanceHistogram(const uint16_t *image, unsigned int width, unsigned int height,
+                                     const MP_Params *params, int64_t *bins);
+constexpr int MP_SAMPLED_LUMINANCE_BINS = 16384;
 // Merges an effect image over the source into dest through the layer slot
 // and the geometry prepared last (MP_BlendEffectRows), in the row blocks of
 // a main pass, without progress messages. dest may be the source.
@@ -172,13 +200,18 @@ public:
     int step(const char *kernel);
     // The same from and to buffers of the caller's choice.
     int step(const char *kernel, unsigned short *from, unsigned short *to);
+    // A step that runs no kernel (left out, or the composite's own pass):
+    // its share of the progress passes.
+    void skip();
 
     // Prepares the caller's geometry slot and merges the effect buffer into
     // the destination through the caller's layer slot, or copies it when
     // neither blend mode, opacity nor geometry asks for a merge; frees the
     // effect buffer. 0, or -1 when the geometry tables cannot be had (the
-    // destination is then not written).
-    int finish();
+    // destination is then not written). With prepareGeometry false the
+    // driver has prepared the slot itself (preparing converts it in place,
+    // so it is done once).
+    int finish(bool prepareGeometry = true);
 
 private:
     unsigned int m_width, m_height;
@@ -228,6 +261,11 @@ void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams p);
 int MP_ITER_calcPixelSoftContrast(unsigned int width, unsigned int height, unsigned short *source,
                                   unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
                                   MP_Params *params, short *guide, unsigned short *colmap);
+// FlattenLuminance: flatness and mean maps of the rows [starty, endy); the
+// replacement of the source by the processed copy in the effect buffer.
+void MP_TaskGrad_calcPixelFlattenLuminance(TaskFuncParams p);
+void MP_Task2_calcPixelFlattenLuminance(TaskFuncParams p);
+
 int MP_ITER_calcPixelSoftDetail(unsigned int width, unsigned int height, unsigned short *source,
                                 unsigned short *dest, unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut,
                                 MP_Params *params, short *guide, unsigned short *colmap);

@@ -179,8 +179,7 @@ int runCurve(CurveKind kind, unsigned int width, unsigned int height, unsigned s
 }
 
 // Equalisation histogram of HistogramEqualize.
-constexpr int kEqualiseBins = 16384;
-int64_t g_equaliseHistogram[kEqualiseBins];
+int64_t g_equaliseHistogram[MP_SAMPLED_LUMINANCE_BINS];
 
 } // namespace
 
@@ -272,16 +271,8 @@ int MP_calcPixelHistogramEqualize(unsigned int width, unsigned int height, unsig
     if (width == 0 || height == 0)
         return 0;
     const float t = params->p[0][0];
-    const int64_t wr = (int64_t)(params->lumr * 16383.0f), wg = (int64_t)(params->lumg * 16383.0f),
-                  wb = (int64_t)(params->lumb * 16383.0f);
     int64_t *H = g_equaliseHistogram;
-    std::fill(H, H + kEqualiseBins, 0);
-    for (unsigned int y = 0; y < height; y += 3)
-        for (unsigned int x = 0; x < width; x += 3) {
-            const uint16_t *px = source + 3 * ((size_t)y * width + x);
-            const int64_t bin = (px[0] * wr + px[1] * wg + px[2] * wb) >> 16;
-            ++H[std::clamp<int64_t>(bin, 0, kEqualiseBins - 1)];
-        }
+    MP_SampledLuminanceHistogram(source, width, height, params, H);
     // Running sums over the bins 10..16374: the extremes take no part.
     for (int j = 11; j <= 16374; ++j)
         H[j] += H[j - 1];

@@ -1,0 +1,244 @@
+// The post-processing dock: the finishing panels (finish mode) and the effect
+// stack editor (expert mode) with the operator catalogue, the stack of
+// applied operators and one parameter page per catalogue operator.
+//
+// The class is spread over several files, one per concern:
+//   postprocessingdock.cpp            members, construction, destruction
+//   postprocessingdock_catalogue.cpp  reading operator definition files
+//   postprocessingdock_pages.cpp      the widgets of a parameter page
+//   postprocessingdock_stack.cpp      editing the stack as a whole
+//   postprocessingdock_changes.cpp    control changes and recompute requests
+//   postprocessingdock_panels.cpp     panels still to come (empty builders)
+#ifndef TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
+#define TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
+
+#include "ui/widgets/dockwidget.h"
+
+#include "core/iproject.h"
+#include "stack/postprocessing.h"
+#include "stack/postprocessinghost.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRSlider;
+class QDoubleSpinBox;
+class QGroupBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class _QListWidget;
+
+namespace GUI {
+class CComboBox;
+}
+namespace OperatorCatalogue {
+struct SControl;
+struct SOperatorDefinition;
+}
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, private IPostProcessingHost
+{
+    Q_OBJECT
+
+public:
+    // The widgets of one parameter page, by kind, each in document order.
+    struct SParameterSet {
+        QVarLengthArray<GUI::CComboBox *, 256> vpComboBoxes;
+        QVarLengthArray<QDoubleSpinBox *, 256> vpOpacitySpinBoxes;
+        QVarLengthArray<HDRSlider *, 256> vpSliders;
+        QVarLengthArray<QPushButton *, 256> vpTextureButtons;
+        QVarLengthArray<HDRPositionPicker *, 256> vpPositionPickers;
+        QVarLengthArray<HDRPositionPicker *, 256> vpLinePickers;
+        QVarLengthArray<HDRPositionPicker *, 256> vpColorPickers;
+        QVarLengthArray<HDRPositionPicker *, 256> vpSplinePickers;
+        QVarLengthArray<HDRPositionPicker *, 256> vpGeometryPickers;
+        QVarLengthArray<QPushButton *, 256> vpGeometryEditButtons;
+        QVarLengthArray<QPushButton *, 256> vpGeometryCopyButtons;
+        QVarLengthArray<QPushButton *, 256> vpGeometryPasteButtons;
+        QVarLengthArray<QPushButton *, 256> vpGeometryDeleteButtons;
+        QVarLengthArray<QPushButton *, 256> vpGeometryPresetButtons;
+    };
+
+    // Colours of the operator types (red, green, blue, alpha); entry 8 is the
+    // catalogue's panorama category button.
+    static const int s_PPOperatorColors[9][4];
+
+    HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = {});
+    ~HDRPostProcessingDockWidget() override;
+
+    void GetInfoText(QString &text) override;
+    void SaveProject(QSettings &settings, const QString &folder) const override;
+    void LoadProject(QSettings &settings, const QString &folder) override;
+
+    void SetInitialUserPath(QString path);
+    // The catalogue lists this kernel (exact spelling).
+    bool IsKernelInWidgetList(const QString &kernel) const override;
+
+    // Reads the operator definitions of one document into the catalogue;
+    // source names the file in refusal lines.
+    void AddToStackedWidgetFromDoc(QDomDocument doc, const QString &source = QStringLiteral("PPOperators.xml"));
+
+    // --- look-ups between stack rows and catalogue entries ---------------------
+    int FindOperatorListItemIdx(unsigned int hash) const;
+    QListWidgetItem *FindOperatorListItem(unsigned int hash) const;
+    int FindOperatorListItemIdxByRow(unsigned int row) const;
+
+    // --- the stack being edited --------------------------------------------------
+    void SetCurrentPostProcessing(CPostProcessing *stack);
+    CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    void clearOperatorList();
+    // The dock's one recompute request: sets the stack's flags and asks the
+    // main window to recompute. A request made while a recompute runs (it
+    // processes events) is queued and runs once when it returns.
+    void UpdatePostProcessing(bool changed, bool forced);
+
+    // The expert-mode button is checked.
+    bool IsExpertMode() const;
+
+    // Catalogue and widgets, for the main window's editors and for tests.
+    int CatalogueSize() const { return int(m_vOperatorTemplates.size()); }
+    const SOperator &OperatorTemplate(int index) const { return m_vOperatorTemplates[index]; }
+    QListWidgetItem *CatalogueItem(int index) const { return m_vpOperatorListItems[index]; }
+    const SParameterSet &ParameterSet(int index) const { return m_vParameterSets[index]; }
+    QStackedWidget *ParameterStack() const { return m_pParameterStack; }
+    _QListWidget *StackList() const { return m_pStackList; }
+    QListWidget *CatalogueList() const { return m_pPostProcessingList; }
+    const QStringList &Kernels() const { return m_lstKernels; }
+    const QStringList &Categories() const { return m_lstCategories; }
+    QList<QListWidgetItem *> CategoryItems(const QString &word) const { return m_mapCategoryItems.value(word); }
+    QPushButton *ExpertModeButton() const { return m_pSplittedModeExpertButton; }
+
+public slots:
+    QListWidgetItem *addOperator(QListWidgetItem *item, bool select);
+    void addNewOperator(QListWidgetItem *catalogueItem);
+    void copyOperator(QListWidgetItem *stackItem);
+    void resetOperator(QListWidgetItem *stackItem);
+    void removeOperator(QListWidgetItem *stackItem);
+    void removeAllOperators();
+    void operatorOrderChanged();
+    void selectOperator(int row);
+    void operatorItemChanged(QListWidgetItem *item);
+    void listItemEntered(QListWidgetItem *item);
+    void Resize();
+    void removeFilterButtonMargins();
+
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+
+    // Panels still to come answer these with nothing.
+    void updateListHeader();
+    void updateAllLayerIcons();
+    void layermodeTypBrowserButtonClicked();
+    void textureButtonPressed();
+    void geometryButtonPressed();
+    void modeButtonClicked();
+
+    // The finish-mode panels' upkeep called by the constructor.
+    void RecalcExpertInfoArea();
+    void SetDynamicStyleSheets();
+    void ResetAllFilterButtons();
+    void SetupDockWidgetByMode();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // Panel builders, in the order the constructor calls them.
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeExpertInfoArea();
+    void InitializeDeNoiseArea();
+    void InitializeTonemappingPostprocessList(QWidget *parent);
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    void InitializeStructureDetection();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void InitializeGrainEngine();
+    void InitializeSelectivePainter();
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
+    void InitializeFilterStack(QWidget *parent);
+    void AddEffectsToListWidgets();
+    void FillLayerEffectComboBox(GUI::CComboBox *combo);
+
+private:
+    // Page building (one control of a definition).
+    void AddComboRow(QVBoxLayout *page, const OperatorCatalogue::SControl &c, SParameterSet &set);
+    void AddGeometryRow(QVBoxLayout *page, const OperatorCatalogue::SControl &c, SParameterSet &set);
+    void AddSliderRow(QVBoxLayout *page, const OperatorCatalogue::SControl &c, SParameterSet &set);
+    HDRPositionPicker *AddPicker(QVBoxLayout *page, const OperatorCatalogue::SControl &c);
+    void AddCatalogueEntry(const OperatorCatalogue::SOperatorDefinition &d, double *stageMs);
+
+    // Stack editing helpers.
+    void RebuildCheckStates();
+    void UpdatePageVisibility();
+    bool HasStack() const;
+    SOperator NewOperatorFromTemplate(int index) const;
+    void LoadOperatorIntoPage(int row);
+    bool AskQuestion(const QString &title, const QString &text);
+    void stackListCurrentRowChanged(int row);
+
+    // IPostProcessingHost
+    bool HasPostProcessingDock() const override { return true; }
+
+public:
+    // --- members shared by the panels -------------------------------------------
+    QString m_strUserPath;
+
+    // Finish-mode panel values.
+    float m_afStructureRecoverValue[11][4];
+    float m_fOptimizeDenoiseValue = 0.5f, m_fOptimizeGammaValue = 0.5f, m_fOptimizeContrastValue = 0.5f,
+          m_fOptimizeColorValue = 0.5f, m_fOptimizeSharpenValue = 0.5f;
+    float m_fOptimizeDenoiseTrend = 0.0f, m_fOptimizeGammaTrend = 0.0f, m_fOptimizeContrastTrend = 0.0f,
+          m_fOptimizeColorTrend = 0.0f, m_fOptimizeSharpenTrend = 0.0f;
+    float m_fOptimizeDenoiseTrendStored = 0.0f, m_fOptimizeGammaTrendStored = 0.0f,
+          m_fOptimizeContrastTrendStored = 0.0f, m_fOptimizeColorTrendStored = 0.0f,
+          m_fOptimizeSharpenTrendStored = 0.0f;
+
+    QPushButton *m_pSplittedModeFinishButton = nullptr;
+    QPushButton *m_pSplittedModeExpertButton = nullptr;
+    HDRCollapsible *m_pPostProcessingCollapsible = nullptr;
+    QListWidget *m_pPostProcessingList = nullptr;
+    QGroupBox *m_pStackGroupBox = nullptr;
+
+    QListWidget *m_pTonemappingList = nullptr;
+    _QListWidget *m_pStackList = nullptr;
+    QVarLengthArray<QListWidgetItem *, 256> m_vpOperatorListItems;
+    QVector<SOperator> m_vOperatorTemplates;
+    QVarLengthArray<bool, 256> m_vbCheckStates;
+    QStackedWidget *m_pParameterStack = nullptr;
+    // Reserved for 256 entries on the heap (a set is large).
+    QVector<SParameterSet> m_vParameterSets;
+    float m_pfGeometryClipboard[256];
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    QStringList m_lstKernels;
+    QStringList m_lstCategories;
+    QMap<QString, QList<QListWidgetItem *>> m_mapCategoryItems;
+
+private:
+    // Re-entrancy of recompute requests.
+    bool m_bUpdating = false;
+    bool m_bUpdatePending = false;
+    // Wall-clock start of the step being logged.
+    double m_dStepStart = 0.0;
+    void LogStep(const QString &name);
+    // Stage timing of the catalogue reader: init, base, then the kinds.
+    double m_adStageMs[9] = {};
+    int m_aiStageCount[9] = {};
+};
+
+extern HDRPostProcessingDockWidget *g_pHDRPostProcessingDockWidget;
+
+#endif

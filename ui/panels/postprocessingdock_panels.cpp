@@ -1,0 +1,142 @@
+// Panels of the dock that are still to be built in full. The mode row, the
+// catalogue list and the stack group exist in their plainest form so that
+// the effect stack editor works; the finishing panels are empty builders
+// called in their place of the construction order.
+#include "ui/panels/postprocessingdock.h"
+
+#include "ui/stackeditor/stacklistwidget.h"
+#include "ui/widgets/collapsible.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/widgethost.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+void HDRPostProcessingDockWidget::InitializeEditingMode()
+{
+    auto *row = new QHBoxLayout;
+    m_pSplittedModeFinishButton = new QPushButton(tr("Finalisieren"));
+    m_pSplittedModeExpertButton = new QPushButton(tr("Experte"));
+    for (QPushButton *button : {m_pSplittedModeFinishButton, m_pSplittedModeExpertButton}) {
+        button->setCheckable(true);
+        button->setFixedHeight(24);
+        row->addWidget(button);
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+    }
+    m_pSplittedModeFinishButton->setChecked(true);
+    m_pExtraLayout->addLayout(row);
+}
+
+void HDRPostProcessingDockWidget::modeButtonClicked()
+{
+    const bool expert = sender() == m_pSplittedModeExpertButton;
+    m_pSplittedModeExpertButton->setChecked(expert);
+    m_pSplittedModeFinishButton->setChecked(!expert);
+    if (expert)
+        RecalcExpertInfoArea();
+    SetupDockWidgetByMode();
+}
+
+bool HDRPostProcessingDockWidget::IsExpertMode() const
+{
+    return m_pSplittedModeExpertButton && m_pSplittedModeExpertButton->isChecked();
+}
+
+void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
+{
+    if (!m_pSplittedModeExpertButton || !m_pSplittedModeFinishButton
+        || (!m_pSplittedModeExpertButton->isChecked() && !m_pSplittedModeFinishButton->isChecked()))
+        return;
+    const bool expert = IsExpertMode();
+    if (m_pPostProcessingCollapsible)
+        m_pPostProcessingCollapsible->setVisible(expert);
+    if (m_pStackGroupBox)
+        m_pStackGroupBox->setVisible(expert);
+    if (m_pParameterStack)
+        m_pParameterStack->setVisible(expert && m_pStackList && m_pStackList->count() > 0);
+}
+
+void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget *)
+{
+    m_pTonemappingList = new QListWidget;
+    m_pTonemappingList->hide();
+
+    m_pPostProcessingCollapsible = new HDRCollapsible;
+    m_pPostProcessingCollapsible->SetHeader(tr("Post-Processing Filter"));
+    m_pPostProcessingList = new QListWidget;
+    m_pPostProcessingList->setMouseTracking(true);
+    m_pPostProcessingList->setFixedHeight(180);
+    m_pPostProcessingCollapsible->AddWidget(m_pPostProcessingList, true, true);
+    m_pContentLayout->addWidget(m_pPostProcessingCollapsible);
+    connect(m_pPostProcessingList, &QListWidget::itemDoubleClicked, this,
+            &HDRPostProcessingDockWidget::addNewOperator);
+    connect(m_pPostProcessingList, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+}
+
+void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget *)
+{
+    m_pStackGroupBox = new QGroupBox(tr("gewählte Filter"));
+    auto *layout = new QVBoxLayout(m_pStackGroupBox);
+    m_pStackList = new _QListWidget;
+    m_pStackList->setMouseTracking(true);
+    m_pStackList->setFixedHeight(120);
+    layout->addWidget(m_pStackList);
+    m_pContentLayout->addWidget(m_pStackGroupBox);
+
+    m_pParameterStack = new QStackedWidget;
+    m_pContentLayout->addWidget(m_pParameterStack);
+
+    connect(m_pStackList, &QListWidget::currentRowChanged, this,
+            &HDRPostProcessingDockWidget::stackListCurrentRowChanged);
+    connect(m_pStackList, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged);
+    connect(m_pStackList, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+    connect(m_pStackList, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator);
+    connect(m_pStackList, &_QListWidget::orderChanged, this, &HDRPostProcessingDockWidget::operatorOrderChanged);
+}
+
+void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
+{
+    if (!m_pPostProcessingList)
+        return;
+    for (QListWidgetItem *item : m_vpOperatorListItems)
+        if (!item->listWidget())
+            m_pPostProcessingList->addItem(item);
+}
+
+void HDRPostProcessingDockWidget::GetInfoText(QString &text)
+{
+    text = tr("<b>Expertenmodus</b><p>Filter aus dem Katalog per Doppelklick hinzufügen, in der Liste der "
+              "gewählten Filter ordnen und ihre Parameter einstellen.</p>");
+}
+
+void HDRPostProcessingDockWidget::SaveProject(QSettings &, const QString &) const {}
+void HDRPostProcessingDockWidget::LoadProject(QSettings &, const QString &) {}
+
+void HDRPostProcessingDockWidget::InitializeExportArea() {}
+void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
+void HDRPostProcessingDockWidget::InitializeExpertInfoArea() {}
+void HDRPostProcessingDockWidget::InitializeDeNoiseArea() {}
+void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
+void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
+void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
+void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
+void HDRPostProcessingDockWidget::InitializeColorTones() {}
+void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
+void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
+void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
+void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
+void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox *) {}
+void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}
+void HDRPostProcessingDockWidget::ResetAllFilterButtons() {}
+void HDRPostProcessingDockWidget::updateListHeader() {}
+void HDRPostProcessingDockWidget::updateAllLayerIcons() {}
+void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
+void HDRPostProcessingDockWidget::textureButtonPressed() {}
+void HDRPostProcessingDockWidget::geometryButtonPressed() {}
+void HDRPostProcessingDockWidget::removeFilterButtonMargins() {}
