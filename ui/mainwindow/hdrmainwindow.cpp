@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -308,6 +309,9 @@ HDRMainWindow::~HDRMainWindow()
     }
     m_PixmapRequestMutex.lock();
     m_PixmapRequestMutex.unlock();
+    // Docks hidden while the window goes away must not reach its slots.
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        disconnect(dock, &QDockWidget::visibilityChanged, this, nullptr);
     if (GetProcessingHost() == this)
         SetProcessingHost(nullptr);
     delete m_pExposureSeries;
