@@ -2,6 +2,7 @@
 // picture, run through the dispatcher, in megapixels per second with one and
 // with eight threads. Tone mapping at the operator's default controls with
 // radius slider 0.1 (the reduced pass over a window) and 0 (the 3 x 3 pass);
+// the iterative tone mapping (16 rounds) with the 3 x 3 Fattal step;
 // Retinex with three scales.
 #include "MP_calc.h"
 #include "kernelparams.h"
@@ -55,14 +56,24 @@ void BM_TMgradlum(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMgr
 void BM_TMintense(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMintense"); }
 void BM_TMsigmoid(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMsigmoid"); }
 
-void toneMapArgs(benchmark::internal::Benchmark *b)
+void BM_TMfattal(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMfattal"); }
+void BM_TMmeanexp(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMmeanexp"); }
+void BM_TMmeanlin(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMmeanlin"); }
+void BM_TMmeanlog(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMmeanlog"); }
+void BM_TMmeandiff(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMmeandiff"); }
+void BM_TMiterHDbrillance(benchmark::State &state) { runToneMap(state, "MP_calcPixelTMiterHDbrillance"); }
+
+void toneMapRadiusArgs(benchmark::internal::Benchmark *b, std::initializer_list<int> radii)
 {
     b->ArgNames({"radius10", "threads"});
-    for (int radius : {1, 0})
+    for (int radius : radii)
         for (int threads : {1, 8})
             b->Args({radius, threads});
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
+void toneMapArgs(benchmark::internal::Benchmark *b) { toneMapRadiusArgs(b, {1, 0}); }
+void reducedArgs(benchmark::internal::Benchmark *b) { toneMapRadiusArgs(b, {1}); }
+void size1Args(benchmark::internal::Benchmark *b) { toneMapRadiusArgs(b, {0}); }
 
 // Arg: threads.
 void runRetinex(benchmark::State &state, const char *kernel)
@@ -86,3 +97,9 @@ BENCHMARK(BM_TMconstgradlum)->Apply(toneMapArgs);
 BENCHMARK(BM_TMgradlum)->Apply(toneMapArgs);
 BENCHMARK(BM_TMintense)->Apply(toneMapArgs);
 BENCHMARK(BM_TMsigmoid)->Apply(toneMapArgs);
+BENCHMARK(BM_TMfattal)->Apply(reducedArgs);
+BENCHMARK(BM_TMmeanexp)->Apply(reducedArgs);
+BENCHMARK(BM_TMmeanlin)->Apply(reducedArgs);
+BENCHMARK(BM_TMmeanlog)->Apply(reducedArgs);
+BENCHMARK(BM_TMmeandiff)->Apply(reducedArgs);
+BENCHMARK(BM_TMiterHDbrillance)->Apply(size1Args);

@@ -15,6 +15,10 @@
 #include "MP_calc.h"
 
 #ifdef __cplusplus
+#include <cmath>
+#endif
+
+#ifdef __cplusplus
 extern "C" {
 #endif
 
@@ -76,6 +80,28 @@ void MP_StretchDetailMask(TaskFuncParams tmpl);
 void MP_BuildDetailMask(TaskFuncParams tmpl, MP_TaskFunc detailPass, float blurRadius, int invert, int progress);
 
 #ifdef __cplusplus
+}
+
+// Floor t0 of the mask curves for a strength s: ((1 - s) x 0.99 + 0.01) x 0.0001.
+inline float MP_MaskCurveFloor(float s) { return ((1.0f - s) * 0.99f + 0.01f) * 0.0001f; }
+
+// A criterion x (about 0..1) through a mask curve: trunc(65535 x powf(t0 +
+// x (1 - t0), power)).
+inline int MP_MaskCurveValue(float t0, float x, float power)
+{
+    return (int)(65535.0f * powf(t0 + x * (1.0f - t0), power));
+}
+
+// What a pixel of luminance L gains from a brightness term e: with e > 0
+// trunc(2 max(0, L - 32768) x e) (the bright half), with e < 0
+// trunc(-(65534 - 2 min(32767, L)) x e) (the dark half), else 0.
+inline int MP_MaskLuminanceTerm(int L, float e)
+{
+    if (e > 0.0f)
+        return (int)((float)(2 * (L > 32768 ? L - 32768 : 0)) * e);
+    if (e < 0.0f)
+        return (int)((float)(-(65534 - 2 * (L < 32767 ? L : 32767))) * e);
+    return 0;
 }
 
 // The brightness term of a "Luminanz addieren" slider p (limited to 0..1):

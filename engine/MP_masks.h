@@ -21,16 +21,26 @@ extern int MP_fxmask_height;
 
 // Frees the store's three buffers and empties it; safe when it is empty.
 void MP_FXMaskBufferFree(void);
-// Creates the store for width x height pixels; the getters answer its image,
-// its mask and its size (null and 0 while it is empty).
+// Creates the store for width x height pixels with every mask sample 65535.
+// An active store is kept as it is, whatever size is asked. A size of 0, a
+// side above INT_MAX, a byte count beyond the address space or a failed
+// allocation leaves the store empty.
 void MP_FXMaskBufferCreate(unsigned int width, unsigned int height);
+// The store's buffers and size (null and 0 while it is empty); ownership
+// stays with the engine.
 unsigned short *MP_FXMaskBufferGetImage(void);
 unsigned short *MP_FXMaskBufferGetMask(void);
+unsigned short *MP_FXMaskBufferGetCalcBuffer(void);
 int MP_FXMaskBufferGetWidth(void);
 int MP_FXMaskBufferGetHeight(void);
-// Blends image into destination through a one-sample-per-pixel mask.
+// Pulls the working image destination toward image by the mask, per sample
+// (image x (16384 - m) + destination x m) >> 14 with m = mask >> 2, in row
+// bands on the task pool. Does nothing for a null pointer, an empty size,
+// or the store's own image or mask at a size other than the store's.
 void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *image, unsigned short *destination,
                             const unsigned short *mask);
+// The blend's pass over the rows [starty, endy).
+void MP_Mask_TaskBlendMask(TaskFuncParams params);
 
 // --- Filter geometry masks ---------------------------------------------------
 // Renders the geometry sets of slot 0 of params into a one-sample-per-pixel

@@ -43,6 +43,9 @@ struct SExposure {
     float fAvgLuminance = -1.0f;
 };
 
+// The list form in which load requests pass between windows and the series.
+using VecSExp = QVector<SExposure>;
+
 class CExposureSeries : public IExposure, public IProject
 {
 public:
@@ -114,6 +117,9 @@ public:
     // True when the last LoadProject refused the project (the series is then
     // empty); the project reader asks this after the participants loaded.
     bool ProjectLoadFailed() const { return m_bProjectLoadFailed; }
+    // True when the last SaveProject could not write a data file; the
+    // project writer asks this to know whether the project is complete.
+    bool ProjectSaveFailed() const { return m_bProjectSaveFailed; }
     // Writes one data file (raw, or qCompress'ed while the engine's buffer
     // compression is on) through a temporary file; true when it failed.
     static bool SaveDataBuffer(const char *data, qint64 length, const QString &path);
@@ -206,6 +212,7 @@ private:
 
     bool m_bBatch = false;
     bool m_bProjectLoadFailed = false;
+    mutable bool m_bProjectSaveFailed = false;
 };
 
 // The current document's series (the main window's), or null.

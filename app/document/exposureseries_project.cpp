@@ -194,6 +194,7 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
             HDRProgressThread::AddMessage(
                 9, tr("Dateifehler:") + QLatin1Char(' ') + tr("Eine Datei konnte nicht geschrieben werden"), 2);
         }
+    m_bProjectSaveFailed = failed;
     if (!failed) {
         // Files of positions the series no longer fills (and the picture of
         // a synthetic exposure) go only now that the new ones exist.

@@ -606,7 +606,7 @@ const SFormatRow kRows[] = {
 
 } // namespace
 
-void WriteResultImage(const SResultWriteContext &context, const QString &path, const unsigned short *buffer,
+bool WriteResultImage(const SResultWriteContext &context, const QString &path, const unsigned short *buffer,
                       int jpegQuality, bool seriesResult, int width, int height, const QString &masterPath,
                       const SCropSelection *crop)
 {
@@ -619,11 +619,11 @@ void WriteResultImage(const SResultWriteContext &context, const QString &path, c
     if (!row) {
         // An ending no format handles is reported instead of writing nothing silently.
         HDRProgressThread::AddMessage(kCategory, tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path, 2);
-        return;
+        return false;
     }
     if (!buffer || width < 1 || height < 1) {
         postError(path);
-        return;
+        return false;
     }
     CropBuffers buffers;
     const unsigned short *source = buffer;
@@ -649,7 +649,7 @@ void WriteResultImage(const SResultWriteContext &context, const QString &path, c
         output.reset(FreeImage_AllocateT(FIT_RGBF, width, height, 8, 0, 0, 0));
     if (!output) {
         HDRProgressThread::AddMessage(kCategory, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
-        return;
+        return false;
     }
     if (row->group == EGroup::Float) {
         if (seriesResult && !crop && context.fuseSeries)
@@ -685,8 +685,10 @@ void WriteResultImage(const SResultWriteContext &context, const QString &path, c
         flags = EXR_NONE;
     const QString target = row->writtenAs ? replaceEnding(path, QLatin1String(row->ending), QLatin1String(row->writtenAs))
                                           : path;
-    if (MP_FreeImage_Save(row->format, output.get(), target, flags))
+    if (MP_FreeImage_Save(row->format, output.get(), target, flags)) {
         HDRProgressThread::AddMessage(kCategory, tr("Speichern erfolgreich"), 0, 1.0f);
-    else
-        postError(path);
+        return true;
+    }
+    postError(path);
+    return false;
 }

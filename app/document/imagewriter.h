@@ -78,8 +78,9 @@ struct SResultWriteContext {
 
 // The result image writer: the format from the path's ending, optional crop
 // and caption, the master file's metadata, resolution, IPTC tags and a
-// thumbnail; success and failure posted to progress category 4.
-void WriteResultImage(const SResultWriteContext &context, const QString &path, const unsigned short *buffer,
+// thumbnail; success and failure posted to progress category 4. True when
+// the file was written.
+bool WriteResultImage(const SResultWriteContext &context, const QString &path, const unsigned short *buffer,
                       int jpegQuality, bool seriesResult, int width, int height, const QString &masterPath,
                       const SCropSelection *crop);
 

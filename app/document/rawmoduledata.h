@@ -6,13 +6,31 @@
 // Blocks come from profile files, so every value read for a computation
 // passes through Value(): clamped to 0..1, and a value that is not a number
 // reads as its neutral setting.
+//
+// As an object the block is what the RAW adjustment dialog edits and what a
+// camera profile stores: the record first, unchanged (so its first 320 bytes
+// go to the engine as they are), then the profile's name, the hash that ties
+// it to its file and the version of the stored form. Member values are
+// relative (0..1) and clamped on every write and read.
+//
+// Profile files hold only the values that are active for the current image.
+// Which those are is known to the RAW adjustment window's value container,
+// which installs itself as the value query; without a query nothing counts
+// as active: Store writes the header alone and Restore leaves every value at
+// 0 or false.
 #ifndef TAVINOR_RAWMODULEDATA_H
 #define TAVINOR_RAWMODULEDATA_H
 
 #include "MP_rawadjust.h"
 
+#include <QString>
+
+#include <cstddef>
+
+class QSettings;
+
 struct SRawModuleData : MP_RAWADJUST_DATA {
-    enum EValueFloat {
+    enum EValueFloat : int {
         eWHITEBALANCE_TEMPERATURE = 0,
         eWHITEBALANCE_RED,
         eWHITEBALANCE_GREEN,
@@ -90,7 +108,7 @@ struct SRawModuleData : MP_RAWADJUST_DATA {
         eFX_ND_RIGHT,
         eVALUE_FLOAT_COUNT
     };
-    enum EValueBool { eDISTORTION_AUTOFIT = 0, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
+    enum EValueBool : int { eDISTORTION_AUTOFIT = 0, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
 
     // Slot of a value in the record.
     static constexpr int SlotOf(EValueFloat value)
@@ -115,7 +133,85 @@ struct SRawModuleData : MP_RAWADJUST_DATA {
     static void SetFlag(MP_RAWADJUST_DATA &data, EValueBool value, bool on) { data.slot[SlotOf(value)].i = on ? 1 : 0; }
     // A block with every value at its neutral setting and both flags off.
     static MP_RAWADJUST_DATA NeutralBlock();
+
+    // --- the block as an object ------------------------------------------------
+    static constexpr const char *pcHEADER_SECTION = "Header";
+    static constexpr const char *pcPARAM_SECTION = "Param";
+
+    // Whether a value takes part in storing and restoring.
+    class IValueQuery
+    {
+    public:
+        virtual ~IValueQuery() = default;
+        virtual bool IsValueActive(EValueFloat value) const = 0;
+        virtual bool IsValueActive(EValueBool value) const = 0;
+    };
+    // Installs the query (borrowed; null removes it).
+    static void SetValueQuery(const IValueQuery *query);
+    static const IValueQuery *GetValueQuery();
+
+    // Reserved slots 0, then Clr().
+    SRawModuleData();
+    SRawModuleData(const SRawModuleData &) = default;
+    SRawModuleData &operator=(const SRawModuleData &) = default;
+
+    // Version 1.0, name and hash not set, every value 0, both flags false;
+    // the reserved slots stay as they are.
+    void Clr();
+    // The whole record of other (all 80 slots); the header stays.
+    void CopySettings(const SRawModuleData &other);
+
+    // The value's slot; null for a number outside the enumeration.
+    float *GetValuePtr(EValueFloat value);
+    int *GetValuePtr(EValueBool value);
+    // Clamped to 0..1 (0 outside the enumeration or for a slot that holds no number).
+    float GetValue(EValueFloat value) const;
+    // Clamped to 0..1 (a value that is no number stores 0); nothing outside the enumeration.
+    void SetValue(EValueFloat value, float v);
+    bool GetValue(EValueBool value) const;
+    void SetValue(EValueBool value, bool on);
+    // The enumerator's name, which is also its settings key; "___UNKNOWN___"
+    // outside the enumeration.
+    QString GetValueName(EValueFloat value) const;
+    QString GetValueName(EValueBool value) const;
+
+    // Every float value equal within MathIsEqualFlt, then both flags equal;
+    // the header and the reserved slots are not compared.
+    bool AreSettingsEqual(const SRawModuleData &other) const;
+    // A name is set, the hash is the given one, the major version above 0;
+    // the first failure is reported on standard output.
+    bool IsValid(const QString &hash) const;
+
+    // The header, then every active value into the group "Param"; keys of
+    // inactive values keep what the file holds.
+    void Store(QSettings &settings) const;
+    // Clr(), the header (missing versions 0, missing texts not set), then
+    // every active value (fallback's where the key is missing); inactive
+    // values take the fallback's.
+    void Restore(const QSettings &settings, const SRawModuleData &fallback);
+    void WriteToSettings(EValueFloat value, QSettings &settings) const;
+    void WriteToSettings(EValueBool value, QSettings &settings) const;
+    void ReadFromSettings(EValueFloat value, const QSettings &settings, const SRawModuleData &fallback);
+    void ReadFromSettings(EValueBool value, const QSettings &settings, const SRawModuleData &fallback);
+    // The key's content as a number (older files' float variants and plain
+    // text alike); the default when the key is missing, 0 when it holds no
+    // finite number.
+    static float ReadFromSettings(const QSettings &settings, const QString &key, float fallback);
+    // "true"/"false" or a number; the default when missing, false when it is neither.
+    static bool ReadFromSettings(const QSettings &settings, const QString &key, bool fallback);
+
+    QString strName;
+    QString strHash;
+    int iVersionMajor = 1;
+    int iVersionMinor = 0;
 };
+
+static_assert(sizeof(MP_RAWADJUST_DATA) == 320);
+static_assert(offsetof(MP_RAWADJUST_DATA, slot[68]) == 272);
+static_assert(offsetof(MP_RAWADJUST_DATA, slot[75]) == 300);
+static_assert(offsetof(MP_RAWADJUST_DATA, slot[79]) == 316);
+static_assert(SRawModuleData::SlotOf(SRawModuleData::eDISTORTION_AUTOFIT) == 68);
+static_assert(SRawModuleData::SlotOf(SRawModuleData::ePANORAMA_MODE) == 79);
 
 static_assert(SRawModuleData::SlotOf(SRawModuleData::eDENOISE_COLORCLOUDS) == 7);
 static_assert(SRawModuleData::SlotOf(SRawModuleData::eDISTORTION_SCROLLV) == 67);

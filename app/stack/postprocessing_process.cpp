@@ -11,6 +11,8 @@
 #include "stack/processingengine.h"
 #include "stack/processinghost.h"
 
+#include "MP_masks.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -321,7 +323,7 @@ void CPostProcessing::ProcessOperators(const SRun &run, unsigned short *unproces
 
         const bool maskKernel = MP_UI_checkKernelIsMask(kernel) != 0;
         if (maskKernel) {
-            EngineServices::FXMaskBufferCreate(run.width, run.height);
+            MP_FXMaskBufferCreate((unsigned int)run.width, (unsigned int)run.height);
             MP_UI_SetCalcForceMode(1);
         }
 
@@ -454,15 +456,14 @@ void CPostProcessing::ProcessOperators(const SRun &run, unsigned short *unproces
 
         // A mask limits every later operator to the masked area, measured
         // against the image as it was before that operator.
-        unsigned short *stored = EngineServices::FXMaskBufferGetImage();
-        const bool storeFits = stored && EngineServices::FXMaskBufferGetWidth() == run.width
-                               && EngineServices::FXMaskBufferGetHeight() == run.height;
+        unsigned short *stored = MP_FXMaskBufferGetImage();
+        const bool storeFits =
+            stored && MP_FXMaskBufferGetWidth() == run.width && MP_FXMaskBufferGetHeight() == run.height;
         if (storeFits && !maskKernel)
-            EngineServices::BlendMaskToImage(run.width, run.height, stored, run.buffer,
-                                             EngineServices::FXMaskBufferGetMask());
+            MP_MT_BlendMaskToImage(run.width, run.height, stored, run.buffer, MP_FXMaskBufferGetMask());
         if (storeFits)
             std::memcpy(stored, run.buffer, bufferBytes(QSize(run.width, run.height)));
     }
-    EngineServices::FXMaskBufferFree();
+    MP_FXMaskBufferFree();
     MP_UI_SetCalcForceMode(forceMode);
 }

@@ -1,6 +1,5 @@
 // Engine services of the operator stack: thin calls into the engine through
-// its headers. The effect mask store, the mask blend and the geometry outline
-// answer neutrally (empty store, no outline) until their engine groups land.
+// its headers.
 #include "stack/processingengine.h"
 
 #include "MP_calibration.h"
@@ -72,29 +71,6 @@ void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned shor
 {
     if (picture && darkframe)
         MP_UI_CalibrateDarkFrame(passes, picture, darkframe, width, height, method, threshold);
-}
-
-void FXMaskBufferCreate(int width, int height)
-{
-    if (width > 0 && height > 0)
-        MP_FXMaskBufferCreate((unsigned int)width, (unsigned int)height);
-}
-
-void FXMaskBufferFree()
-{
-    MP_FXMaskBufferFree();
-}
-
-unsigned short *FXMaskBufferGetImage() { return MP_FXMaskBufferGetImage(); }
-unsigned short *FXMaskBufferGetMask() { return MP_FXMaskBufferGetMask(); }
-int FXMaskBufferGetWidth() { return MP_FXMaskBufferGetWidth(); }
-int FXMaskBufferGetHeight() { return MP_FXMaskBufferGetHeight(); }
-
-void BlendMaskToImage(int width, int height, const unsigned short *first, unsigned short *second,
-                      const unsigned short *mask)
-{
-    if (first && second && mask)
-        MP_MT_BlendMaskToImage(width, height, first, second, mask);
 }
 
 bool CalcPixelGeometries(int width, int height, unsigned short *mask, MP_Params *params)

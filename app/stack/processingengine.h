@@ -1,12 +1,9 @@
 // The engine services that the operator stack and the image holders' displays
 // use beside the kernels: picture zoom, luminance statistics, channel views,
-// noise measurement, frame calibration, the effect mask store and geometry
-// outlines. (Display previews and histograms are drawn by the engine's
-// display renderings, MP_display.h, directly.)
-//
-// The mask store, the mask blend and the geometry renderings bind once their
-// engine group is built; until then they answer with the neutral result
-// given below, so the stack runs headless in every build.
+// noise measurement, frame calibration and geometry outlines. (Display
+// previews and histograms are drawn by the engine's display renderings,
+// MP_display.h, and the effect mask store is driven through MP_masks.h,
+// directly.)
 #ifndef TAVINOR_PROCESSINGENGINE_H
 #define TAVINOR_PROCESSINGENGINE_H
 
@@ -32,16 +29,6 @@ bool GetOptimizeDeNoiseValue(int width, int height, unsigned short *picture, flo
 void ShowDeNoiseRectangles(int width, int height, unsigned short *picture);
 void CalibrateDarkFrame(int passes, unsigned short *picture, const unsigned short *darkframe, int width,
                         int height, int method, int threshold);
-
-// The effect mask store (null image and size 0 while it does not exist).
-void FXMaskBufferCreate(int width, int height);
-void FXMaskBufferFree();
-unsigned short *FXMaskBufferGetImage();
-unsigned short *FXMaskBufferGetMask();
-int FXMaskBufferGetWidth();
-int FXMaskBufferGetHeight();
-void BlendMaskToImage(int width, int height, const unsigned short *first, unsigned short *second,
-                      const unsigned short *mask);
 
 // Geometry mask of parameter row 0 into a 16-bit mask, and its outline drawn
 // into a working image. False when there is no mask or the geometry cannot

@@ -18,7 +18,6 @@ int rowEnd(const TaskFuncParams &tp, int height) { return std::min(height, tp.en
 struct DetailCurve {
     float base;   // floor of the detail curve
     float power;  // its exponent
-    float m;      // 1 - base
     float e;      // brightness term weight
     bool invert;
 
@@ -26,8 +25,7 @@ struct DetailCurve {
     {
         const float b = v.noisefloor;
         power = 0.8f - 0.799f * powf(b, 0.5f);
-        base = ((1.0f - b) * 0.99f + 0.01f) * 0.0001f;
-        m = 1.0f - base;
+        base = MP_MaskCurveFloor(b);
         e = v.detail;
         invert = v.invert < 0.0f;
     }
@@ -36,12 +34,7 @@ struct DetailCurve {
     // weighted variance on the 0..1 scale).
     unsigned short value(int L, float D) const
     {
-        int d = (int)(powf(base + D * m, power) * 65535.0f);
-        if (e > 0.0f)
-            d += (int)((float)(2 * std::max(0, L - 32768)) * e);
-        else if (e < 0.0f)
-            d += (int)((float)(-(65534 - 2 * std::min(32767, L))) * e);
-        const int v = std::min(65535, d);
+        const int v = std::min(65535, MP_MaskCurveValue(base, D, power) + MP_MaskLuminanceTerm(L, e));
         return (unsigned short)(invert ? 65535 - v : v);
     }
 };
@@ -240,21 +233,9 @@ void MP_StretchDetailMask(TaskFuncParams tmpl)
     MP_DetailMaskVars &v = *static_cast<MP_DetailMaskVars *>(tmpl.vars);
     std::fill(std::begin(v.bandmin), std::end(v.bandmin), 65535);
     std::fill(std::begin(v.bandmax), std::end(v.bandmax), 0);
-    // Numbered bands, one array entry each; an empty band is not queued and
-    // keeps the neutral entries.
-    const int bands = std::min(MP_TaskCount(), MP_DETAILMASK_BANDS);
-    const float span = (float)v.height;
-    int start = 0;
-    for (int j = 1; j <= bands; ++j) {
-        const int end = std::min(v.height, (int)((float)j * span / (float)bands));
-        if (end > start) {
-            tmpl.starty = start;
-            tmpl.endy = end;
-            tmpl.part = j - 1;
-            C_AddTask(MP_TaskPreDetMinMax_calcPixelMask, tmpl);
-        }
-        start = std::max(start, end);
-    }
+    // One array entry per band; a band not queued keeps the neutral entries.
+    MP_QueueNumberedRowBands(MP_TaskPreDetMinMax_calcPixelMask, tmpl, 0, v.height,
+                             std::min(MP_TaskCount(), MP_DETAILMASK_BANDS));
     C_WaitTasks();
     v.lo = *std::min_element(std::begin(v.bandmin), std::end(v.bandmin));
     v.hi = *std::max_element(std::begin(v.bandmax), std::end(v.bandmax));

@@ -5,12 +5,7 @@
 // runs nothing and answers 0. A family that builds its drivers deletes its
 // rows from that list, so a driver that is built but not linked is a link
 // error, never a silent no-op.
-//
-// The application-side services below (the effect mask store and the mask
-// blend) stand in the same way until their group lands: they answer
-// neutrally, as an empty store.
 #include "MP_kernels.h"
-#include "MP_masks.h"
 
 #include <cstring>
 
@@ -39,13 +34,5 @@ int MP_IsKernelPlaceholder(const char *name)
             return 1;
     return 0;
 }
-
-// --- Effect mask store (mask operators) --------------------------------------
-void MP_FXMaskBufferCreate(unsigned int, unsigned int) {}
-unsigned short *MP_FXMaskBufferGetImage(void) { return nullptr; }
-unsigned short *MP_FXMaskBufferGetMask(void) { return nullptr; }
-int MP_FXMaskBufferGetWidth(void) { return 0; }
-int MP_FXMaskBufferGetHeight(void) { return 0; }
-void MP_MT_BlendMaskToImage(int, int, const unsigned short *, unsigned short *, const unsigned short *) {}
 
 } // extern "C"

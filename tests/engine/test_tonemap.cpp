@@ -31,15 +31,19 @@ protected:
 };
 
 const char *const kMembers[] = {"MP_calcPixelTMlummeangrad", "MP_calcPixelTMconstgradlum", "MP_calcPixelTMgradlum",
-                                "MP_calcPixelTMintense", "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMintense",     "MP_calcPixelTMsigmoid",      "MP_calcPixelTMfattal",
+                                "MP_calcPixelTMmeanexp",     "MP_calcPixelTMmeanlin",      "MP_calcPixelTMmeanlog",
+                                "MP_calcPixelTMmeandiff"};
 
 // The three passes and the controls that choose them: radius slider 0 gives
 // radius 1 (3 x 3 pass), 0.1 a wider window (reduced pass), and a layer mode
-// the full pass (mode 4, the average of source and effect).
+// the full pass (mode 4, the average of source and effect, or mode 0 at
+// half opacity).
 struct Variant {
     const char *name;
     float radius;
     float mode;
+    float opacity = 100.0f;
 };
 const Variant kVariants[] = {{"3x3", 0.0f, 0.0f}, {"reduced", 0.1f, 0.0f}, {"full", 0.1f, 4.0f}};
 
@@ -54,7 +58,7 @@ std::unique_ptr<MP_Params> tmParams(const Image &img, const Variant &v, float cu
     p->p[3][0] = 0.5f; // "Makrodetail"
     p->p[4][0] = 0.0f; // "Mikrodetail"
     TestKernel::setFlatCurve(*p, 5, curve);
-    TestKernel::setLayer(*p, 6, v.mode, 100.0f);
+    TestKernel::setLayer(*p, 6, v.mode, v.opacity);
     p->tmedgeprotectexp = 1.0f;
     p->tmedgeprotectmul = 0.5f;
     return p;
@@ -79,8 +83,12 @@ Image runWithWindow(const char *kernel, Image &src, MP_Params &p)
 
 int luminance16(const MP_Params &p, int r, int g, int b)
 {
-    return ((int)(p.lumr * 16384.0f) * r + (int)(p.lumg * 16384.0f) * g + (int)(p.lumb * 16384.0f) * b) >> 14;
+    return std::min(
+        65535, ((int)(p.lumr * 16384.0f) * r + (int)(p.lumg * 16384.0f) * g + (int)(p.lumb * 16384.0f) * b) >> 14);
 }
+
+// log2(1 + k / 65535), 0.001 where that is not above 0.
+double lam(int k) { return k > 0 ? std::log2(1.0 + k / 65535.0) : 0.001; }
 
 // The value a member gives a pixel whose window statistics are those of the
 // pixel alone (mean luminance = its own, no differences): the tone curves and
@@ -89,8 +97,12 @@ int expectedAlone(const std::string &kernel, const MP_Params &p, const Variant &
 {
     const double in[3] = {R * 1.5259022e-05, G * 1.5259022e-05, B * 1.5259022e-05};
     const double w[3] = {p.lumr, p.lumg, p.lumb};
-    const double l0 = luminance16(p, R, G, B) / 65535.0;
-    const double t = kStrength + 0.001, lc = kLight;
+    const int L0 = luminance16(p, R, G, B);
+    const double l0 = L0 / 65535.0;
+    const double t = kernel == "MP_calcPixelTMmeandiff"      ? 0.01 + 0.99 * kStrength
+                     : kernel == "MP_ITER_calcPixelTMfattal" ? 0.999 * kStrength + 0.001
+                                                             : kStrength + 0.001;
+    const double lc = p.p[2][0];
     double b[3], e[3];
     double s = l0 - (1.0 - (lc * 0.99 + 0.01));
     for (int k = 0; k < 3; ++k)
@@ -110,14 +122,32 @@ int expectedAlone(const std::string &kernel, const MP_Params &p, const Variant &
         F = (1 - 0.99 * t) + 0.75 * 0.99 * t / (l0 + 0.01);
     else if (kernel == "MP_calcPixelTMsigmoid")
         F = (1 - t) + 0.5 * t * (1 + 1 / len) * (std::exp(-(8 * std::log2(1 + l0) - 4)) + 1) * l0;
-    for (int k = 0; k < 3; ++k)
-        e[k] = kernel == "MP_calcPixelTMintense" ? std::pow(1.5 * (0.4 * t + 0.1) / l0 * b[k], 1.5 - l0) : b[k] * F;
+    else if (kernel == "MP_calcPixelTMfattal")
+        F = l0 > 0 ? (1 - t) + t * t / l0 * std::pow(l0 / t, 0.05) : 1 - t;
+    else if (kernel == "MP_ITER_calcPixelTMfattal")
+        F = l0 > 0 ? t * t / l0 * std::pow(l0 / t, 0.0625) + (1 - t) : 1 - t;
+    else if (kernel == "MP_calcPixelTMmeanexp")
+        F = l0 > 0 ? std::pow((l0 + 0.999 * t) * 0.75 / l0, 1.5 * 0.999 * t) : 1.0;
+    else if (kernel == "MP_calcPixelTMmeanlin") // mean minus signed roots: l0
+        F = (l0 + 1) / len / (1 + std::clamp(l0, 0.0, 1.0)) * t + (1 - t);
+    else if (kernel == "MP_calcPixelTMmeanlog") {
+        const double q = 0.999 * t;
+        F = std::pow(lam((int)(q * 65535) & 0xFFFF), q) / std::pow(lam(L0), q);
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (kernel == "MP_calcPixelTMintense")
+            e[k] = std::pow(1.5 * (0.4 * t + 0.1) / l0 * b[k], 1.5 - l0);
+        else if (kernel == "MP_calcPixelTMmeandiff") // the mean colour is the pixel's own
+            e[k] = (1 - t) * b[k] + in[k] * std::pow(in[0] * in[1] * in[2] + 0.001, -0.25) * t;
+        else
+            e[k] = b[k] * F;
+    }
     const double y = std::clamp(e[0] * w[0] + e[1] * w[1] + e[2] * w[2], 0.0, 1.0);
     const double pp = 1 - 0.7 * y, t6 = std::pow((0.5 - l0) * 2, 6);
     const double cd = b[c] * ((1 - pp) * (1 - t6) + t6) + e[c] * pp * (1 - t6);
     double out = in[c] * (1 - kCurve) + cd * kCurve;
-    if (v.mode == 4.0f)
-        out = (in[c] + out) * 0.5;
+    if (v.mode == 4.0f || v.opacity == 50.0f)
+        out = (in[c] + std::clamp(out, 0.0, 1.0)) * 0.5;
     return (int)(std::clamp(out, 0.0, 1.0) * 65535.0);
 }
 
@@ -231,17 +261,38 @@ TEST_P(ToneMapMember, FlatGreyGivesTheMembersFormula)
 {
     const std::string kernel = GetParam();
     for (const Variant &v : kVariants) {
-        for (uint16_t level : {20000, 56000}) {
-            SCOPED_TRACE(std::string(v.name) + " level " + std::to_string(level));
-            Image img = TestPicture::uniform(24, 17, level);
-            auto p = tmParams(img, v);
-            const Image out = runKernel(kernel.c_str(), img, *p);
-            const int want = expectedAlone(kernel, *p, v, level, level, level, 0);
-            int worst = 0;
-            for (uint16_t s : out.data)
-                worst = std::max(worst, std::abs((int)s - want));
-            EXPECT_LE(worst, 3) << "expected " << want << ", first pixel " << out.data[0];
+        for (float light : {kLight, 0.0f, 1.0f}) {
+            for (uint16_t level : {20000, 56000}) {
+                SCOPED_TRACE(std::string(v.name) + " light " + std::to_string(light) + " level " +
+                             std::to_string(level));
+                Image img = TestPicture::uniform(24, 17, level);
+                auto p = tmParams(img, v);
+                p->p[2][0] = light;
+                const Image out = runKernel(kernel.c_str(), img, *p);
+                const int want = expectedAlone(kernel, *p, v, level, level, level, 0);
+                int worst = 0;
+                for (uint16_t s : out.data)
+                    worst = std::max(worst, std::abs((int)s - want));
+                EXPECT_LE(worst, 3) << "expected " << want << ", first pixel " << out.data[0];
+            }
         }
+    }
+}
+
+// One row or one column with radius 1 sampled every second offset: the
+// windows hold no sample, and the full pass gives the flat-grey value.
+TEST_P(ToneMapMember, EmptyWindowsOfOneRowOrColumnGiveTheFlatGreyValue)
+{
+    const std::string kernel = GetParam();
+    const Variant v{"half opacity", 0.003f, 0.0f, 50.0f};
+    for (auto [w, h] : {std::pair{31, 1}, std::pair{1, 23}}) {
+        Image img = TestPicture::uniform(w, h, 30000);
+        auto p = tmParams(img, v);
+        p->loopstep = 2;
+        const Image out = runKernel(kernel.c_str(), img, *p);
+        const int want = expectedAlone(kernel, *p, v, 30000, 30000, 30000, 0);
+        for (uint16_t s : out.data)
+            ASSERT_NEAR(s, want, 3) << w << " x " << h;
     }
 }
 
@@ -359,7 +410,101 @@ TEST_F(ToneMapTest, ControlsOutOfRangeCountAsTheirLimits)
     }
 }
 
+// Luminance weights summing above 1: the Fattal member's centre luminance
+// stays at white, as the luminance picture's does.
+TEST_F(ToneMapTest, FattalCentreLuminanceStaysWithinTheRange)
+{
+    for (const Variant &v : kVariants) {
+        SCOPED_TRACE(v.name);
+        Image img = TestPicture::uniform(20, 14, 40000);
+        auto p = tmParams(img, v);
+        p->lumr = p->lumg = p->lumb = 0.9f;
+        const Image out = runKernel("MP_calcPixelTMfattal", img, *p);
+        const int want = expectedAlone("MP_calcPixelTMfattal", *p, v, 40000, 40000, 40000, 0);
+        for (uint16_t s : out.data)
+            ASSERT_NEAR(s, want, 3);
+    }
+}
+
+// The iterative operators' Fattal step on the caller's buffers: the gain
+// table's exponent in every pass, with and without edge protection (the
+// 3 x 3 pass then sums by the signed difference).
+TEST_F(ToneMapTest, IterativeFattalStepFollowsItsGainTable)
+{
+    Image img = TestPicture::uniform(24, 17, 0);
+    std::vector<unsigned short> work((size_t)24 * 17), colour((size_t)24 * 17 * 3);
+    for (const Variant &v : kVariants)
+        for (float edge : {0.5f, 0.0f})
+            for (uint16_t level : {20000, 56000}) {
+                SCOPED_TRACE(std::string(v.name) + " edge " + std::to_string(edge) + " level " + std::to_string(level));
+                img = TestPicture::uniform(24, 17, level);
+                auto p = tmParams(img, v);
+                p->tmedgeprotectmul = edge;
+                TestKernel::buildWindow("MP_calcPixelTMfattal", *p);
+                ASSERT_EQ(MP_ITER_calcPixelTMfattal(24, 17, img.pixels(), img.pixels(), 6, 6, p.get(), work.data(),
+                                                    colour.data()),
+                          0);
+                const int want = expectedAlone("MP_ITER_calcPixelTMfattal", *p, v, level, level, level, 0);
+                for (uint16_t s : img.data)
+                    ASSERT_NEAR(s, want, 3);
+            }
+
+    Image out = TestPicture::uniform(24, 17, 77);
+    auto p = tmParams(img, kVariants[0]);
+    EXPECT_EQ(MP_ITER_calcPixelTMfattal(24, 17, img.pixels(), out.pixels(), 6, 6, p.get(), nullptr, colour.data()), -1);
+    EXPECT_EQ(MP_ITER_calcPixelTMfattal(24, 17, img.pixels(), out.pixels(), 6, 6, p.get(), work.data(), nullptr), -1);
+    EXPECT_EQ(out.data, TestPicture::uniform(24, 17, 77).data);
+}
+
+// The gain tables and the signed range-weight copy a run leaves behind.
+TEST_F(ToneMapTest, GainTablesHoldTheirDefinedEntries)
+{
+    Image img = TestPicture::natural(16, 12, 8);
+    std::vector<unsigned short> work((size_t)16 * 12), colour((size_t)16 * 12 * 3);
+    auto p = tmParams(img, kVariants[0]);
+    TestKernel::buildWindow("MP_calcPixelTMfattal", *p);
+    ASSERT_EQ(MP_ITER_calcPixelTMfattal(16, 12, img.pixels(), img.pixels(), 6, 6, p.get(), work.data(), colour.data()),
+              0);
+    const float t = kStrength * 0.999f + 0.001f;
+    EXPECT_EQ(MP_temp5_table[0], 1.0f - t);
+    for (int d : {1, 100, 40000, 65535}) {
+        EXPECT_EQ(MP_temp4_table[65536 + d], MP_temp_table[d]) << d;
+        EXPECT_EQ(MP_temp4_table[65536 - d], MP_temp_table[d]) << d;
+        const float y = (float)d * 1.5259022e-05f;
+        EXPECT_EQ(MP_temp5_table[d], (t * t / y) * powf(y / t, 0.0625f) + (1.0f - t)) << d;
+    }
+
+    runKernel("MP_calcPixelTMmeanlog", img, *p);
+    const float s = 0.999f * (kStrength + 0.001f);
+    const float c = powf(MP_log2_table[(int)(s * 65535.0f) & 0xFFFF], s);
+    for (int k : {0, 1, 30000, 65535})
+        EXPECT_EQ(MP_temp4_table[k], c / powf(MP_log2_table[k], s)) << k;
+}
+
 class ToneMapAlloc : public FailingAlloc::Test {};
+
+// The difference member's intermediate image and luminance picture: either
+// missing gives -1 and leaves the destination.
+TEST_F(ToneMapAlloc, MeandiffWithoutEitherBufferLeavesTheDestination)
+{
+    MP_UI_Init("", 4);
+    Image img = TestPicture::natural(53, 29, 2);
+    auto p = tmParams(img, kVariants[1]);
+    TestKernel::buildWindow("MP_calcPixelTMmeandiff", *p);
+    for (size_t bytes : {(size_t)53 * 29 * 6, (size_t)53 * 29 * 2}) {
+        MP_ClearBuffer();
+        Image out = TestPicture::uniform(53, 29, 77);
+        {
+            FailingAlloc::Scope fail(bytes);
+            EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelTMmeandiff", 53, 29, img.pixels(), out.pixels(), 6, 6, p.get(),
+                                          -1, 0.0f, 1.0f),
+                      -1);
+            EXPECT_TRUE(FailingAlloc::fired()) << bytes;
+        }
+        EXPECT_EQ(out.data, TestPicture::uniform(53, 29, 77).data) << bytes;
+    }
+    MP_UI_Release();
+}
 
 TEST_F(ToneMapAlloc, MissingLuminanceBufferLeavesTheDestination)
 {

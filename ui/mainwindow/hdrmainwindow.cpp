@@ -316,13 +316,13 @@ HDRMainWindow::~HDRMainWindow()
         SetProcessingHost(nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
-    delete m_pSeries;
-    m_pSeries = nullptr;
     qApp->removeEventFilter(this);
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;
     if (GetWidgetHost() == this)
         SetWidgetHost(m_pPreviousHost == this ? nullptr : m_pPreviousHost);
+    if (GetProcessingHost() == this)
+        SetProcessingHost(nullptr);
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
 }

@@ -14,9 +14,9 @@
 #ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
-#include "ui/mainwindow/seriesstandin.h"
-#include "ui/mainwindow/windowinterfaces.h"
+#include "document/exposureseries.h"
 #include "stack/processinghost.h"
+#include "ui/mainwindow/windowinterfaces.h"
 #include "document/cropselection.h"
 
 #include "MP_rawadjust.h"
@@ -108,7 +108,17 @@ public:
     {
         return m_pPreviousHost->GetOpenFileNames(parent, caption, directory, filter, selectedFilter);
     }
+    QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                            const QString &filter, QString *selectedFilter = nullptr) override
+    {
+        return m_pPreviousHost->GetSaveFileName(parent, caption, suggestedPath, filter, selectedFilter);
+    }
     void ShowCrashMessage(const QString &text) override { m_pPreviousHost->ShowCrashMessage(text); }
+
+    // --- processing host (what the document and the operator stack ask) -------------
+    // Answers that need a dock or window not built yet keep the defaults.
+    // (more answers under "processing host" below)
+    int GetProjectSaveMode() const override { return m_iSaveMode; }
 
     // --- start-up resources and view state (groups of their own) ---------------------
     void LoadAllOrbavineSeriesIniInformation();
@@ -188,8 +198,9 @@ public:
     class HDRStatistic *m_pHDRStatistic = nullptr;
 
     // --- the document ------------------------------------------------------------------
-    // The open document (null: none), owned.
-    SeriesStandIn::CSeries *m_pSeries = nullptr;
+    // The open document (null: none), owned; while it exists it is also
+    // g_pExposureSeries.
+    CExposureSeries *m_pExposureSeries = nullptr;
     // Changes since the document was opened or an undo point was set.
     uint32_t m_uiChangeCounter = 0;
     // How often the timeline was asked to unselect its entries (until the
@@ -266,15 +277,81 @@ public:
     QToolBar *m_pImageToolBar = nullptr;
     QShortcut *m_pRadarLockShortcut = nullptr;
 
+    // --- saving results, project files, example documents, undo points ---------------------
+    // Index of each result format in "lastSavedFormat" (its filter text and the
+    // file ending that stores it): 0 .tif 1 .jpg 2 .tiff 3 .hdr 4 .exr 5 .tif32
+    // 6 .pfm 7 .png 8 .jp2 9 .ppm.
+    static QString SaveFormatFilter(unsigned index);
+    static int SaveFormatOfPath(const QString &path); // -1: no known ending
+    // The picture writer: the format follows the path's ending; true when
+    // the file was written (through a temporary file and a rename).
+    bool SaveImageFile(const QString &path, unsigned short *rgb48, int quality, bool fromSeries, int width, int height,
+                       const QString &masterFile, struct SCropData *crop);
+    // The project writer: project file and data folder of m_strProjectPath;
+    // true when everything was written.
+    bool saveProjectFile();
+    // Writes the project file `path` with its data folder (the participants'
+    // keys and files); true when written. Also used by the example generator.
+    static bool WriteProjectFile(const QString &path, int saveMode, bool postProcessing, bool isUndo);
+    // True while the exposure dock is shown (the document's exposure stage).
+    bool IsExposureStage() const;
+    // Compression modes of stored pictures the reader knows.
+    static bool IsKnownSaveMode(int mode);
+    // Result: 1 saved, 0 not saved, -1 cancelled or the save failed.
+    int askToSaveProject(bool withCancel);
+    bool newProjectFromAction();
+    void openProjectFile();
+    // The example document of that number in the program's example folder.
+    static QString ExampleProjectPath(int number);
+    void openExampleProject(int number);
+    // Undo points.
+    QString UndoFolder(int level) const;
+    void SaveUndo();
+    void SetUndo() { setUndo(); }
+    void RestoreTimeline(int level);
+    void setUndoLevel(int level);
+    void AutoDeleteTimeline(bool ask);
+    void GetTimeLineImageSize(int *width, int *height) const;
+    void SetTimelineVisibleByEntryAmount();
+    // The timeline dock's removal of a point: its folder goes, later folders
+    // move down one level, the level drops by one.
+    void TimelineDeleteItem(int level);
+    // Copies a folder recursively (links are not followed); false on a failure.
+    bool copyDir(const QString &source, const QString &target, bool replace);
 
+    QAction *m_pSaveResultImageAct = nullptr;
+    QAction *m_pOpenProjectAct = nullptr;
+    QAction *m_pSetUndoAct = nullptr;
+    QAction *m_pGetUndoAct = nullptr;
+    QAction *m_pTimelineWindowAct = nullptr;
+    QAction *m_pExample1Act = nullptr;
+    QAction *m_pExample2Act = nullptr;
+    QAction *m_pExample3Act = nullptr;
+    // Makes the document actions above and puts them into the file menu.
+    void createDocumentActions();
+    void addDocumentActions(class QMenu *file);
+    // The last picture written as a result (for a caller that sends it on).
+    bool m_bLastSaveSucceeded = false;
+
+public slots:
+    void saveResultImage(QString path = QString(), bool forSendTo = false);
+    void saveProject();
+    void saveProjectAs();
+    void openProject(QString path = QString());
+    void openProjectFromAction(QString path = QString());
+    void exampleProject();
+    void saveProjectUndo();
+    void setUndo();
+    void getUndo();
+    void rawModule();
+
+public:
     // --- document state, stages, pixmap bridge, sibling applications ---------------------
     // Stage values of the stage switch: 1 and 2 the exposure stage, 3 and 4
     // the post-processing stage.
     enum EDockWidget { eEXPOSURE_DOCK = 1, eHDROPERATOR_DOCK = 2, ePRESETS_DOCK = 3, ePOSTPROCESSING_DOCK = 4 };
 
-    // The open document (owned; null while none is open) and the current
-    // operator stack (borrowed from a preset tile).
-    CExposureSeries *m_pExposureSeries = nullptr;
+    // The current operator stack (borrowed from a preset tile).
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     // The exposure shown alone (colour or weight map), or null.
     CExposure *m_pDisplayedExposure = nullptr;
@@ -291,8 +368,6 @@ public:
     unsigned short *GetActualPPBuffer(int *width, int *height) const;
     void CreatePixmap(QPixmap &pixmap, const unsigned short *buffer, int width, int height) const;
     static int getProgressThreadDelay() { return 0; }
-    // True while the exposure dock is shown (the exposure stage).
-    bool IsExposureStage() const;
 
     // Makes a pixmap on the GUI thread; returns when the creator holds it.
     void CreatePixmapThreadSafe(HDRPixmapCreator *creator);
@@ -338,7 +413,6 @@ public:
     IRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
     // Document actions of the menus (null until the menus make them).
     QAction *m_pRawModuleAct = nullptr;
-    QAction *m_pSaveResultImageAct = nullptr;
     QAction *m_pSendToFamilyAct = nullptr;
     QAction *m_pPrintResultAct = nullptr;
     QAction *m_pSendResultImageToAct = nullptr;
@@ -364,13 +438,11 @@ public:
     // failure are posted to progress category 4. jpegQuality 1..99 is used
     // as given, anything else takes the settings' quality; seriesResult lets
     // float formats fuse the series' exposures.
-    void SaveImageFile(const QString &path, unsigned short *buffer, int jpegQuality, bool seriesResult, int width,
-                       int height, const QString &masterPath, SCropData *crop);
     void SaveSuperResolutionImageFile(const QString &path, unsigned short *buffer, int jpegQuality,
                                       bool seriesResult, int width, int height, const QString &masterPath,
                                       SCropData *crop);
     // The same with the crop as the writer takes it (null: none).
-    void SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
+    bool SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
                                     bool seriesResult, int width, int height, const QString &masterPath,
                                     const SCropSelection *crop);
     // The six file-format settings, read on the GUI thread; other threads get
@@ -501,8 +573,6 @@ private:
     bool m_bPixmapCreated = false;
     bool m_bPixmapClosing = false;
     QMutex m_PixmapRequestMutex;
-    // The stand-in document's picture while no series is open.
-    QPixmap StandInDocumentImage() const;
     void createStateActions();
     // Remembered recomputation requests that arrived while one was running.
     bool m_bComputing = false;
@@ -518,8 +588,6 @@ private:
     // The common pattern of the rotation, flip and mirror commands.
     void ChangeSeriesGeometry(bool filterCheck, int category, const QString &title, const char *counter,
                               int (CExposureSeries::*seriesCall)(), void (ISelectivePainter::*painterCall)());
-    // The stand-in document while the loading commands still use it.
-    void PrepareStandInDocument();
 };
 
 extern HDRMainWindow *g_pHDRMainWindow;

@@ -114,7 +114,7 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    if (bNewProject && m_pSeries && !newProject())
+    if (bNewProject && m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
         QString filter = fileFilterFromSettings();
@@ -141,7 +141,7 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool bNewP
 
 void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
 {
-    if (bNewProject && m_pSeries && !newProject())
+    if (bNewProject && m_pExposureSeries && !newProject())
         return;
     if (files.isEmpty()) {
         QString filter = fileFilterFromSettings();
@@ -170,7 +170,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
         loader.Load();
         for (int i = 0; i < files.size(); ++i) {
             if (size_t(i) < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[size_t(i)]) {
-                SeriesStandIn::SExposure request;
+                SExposure request;
                 request.strFilePath = files.at(i);
                 exposures.append(request);
             }
@@ -192,12 +192,12 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewPro
     // add no categories yet.
     {
         HDRProgressThread progress(3, 0);
-        m_pSeries->RememberState();
-        m_pSeries->AddSeries(exposures);
+        m_pExposureSeries->RememberState();
+        m_pExposureSeries->AddSeries(exposures);
     }
-    if (m_pSeries->GetNumExposures() == 0) {
-        delete m_pSeries;
-        m_pSeries = nullptr;
+    if (m_pExposureSeries->GetNumExposures() == 0) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
         return;
     }
     postLoad(false, false, bNewProject);
@@ -210,7 +210,7 @@ void HDRMainWindow::exposureSeriesBrowse()
         ShowFilterPluginModeInformation(3);
         return;
     }
-    if (m_pSeries && !newProject())
+    if (m_pExposureSeries && !newProject())
         return;
     // The image browser comes with the batch window; without it the command
     // ends after the new-document step.
@@ -226,7 +226,7 @@ void HDRMainWindow::batchProcessing()
         ShowFilterPluginModeInformation(2);
         return;
     }
-    if (m_pSeries && !newProject())
+    if (m_pExposureSeries && !newProject())
         return;
     rawDevelopment();
     MP_ClearBuffer();

@@ -255,8 +255,8 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
     HDRPresetTimerStopHelper pause(m_pPresetsDockWidget);
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     if (!m_pExposureSeries || m_pExposureSeries->GetNumExposures() < 1) {
-        // The stand-in document follows the switch as far as it can.
-        if (m_pImagePreview && m_pSeries) {
+        // A document without exposures shows what it has.
+        if (m_pImagePreview && m_pExposureSeries) {
             m_pImagePreview->SetPixmap(GetResultImage());
             m_pImagePreview->actualSizeClicked();
         }
@@ -408,7 +408,6 @@ bool HDRMainWindow::prepareExposureSeries()
         m_pExposureSeries->m_strHDRKernel = m_pHDROperatorDock->GetKernelName();
         m_pHDROperatorDock->GetParameterValues(&m_pExposureSeries->m_pfHDRParameters[0][0]);
     }
-    PrepareStandInDocument();
     return result;
 }
 

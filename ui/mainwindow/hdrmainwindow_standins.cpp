@@ -10,9 +10,16 @@
 #include "ui/mainwindow/histogramdock.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "core/hdrprogresswindow.h"
+#include "core/iproject.h"
+#include "document/freeimageio.h"
 #include "ui/settings/optionswindow.h"
+#include "ui/widgets/hdrslider.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +30,8 @@
 #include <QSettings>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 // --- documents ---------------------------------------------------------------------------
@@ -33,8 +42,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
     if (!message.isEmpty())
         std::cout << "InterpretReceivedMessage (not opened): " << message.toStdString() << std::endl;
 }
-
-bool HDRMainWindow::SaveProjectFromFilePath(const QString &) { return false; }
 
 
 void HDRMainWindow::SetRadiusText(const QString &) {}
@@ -171,6 +178,7 @@ void HDRMainWindow::createActions()
     m_pFrameColorAct->setCheckable(true);
     m_pFrameColorAct->setChecked(true);
     m_pFrameColorAct->setEnabled(false);
+    createDocumentActions();
 }
 
 void HDRMainWindow::createMenus()
@@ -192,6 +200,7 @@ void HDRMainWindow::createMenus()
     QMenu *extras = menuBar()->addMenu(tr("Extras"));
     extras->addAction(m_pBatchProcessingAct);
     extras->addAction(m_pPropertiesAct);
+    addDocumentActions(file);
 }
 
 void HDRMainWindow::createToolBar()
@@ -272,13 +281,17 @@ void HDRMainWindow::properties()
 
 // --- document stand-ins ----------------------------------------------------------------------
 
-
 void HDRMainWindow::postLoad(bool, bool, bool)
 {
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setVisible(false);
     if (m_pInfoAct)
         m_pInfoAct->setEnabled(true);
+    if (m_pSaveProjectAsAct)
+        m_pSaveProjectAsAct->setEnabled(true);
+    for (QAction *action : {m_pSetUndoAct, m_pSaveResultImageAct})
+        if (action)
+            action->setEnabled(true);
     if (m_pImageToolBar)
         m_pImageToolBar->setVisible(true);
     if (!m_pImagePreview)
@@ -295,40 +308,7 @@ void HDRMainWindow::postLoad(bool, bool, bool)
 
 void HDRMainWindow::HistoryCreateEntry(bool) {}
 
-bool HDRMainWindow::newProject()
-{
-    delete m_pSeries;
-    m_pSeries = nullptr;
-    m_uiChangeCounter = 0;
-    m_bFirstCalculation = true;
-    if (m_pImagePreview) {
-        m_pImagePreview->Clear();
-        m_pImagePreview->setVisible(false);
-    }
-    if (m_pImageToolBar)
-        m_pImageToolBar->setVisible(false);
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setVisible(true);
-    if (m_pInfoAct)
-        m_pInfoAct->setEnabled(false);
-    return true;
-}
-
-
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
-
-void HDRMainWindow::PrepareStandInDocument()
-{
-    if (!m_pSeries)
-        m_pSeries = new SeriesStandIn::CSeries;
-}
-
-QPixmap HDRMainWindow::StandInDocumentImage() const
-{
-    if (!m_pSeries || !m_pSeries->m_pMaster)
-        return QPixmap();
-    return m_pSeries->m_pMaster->CreatePixmap(0, 0);
-}
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
@@ -342,4 +322,280 @@ QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 
 
 
+// --- result writer, project writer, timeline (stand-ins until their groups land) ---------------
 
+namespace {
+
+enum class ESampleKind { Rgb8, Rgb16, RgbFloat };
+
+struct SOutputFormat {
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    ESampleKind kind = ESampleKind::Rgb8;
+    int chop = 0;       // characters of the ending replaced by `ending`
+    const char *ending = nullptr;
+};
+
+SOutputFormat OutputFormatOf(const QString &path)
+{
+    const QString lower = path.toLower();
+    struct SRow {
+        const char *suffix;
+        SOutputFormat format;
+    };
+    static const SRow kRows[] = {
+        {".tif32", {FIF_TIFF, ESampleKind::RgbFloat, 6, ".tif"}},
+        {".tiff", {FIF_TIFF, ESampleKind::Rgb16}},
+        {".tif", {FIF_TIFF, ESampleKind::Rgb8}},
+        {".jpg", {FIF_JPEG, ESampleKind::Rgb8}},
+        {".jpeg", {FIF_JPEG, ESampleKind::Rgb8}},
+        {".jp2", {FIF_JP2, ESampleKind::Rgb16}},
+        {".png", {FIF_PNG, ESampleKind::Rgb16}},
+        {".pn8", {FIF_PNG, ESampleKind::Rgb8, 4, ".png"}},
+        {".ppm", {FIF_PPMRAW, ESampleKind::Rgb16}},
+        {".hdr", {FIF_HDR, ESampleKind::RgbFloat}},
+        {".exr", {FIF_EXR, ESampleKind::RgbFloat}},
+        {".pfm", {FIF_PFM, ESampleKind::RgbFloat}},
+    };
+    for (const SRow &row : kRows)
+        if (lower.endsWith(QLatin1String(row.suffix)))
+            return row.format;
+    return {};
+}
+
+// A bitmap of the 16-bit RGB buffer in the sample form the format stores
+// (FreeImage keeps rows bottom-up); null when memory is short.
+FIBITMAP *BitmapFromRgb48(const unsigned short *rgb48, int width, int height, ESampleKind kind)
+{
+    FIBITMAP *bitmap = nullptr;
+    switch (kind) {
+    case ESampleKind::Rgb8:
+        bitmap = FreeImage_Allocate(width, height, 24);
+        break;
+    case ESampleKind::Rgb16:
+        bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+        break;
+    case ESampleKind::RgbFloat:
+        bitmap = FreeImage_AllocateT(FIT_RGBF, width, height);
+        break;
+    }
+    if (!bitmap)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        const unsigned short *src = rgb48 + size_t(y) * size_t(width) * 3;
+        BYTE *line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        for (int x = 0; x < width; ++x, src += 3) {
+            switch (kind) {
+            case ESampleKind::Rgb8: {
+                BYTE *p = line + size_t(x) * 3;
+                p[FI_RGBA_RED] = BYTE(src[0] >> 8);
+                p[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+                p[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+                break;
+            }
+            case ESampleKind::Rgb16: {
+                FIRGB16 *p = reinterpret_cast<FIRGB16 *>(line) + x;
+                p->red = src[0];
+                p->green = src[1];
+                p->blue = src[2];
+                break;
+            }
+            case ESampleKind::RgbFloat: {
+                FIRGBF *p = reinterpret_cast<FIRGBF *>(line) + x;
+                p->red = float(src[0]) / 65535.0f;
+                p->green = float(src[1]) / 65535.0f;
+                p->blue = float(src[2]) / 65535.0f;
+                break;
+            }
+            }
+        }
+    }
+    return bitmap;
+}
+
+void PostSaveMessage(const QString &text, quint32 type)
+{
+    HDRProgressThread::AddMessage(4, text, type);
+    if (type == 2)
+        std::cerr << text.toStdString() << std::endl;
+}
+
+} // namespace
+
+bool HDRMainWindow::IsKnownSaveMode(int mode) { return mode >= 0 && mode <= 15 && (mode & 12) != 12; }
+
+bool HDRMainWindow::WriteProjectFile(const QString &path, int saveMode, bool postProcessing, bool isUndo)
+{
+    const QFileInfo info(path);
+    const QString dataFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+                               QStringLiteral(".tavinordata");
+    if (!QDir().mkpath(dataFolder))
+        return false;
+    // The keys go to a temporary file first: an older project of that name
+    // stays readable until the new one is complete.
+    const QString temporary = path + QStringLiteral(".writing");
+    QFile::remove(temporary);
+    bool ok;
+    {
+        QSettings settings(temporary, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Version"), 300);
+        settings.setValue(QStringLiteral("PostProcessing"), postProcessing);
+        settings.setValue(QStringLiteral("SaveMode"), saveMode);
+        settings.setValue(QStringLiteral("IsActualProjectUndo"), isUndo);
+        IProject::Save(settings, dataFolder);
+        settings.sync();
+        ok = settings.status() == QSettings::NoError;
+    }
+    if (g_pExposureSeries && g_pExposureSeries->ProjectSaveFailed())
+        ok = false;
+    if (ok)
+        ok = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        QFile::remove(temporary);
+    return ok;
+}
+
+bool HDRMainWindow::saveProjectFile()
+{
+    const bool ok = WriteProjectFile(m_strProjectPath, m_iSaveMode, !IsExposureStage(),
+                                     m_bIsActualProjectUndo);
+    if (!ok) {
+        HDRProgressThread::AddMessage(9, tr("Dateifehler:") + QLatin1Char(' ') + m_strProjectPath + QLatin1Char(' ') +
+                                             tr("konnte nicht erstellt werden"),
+                                      2);
+        return false;
+    }
+    // With the save-timeline mode the undo points go with the project.
+    if (MP_UI_GetSaveTimeLineMode() && !m_bIsActualProjectUndo && m_iUndoLevel >= 0) {
+        const QFileInfo info(m_strProjectPath);
+        const QString dataFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+                                   QStringLiteral(".tavinordata/");
+        for (int i = 0; i <= m_iUndoLevel; ++i)
+            copyDir(UndoFolder(i), dataFolder + QStringLiteral("temp%1").arg(i), true);
+        QSettings timeline(dataFolder + QStringLiteral("timeline.ini"), QSettings::IniFormat);
+        timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
+        timeline.sync();
+    }
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(false);
+    return true;
+}
+
+bool HDRMainWindow::copyDir(const QString &source, const QString &target, bool replace)
+{
+    const QDir from(source);
+    if (!from.exists() || !QDir().mkpath(target))
+        return false;
+    bool ok = true;
+    const QFileInfoList entries =
+        from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const QString destination = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            ok = copyDir(entry.absoluteFilePath(), destination, replace) && ok;
+        } else {
+            if (QFile::exists(destination)) {
+                if (!replace)
+                    continue;
+                QFile::remove(destination);
+            }
+            ok = QFile::copy(entry.absoluteFilePath(), destination) && ok;
+        }
+    }
+    return ok;
+}
+
+void HDRMainWindow::setUndoLevel(int level)
+{
+    m_iUndoLevel = level < 0 ? -1 : level;
+    if (m_pGetUndoAct)
+        m_pGetUndoAct->setEnabled(m_iUndoLevel >= 0);
+    m_iHighestUndoLevel = std::max(m_iHighestUndoLevel, m_iUndoLevel);
+}
+
+void HDRMainWindow::AutoDeleteTimeline(bool) {}
+
+void HDRMainWindow::GetTimeLineImageSize(int *width, int *height) const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int w = screen ? screen->geometry().width() / 3 : 0;
+    *width = w;
+    *height = w * 3 / 4;
+}
+
+void HDRMainWindow::SetTimelineVisibleByEntryAmount() {}
+
+void HDRMainWindow::TimelineDeleteItem(int level)
+{
+    if (level < 0)
+        return;
+    removeDir(UndoFolder(level));
+    for (int i = level + 1; QDir(UndoFolder(i)).exists(); ++i)
+        QDir().rename(UndoFolder(i), UndoFolder(i - 1));
+    setUndoLevel(m_iUndoLevel - 1);
+}
+
+bool HDRMainWindow::SaveImageFile(const QString &path, unsigned short *rgb48, int quality, bool, int width, int height,
+                                  const QString &masterFile, SCropData *)
+{
+    const auto fileError = [this](const QString &file) {
+        PostSaveMessage(tr("Dateifehler:") + QLatin1Char(' ') + file + QLatin1Char(' ') +
+                            tr("konnte nicht erstellt werden"),
+                        2);
+    };
+    const SOutputFormat format = OutputFormatOf(path);
+    QString target = path;
+    if (format.chop > 0)
+        target = path.left(path.size() - format.chop) + QLatin1String(format.ending);
+    if (format.fif == FIF_UNKNOWN) {
+        fileError(target);
+        return false;
+    }
+    FIBITMAP *bitmap = rgb48 && width > 0 && height > 0 ? BitmapFromRgb48(rgb48, width, height, format.kind) : nullptr;
+    if (!bitmap) {
+        PostSaveMessage(tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
+        return false;
+    }
+    // Metadata of the master file, when it is an image FreeImage reads.
+    if (!masterFile.isEmpty() && format.fif != FIF_PPMRAW && format.fif != FIF_PFM && format.fif != FIF_EXR &&
+        format.fif != FIF_HDR && QFileInfo(masterFile).isFile()) {
+        const FREE_IMAGE_FORMAT masterFormat = MP_FreeImage_GetFormat(masterFile);
+        if (masterFormat != FIF_UNKNOWN)
+            if (FIBITMAP *master = MP_FreeImage_Load(masterFormat, masterFile, FIF_LOAD_NOPIXELS)) {
+                FreeImage_CloneMetadata(bitmap, master);
+                FreeImage_Unload(master);
+            }
+    }
+    int flags = 0;
+    if (format.fif == FIF_JPEG) {
+        int q = quality;
+        if (q < 1 || q > 99)
+            q = g_pOptionsWindow && g_pOptionsWindow->m_pFFjpgQualitySlider
+                    ? int(g_pOptionsWindow->m_pFFjpgQualitySlider->GetValueF())
+                    : 95;
+        flags = std::clamp(q, 1, 100);
+    }
+    // Written beside the target under a temporary name, then renamed over it:
+    // a failed write leaves an older file of that name as it was.
+    const QFileInfo info(target);
+    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    bool ok = temporary.open();
+    const QString temporaryPath = temporary.fileName();
+    if (ok) {
+        temporary.close();
+        ok = FreeImage_Save(format.fif, bitmap, QFile::encodeName(temporaryPath).constData(), flags) != 0;
+    }
+    FreeImage_Unload(bitmap);
+    if (ok) {
+        ok = std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) == 0;
+        if (ok)
+            temporary.setAutoRemove(false);
+    }
+    if (!ok) {
+        fileError(target);
+        return false;
+    }
+    PostSaveMessage(tr("Speichern erfolgreich") + QStringLiteral(": ") + target, 0);
+    return true;
+}

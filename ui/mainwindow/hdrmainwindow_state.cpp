@@ -98,8 +98,10 @@ const unsigned short *HDRMainWindow::GetActualResultBuffer(int *width, int *heig
     // differ from it, and a caller must never read past its end.
     const QSize size = CPostProcessing::GetBufferSize();
     unsigned short *buffer = CPostProcessing::GetBuffer();
-    *width = buffer ? size.width() : 0;
-    *height = buffer ? size.height() : 0;
+    if (!buffer)
+        return merged; // no post-processed picture yet: the merged one
+    *width = size.width();
+    *height = size.height();
     return buffer;
 }
 
@@ -118,8 +120,8 @@ QPixmap HDRMainWindow::GetSourceImage()
     int height = 0;
     const unsigned short *buffer = GetActualMasterBuffer(&width, &height);
     CreatePixmap(pixmap, buffer, width, height);
-    if (pixmap.isNull() && m_pSeries)
-        return StandInDocumentImage();
+    if (pixmap.isNull() && m_pExposureSeries && m_pExposureSeries->m_pMaster)
+        return m_pExposureSeries->m_pMaster->CreatePixmap(0, 0);
     return pixmap;
 }
 
@@ -138,8 +140,14 @@ QPixmap HDRMainWindow::GetResultImage()
         const unsigned short *buffer = GetActualHDRBuffer(&width, &height);
         CreatePixmap(pixmap, buffer, width, height);
     }
-    if (pixmap.isNull() && m_pSeries)
-        return StandInDocumentImage();
+    if (pixmap.isNull() && m_pExposureSeries && m_pExposureSeries->m_pMaster) {
+        // Without the exposure dock: the series' merged picture, or the
+        // master's until a merge produced one.
+        const bool preview = COptions::getInstance()->m_bPreviewMode;
+        if (preview ? m_pExposureSeries->m_pusPreviewBuffer : m_pExposureSeries->m_pusBuffer)
+            return m_pExposureSeries->CreatePixmap(0, 0);
+        return GetSourceImage();
+    }
     return pixmap;
 }
 

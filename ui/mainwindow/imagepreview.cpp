@@ -6,7 +6,7 @@
 #include "MP_calc.h"
 #include "ui/mainwindow/hdrmainwindow.h"
 #include "ui/mainwindow/previewlabel.h"
-#include "ui/mainwindow/seriesstandin.h"
+#include "document/exposureseries.h"
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/hdrslider.h"
 
@@ -492,11 +492,11 @@ void HDRImagePreview::updateRotateRight()
 
 void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
 {
-    const SeriesStandIn::CSeries *series = g_pHDRMainWindow ? g_pHDRMainWindow->m_pSeries : nullptr;
+    const CExposureSeries *series = g_pExposureSeries;
     if (!series || !series->m_pMaster)
         return;
-    const int W = series->FullWidth();
-    const int H = series->FullHeight();
+    const int W = series->m_iWidth;
+    const int H = series->m_iHeight;
     const CExposure *master = series->m_pMaster;
     m_pFileLabel->setText(master->m_strFilePath + QStringLiteral(" - %1x%2 ").arg(W).arg(H) + tr("Pixel")
                           + QString::asprintf(" (%.2f ", double(W) * double(H) / 1000000.0)
@@ -505,8 +505,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
                                                                : QStringLiteral(" - ") + master->m_strCameraModel);
     m_pPositionLabel->setText(tr("Position"));
     const bool preview = COptions::getInstance()->m_bPreviewMode;
-    const float Wd = preview ? series->PreviewWidth() : W;
-    const float Hd = preview ? series->PreviewHeight() : H;
+    const float Wd = preview ? series->m_iPreviewWidth : W;
+    const float Hd = preview ? series->m_iPreviewHeight : H;
     const float fx = (pos.x() + 0.5f) / Wd;
     const float fy = (pos.y() + 0.5f) / Hd;
     const int m = MP_UI_GetImageSizeMode();

@@ -87,16 +87,7 @@ bool HDRMainWindow::CropSelectionFromCropData(const SCropData *crop, SCropSelect
 #endif
 }
 
-void HDRMainWindow::SaveImageFile(const QString &path, unsigned short *buffer, int jpegQuality, bool seriesResult,
-                                  int width, int height, const QString &masterPath, SCropData *crop)
-{
-    SCropSelection selection;
-    const bool cropped = CropSelectionFromCropData(crop, &selection);
-    SaveImageFileWithSelection(path, buffer, jpegQuality, seriesResult, width, height, masterPath,
-                               cropped ? &selection : nullptr);
-}
-
-void HDRMainWindow::SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
+bool HDRMainWindow::SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
                                                bool seriesResult, int width, int height,
                                                const QString &masterPath, const SCropSelection *crop)
 {
@@ -146,8 +137,8 @@ void HDRMainWindow::SaveImageFileWithSelection(const QString &path, const unsign
             withCaption.drawCaption = [text](QPainter &painter) { DrawCaptionStandIn(painter, text); };
         }
     }
-    WriteResultImage(context, path, buffer, jpegQuality, seriesResult, width, height, masterPath,
-                     crop ? &withCaption : nullptr);
+    return WriteResultImage(context, path, buffer, jpegQuality, seriesResult, width, height, masterPath,
+                            crop ? &withCaption : nullptr);
 }
 
 void HDRMainWindow::SaveSuperResolutionImageFile(const QString &path, unsigned short *buffer, int jpegQuality,

@@ -2,10 +2,16 @@
 // for any while empty) it frees the old array and allocates the new count
 // zero-filled; asked for fewer it keeps what it has. Its contents are not
 // kept across a growth. An allocation that fails leaves it empty.
+//
+// Every allocation writes "CGrowingBuffer::Create-> " and the element count
+// to standard output, every release of held memory "CGrowingBuffer::Destroy-> "
+// and the count it held, so that the growth of the editors' shared picture
+// buffers can be followed in the log.
 #ifndef TAVINOR_UI_WIDGETS_GROWINGBUFFER_H
 #define TAVINOR_UI_WIDGETS_GROWINGBUFFER_H
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Helper {
@@ -15,7 +21,7 @@ class CGrowingBuffer
 {
 public:
     CGrowingBuffer() = default;
-    virtual ~CGrowingBuffer() { Destroy(); }
+    virtual ~CGrowingBuffer() { Release(); }
     CGrowingBuffer(const CGrowingBuffer &) = delete;
     CGrowingBuffer &operator=(const CGrowingBuffer &) = delete;
 
@@ -29,20 +35,30 @@ public:
         if (count == 0)
             return nullptr;
         m_pData = static_cast<T *>(std::calloc(count, sizeof(T)));
-        m_nCount = m_pData ? count : 0;
+        if (!m_pData)
+            return nullptr;
+        m_nCount = count;
+        std::printf("CGrowingBuffer::Create-> %zu\n", count);
+        std::fflush(stdout);
         return m_pData;
     }
     T *Data() const { return m_pData; }
     std::size_t Count() const { return m_nCount; }
 
-    virtual void Destroy()
+    virtual void Destroy() { Release(); }
+
+private:
+    void Release()
     {
+        if (!m_pData && m_nCount == 0)
+            return;
+        std::printf("CGrowingBuffer::Destroy-> %zu\n", m_nCount);
+        std::fflush(stdout);
         std::free(m_pData);
         m_pData = nullptr;
         m_nCount = 0;
     }
 
-private:
     T *m_pData = nullptr;
     std::size_t m_nCount = 0;
 };

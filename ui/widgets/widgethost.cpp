@@ -113,3 +113,9 @@ QString IWidgetHost::SplineSaveFileDialog(QWidget *parent)
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
                                         UserFolderPath(), curveFileFilter());
 }
+
+QString IWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                     const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter, selectedFilter);
+}

@@ -10,6 +10,8 @@
 #ifndef TAVINOR_UI_WIDGETS_WIDGETHOST_H
 #define TAVINOR_UI_WIDGETS_WIDGETHOST_H
 
+#include "MP_rawadjust.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,10 @@ public:
     // The post-processing stage action ("Tonemapping/Post-Processing") is
     // checked; false without a main window.
     virtual bool IsPostProcessingStageChecked() const { return false; }
+
+    // Applies an accepted RAW adjustment record to every exposure of the
+    // document and recomputes it; nothing without a document (or a main window).
+    virtual void UpdateRAWAdjust(MP_RAWADJUST_DATA values) {}
 
     // --- information dock and show-information action -------------------------
     // The HTML of the information dock's help text (empty without the dock).
@@ -142,6 +148,10 @@ public:
     // Several files chosen by the user, in the dialog's order; empty when none.
     virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter, QString *selectedFilter = nullptr);
+    // A file name to save under, chosen by the user; empty when cancelled.
+    // selectedFilter works as for GetOpenFileName.
+    virtual QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                    const QString &filter, QString *selectedFilter = nullptr);
 
     // --- application object ---------------------------------------------------
     // Shows the crash guard's message modally and returns when it is closed.

@@ -249,6 +249,12 @@ int MP_Composite::step(const char *kernel, unsigned short *from, unsigned short 
     return result < 0 ? result : 0;
 }
 
+void MP_Composite::stepDone()
+{
+    ++m_stepsRun;
+    skip();
+}
+
 void MP_Composite::skip()
 {
     if (m_progressSteps > 0)

@@ -203,6 +203,8 @@ public:
     // A step that runs no kernel (left out, or the composite's own pass):
     // its share of the progress passes.
     void skip();
+    // Counts a step the caller ran itself and moves the progress on.
+    void stepDone();
 
     // Prepares the caller's geometry slot and merges the effect buffer into
     // the destination through the caller's layer slot, or copies it when

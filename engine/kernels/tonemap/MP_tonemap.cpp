@@ -172,12 +172,13 @@ int MP_TMSetup(MP_TMPassVars &v, MP_TMRunSetup &setup, MP_TMWeight weight, int w
     return 0;
 }
 
-void MP_TMPrepareTables(MP_TMPassVars &v, const MP_TMRunSetup &setup, MP_Params *params)
+void MP_TMPrepareTables(MP_TMPassVars &v, const MP_TMRunSetup &setup, MP_Params *params, bool edgeTable)
 {
     MP_calcPixelTMlumpic(v.width, v.height, v.source, v.lumpic, params);
     MP_calcPixelTMkernelexptable(setup.radius, setup.factor);
     MP_Pre_calcPixelLItable(v.licomp);
-    MP_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
+    if (edgeTable || v.edgeProtect)
+        MP_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
     MP_tm::TaskParams.params = params;
     MP_tm::TaskParams.vars = &v;
 }
@@ -263,6 +264,165 @@ struct Sigmoid : MP_TMMember {
     }
 };
 
+// The Fattal members compute the centre luminance Q from the pixel's colour
+// (limited to 0..1, so that the window's differences stay within the range
+// table) and take the spline weight there; the 3 x 3 pass keeps the
+// luminance picture's.
+struct FattalCentre : MP_TMMember {
+    static constexpr unsigned sums = MP_TMSumSL | MP_TMSumSA;
+    static constexpr MP_TMBuffers buffers = MP_TMBuffers::OwnLuminance;
+    static void centre(const MP_TMPassVars &v, MP_TMPixel &p)
+    {
+        p.lc = MP_Clamp01(v.lum.r * p.c0.r + v.lum.g * p.c0.g + v.lum.b * p.c0.b);
+        p.Lc = (int)(65535.0f * p.lc);
+    }
+    template <MP_TMVariant V> static int splineIndex(const MP_TMPixel &p)
+    {
+        return V == MP_TMVariant::Size1 ? p.L0 : p.Lc;
+    }
+};
+
+// Gradient-domain compression: the mean luminance raised to 0.05 + e
+// relative to the strength.
+struct Fattal : FattalCentre {
+    template <MP_TMVariant V> static MP_RGBf adapt(const MP_TMPassVars &v, const MP_TMPixel &p)
+    {
+        const float t = v.strength;
+        float F = 1.0f - t;
+        if (p.m > 0.0f) {
+            const float q = powf((1.0f / t) * p.m, 0.05f + p.e);
+            if constexpr (V == MP_TMVariant::Size1)
+                F = (t * t / p.m) * q + (1.0f - t);
+            else
+                F = (1.0f - t) + ((t / p.m) * q) * t;
+        }
+        return MP_TMScale(p.c0b, F);
+    }
+};
+
+// The Fattal adaptation of the iterative operators: exponent fixed at
+// 0.0625, read from a gain table by the 16-bit mean. Its 3 x 3 pass has
+// constant weights and, without edge protection, sums W and SL only.
+struct IterFattal : FattalCentre {
+    static constexpr MP_TMBuffers buffers = MP_TMBuffers::CallerLuminance;
+    static float strength(float u) { return u * 0.999f + 0.001f; }
+    static constexpr bool edgeTableAlways = false;
+    static constexpr bool size1SignedLoop = true;
+    static void size1Weights(float &centre, float &side, float &corner)
+    {
+        centre = 1.0f; // times the range weight of no difference: 999.99994
+        side = 0.999985f;
+        corner = 0.999969f;
+    }
+    // The signed range-weight copy and the gain table.
+    static void tableStep(const MP_TMPassVars &v, const MP_Params *, int first, int end)
+    {
+        const float t = v.strength;
+        for (int i = first; i < end; ++i) {
+            MP_temp4_table[65536 + i] = MP_temp_table[i];
+            MP_temp4_table[65536 - i] = MP_temp_table[i];
+            const float y = (float)i * MP_SAMPLE_TO_UNIT;
+            MP_temp5_table[i] = i == 0 ? 1.0f - t : (t * t / y) * powf(y / t, 0.0625f) + (1.0f - t);
+        }
+    }
+    template <MP_TMVariant V> static MP_RGBf adapt(const MP_TMPassVars &v, const MP_TMPixel &p)
+    {
+        int idx = MP_TMIndex(p.m);
+        if (V == MP_TMVariant::Size1 && !v.edgeProtect)
+            idx = (int)(p.s.SL / p.s.W) & 0xFFFF;
+        return MP_TMScale(p.c0b, MP_temp5_table[idx]);
+    }
+};
+
+// Members with the Gaussian window whose full pass takes the spline weight
+// at trunc(l0 x 65535), the others at L0.
+struct GaussianMean : MP_TMMember {
+    static constexpr MP_TMWeight weight = MP_TMWeight::Gaussian;
+    template <MP_TMVariant V> static int splineIndex(const MP_TMPixel &p)
+    {
+        return V == MP_TMVariant::Full ? (int)(p.l0 * 65535.0f) : p.L0;
+    }
+};
+
+// The pixel's luminance against the mean, raised to a power of the
+// strength.
+struct Meanexp : GaussianMean {
+    static constexpr unsigned sums = MP_TMSumSL | MP_TMSumSA;
+    template <MP_TMVariant> static MP_RGBf adapt(const MP_TMPassVars &v, const MP_TMPixel &p)
+    {
+        const float q = 0.999f * v.strength;
+        const float F = p.m > 0.0f ? powf((p.l0 + q) * 0.75f / p.m, q * 1.5f) : 1.0f;
+        return MP_TMScale(p.c0b, F);
+    }
+};
+
+// The colour brought to a common length, held back by the mean luminance
+// less the mean signed square-root difference.
+struct Meanlin : GaussianMean {
+    static constexpr unsigned sums = MP_TMSumSL | MP_TMSumSA | MP_TMSumSQ;
+    template <MP_TMVariant> static MP_RGBf adapt(const MP_TMPassVars &v, const MP_TMPixel &p)
+    {
+        const float t = v.strength;
+        const float g = p.m - p.s.SQ / p.s.W;
+        const float k = g < 0.0f ? 1.0f : (g > 1.0f ? 2.0f : 1.0f + g);
+        const float F = (p.l0 + 1.0f) * (1.0f / sqrtf(MP_TMLength2(p.c0b) + 0.001f)) / k * t + (1.0f - t);
+        return MP_TMScale(p.c0b, F);
+    }
+};
+
+// A logarithmic gain by the mean luminance, read from a table.
+struct Meanlog : GaussianMean {
+    static constexpr unsigned sums = MP_TMSumSL | MP_TMSumSA;
+    // Entry k: log2(1 + K / 65535)^s / log2(1 + k / 65535)^s with s = 0.999 t
+    // and K the low 16 bits of trunc(s x 65535).
+    static void tableStep(const MP_TMPassVars &v, const MP_Params *, int first, int end)
+    {
+        const float s = 0.999f * v.strength;
+        const float c = powf(MP_log2_table[(int)(s * 65535.0f) & 0xFFFF], s);
+        for (int i = first; i < end; ++i)
+            MP_temp4_table[i] = c / powf(MP_log2_table[i], s);
+    }
+    template <MP_TMVariant V> static MP_RGBf adapt(const MP_TMPassVars &, const MP_TMPixel &p)
+    {
+        const int idx = V == MP_TMVariant::Full ? MP_TMIndex(p.m) : (int)(p.s.SL / p.s.W) & 0xFFFF;
+        return MP_TMScale(p.c0b, MP_temp4_table[idx]);
+    }
+};
+
+// Range weights alone; the spline pre-pass follows once every range is
+// filled.
+void MP_TaskPre2_calcPixelTMmeandiff(TaskFuncParams p)
+{
+    for (int i = p.starty; i < p.endy; ++i)
+        MP_temp_table[i] = 1.0f / ((float)i * MP_SAMPLE_TO_UNIT + 0.001f);
+}
+
+void MP_TaskPre1_calcPixelTMmeandiff(TaskFuncParams p) { MP_TMSplineTable(p.starty, p.endy, p.params); }
+
+// The strength's share of the colour replaced by the window's mean colour,
+// normalised by the fourth root of its channels' product and scaled by the
+// pixel's luminance against the mean. Reads colours across the window, so
+// it writes an intermediate image.
+struct Meandiff : MP_TMMember {
+    static constexpr unsigned sums = MP_TMSumSL | MP_TMSumSA | MP_TMSumRGB;
+    static constexpr MP_TMBuffers buffers = MP_TMBuffers::ScratchResult;
+    static float strength(float u) { return 0.01f + 0.99f * u; }
+    template <class> static void runTables(TaskFuncParams tmpl)
+    {
+        MP_RunTableRanges(MP_TaskPre2_calcPixelTMmeandiff, tmpl, 65536);
+        MP_RunTableRanges(MP_TaskPre1_calcPixelTMmeandiff, tmpl, 65536);
+    }
+    template <MP_TMVariant> static MP_RGBf adapt(const MP_TMPassVars &v, const MP_TMPixel &p)
+    {
+        const float t = v.strength;
+        const float mR = p.s.SR * p.n, mG = p.s.SG * p.n, mB = p.s.SB * p.n;
+        const float k = 1.0f / sqrtf(sqrtf(mR * mG * mB + 0.001f));
+        const float M = (p.l0 + 0.001f) / (p.m + 0.001f) * t;
+        const float keep = 1.0f - t;
+        return MP_RGBf{keep * p.c0b.r + mR * k * M, keep * p.c0b.g + mG * k * M, keep * p.c0b.b + mB * k * M};
+    }
+};
+
 } // namespace
 
 MP_TM_DRIVER(TMlummeangrad, Lummeangrad)
@@ -270,3 +430,15 @@ MP_TM_DRIVER(TMconstgradlum, Constgradlum)
 MP_TM_DRIVER(TMgradlum, Gradlum)
 MP_TM_DRIVER(TMintense, Intense)
 MP_TM_DRIVER(TMsigmoid, Sigmoid)
+MP_TM_DRIVER(TMfattal, Fattal)
+MP_TM_DRIVER(TMmeanexp, Meanexp)
+MP_TM_DRIVER(TMmeanlin, Meanlin)
+MP_TM_DRIVER(TMmeanlog, Meanlog)
+MP_TM_DRIVER(TMmeandiff, Meandiff)
+
+extern "C" int MP_ITER_calcPixelTMfattal(unsigned int width, unsigned int height, unsigned short *source,
+                                         unsigned short *dest, unsigned int, unsigned int, MP_Params *params,
+                                         unsigned short *work, unsigned short *colour)
+{
+    return MP_TMRun<IterFattal>(width, height, source, dest, params, colour ? work : nullptr, false);
+}

@@ -191,7 +191,10 @@ enum : unsigned {
     MP_TMSumSD = 2,  // weighted signed difference
     MP_TMSumSA = 4,  // weighted absolute difference
     MP_TMSumSQ = 8,  // weighted signed square-root difference
-    MP_TMSumRGB = 16 // weighted colour (samples of the source)
+    MP_TMSumRGB = 16, // weighted colour (samples of the source)
+    // Range weight read by the signed difference from the signed copy
+    // MP_temp4_table[65536 + D] instead of by |D| from MP_temp_table.
+    MP_TMRangeSigned = 32
 };
 
 struct MP_TMSums {
@@ -219,7 +222,12 @@ MP_TM_INLINE void MP_TMAddSample(MP_TMSums &s, int Lc, int Ln, float ws, const u
 {
     const int D = Lc - Ln;
     const int a = D < 0 ? -D : D;
-    const float w = ws * MP_temp_table[a];
+    float r;
+    if constexpr ((S & MP_TMRangeSigned) != 0)
+        r = MP_temp4_table[65536 + D];
+    else
+        r = MP_temp_table[a];
+    const float w = ws * r;
     s.W += w;
     if constexpr ((S & MP_TMSumSL) != 0)
         s.SL += (float)Ln * w;
@@ -362,8 +370,9 @@ enum class MP_TMWeight { Box, Gaussian };
 enum class MP_TMBuffers {
     ScratchLuminance, // luminance picture in the engine's scratch buffer
     OwnLuminance,     // luminance picture allocated for the run
-    ScratchResult     // intermediate result in the scratch buffer, luminance allocated;
+    ScratchResult,    // intermediate result in the scratch buffer, luminance allocated;
                       // the result is copied into the destination at the end
+    CallerLuminance   // luminance picture in a buffer the caller hands in
 };
 
 template <class M> void MP_TMTaskPre1(TaskFuncParams p);
@@ -390,6 +399,19 @@ struct MP_TMMember {
     }
     // Index of the spline weight.
     template <MP_TMVariant V> static int splineIndex(const MP_TMPixel &p) { return p.L0; }
+    // The edge-protection table is refilled on every run, also when no pass
+    // reads it.
+    static constexpr bool edgeTableAlways = true;
+    // Spatial weights of the 3 x 3 pass: centre, side and corner.
+    static void size1Weights(float &centre, float &side, float &corner)
+    {
+        centre = MP_LocalexpRow(0)[0];
+        side = MP_LocalexpRow(-1)[0];
+        corner = MP_LocalexpRow(-1)[-1];
+    }
+    // The 3 x 3 pass without edge protection keeps only W and SL and reads
+    // the range weight by the signed difference.
+    static constexpr bool size1SignedLoop = false;
 };
 
 // Table pre-pass over [starty, endy) of the 65,536 entries: range weight,
@@ -510,11 +532,10 @@ template <class M, MP_TMVariant V> void windowPass(TaskFuncParams tp)
 // One pixel of the 3 x 3 pass: the centre at column x of row rc, its
 // neighbours in the columns xl and xr and the rows ra and rb (offsets of
 // the rows' first pixels); the spline mix in the 16-bit range.
-template <class M>
+template <class M, unsigned S>
 MP_TM_INLINE void size1Pixel(const MP_TMPassVars &v, const float *weights, size_t ra, size_t rc, size_t rb, int x,
                              int xl, int xr)
 {
-    constexpr unsigned S = M::sums;
     MP_TMPixel p;
     p.c0 = MP_LoadRGB16(v.source + 3 * (rc + x));
     p.L0 = p.Lc = v.lumpic[rc + x];
@@ -532,14 +553,16 @@ MP_TM_INLINE void size1Pixel(const MP_TMPassVars &v, const float *weights, size_
     out[2] = MP_BilateralSample(keep * p.c0.b + V * cd.b);
 }
 
-// 3 x 3 pass (radius 1) over the rows [starty, endy): nine samples with
-// fixed spatial weights (centre, four sides, four corners).
-template <class M> void size1Pass(TaskFuncParams tp)
+// 3 x 3 pass (radius 1) over the rows [starty, endy) keeping the sums S:
+// nine samples with fixed spatial weights (centre, four sides, four
+// corners).
+template <class M, unsigned S> void size1Rows(const TaskFuncParams &tp)
 {
     const MP_TMPassVars &v = MP_TMVarsOf(tp);
     const int w = v.width, h = v.height;
-    const float side = weightRow(-1)[0], corner = weightRow(-1)[-1];
-    const float weights[9] = {weightRow(0)[0], side, side, side, side, corner, corner, corner, corner};
+    float centre, side, corner;
+    M::size1Weights(centre, side, corner);
+    const float weights[9] = {centre, side, side, side, side, corner, corner, corner, corner};
     // Neighbour columns of the first and the last column: wrapped in
     // panorama mode, else the column itself.
     const int leftOfFirst = v.panorama ? w - 1 : 0;
@@ -548,12 +571,25 @@ template <class M> void size1Pass(TaskFuncParams tp)
         const size_t rc = (size_t)y * w, ra = (size_t)std::max(y - 1, 0) * w, rb = (size_t)std::min(y + 1, h - 1) * w;
         // The first and the last column first (once when they coincide),
         // then the inner columns without bounds tests.
-        size1Pixel<M>(v, weights, ra, rc, rb, 0, leftOfFirst, w > 1 ? 1 : rightOfLast);
+        size1Pixel<M, S>(v, weights, ra, rc, rb, 0, leftOfFirst, w > 1 ? 1 : rightOfLast);
         if (w > 1)
-            size1Pixel<M>(v, weights, ra, rc, rb, w - 1, w - 2, rightOfLast);
+            size1Pixel<M, S>(v, weights, ra, rc, rb, w - 1, w - 2, rightOfLast);
         for (int x = 1; x < w - 1; ++x)
-            size1Pixel<M>(v, weights, ra, rc, rb, x, x - 1, x + 1);
+            size1Pixel<M, S>(v, weights, ra, rc, rb, x, x - 1, x + 1);
     }
+}
+
+// The 3 x 3 pass; a member with a loop of its own for runs without edge
+// protection takes it, chosen once per task.
+template <class M> void size1Pass(TaskFuncParams tp)
+{
+    if constexpr (M::size1SignedLoop) {
+        if (!MP_TMVarsOf(tp).edgeProtect) {
+            size1Rows<M, MP_TMSumSL | MP_TMRangeSigned>(tp);
+            return;
+        }
+    }
+    size1Rows<M, M::sums>(tp);
 }
 
 } // namespace MP_tm_detail
@@ -581,14 +617,18 @@ struct MP_TMRunSetup {
 int MP_TMSetup(MP_TMPassVars &v, MP_TMRunSetup &setup, MP_TMWeight weight, int width, int height,
                MP_Params *params);
 // Luminance picture, kernel weight table and the tone tables after the
-// member's strength is stored; then the member's table pre-pass runs.
-void MP_TMPrepareTables(MP_TMPassVars &v, const MP_TMRunSetup &setup, MP_Params *params);
+// member's strength is stored (the edge-protection table only when
+// edgeTable is set or the run protects edges); then the member's table
+// pre-pass runs.
+void MP_TMPrepareTables(MP_TMPassVars &v, const MP_TMRunSetup &setup, MP_Params *params, bool edgeTable);
 
 // Runs one member: 0 when the image was processed, -1 when a buffer is
-// missing (the destination untouched).
+// missing (the destination untouched). A member whose luminance picture the
+// caller holds takes it from callerLum; progress after every band when
+// progress is set.
 template <class M>
 int MP_TMRun(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
-             MP_Params *params)
+             MP_Params *params, uint16_t *callerLum = nullptr, bool progress = true)
 {
     if (!source || !dest || !params)
         return -1;
@@ -604,13 +644,16 @@ int MP_TMRun(unsigned int width, unsigned int height, unsigned short *source, un
     uint16_t *result = dest;
     if constexpr (M::buffers == MP_TMBuffers::ScratchLuminance) {
         lum = static_cast<uint16_t *>(MP_UpdateBuffer(pixels * 2));
+    } else if constexpr (M::buffers == MP_TMBuffers::CallerLuminance) {
+        lum = callerLum;
     } else {
         lum = static_cast<uint16_t *>(std::malloc(pixels * 2));
         if constexpr (M::buffers == MP_TMBuffers::ScratchResult)
             result = static_cast<uint16_t *>(MP_UpdateBuffer(pixels * 6));
     }
+    constexpr bool owned = M::buffers == MP_TMBuffers::OwnLuminance || M::buffers == MP_TMBuffers::ScratchResult;
     auto release = [&] {
-        if constexpr (M::buffers != MP_TMBuffers::ScratchLuminance)
+        if constexpr (owned)
             std::free(lum);
     };
     if (!lum || !result) {
@@ -622,18 +665,33 @@ int MP_TMRun(unsigned int width, unsigned int height, unsigned short *source, un
     v.dest = result;
     v.lumpic = lum;
     v.strength = M::strength(params->p[1][0]);
-    MP_TMPrepareTables(v, setup, params);
+    MP_TMPrepareTables(v, setup, params, M::edgeTableAlways);
     M::template runTables<M>(MP_tm::TaskParams);
 
     const MP_TaskFunc pass = setup.full ? MP_TMTaskFull<M>
                                         : (setup.radius == 1 ? MP_TMTaskReducedSize1<M> : MP_TMTaskReduced<M>);
-    MP_RunMainRowBlocks(pass, MP_tm::TaskParams, (int)height, 64, 1);
+    MP_RunMainRowBlocks(pass, MP_tm::TaskParams, (int)height, 64, progress ? 1 : 0);
 
     if constexpr (M::buffers == MP_TMBuffers::ScratchResult)
         std::memcpy(dest, result, pixels * 6);
     release();
     return 0;
 }
+
+// The iterative Fattal step: the Fattal member with a gain table of fixed
+// exponent, on the caller's buffers (the luminance picture in `work`;
+// `colour` is only checked), without progress messages. Source and dest
+// may be one image. 0, or -1 when a buffer is missing (the geometry of slot
+// 7 is prepared by then).
+extern "C" int MP_ITER_calcPixelTMfattal(unsigned int width, unsigned int height, unsigned short *source,
+                                         unsigned short *dest, unsigned int bytesPerPixelIn,
+                                         unsigned int bytesPerPixelOut, MP_Params *params, unsigned short *work,
+                                         unsigned short *colour);
+// Mixes the working image toward the source by the slot-5 curve of params
+// over the source's luminance (14-bit weights, in place in `working`); does
+// nothing when every point of the curve lies above 0.999.
+extern "C" void MP_TMiterSplineBlend(int width, int height, const unsigned short *source, unsigned short *working,
+                                     MP_Params *params);
 
 // ---------------------------------------------------------------------------
 // Multiscale Retinex

@@ -191,16 +191,18 @@ TEST_F(MainWindowTest, RefreshButtonCountsChangesAndHonoursTheIgnoreFlag)
 TEST_F(MainWindowTest, StatusBarReadsOutThePixelOfTheLoadedImage)
 {
     build();
+    // The sizes come from the series; the master only names the file.
     auto *master = new CExposure;
-    master->m_iWidth = 4000;
-    master->m_iHeight = 3000;
-    master->m_iPreviewWidth = 1000;
-    master->m_iPreviewHeight = 750;
     master->m_strFilePath = QStringLiteral("/bilder/abend.tif");
     master->m_strCameraModel = QStringLiteral("D800");
-    m_window->m_pSeries = new SeriesStandIn::CSeries;
-    m_window->m_pSeries->m_vecExposures.push_back(master);
-    m_window->m_pSeries->m_pMaster = master;
+    auto *series = new CExposureSeries;
+    series->m_iWidth = 4000;
+    series->m_iHeight = 3000;
+    series->m_iPreviewWidth = 1000;
+    series->m_iPreviewHeight = 750;
+    series->m_vecExposures.push_back(master);
+    series->m_pMaster = master;
+    m_window->m_pExposureSeries = series;
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     COptions::getInstance()->m_bPreviewMode = true;
     HDRImagePreview *preview = m_window->m_pImagePreview;

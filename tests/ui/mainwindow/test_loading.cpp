@@ -58,7 +58,7 @@ protected:
 
     QString picture(const QString &name, QRgb colour)
     {
-        QImage image(64, 48, QImage::Format_RGB32);
+        QImage image(320, 240, QImage::Format_RGB32);
         image.fill(colour);
         const QString path = m_home.path() + QLatin1Char('/') + name;
         EXPECT_TRUE(image.save(path));
@@ -78,9 +78,13 @@ TEST_F(LoadingTest, SeriesDialogLoadsAtMostThreeImages)
                      picture(QStringLiteral("c.png"), qRgb(10, 10, 200)), picture(QStringLiteral("d.png"), qRgb(90, 90, 90))};
     m_window->loadExposureLatitudeFromAction();
     EXPECT_EQ(m_picker.texts, QStringList{QStringLiteral("Es können maximal 3 Bilder geladen werden.")});
-    ASSERT_NE(m_window->m_pSeries, nullptr);
-    ASSERT_EQ(m_window->m_pSeries->GetNumExposures(), 3);
-    EXPECT_TRUE(m_window->m_pSeries->m_vecExposures[2]->m_strFilePath.endsWith(QStringLiteral("c.png")));
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 3);
+    QStringList names;
+    for (const CExposure *exposure : m_window->m_pExposureSeries->m_vecExposures)
+        names << exposure->m_strFileName;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")}));
     // The document is on screen in place of the start page.
     EXPECT_FALSE(m_window->m_pImagePreview->m_bCleared);
     EXPECT_FALSE(m_window->m_pImagePreview->isHidden());
@@ -98,17 +102,17 @@ TEST_F(LoadingTest, UnreadableFileIsReportedAndLeftOut)
     m_window->loadExposureLatitude({picture(QStringLiteral("a.png"), qRgb(1, 2, 3)), text}, true);
     ASSERT_EQ(m_progress.errorLogs.size(), 1);
     EXPECT_TRUE(m_progress.errorLogs.first().contains(QStringLiteral("notiz.txt")));
-    ASSERT_NE(m_window->m_pSeries, nullptr);
-    EXPECT_EQ(m_window->m_pSeries->GetNumExposures(), 1);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 1);
 }
 
 TEST_F(LoadingTest, AddingToTheOpenDocumentAsksNothing)
 {
     build();
     m_window->loadImage(picture(QStringLiteral("a.png"), qRgb(1, 2, 3)), true);
-    ASSERT_NE(m_window->m_pSeries, nullptr);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
     m_window->loadImage(picture(QStringLiteral("b.png"), qRgb(4, 5, 6)), false);
-    EXPECT_EQ(m_window->m_pSeries->GetNumExposures(), 2);
+    EXPECT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 2);
     EXPECT_TRUE(m_picker.texts.isEmpty());
     EXPECT_TRUE(m_progress.errorLogs.isEmpty());
 }
@@ -119,7 +123,7 @@ TEST_F(LoadingTest, CancelledDialogChangesNothing)
     m_picker.pick.clear();
     m_window->loadImageFromAction();
     EXPECT_EQ(m_picker.captions, QStringList{QStringLiteral("Tavinor Einzelbild laden")});
-    EXPECT_EQ(m_window->m_pSeries, nullptr);
+    EXPECT_EQ(m_window->m_pExposureSeries, nullptr);
     EXPECT_TRUE(m_window->m_pImagePreview->m_bCleared);
 }
 
@@ -132,5 +136,5 @@ TEST_F(LoadingTest, FilterModeRefusesNewImages)
     EXPECT_EQ(m_picker.texts,
               QStringList{QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.")});
     EXPECT_TRUE(m_picker.captions.isEmpty());
-    EXPECT_EQ(m_window->m_pSeries, nullptr);
+    EXPECT_EQ(m_window->m_pExposureSeries, nullptr);
 }

@@ -1,0 +1,428 @@
+// Documents as project files: starting a new document (with the question
+// whether to keep unsaved changes), saving under the current or a new name,
+// opening a project with its undo timeline, the example documents and the
+// crash guard's save.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+#include "MP_calc.h"
+#include "MP_runtime.h"
+#include "core/hdrprogresswindow.h"
+#include "core/iproject.h"
+#include "core/options.h"
+#include "core/settingsvalue.h"
+#include "ui/mainwindow/imagepreview.h"
+#include "ui/mainwindow/infodock.h"
+#include "ui/settings/optionswindow.h"
+#include "ui/settings/panoramaview.h"
+#include "ui/widgets/infodialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <iostream>
+
+namespace {
+
+const QString kProjectSuffix = QStringLiteral(".tavinorProject");
+const QString kDataSuffix = QStringLiteral(".tavinordata");
+const QString kLastDialogPathKey = QStringLiteral("lastDialogPath");
+// The example folder of this variant of the program.
+const QString kExampleVariant = QStringLiteral("pro");
+
+QString progressTitle(const char *text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+
+// The data folder beside a project file: the name up to its last dot.
+QString DataFolderOf(const QString &projectPath)
+{
+    const int slash = projectPath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = projectPath.left(std::max(slash, 0));
+    QString base = projectPath.mid(slash + 1);
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base.truncate(dot);
+    return folder + QLatin1Char('/') + base + kDataSuffix;
+}
+
+} // namespace
+
+// --- new document -------------------------------------------------------------------------------
+
+bool HDRMainWindow::newProject()
+{
+    const double start = MP_UI_GetActualTime();
+    // Tool windows that exist close; the others join as their windows land.
+    if (m_pOptionsWindow && m_pOptionsWindow->isVisible())
+        m_pOptionsWindow->CloseControlled();
+    if (m_pPanoramaView && m_pPanoramaView->isVisible())
+        m_pPanoramaView->CloseControlled();
+    if (!m_pExposureSeries)
+        return true;
+
+    SetLuminanceRGBBySliderValues();
+    MP_UI_SetDisplayGammaHDRMode(0);
+    if (MP_UI_GetAskForSaveProjectMode() && m_pSaveProjectAct && m_pSaveProjectAct->isEnabled()) {
+        if (askToSaveProject(true) == -1)
+            return false;
+    }
+
+    m_bExampleProject = false;
+    m_strSourcePath.clear();
+    m_strExportImage.clear();
+    m_strPluginType.clear();
+    m_strImportPath.clear();
+    m_strExportPath.clear();
+    m_strImportApplication = QStringLiteral("none");
+    std::cout << "Set ImportApplication: none" << std::endl;
+
+    m_bFirstCalculation = true;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_uiChangeCounter = 0;
+    hideAllSubWindows();
+    MP_ClearBuffer();
+    COptions::getInstance()->init();
+    if (m_pImagePreview) {
+        m_pImagePreview->Clear();
+        m_pImagePreview->SetInitialButtonState();
+    }
+    if (m_pFrameColorAct)
+        m_pFrameColorAct->setEnabled(false);
+    if (m_pPanoramaView)
+        m_pPanoramaView->resetClicked();
+
+    for (QAction *action :
+         {m_pSaveProjectAct, m_pSaveProjectAsAct, m_pSaveResultImageAct, m_pSetUndoAct, m_pGetUndoAct, m_pTimelineWindowAct})
+        if (action)
+            action->setEnabled(false);
+    m_strProjectPath.clear();
+    SetTimelineVisibleByEntryAmount();
+    setUndoLevel(-1);
+    m_iUndoCount = 0;
+
+    if (m_pInfoDockWidget) {
+        m_pInfoDockWidget->EnableFixedSize(false);
+        m_pInfoDockWidget->setVisible(false);
+        m_pInfoDockWidget->UpdateText(m_strStartText);
+    }
+    if (m_pInfoAct)
+        m_pInfoAct->setEnabled(false);
+    if (m_pInfoDockWidgetStart) {
+        m_pInfoDockWidgetStart->UpdateText(m_strStartText);
+        m_pInfoDockWidgetStart->setVisible(true);
+    }
+    updateWindowTitle();
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::cout << "newProject() - " << int(MP_UI_GetActualTime() - start) << " ms" << std::endl;
+    return true;
+}
+
+bool HDRMainWindow::newProjectFromAction()
+{
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return false;
+    }
+    return newProject();
+}
+
+// --- the save question ----------------------------------------------------------------------------
+
+int HDRMainWindow::askToSaveProject(bool withCancel)
+{
+    if (m_bExampleProject)
+        return 0;
+    int result = 0;
+    if (withCancel) {
+        HDRMessageBox box(nullptr, QMessageBox::Question, QString(), tr("Warnung"), tr("Ja"), tr("Nein"));
+        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        box.setStyleSheet(ReplaceStyleSheetCodes(
+            QStringLiteral(
+                "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+                "QPushButton { min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, "
+                "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
+                "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
+                "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+                "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+                "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+                "solid #STYLE_MAINCOLOR+3; }"),
+            2147483647));
+        ExecMessageBox(box);
+        if (box.clickedButton() == cancel)
+            return -1;
+        result = box.YesClicked() ? 1 : 0;
+    } else {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        ExecMessageBox(box);
+        result = box.YesClicked() ? 1 : 0;
+    }
+    // "Ja" that ends without a written project (dialog cancelled, write
+    // failed) keeps the document: the caller must not throw it away.
+    if (result == 1) {
+        saveProject();
+        if (m_pSaveProjectAct && m_pSaveProjectAct->isEnabled())
+            return -1;
+    }
+    return result;
+}
+
+// --- saving ------------------------------------------------------------------------------------------
+
+void HDRMainWindow::saveProject()
+{
+    if (m_strProjectPath.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    if (m_bExampleProject) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
+                          tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+        ExecMessageBox(box);
+        return;
+    }
+    if (saveProjectFile())
+        HistoryCreateEntry(true);
+}
+
+void HDRMainWindow::saveProjectAs()
+{
+    const QString fixed = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PROJECTS) : QString();
+    const QString folder = fixed.isEmpty() ? pathfromFolderSettings(kLastDialogPathKey) : fixed;
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
+    if (name.isEmpty())
+        name = tr("MyProject");
+    const QString path =
+        GetSaveFileName(this, tr("Projekt speichern"), folder + QLatin1Char('/') + name, m_strProjectFileFilter);
+    if (path.isEmpty())
+        return;
+    if (fixed.isEmpty())
+        pathToFolderSettings(path, kLastDialogPathKey, true);
+    const QString previous = m_strProjectPath;
+    m_strProjectPath = path.endsWith(kProjectSuffix) ? path : path + kProjectSuffix;
+    // Saved project files are counted once the usage counters exist.
+    if (saveProjectFile()) {
+        HistoryCreateEntry(true);
+    } else {
+        // A project that was never written is not the document's file.
+        m_strProjectPath = previous;
+    }
+    updateWindowTitle();
+}
+
+bool HDRMainWindow::SaveProjectFromFilePath(const QString &path)
+{
+    if (!m_pSaveProjectAsAct || !m_pSaveProjectAsAct->isEnabled())
+        return false;
+    m_strProjectPath = path;
+    const bool example = m_bExampleProject;
+    m_bExampleProject = false; // the recovery copy is no example
+    saveProject();
+    m_bExampleProject = example;
+    return m_pSaveProjectAct && !m_pSaveProjectAct->isEnabled();
+}
+
+// --- opening --------------------------------------------------------------------------------------------
+
+void HDRMainWindow::openProjectFromAction(QString path)
+{
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    openProject(path);
+}
+
+void HDRMainWindow::openProject(QString path)
+{
+    if (m_pExposureSeries && !newProject())
+        return;
+    if (path.isEmpty()) {
+        const QString fixed = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PROJECTS) : QString();
+        const QString folder = fixed.isEmpty() ? pathfromFolderSettings(kLastDialogPathKey) : fixed;
+        path = GetOpenFileName(this, tr("Projekt laden"), folder, m_strProjectFileFilter);
+        if (!path.isEmpty() && fixed.isEmpty())
+            pathToFolderSettings(path, kLastDialogPathKey, true);
+        if (path.isEmpty())
+            return;
+    }
+    m_strProjectPath = path;
+    openProjectFile();
+}
+
+void HDRMainWindow::openProjectFile()
+{
+    const QString dataFolder = DataFolderOf(m_strProjectPath);
+    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(dataFolder).isDir()) {
+        HDRMessageBox warning(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
+                              QString(), tr("Ok"));
+        ExecMessageBox(warning);
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
+    QSettings project(m_strProjectPath, QSettings::IniFormat);
+    qint64 version = 0;
+    qint64 saveMode = 3;
+    bool readable = project.status() == QSettings::NoError;
+    if (readable && project.contains(QStringLiteral("SaveMode")))
+        readable = SettingsValueToInt64(project.value(QStringLiteral("SaveMode")), &saveMode);
+    if (readable && project.contains(QStringLiteral("Version")))
+        readable = SettingsValueToInt64(project.value(QStringLiteral("Version")), &version);
+    // A compression mode the reader does not know would turn the pictures
+    // into noise: such a file is refused like one of a newer version.
+    if (!readable || version > 300 || !IsKnownSaveMode(int(std::clamp<qint64>(saveMode, -1, 16)))) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        ExecMessageBox(box);
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
+    m_iSaveMode = int(saveMode);
+    std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
+    bool postProcessing = false;
+    SettingsValueToBool(project.value(QStringLiteral("PostProcessing")), &postProcessing);
+
+    m_pExposureSeries = new CExposureSeries;
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(10, false);
+        HDRProgressThread::SetTitle(progressTitle("Projekt laden"));
+        HDRProgressThread::AddMessage(10, 0.001f);
+        IProject::Load(project, dataFolder);
+    }
+    // The merge kernel and its parameters come from the HDR operator dock once it exists.
+    if (m_pExposureSeries->ProjectLoadFailed() || m_pExposureSeries->GetNumExposures() == 0) {
+        newProject();
+        return;
+    }
+    {
+        HDRProgressThread progress(1, 0);
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
+    postLoad(true, postProcessing, false);
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(false);
+
+    const QString timelineFile = dataFolder + QStringLiteral("/timeline.ini");
+    if (QFileInfo(timelineFile).isFile()) {
+        QSettings timeline(timelineFile, QSettings::IniFormat);
+        qint64 stored = -1;
+        if (!SettingsValueToInt64(timeline.value(QStringLiteral("undolevel"), -1), &stored))
+            stored = -1;
+        // Only the points whose folders are there, from temp0 on without a gap.
+        int present = 0;
+        while (present <= std::min<qint64>(stored, 9999) &&
+               QFileInfo(dataFolder + QStringLiteral("/temp%1").arg(present)).isDir())
+            ++present;
+        const int level = std::min<qint64>(stored, present - 1) < 0 ? -1 : int(std::min<qint64>(stored, present - 1));
+        setUndoLevel(level);
+        if (level >= 0 && m_pTimelineWindowAct)
+            m_pTimelineWindowAct->setEnabled(true);
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(16, false);
+        HDRProgressThread::SetTitle(tr("Undo recovery"));
+        HDRProgressThread::AddMessage(16, 0.0f);
+        for (int i = 0; i <= level; ++i) {
+            const QString source = dataFolder + QStringLiteral("/temp%1").arg(i);
+            const QString target = UndoFolder(i);
+            std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
+            removeDir(target);
+            copyDir(source, target, true);
+            HDRProgressThread::AddMessage(16, float(i + 1) / float(level + 1) * 0.8f);
+        }
+        // The timeline dock shows the points once it exists.
+        HDRProgressThread::AddMessage(16, 1.0f);
+        AutoDeleteTimeline(false);
+    }
+    updateWindowTitle();
+}
+
+// --- example documents ---------------------------------------------------------------------------------
+
+QString HDRMainWindow::ExampleProjectPath(int number)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../examples/") + kExampleVariant +
+           QLatin1Char('/') + QString::number(number) + kProjectSuffix;
+}
+
+void HDRMainWindow::exampleProject()
+{
+    const QObject *action = sender();
+    const QAction *const examples[] = {m_pExample1Act, m_pExample2Act, m_pExample3Act};
+    for (int i = 0; i < 3; ++i)
+        if (action && action == examples[i])
+            openExampleProject(i + 1);
+}
+
+void HDRMainWindow::openExampleProject(int number)
+{
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (m_pExposureSeries && !newProject())
+        return;
+    m_bExampleProject = true;
+    m_strProjectPath = ExampleProjectPath(number);
+    openProjectFile();
+    m_bExampleProject = m_pExposureSeries != nullptr;
+}
+
+// --- actions ----------------------------------------------------------------------------------------------
+
+void HDRMainWindow::createDocumentActions()
+{
+    auto make = [this](const QString &icon, const QString &text, bool enabled) {
+        auto *action = new QAction(QIcon::fromTheme(icon), text, this);
+        action->setEnabled(enabled);
+        return action;
+    };
+    connect(m_pNewProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
+    connect(m_pSaveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
+    connect(m_pSaveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
+    m_pOpenProjectAct = make(QStringLiteral("openProject"), tr("Projekt öffnen..."), true);
+    connect(m_pOpenProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
+    m_pExample1Act = make(QStringLiteral("Example1"), tr("Beispiel laden"), true);
+    m_pExample2Act = make(QStringLiteral("Example2"), tr("Beispiel laden"), true);
+    m_pExample3Act = make(QStringLiteral("Example3"), tr("Beispiel laden"), true);
+    for (QAction *action : {m_pExample1Act, m_pExample2Act, m_pExample3Act})
+        connect(action, &QAction::triggered, this, &HDRMainWindow::exampleProject);
+    m_pSaveResultImageAct = make(QStringLiteral("saveResultImage"), tr("Ergebnisbild speichern..."), false);
+    connect(m_pSaveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
+    m_pSetUndoAct = make(QStringLiteral("UndoSpeichern"), tr("Undopunkt setzen"), false);
+    connect(m_pSetUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
+    m_pGetUndoAct = make(QStringLiteral("UndoLaden"), tr("Undopunkt holen"), false);
+    connect(m_pGetUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
+    m_pTimelineWindowAct = make(QStringLiteral("Timeline"), tr("Timeline"), false);
+    m_pTimelineWindowAct->setCheckable(true);
+}
+
+void HDRMainWindow::addDocumentActions(QMenu *file)
+{
+    QAction *first = file->actions().value(1);
+    file->insertAction(first, m_pOpenProjectAct);
+    QMenu *examples = new QMenu(tr("Beispiele"), file);
+    examples->addAction(m_pExample1Act);
+    examples->addAction(m_pExample2Act);
+    examples->addAction(m_pExample3Act);
+    file->insertMenu(first, examples);
+    file->insertAction(m_pSaveProjectAct, m_pSaveResultImageAct);
+    file->insertSeparator(m_pSaveProjectAct);
+    for (QAction *action : {m_pSetUndoAct, m_pGetUndoAct, m_pTimelineWindowAct})
+        file->insertAction(m_pExitAct, action);
+    file->insertSeparator(m_pExitAct);
+}
