@@ -120,6 +120,11 @@ public:
     float m_fExposureValue = 0.5f;
     bool m_bSyntheticPreviewMode = false;
 
+    // Grey picture of the weight map (with its correction) at the size
+    // current in preview mode, fitted into w x h (w <= 0: natural size);
+    // null without a weight map.
+    QPixmap CreatePixmapFromWeightmap(int w, int h);
+
 protected:
     // Frees both pictures and both weight maps (the correction maps stay).
     void FreeImagesAndWeights();

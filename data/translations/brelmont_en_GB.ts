@@ -11,9 +11,17 @@
         <source>TAVIN VERSION_PRO</source>
         <translation>Pro</translation>
     </message>
+    <message>
+        <source>V2.27.02713</source>
+        <translation>V2.27.02713</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
     <message>
         <source>Tavinor Start</source>
         <translation>&lt;h2&gt;Welcome to Tavinor&lt;/h2&gt;

@@ -3,6 +3,7 @@
 
 #include "MP_runtime.h"
 #include "core/options.h"
+#include "document/exposureseries.h"
 #include "icons/icontheme.h"
 #include "platform/paths.h"
 #include "ui/mainwindow/histogramdock.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -161,6 +163,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     createActions();
     createMenus();
     createToolBar();
+    createStateActions();
     LogStep(t, " ms - createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -295,6 +298,22 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // Workers in the pixmap bridge get a null pixmap from now on; the one
+    // inside leaves before the bridge goes away.
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+    {
+        QMutexLocker lock(&m_PixmapMutex);
+        m_bPixmapClosing = true;
+        m_PixmapWaitCondition.wakeAll();
+    }
+    m_PixmapRequestMutex.lock();
+    m_PixmapRequestMutex.unlock();
+    // Docks hidden while the window goes away must not reach its slots.
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        disconnect(dock, &QDockWidget::visibilityChanged, this, nullptr);
+    if (GetProcessingHost() == this)
+        SetProcessingHost(nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     qApp->removeEventFilter(this);

@@ -16,8 +16,13 @@
 
 #include "document/exposureseries.h"
 #include "stack/processinghost.h"
+#include "ui/mainwindow/windowinterfaces.h"
+#include "document/cropselection.h"
+
+#include "MP_rawadjust.h"
 #include "ui/widgets/widgethost.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QMutex>
@@ -28,15 +33,23 @@
 
 #include <cstdint>
 
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
 class FileDownloader;
+class HDRPixmapCreator;
+class IExposure;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRPanoramaView;
 class QAction;
+class QDragEnterEvent;
+class QImage;
 class QShortcut;
 class QToolBar;
+struct SCropData;
 
 class HDRMainWindow : public QMainWindow, public IWidgetHost, public IProcessingHost
 {
@@ -104,12 +117,7 @@ public:
 
     // --- processing host (what the document and the operator stack ask) -------------
     // Answers that need a dock or window not built yet keep the defaults.
-    void EnableSaveProject() override;
-    int IncreaseChangeCounter() override { return int(++m_uiChangeCounter); }
-    void UnselectTimeline() override { TimelineSetAllUnselected(); }
-    void UpdateWindowTitle() override { updateWindowTitle(); }
-    QString GetImportApplication() const override { return m_strImportApplication; }
-    QString GetPluginType() const override { return m_strPluginType; }
+    // (more answers under "processing host" below)
     int GetProjectSaveMode() const override { return m_iSaveMode; }
 
     // --- start-up resources and view state (groups of their own) ---------------------
@@ -228,18 +236,18 @@ public:
 
     // --- owned windows (null until their class exists) -----------------------------
     HDROptionsWindow *m_pOptionsWindow = nullptr;
-    class HDRExposureDockWidget *m_pExposureDock = nullptr;
-    class HDROperatorDockWidget *m_pHDROperatorDock = nullptr;
-    class HDRExifDockwidget *m_pExifDock = nullptr;
+    IExposureDock *m_pExposureSeriesDock = nullptr;
+    IHDROperatorDock *m_pHDROperatorDock = nullptr;
+    IExifDock *m_pExifDock = nullptr;
     HDRHistogramDockWidget *m_pHistogramDock = nullptr;
-    class HDRPostProcessingDockWidget *m_pPostProcessingDock = nullptr;
-    class HDRPresetsDockWidget *m_pPresetsDock = nullptr;
+    IPostProcessingDock *m_pPostProcessingDockWidget = nullptr;
+    IPresetsDock *m_pPresetsDockWidget = nullptr;
     class HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
     HDRPanoramaView *m_pPanoramaView = nullptr;
     HDRImagePreview *m_pImagePreview = nullptr;
-    class CCompareDockWidget *m_pCompareDock = nullptr;
+    ICompareDock *m_pCompareDock = nullptr;
     class HDRTimelineDockWidget *m_pTimelineDock = nullptr;
     class HDRBatchWindow *m_pBatchWindow = nullptr;
 
@@ -337,6 +345,111 @@ public slots:
     void getUndo();
     void rawModule();
 
+public:
+    // --- document state, stages, pixmap bridge, sibling applications ---------------------
+    // Stage values of the stage switch: 1 and 2 the exposure stage, 3 and 4
+    // the post-processing stage.
+    enum EDockWidget { eEXPOSURE_DOCK = 1, eHDROPERATOR_DOCK = 2, ePRESETS_DOCK = 3, ePOSTPROCESSING_DOCK = 4 };
+
+    // The current operator stack (borrowed from a preset tile).
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    // The exposure shown alone (colour or weight map), or null.
+    CExposure *m_pDisplayedExposure = nullptr;
+    bool m_bDisplayExposureColour = false;
+
+    // Hands the four stage docks to the window (each may be null) and
+    // connects their visibility to the stage switch.
+    void SetStageDocks(IExposureDock *exposure, IHDROperatorDock *hdrOperator, IPresetsDock *presets,
+                       IPostProcessingDock *postProcessing);
+
+    // Buffer accessors: the pointer stays its holder's; both sizes are always written.
+    unsigned short *GetActualMasterBuffer(int *width, int *height) const;
+    unsigned short *GetActualHDRBuffer(int *width, int *height) const;
+    unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    void CreatePixmap(QPixmap &pixmap, const unsigned short *buffer, int width, int height) const;
+    static int getProgressThreadDelay() { return 0; }
+
+    // Makes a pixmap on the GUI thread; returns when the creator holds it.
+    void CreatePixmapThreadSafe(HDRPixmapCreator *creator);
+
+    void updateDockWidgets(int dockWidget);
+    bool IsFullscreen() const;
+    void SetFullscreenTo(bool fullscreen);
+    void pushToFront();
+
+    // Sibling applications of the family (display names, identifiers; entry i belongs together).
+    QStringList m_lstrSeriesDisplayNames;
+    QStringList m_lstrSeriesApplications;
+    // Their executables ("Path/Display_Name"), recorded with the lists.
+    QStringList m_lstrSeriesExecutables;
+    void startExternalProgram(QString application, QStringList files);
+    void SetImportApplication(const QString &application, const QString &pluginType);
+
+    QAction *m_pShowFullscreenAct = nullptr;
+    QAction *m_pCompareWindowAct = nullptr;
+    QAction *m_pRestoreDefaultWindowStateAct = nullptr;
+    QRect m_rectNormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_bDockWasVisible[9] = {};
+
+    // --- processing host ---------------------------------------------------------------------
+    void FitToScreenOnFirstCalculation() override;
+    void EnableSaveProject() override;
+    int IncreaseChangeCounter() override;
+    void UnselectTimeline() override { TimelineSetAllUnselected(); }
+    void UpdateWindowTitle() override { updateWindowTitle(); }
+    SBorrowedImage GetActualMasterBuffer(bool preview) const override;
+    SBorrowedImage GetActualHDRBuffer(bool preview) const override;
+    QPixmap MakePixmap(const QImage &image) override;
+    QString GetImportApplication() const override { return m_strImportApplication; }
+    QString GetPluginType() const override { return m_strPluginType; }
+    void UpdateCompareWindow() override;
+
+    // --- preview pipeline, exposure displays, series geometry ---------------------------
+    ICropWindow *m_pCropWindow = nullptr;
+    ICropWindow *m_pSeriesCropWindow = nullptr;
+    IGeometryPainter *m_pGeometryPainter = nullptr;
+    ISelectivePainter *m_pSelectivePainter = nullptr;
+    IRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
+    // Document actions of the menus (null until the menus make them).
+    QAction *m_pRawModuleAct = nullptr;
+    QAction *m_pSendToFamilyAct = nullptr;
+    QAction *m_pPrintResultAct = nullptr;
+    QAction *m_pSendResultImageToAct = nullptr;
+    QAction *m_pCreateExposureSeriesAct = nullptr;
+    // The eleven actions enabled exactly while a document with exposures is shown.
+    QList<QAction *> DocumentActions() const;
+
+    void updateExposureDisplay(bool bUseDisplayed, bool bSetPixmap, bool bDockFlag);
+    void updateHistogramDisplay(IExposure *pExposure, bool bStackResult, int iWidth, int iHeight, bool bDocked);
+    // Pixel rectangle of the selection on the full-size document: 0, -9
+    // (widened to the minimum size) or -2 (no data or no document).
+    int CalcCropRectCoordsFromCropData(const SCropSelection *data, int *left, int *right, int *top, int *bottom);
+    void CropExposureSeriesFromCropData(const SCropSelection *data);
+    void CenterImageOnFirstCalculation();
+    void ClearAllSelectedExposureDockStates();
+    // The size of the docked histogram.
+    QSize HistogramSize() const;
+
+    // --- result image writer ------------------------------------------------------------
+    // Writes a 16-bit RGB buffer (width x height, rows from the top) as the
+    // image file the path's ending names, with the master file's metadata,
+    // optionally cropped and captioned (crop may be null). Success and
+    // failure are posted to progress category 4. jpegQuality 1..99 is used
+    // as given, anything else takes the settings' quality; seriesResult lets
+    // float formats fuse the series' exposures.
+    void SaveSuperResolutionImageFile(const QString &path, unsigned short *buffer, int jpegQuality,
+                                      bool seriesResult, int width, int height, const QString &masterPath,
+                                      SCropData *crop);
+    // The same with the crop as the writer takes it (null: none).
+    bool SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
+                                    bool seriesResult, int width, int height, const QString &masterPath,
+                                    const SCropSelection *crop);
+    // The six file-format settings, read on the GUI thread; other threads get
+    // the last snapshot taken there.
+    struct SFileFormatOptions FileFormatOptions() const;
+    bool CropSelectionFromCropData(const SCropData *crop, SCropSelection *selection) const;
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -350,6 +463,8 @@ public slots:
     void updateCurrentPostProcessing();
     void infoDockClosed();
     void OnCompareWindowClosed();
+    void showFullscreenClicked();
+    void statistic() {}
     void OnTimelineWindowClosed();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
@@ -366,15 +481,63 @@ public slots:
     void realTimeModeToggled(bool bEnabled);
     void refreshClicked();
     void weightDrawQuit() {}
-    void showLimitsClicked() {}
-    void showHeatmapClicked() {}
-    void geometryClicked() {}
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void updatePostProcessing(CPostProcessing *stack, IPresetTile *tile);
+    void updatePostProcessing(CPostProcessing *stack, IPresetTile *tile, bool presetPreview);
+    void postProcessing();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void UpdateHDRForced(bool show);
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void showResultImage();
+    void weightSliderUpdated() { showResultImage(); }
+    void displayExposureWeightmap(CExposure *exposure);
+    void displayExposureColour(CExposure *exposure);
+    void globalWeightChanged(CExposure *exposure, float value);
+    void synExposureValueChanged(CExposure *exposure, float value);
+    void activateExposure(CExposure *exposure, bool active);
+    void deleteExposure(CExposure *exposure);
+    void syntheticExposure(CExposure *exposure);
+    void DeGhostHDROnly();
+    void DeGhostErase(bool merge);
+    void DeGhostFull(bool merge);
+    void editWeightMaps(bool);
+    void editExposureLatitude();
+    void rawDevelopmentActionClicked() { rawDevelopment(); }
+    void OnlineStatisticCallCounter(QString) {}
+    void OnlineStatisticToSettings() {}
+    void OnlineStatisticFromSettings() {}
+    void OnlineStatisticSetActByState() {}
+    void onlineStatistic() {}
+    void htmlhelp() {}
+    void paintColorSelect() {}
+    void paintBrush() {}
+    void paintStamp() {}
+    void paintSoften() {}
+    void paintFlat() {}
+    void paintErase() {}
+    void paintSizeSelect() {}
+    void paintSizePlusMinus() {}
+    void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool) {}
+    void paintPanoramaClicked() {}
+    void paintDeGhostFull() {}
+    void paintEraseFull() {}
+    void createActionsPaint() {}
+    void createToolBarPaint() {}
+    void endPaintMode() {}
     void alignScrollClicked() {}
     void alignRotateClicked() {}
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
     void frameColorClicked(bool) {}
+    void brushOpacitySliderUpdated() {}
+    void brushSliderUpdated() {}
 
     void loadImageFromAction(QString path = QString(), bool bNewProject = true);
     void loadImage(QString path = QString(), bool bNewProject = true);
@@ -387,6 +550,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
     // Step timing: the milliseconds since start, truncated, then text.
@@ -403,6 +567,27 @@ private:
     QString m_strInfoDockSavedText;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapWaitCondition;
+    // The bridge's request slot; workers serialise on m_PixmapRequestMutex
+    // for their whole request.
+    HDRPixmapCreator *m_pPixmapCreator = nullptr;
+    bool m_bPixmapCreated = false;
+    bool m_bPixmapClosing = false;
+    QMutex m_PixmapRequestMutex;
+    void createStateActions();
+    // Remembered recomputation requests that arrived while one was running.
+    bool m_bComputing = false;
+    bool m_bPostProcessingPending = false;
+    CPostProcessing *m_pPendingStack = nullptr;
+    IPresetTile *m_pPendingTile = nullptr;
+    bool m_bTilePending = false;
+    void RunPostProcessingUpdate();
+    void DrainPendingRequests();
+    bool m_bRawDevelopmentAccepted = false;
+    void RunTileUpdate(CPostProcessing *stack, IPresetTile *tile);
+    void ShowMainResult(bool presetPreview);
+    // The common pattern of the rotation, flip and mirror commands.
+    void ChangeSeriesGeometry(bool filterCheck, int category, const QString &title, const char *counter,
+                              int (CExposureSeries::*seriesCall)(), void (ISelectivePainter::*painterCall)());
 };
 
 extern HDRMainWindow *g_pHDRMainWindow;

@@ -44,18 +44,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
 }
 
 
-// The series' merged picture at the working size (the exposure stage; the
-// operator stack's result joins with the post-processing dock).
-const unsigned short *HDRMainWindow::GetActualResultBuffer(int *width, int *height) const
-{
-    if (!m_pExposureSeries)
-        return IWidgetHost::GetActualResultBuffer(width, height);
-    const bool preview = COptions::getInstance()->m_bPreviewMode;
-    *width = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
-    *height = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
-    return preview ? m_pExposureSeries->m_pusPreviewBuffer : m_pExposureSeries->m_pusBuffer;
-}
-
 void HDRMainWindow::SetRadiusText(const QString &) {}
 
 void HDRMainWindow::SetAutoDenoiseActive(bool) {}
@@ -108,8 +96,6 @@ int HDRMainWindow::MT_LoadDataBuffer(int count, QString *fileNames, unsigned cha
 }
 
 // --- start-up resources ----------------------------------------------------------------------
-
-void HDRMainWindow::LoadAllOrbavineSeriesIniInformation() {}
 
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
@@ -239,13 +225,6 @@ void HDRMainWindow::createShortcuts() {}
 
 // --- view state -------------------------------------------------------------------------------
 
-void HDRMainWindow::updateWindowTitle()
-{
-    QString title = QStringLiteral("Tavinor") + m_strCaptionSuffix;
-    if (!m_strProjectPath.isEmpty())
-        title += QStringLiteral(" - ") + m_strProjectPath;
-    setWindowTitle(title);
-}
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
@@ -284,38 +263,15 @@ void HDRMainWindow::restoreDefaultWindowState()
 
 void HDRMainWindow::persistentWindowState(bool) {}
 
-void HDRMainWindow::hideAllSubWindows()
-{
-    if (m_pHistogramDock)
-        m_pHistogramDock->setVisible(false);
-    if (m_pImageToolBar)
-        m_pImageToolBar->setVisible(false);
-    if (m_pImagePreview)
-        m_pImagePreview->setVisible(false);
-}
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::dockVisibilityChanged(bool) {}
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
-void HDRMainWindow::OnCompareWindowClosed() {}
 void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::getDownloadedWelcomeText() {}
 void HDRMainWindow::getDownloadedVersionText() {}
 void HDRMainWindow::getDownloadedStatText() {}
-void HDRMainWindow::CreatePixmapThreadSafeSlot() {}
 
-void HDRMainWindow::showHistogramClicked()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (m_pHistogramDock && action)
-        m_pHistogramDock->setVisible(action->isChecked());
-}
 
-void HDRMainWindow::showExifClicked() {}
 
 void HDRMainWindow::properties()
 {
@@ -323,18 +279,7 @@ void HDRMainWindow::properties()
         m_pOptionsWindow->exec();
 }
 
-void HDRMainWindow::exit() { close(); }
-
-bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
-
 // --- document stand-ins ----------------------------------------------------------------------
-
-bool HDRMainWindow::prepareExposureSeries()
-{
-    if (!m_pExposureSeries)
-        m_pExposureSeries = new CExposureSeries;
-    return true;
-}
 
 void HDRMainWindow::postLoad(bool, bool, bool)
 {
@@ -363,33 +308,7 @@ void HDRMainWindow::postLoad(bool, bool, bool)
 
 void HDRMainWindow::HistoryCreateEntry(bool) {}
 
-void HDRMainWindow::rawDevelopment() {}
-
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
-
-// The merged picture of the series (the master's until a merge produced one).
-QPixmap HDRMainWindow::GetResultImage()
-{
-    if (!m_pExposureSeries || !m_pExposureSeries->m_pMaster)
-        return QPixmap();
-    const bool preview = COptions::getInstance()->m_bPreviewMode;
-    if (preview ? m_pExposureSeries->m_pusPreviewBuffer : m_pExposureSeries->m_pusBuffer)
-        return m_pExposureSeries->CreatePixmap(0, 0);
-    return GetSourceImage();
-}
-
-QPixmap HDRMainWindow::GetSourceImage()
-{
-    if (!m_pExposureSeries || !m_pExposureSeries->m_pMaster)
-        return QPixmap();
-    return m_pExposureSeries->m_pMaster->CreatePixmap(0, 0);
-}
-
-void HDRMainWindow::EnableSaveProject()
-{
-    if (m_pSaveProjectAct)
-        m_pSaveProjectAct->setEnabled(true);
-}
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
@@ -401,31 +320,7 @@ QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
     return text;
 }
 
-void HDRMainWindow::Mirror() {}
-void HDRMainWindow::Flip() {}
-void HDRMainWindow::RotateLeft() {}
-void HDRMainWindow::RotateRight() {}
-void HDRMainWindow::OnImageCrop() {}
 
-void HDRMainWindow::previewModeToggled(bool bEnabled)
-{
-    COptions::getInstance()->m_bPreviewMode = bEnabled;
-    if (m_pImagePreview && m_pExposureSeries) {
-        m_pImagePreview->SetPixmap(GetResultImage());
-        m_pImagePreview->actualSizeClicked();
-    }
-}
-
-void HDRMainWindow::realTimeModeToggled(bool bEnabled) { COptions::getInstance()->m_bRealTimeMode = bEnabled; }
-
-void HDRMainWindow::refreshClicked()
-{
-    if (m_pImagePreview && m_pExposureSeries) {
-        m_pImagePreview->SetPixmap(GetResultImage());
-        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
-        m_pImagePreview->SetRefreshButtonEnabled(false);
-    }
-}
 
 // --- result writer, project writer, timeline (stand-ins until their groups land) ---------------
 
@@ -526,70 +421,6 @@ void PostSaveMessage(const QString &text, quint32 type)
 
 } // namespace
 
-bool HDRMainWindow::SaveImageFile(const QString &path, unsigned short *rgb48, int quality, bool, int width, int height,
-                                  const QString &masterFile, SCropData *)
-{
-    const auto fileError = [this](const QString &file) {
-        PostSaveMessage(tr("Dateifehler:") + QLatin1Char(' ') + file + QLatin1Char(' ') +
-                            tr("konnte nicht erstellt werden"),
-                        2);
-    };
-    const SOutputFormat format = OutputFormatOf(path);
-    QString target = path;
-    if (format.chop > 0)
-        target = path.left(path.size() - format.chop) + QLatin1String(format.ending);
-    if (format.fif == FIF_UNKNOWN) {
-        fileError(target);
-        return false;
-    }
-    FIBITMAP *bitmap = rgb48 && width > 0 && height > 0 ? BitmapFromRgb48(rgb48, width, height, format.kind) : nullptr;
-    if (!bitmap) {
-        PostSaveMessage(tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
-        return false;
-    }
-    // Metadata of the master file, when it is an image FreeImage reads.
-    if (!masterFile.isEmpty() && format.fif != FIF_PPMRAW && format.fif != FIF_PFM && format.fif != FIF_EXR &&
-        format.fif != FIF_HDR && QFileInfo(masterFile).isFile()) {
-        const FREE_IMAGE_FORMAT masterFormat = MP_FreeImage_GetFormat(masterFile);
-        if (masterFormat != FIF_UNKNOWN)
-            if (FIBITMAP *master = MP_FreeImage_Load(masterFormat, masterFile, FIF_LOAD_NOPIXELS)) {
-                FreeImage_CloneMetadata(bitmap, master);
-                FreeImage_Unload(master);
-            }
-    }
-    int flags = 0;
-    if (format.fif == FIF_JPEG) {
-        int q = quality;
-        if (q < 1 || q > 99)
-            q = g_pOptionsWindow && g_pOptionsWindow->m_pFFjpgQualitySlider
-                    ? int(g_pOptionsWindow->m_pFFjpgQualitySlider->GetValueF())
-                    : 95;
-        flags = std::clamp(q, 1, 100);
-    }
-    // Written beside the target under a temporary name, then renamed over it:
-    // a failed write leaves an older file of that name as it was.
-    const QFileInfo info(target);
-    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    bool ok = temporary.open();
-    const QString temporaryPath = temporary.fileName();
-    if (ok) {
-        temporary.close();
-        ok = FreeImage_Save(format.fif, bitmap, QFile::encodeName(temporaryPath).constData(), flags) != 0;
-    }
-    FreeImage_Unload(bitmap);
-    if (ok) {
-        ok = std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) == 0;
-        if (ok)
-            temporary.setAutoRemove(false);
-    }
-    if (!ok) {
-        fileError(target);
-        return false;
-    }
-    PostSaveMessage(tr("Speichern erfolgreich") + QStringLiteral(": ") + target, 0);
-    return true;
-}
-
 bool HDRMainWindow::IsKnownSaveMode(int mode) { return mode >= 0 && mode <= 15 && (mode & 12) != 12; }
 
 bool HDRMainWindow::WriteProjectFile(const QString &path, int saveMode, bool postProcessing, bool isUndo)
@@ -685,9 +516,6 @@ void HDRMainWindow::setUndoLevel(int level)
 
 void HDRMainWindow::AutoDeleteTimeline(bool) {}
 
-// Until the exposure dock exists the document stays in the exposure stage.
-bool HDRMainWindow::IsExposureStage() const { return true; }
-
 void HDRMainWindow::GetTimeLineImageSize(int *width, int *height) const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -706,4 +534,68 @@ void HDRMainWindow::TimelineDeleteItem(int level)
     for (int i = level + 1; QDir(UndoFolder(i)).exists(); ++i)
         QDir().rename(UndoFolder(i), UndoFolder(i - 1));
     setUndoLevel(m_iUndoLevel - 1);
+}
+
+bool HDRMainWindow::SaveImageFile(const QString &path, unsigned short *rgb48, int quality, bool, int width, int height,
+                                  const QString &masterFile, SCropData *)
+{
+    const auto fileError = [this](const QString &file) {
+        PostSaveMessage(tr("Dateifehler:") + QLatin1Char(' ') + file + QLatin1Char(' ') +
+                            tr("konnte nicht erstellt werden"),
+                        2);
+    };
+    const SOutputFormat format = OutputFormatOf(path);
+    QString target = path;
+    if (format.chop > 0)
+        target = path.left(path.size() - format.chop) + QLatin1String(format.ending);
+    if (format.fif == FIF_UNKNOWN) {
+        fileError(target);
+        return false;
+    }
+    FIBITMAP *bitmap = rgb48 && width > 0 && height > 0 ? BitmapFromRgb48(rgb48, width, height, format.kind) : nullptr;
+    if (!bitmap) {
+        PostSaveMessage(tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
+        return false;
+    }
+    // Metadata of the master file, when it is an image FreeImage reads.
+    if (!masterFile.isEmpty() && format.fif != FIF_PPMRAW && format.fif != FIF_PFM && format.fif != FIF_EXR &&
+        format.fif != FIF_HDR && QFileInfo(masterFile).isFile()) {
+        const FREE_IMAGE_FORMAT masterFormat = MP_FreeImage_GetFormat(masterFile);
+        if (masterFormat != FIF_UNKNOWN)
+            if (FIBITMAP *master = MP_FreeImage_Load(masterFormat, masterFile, FIF_LOAD_NOPIXELS)) {
+                FreeImage_CloneMetadata(bitmap, master);
+                FreeImage_Unload(master);
+            }
+    }
+    int flags = 0;
+    if (format.fif == FIF_JPEG) {
+        int q = quality;
+        if (q < 1 || q > 99)
+            q = g_pOptionsWindow && g_pOptionsWindow->m_pFFjpgQualitySlider
+                    ? int(g_pOptionsWindow->m_pFFjpgQualitySlider->GetValueF())
+                    : 95;
+        flags = std::clamp(q, 1, 100);
+    }
+    // Written beside the target under a temporary name, then renamed over it:
+    // a failed write leaves an older file of that name as it was.
+    const QFileInfo info(target);
+    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    bool ok = temporary.open();
+    const QString temporaryPath = temporary.fileName();
+    if (ok) {
+        temporary.close();
+        ok = FreeImage_Save(format.fif, bitmap, QFile::encodeName(temporaryPath).constData(), flags) != 0;
+    }
+    FreeImage_Unload(bitmap);
+    if (ok) {
+        ok = std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) == 0;
+        if (ok)
+            temporary.setAutoRemove(false);
+    }
+    if (!ok) {
+        fileError(target);
+        return false;
+    }
+    PostSaveMessage(tr("Speichern erfolgreich") + QStringLiteral(": ") + target, 0);
+    return true;
 }
