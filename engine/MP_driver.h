@@ -31,11 +31,22 @@ void MP_RunColumnSplit(MP_TaskFunc task, TaskFuncParams tmpl);
 void MP_ReportProgress(float fraction);
 
 // Main pass in row blocks of about rowsPerTask rows per task (64 for main
-// passes, 16 for the dilate/erode steps); waits after every block and
+// passes, 16 for the dilate/erode steps): B = max(1, trunc(height / (n *
+// rowsPerTask))) blocks, band k of block j ending at min(height, trunc(k *
+// height / (B * n) + j / B * height)) in single precision, the last band of
+// the last block at the height; only non-empty bands are queued. Waits after every block and
 // reports progress after every block whose number is a multiple of
 // progressEvery (0 = no progress).
 void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
                          int progressEvery);
+// Rows [0, height) in `bands` bands of MP_TaskCount() = T pieces: piece j
+// (1..T) of band b ends at min(height, trunc(height * b / bands + height * j
+// / (bands * T))) in single precision, the last piece of the last band at
+// the height. Non-empty pieces are queued with part = j - 1 and parts = T
+// (a task's slot within its band); waits after every band and then calls
+// afterBand(b, context) when it is given.
+void MP_RunRowBandPieces(MP_TaskFunc task, TaskFuncParams tmpl, int height, int bands,
+                         void (*afterBand)(int band, void *context), void *context);
 // Main pass in column blocks (non-local-means filters): trunc(width / (n * 64))
 // blocks times blockMultiplier (at least one); in block j the n tasks
 // interleave column by column (startx = block start + k, parts = n, rows

@@ -59,14 +59,22 @@ inline const float *MP_SlopeWeightsAbs() { return localexp + MP_LOCALEXP_SIDE + 
 struct MP_LumWeights14 {
     uint32_t r, g, b;
 };
-inline uint32_t MP_LumWeight14(float w)
+// trunc(w * scale), limited to 0..scale.
+inline uint32_t MP_LumWeightScaled(float w, float scale)
 {
-    const float v = w * 16384.0f;
-    return v > 0.0f ? (v < 16384.0f ? (uint32_t)(int)v : 16384u) : 0u;
+    const float v = w * scale;
+    return v > 0.0f ? (v < scale ? (uint32_t)(int)v : (uint32_t)(int)scale) : 0u;
 }
+inline uint32_t MP_LumWeight14(float w) { return MP_LumWeightScaled(w, 16384.0f); }
 inline MP_LumWeights14 MP_MakeLumWeights14(const MP_Params *params)
 {
     return MP_LumWeights14{MP_LumWeight14(params->lumr), MP_LumWeight14(params->lumg), MP_LumWeight14(params->lumb)};
+}
+// The same with another scale (kernels that use 16383 in place of 16384).
+inline MP_LumWeights14 MP_MakeLumWeightsScaled(const MP_Params *params, float scale)
+{
+    return MP_LumWeights14{MP_LumWeightScaled(params->lumr, scale), MP_LumWeightScaled(params->lumg, scale),
+                           MP_LumWeightScaled(params->lumb, scale)};
 }
 // (R * wr + G * wg + B * wb) >> 14 of one pixel, limited to 65535 (weights
 // summing to more than 1 could exceed it).

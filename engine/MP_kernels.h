@@ -16,11 +16,11 @@ extern "C" {
 #include "framework/MP_kernel_list.inc"
 #undef MP_KERNEL
 
-#define MP_KERNEL_COUNT 285
+#define MP_KERNEL_COUNT 289
 
-// Name of the kernel at list position 1..285, or null.
+// Name of the kernel at list position 1..289, or null.
 const char *MP_GetKernelName(int position);
-// List position 1..285 of an exact kernel name, or 0.
+// List position 1..289 of an exact kernel name, or 0.
 int MP_GetKernelPosition(const char *name);
 // The driver bound to an exact kernel name (null when the name is unknown or
 // a test unbound it).

@@ -81,6 +81,10 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
         int end = start;
         for (int k = 1; k <= n; ++k) {
             end = std::min(height, (int)((float)k * fh / (float)(blocks * n) + fh * ((float)j / (float)blocks)));
+            // The sum can fall a row short in single precision: the last
+            // band of the pass always ends at the height.
+            if (j == blocks - 1 && k == n)
+                end = height;
             if (end > start) {
                 tmpl.starty = start;
                 tmpl.endy = end;
@@ -92,13 +96,33 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
         if (progressEvery > 0 && j % progressEvery == 0)
             MP_ReportProgress((float)end / fh);
     }
-    // Single-precision cutting can stop a row short of the end on very tall
-    // images; the remaining rows are computed as one more band.
-    if (start < height) {
-        tmpl.starty = start;
-        tmpl.endy = height;
-        C_AddTask(task, tmpl);
+}
+
+void MP_RunRowBandPieces(MP_TaskFunc task, TaskFuncParams tmpl, int height, int bands,
+                         void (*afterBand)(int band, void *context), void *context)
+{
+    if (height <= 0 || bands <= 0)
+        return;
+    const int n = MP_TaskCount();
+    const float fh = (float)height;
+    int start = 0;
+    for (int b = 0; b < bands; ++b) {
+        for (int j = 1; j <= n; ++j) {
+            int end = std::min(height, (int)(fh * (float)b / (float)bands + fh * (float)j / (float)(bands * n)));
+            if (b == bands - 1 && j == n)
+                end = height;
+            if (end > start) {
+                tmpl.starty = start;
+                tmpl.endy = end;
+                tmpl.part = j - 1;
+                tmpl.parts = n;
+                C_AddTask(task, tmpl);
+                start = end;
+            }
+        }
         C_WaitTasks();
+        if (afterBand)
+            afterBand(b, context);
     }
 }
 

@@ -113,7 +113,8 @@ const SizeGroup kSizes[] = {
      "WaxPaint GradientHDSharpen GradientSoften SoftRelief Oelbild Plastics Polygonize "
      "HDRlumentropy HDRlumrgb HDRlinear HDRloglinear HDRquadriclinear HDRsatlig HDRdetail "
      "HDRrgbdetail HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar "
-     "HDRfocusstackmse HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce"},
+     "HDRfocusstackmse HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce "
+     "HDRdistance HDRrgrbgb HDRgradient HDRentropy"},
     {SizeRule::P0Scaled, 30.0f, "ChromaticAberration"},
     {SizeRule::P0ThirdScaled, 50.0f, "DeNoiseColor"},
     {SizeRule::Scaled, 500.0f,

@@ -49,7 +49,9 @@ TEST_F(DispatchTest, ListOrder)
     EXPECT_STREQ(MP_GetKernelName(103), "MP_calcPixelHSL");
     EXPECT_STREQ(MP_GetKernelName(285), "MP_calcPixelHDRlinBlurHorVer");
     EXPECT_EQ(MP_GetKernelName(0), nullptr);
-    EXPECT_EQ(MP_GetKernelName(286), nullptr);
+    EXPECT_STREQ(MP_GetKernelName(286), "MP_calcPixelHDRdistance");
+    EXPECT_STREQ(MP_GetKernelName(289), "MP_calcPixelHDRentropy");
+    EXPECT_EQ(MP_GetKernelName(290), nullptr);
     EXPECT_EQ(MP_GetKernelPosition("MP_calcPixelDeNoiseLumUHD"), 44);
     // No name of the list begins another.
     for (int i = 1; i <= MP_KERNEL_COUNT; ++i)

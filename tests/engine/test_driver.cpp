@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,47 @@ TEST_F(CuttingTest, ShortImageRunsAsOneBlockOfBands)
     MP_UI_SetIdealThreadCount(4);
     MP_RunMainRowBlocks(recordTask, TaskFuncParams{}, 200, 64, 1);
     EXPECT_EQ(g_tasks.size(), 4u);
+}
+
+// 1537 rows in 6 blocks of 4 bands: the last sum falls a row short in
+// single precision, and the last band still ends at the height.
+TEST_F(CuttingTest, LastMainBandEndsAtTheHeight)
+{
+    for (auto [threads, height] : {std::pair{4, 1537}, {1, 385}}) {
+        MP_UI_SetIdealThreadCount(threads);
+        g_tasks.clear();
+        MP_RunMainRowBlocks(recordTask, TaskFuncParams{}, height, 64, 0);
+        EXPECT_EQ(g_tasks.size(), (size_t)(6 * threads));
+        EXPECT_EQ(sortedRanges().back().second, height);
+        expectCoverage(height);
+    }
+}
+
+// Bands of T pieces: the afterBand call follows every band's wait, pieces
+// carry their slot within the band, and the last piece ends at the height.
+TEST_F(CuttingTest, BandPiecesCoverEveryRowOnce)
+{
+    for (auto [threads, height, bands] : {std::tuple{1, 385, 6}, {4, 1537, 6}, {8, 5, 2}, {3, 1000, 7}}) {
+        MP_UI_SetIdealThreadCount(threads);
+        g_tasks.clear();
+        std::vector<std::pair<int, size_t>> after; // band, tasks queued by then
+        auto record = [](int band, void *context) {
+            static_cast<std::vector<std::pair<int, size_t>> *>(context)->emplace_back(band, g_tasks.size());
+        };
+        MP_RunRowBandPieces(recordTask, TaskFuncParams{}, height, bands, record, &after);
+        expectCoverage(height);
+        EXPECT_EQ(sortedRanges().back().second, height);
+        ASSERT_EQ(after.size(), (size_t)bands);
+        for (int b = 0; b < bands; ++b)
+            EXPECT_EQ(after[b].first, b);
+        EXPECT_EQ(after.back().second, g_tasks.size());
+        for (const auto &t : g_tasks) {
+            EXPECT_EQ(t.parts, threads);
+            EXPECT_TRUE(t.part >= 0 && t.part < threads);
+        }
+        if (threads == 1)
+            EXPECT_EQ(g_tasks.size(), (size_t)bands);
+    }
 }
 
 TEST_F(CuttingTest, ColumnBlocksInterleaveEveryColumnOnce)

@@ -22,7 +22,7 @@ const char *const kTableOnly[] = {"3dsmooth",        "3dshowz",          "3dligh
 
 std::string K(const std::string &filter) { return "MP_calcPixel" + filter; }
 
-// The 285 names of the kernel list and the 21 names only the table knows.
+// The 289 names of the kernel list and the 21 names only the table knows.
 std::vector<std::string> allNames()
 {
     std::vector<std::string> names;
@@ -57,8 +57,8 @@ protected:
 TEST_F(KernelPropertiesTest, CatalogueCountsPerAnswer)
 {
     const auto names = allNames();
-    ASSERT_EQ(names.size(), 306u);
-    const int rest = 306;
+    ASSERT_EQ(names.size(), 310u);
+    const int rest = 310;
 
     EXPECT_EQ(histogram(names, MP_UI_getKernelImportance), (std::map<int, int>{{1, 46}, {2, 61}, {3, rest - 107}}));
     EXPECT_EQ(histogram(names, MP_UI_getKernelGeometryIndex),
@@ -76,7 +76,7 @@ TEST_F(KernelPropertiesTest, CatalogueCountsPerAnswer)
     EXPECT_EQ(histogram(names, MP_UI_checkKernelIsMask)[1], 12);
     EXPECT_EQ(histogram(names, MP_UI_checkKernelNeedFullSize)[1], 51);
     // 34 list kernels may use the device; the 21 table-only names answer 0 too.
-    EXPECT_EQ(histogram(names, MP_UI_checkKernelForcesCPU), (std::map<int, int>{{0, 34 + 21}, {1, 285 - 34}}));
+    EXPECT_EQ(histogram(names, MP_UI_checkKernelForcesCPU), (std::map<int, int>{{0, 34 + 21}, {1, 289 - 34}}));
 
     // Sizes with p0 = 1 and full scale: 156 list kernels have no window, the
     // 21 table-only names answer 500.
