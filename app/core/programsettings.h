@@ -20,6 +20,10 @@ public:
     virtual bool IsDisplayGammaChecked() const = 0;
     // "Sicherheitsabfragen immer anzeigen" is ticked.
     virtual bool AskSafetyQuestions() const = 0;
+    // Moves the dialog's three luminance sliders and hands them to the engine.
+    virtual void SetLuminanceRGBSliderValues(float r, float g, float b) {}
+    // "Automatische Entrauschungsoptimierung aktiv" is ticked.
+    virtual bool IsAutoDenoiseChecked() const { return true; }
 };
 
 namespace ProgramSettings {

@@ -17,6 +17,7 @@
 #include "core/iproject.h"
 #include "stack/postprocessing.h"
 #include "stack/postprocessinghost.h"
+#include "stack/processinghost.h"
 
 #include <QDomDocument>
 #include <QList>
@@ -30,6 +31,7 @@ class HDRPositionPicker;
 class HDRSlider;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -104,6 +106,44 @@ public:
     // The expert-mode button is checked.
     bool IsExpertMode() const;
 
+    // --- DeNoise panel ------------------------------------------------------------
+    // Channel display mode 0 (RGB) .. 6 (difference) and area mode 0 .. 7.
+    int GetDeNoiseChannelShowMode() const;
+    int GetDeNoiseAreaMode() const;
+    // The colour reference is the image mean (weights from the source).
+    bool IsDenoiseRGBBFromImage() const;
+    // Difference contrast 0..1, area size 0..1 with the outline switch, and
+    // the correction-frame controls, as the operator stack and merge read them.
+    float GetDeNoiseDifferenceContrast() const;
+    SNoiseAreaSettings GetDeNoiseAreaSettings() const;
+    SFrameSettings GetDeNoiseFrameSettings() const;
+    void EnableDeNoiseShowAreaByButtonStates();
+    void SetDenoiseRGBBByButtonState();
+    void SetDeNoiseAutoLevelVisibility();
+    void ResetDeNoiseShowMode();
+    void ResetDeNoiseChannelMode();
+    void ResetDeNoiseAreaMode();
+    void ResetDeNoiseAutoLevel();
+    void ResetDenoiseRGBButtons();
+
+    // Noise read-outs: ISO step and icon of a noise value, of an exact ISO
+    // step, clearing an icon, and the camera's ISO.
+    void SetDeNoiseIconByValue(bool bSource, float noise);
+    void SetDeNoiseIconByIso(bool bSource, float iso);
+    void ClearDeNoiseIcon(bool bSource);
+    void SetDeNoiseExifToLabel(int iso);
+    // ISO value and icon name of a noise value (x = noise * 100 on the ladder).
+    static void DeNoiseIsoStep(float noise, float *iso, const char **icon);
+    static const char *DeNoiseIconByIso(float iso);
+
+    // Correction frames.
+    bool IsDeNoiseDarkFrameActive() const;
+    bool IsDeNoiseFlatFrameActive() const;
+    void SetDeNoiseDarkFlatButtonsEnabled();
+    void SetDeNoiseDarkFlatLoadButtonEnabled();
+    void SetDeNoiseDarkFlatSliderVisible();
+    void ResetDeNoiseDarkFlatButtons();
+
     // Catalogue and widgets, for the main window's editors and for tests.
     int CatalogueSize() const { return int(m_vOperatorTemplates.size()); }
     const SOperator &OperatorTemplate(int index) const { return m_vOperatorTemplates[index]; }
@@ -133,6 +173,31 @@ public slots:
 
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
+
+    // DeNoise panel.
+    void deNoiseShowButtonClicked();
+    void deNoiseOriginalButtonClicked();
+    void deNoiseAutoButtonClicked();
+    void deNoiseSharpenAutoButtonClicked();
+    void deNoiseAutoLevelButtonClicked();
+    void denoiseRGBButtonClicked();
+    void denoiseChannelModeButtonClicked();
+    void deNoiseChannelDifferenceSliderChanged();
+    void denoiseAreaButtonClicked();
+    void denoiseShowAreaButtonClicked();
+    void deNoiseAreaSliderChanged();
+    void denoiseDarkDeleteButtonClicked();
+    void denoiseDarkButtonClicked();
+    void denoiseDarkShowButtonClicked();
+    void denoiseDarkFlatLoadButtonClicked();
+    void denoiseFlatShowButtonClicked();
+    void denoiseFlatButtonClicked();
+    void denoiseFlatDeleteButtonClicked();
+    void deNoiseDarkFlatIterationSliderChanged();
+    void deNoiseDarkFlatSigmaSliderChanged();
+    void deNoiseDarkFlatMatrixSliderChanged();
+    void deNoiseDarkFlatCloudSliderChanged();
+    void deNoiseDarkFlatIntensitySliderChanged();
 
     // Panels still to come answer these with nothing.
     void updateListHeader();
@@ -226,6 +291,44 @@ public:
     QStringList m_lstKernels;
     QStringList m_lstCategories;
     QMap<QString, QList<QListWidgetItem *>> m_mapCategoryItems;
+
+    // DeNoise panel.
+    bool m_bDeNoiseAutoOptimize = false;
+    float m_fDeNoiseSourceValue = 0.0f, m_fDeNoiseResultValue = 0.0f;
+    float m_fDeNoiseBeforeIso = 0.0f, m_fDeNoiseAfterIso = 0.0f;
+    QGroupBox *m_pDeNoiseGroupBox = nullptr;
+    QLabel *m_pDeNoiseExifIsoCaption = nullptr, *m_pDeNoiseExifIsoLabel = nullptr;
+    QLabel *m_pDeNoiseAnalysisCaption = nullptr;
+    QLabel *m_pDeNoiseSourceCaption = nullptr, *m_pDeNoiseSourceValueLabel = nullptr,
+           *m_pDeNoiseSourceIsoIcon = nullptr;
+    QLabel *m_pDeNoiseResultCaption = nullptr, *m_pDeNoiseResultValueLabel = nullptr,
+           *m_pDeNoiseResultIsoIcon = nullptr;
+    QPushButton *m_pDeNoiseShowButton = nullptr;
+    QPushButton *m_pDeNoiseAutoButton = nullptr, *m_pDeNoiseSharpenAutoButton = nullptr,
+                *m_pDeNoiseOriginalButton = nullptr;
+    QPushButton *m_pDeNoiseAutoLevel1Button = nullptr, *m_pDeNoiseAutoLevel2Button = nullptr,
+                *m_pDeNoiseAutoLevel3Button = nullptr;
+    QLabel *m_pDeNoiseColorNoiseCaption = nullptr, *m_pDeNoiseColorNoiseValueLabel = nullptr;
+    QLabel *m_pDeNoiseColorSpaceCaption = nullptr;
+    QPushButton *m_pDeNoiseRGBButton[10] = {};
+    QLabel *m_pDeNoiseDisplayCaption = nullptr;
+    QPushButton *m_pDeNoiseShowRGBButton = nullptr, *m_pDeNoiseShowLumButton = nullptr,
+                *m_pDeNoiseShowColormapButton = nullptr, *m_pDeNoiseShowRedButton = nullptr,
+                *m_pDeNoiseShowGreenButton = nullptr, *m_pDeNoiseShowBlueButton = nullptr,
+                *m_pDeNoiseShowDifferenceButton = nullptr;
+    HDRSlider *m_pDeNoiseChannelDifferenceSlider = nullptr;
+    QLabel *m_pDeNoiseAreaCaption = nullptr;
+    QPushButton *m_pDeNoiseAreaButton[8] = {}; // area buttons 1..8
+    QPushButton *m_pDeNoiseShowAreaButton = nullptr;
+    HDRSlider *m_pDeNoiseAreaSlider = nullptr;
+    QLabel *m_pDeNoiseCorrectionCaption = nullptr;
+    QPushButton *m_pDeNoiseDarkDeleteButton = nullptr, *m_pDeNoiseDarkButton = nullptr,
+                *m_pDeNoiseDarkShowButton = nullptr, *m_pDeNoiseDarkFlatLoadButton = nullptr,
+                *m_pDeNoiseFlatShowButton = nullptr, *m_pDeNoiseFlatButton = nullptr,
+                *m_pDeNoiseFlatDeleteButton = nullptr;
+    HDRSlider *m_pDeNoiseDarkFlatIterationSlider = nullptr, *m_pDeNoiseDarkFlatSigmaSlider = nullptr,
+              *m_pDeNoiseDarkFlatMatrixSlider = nullptr, *m_pDeNoiseDarkFlatCloudSlider = nullptr,
+              *m_pDeNoiseDarkFlatIntensitySlider = nullptr;
 
 private:
     // Re-entrancy of recompute requests.

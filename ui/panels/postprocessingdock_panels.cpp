@@ -119,7 +119,6 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &, const QString &) {}
 void HDRPostProcessingDockWidget::InitializeExportArea() {}
 void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea() {}
-void HDRPostProcessingDockWidget::InitializeDeNoiseArea() {}
 void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}

@@ -329,6 +329,11 @@ void HDROptionsWindow::SetLuminanceRGBSliderValues(float r, float g, float b)
     SetLuminanceRGBBySliderValues();
 }
 
+bool HDROptionsWindow::IsAutoDenoiseChecked() const
+{
+    return m_pAutoDenoiseCheckBox && m_pAutoDenoiseCheckBox->isChecked();
+}
+
 void HDROptionsWindow::SetLuminanceRGBBySliderValues()
 {
     MP_UI_SetLuminanzConvRGB(m_pLuminanceRSlider->GetValueF(), m_pLuminanceGSlider->GetValueF(),

@@ -82,7 +82,8 @@ public:
     // Ticks that slot alone (slots above 3 are ignored); nothing is stored.
     void SetExternalCheckboxByIndex(unsigned int slot);
     // Sets the three weight sliders silently and hands what they hold to the engine.
-    void SetLuminanceRGBSliderValues(float r, float g, float b);
+    void SetLuminanceRGBSliderValues(float r, float g, float b) override;
+    bool IsAutoDenoiseChecked() const override;
     void SetLuminanceRGBBySliderValues() override;
 
     // An external editor as kept: empty, an id of letters, digits, ".", "-"

@@ -18,6 +18,7 @@
 
 class HDRMessageBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // What the post-processing dock's pickers see of the open document: its
@@ -119,6 +120,14 @@ public:
     virtual QLabel *PreviewImageLabel() const { return nullptr; }
     // The open document; false (view untouched) without one.
     virtual bool CurrentSeriesView(SSeriesView *view) const { return false; }
+    // Rebuilds the series' merged result (not in preview mode when false);
+    // nothing without a document.
+    virtual void UpdateHDRForced(bool previewOnly) {}
+    // Loads an image: an empty path asks with the open dialog; newDocument
+    // false adds it to the current series. Nothing without a main window.
+    virtual void LoadImage(const QString &path, bool newDocument) {}
+    // Gives a button the main window's green style.
+    virtual void SetButtonStyleGreen(QPushButton *button) {}
 
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to

@@ -50,8 +50,19 @@ public:
             box.m_pYesButton->click();
     }
 
+    void UpdateHDRForced(bool previewOnly) override
+    {
+        ++merges;
+        if (onMerge)
+            onMerge();
+    }
+    void LoadImage(const QString &path, bool newDocument) override { loads << path + (newDocument ? "+" : "-"); }
+
     QString userFolder;
     QStringList addons;
+    int merges = 0;              // UpdateHDRForced calls
+    std::function<void()> onMerge;
+    QStringList loads;
     CPostProcessing *stack = nullptr;
     int recomputes = 0;
     QStringList flags; // "changed forced" at each recompute
