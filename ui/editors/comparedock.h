@@ -14,7 +14,7 @@
 #define TAVINOR_UI_EDITORS_COMPAREDOCK_H
 
 #include "ui/editors/comparedivider.h"
-#include "ui/editors/previewbuffer.h"
+#include "ui/widgets/growingbuffer.h"
 #include "ui/widgets/baselabel.h"
 
 #include <QDockWidget>
@@ -60,7 +60,7 @@ private:
     void SyncColumns();
 
     CLuminanceRange m_Range;
-    CPreviewBuffer m_Buffer;
+    Helper::CGrowingBuffer<unsigned int> m_Buffer;
 };
 
 // The compare view: both stages rendered by the engine, and the divider.
@@ -99,7 +99,7 @@ protected:
 private:
     bool HasPixmap() const;
 
-    CPreviewBuffer m_Buffer;
+    Helper::CGrowingBuffer<unsigned int> m_Buffer;
     CCompareDivider m_Divider;
 };
 

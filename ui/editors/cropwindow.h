@@ -16,7 +16,7 @@
 #define TAVINOR_UI_EDITORS_CROPWINDOW_H
 
 #include "ui/editors/cropdata.h"
-#include "ui/editors/previewbuffer.h"
+#include "ui/widgets/growingbuffer.h"
 #include "ui/widgets/dialogbase.h"
 
 #include <QString>
@@ -117,7 +117,7 @@ private:
     int m_iHandleSize = 3;
     CAspectRatio m_AspectRatio;
     SCropData m_CropData;
-    CPreviewBuffer m_PreviewBuffer;
+    Helper::CGrowingBuffer<unsigned int> m_PreviewBuffer;
     CCropLabel *m_pCanvas = nullptr;
     QLineEdit *m_pCaption = nullptr;
     QPushButton *m_pBackgroundButton = nullptr;

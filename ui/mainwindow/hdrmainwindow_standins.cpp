@@ -12,14 +12,11 @@
 #include "ui/mainwindow/infodock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/iproject.h"
-#include "document/freeimageio.h"
 #include "ui/settings/optionswindow.h"
-#include "ui/widgets/hdrslider.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -322,104 +319,7 @@ QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 
 
 
-// --- result writer, project writer, timeline (stand-ins until their groups land) ---------------
-
-namespace {
-
-enum class ESampleKind { Rgb8, Rgb16, RgbFloat };
-
-struct SOutputFormat {
-    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
-    ESampleKind kind = ESampleKind::Rgb8;
-    int chop = 0;       // characters of the ending replaced by `ending`
-    const char *ending = nullptr;
-};
-
-SOutputFormat OutputFormatOf(const QString &path)
-{
-    const QString lower = path.toLower();
-    struct SRow {
-        const char *suffix;
-        SOutputFormat format;
-    };
-    static const SRow kRows[] = {
-        {".tif32", {FIF_TIFF, ESampleKind::RgbFloat, 6, ".tif"}},
-        {".tiff", {FIF_TIFF, ESampleKind::Rgb16}},
-        {".tif", {FIF_TIFF, ESampleKind::Rgb8}},
-        {".jpg", {FIF_JPEG, ESampleKind::Rgb8}},
-        {".jpeg", {FIF_JPEG, ESampleKind::Rgb8}},
-        {".jp2", {FIF_JP2, ESampleKind::Rgb16}},
-        {".png", {FIF_PNG, ESampleKind::Rgb16}},
-        {".pn8", {FIF_PNG, ESampleKind::Rgb8, 4, ".png"}},
-        {".ppm", {FIF_PPMRAW, ESampleKind::Rgb16}},
-        {".hdr", {FIF_HDR, ESampleKind::RgbFloat}},
-        {".exr", {FIF_EXR, ESampleKind::RgbFloat}},
-        {".pfm", {FIF_PFM, ESampleKind::RgbFloat}},
-    };
-    for (const SRow &row : kRows)
-        if (lower.endsWith(QLatin1String(row.suffix)))
-            return row.format;
-    return {};
-}
-
-// A bitmap of the 16-bit RGB buffer in the sample form the format stores
-// (FreeImage keeps rows bottom-up); null when memory is short.
-FIBITMAP *BitmapFromRgb48(const unsigned short *rgb48, int width, int height, ESampleKind kind)
-{
-    FIBITMAP *bitmap = nullptr;
-    switch (kind) {
-    case ESampleKind::Rgb8:
-        bitmap = FreeImage_Allocate(width, height, 24);
-        break;
-    case ESampleKind::Rgb16:
-        bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
-        break;
-    case ESampleKind::RgbFloat:
-        bitmap = FreeImage_AllocateT(FIT_RGBF, width, height);
-        break;
-    }
-    if (!bitmap)
-        return nullptr;
-    for (int y = 0; y < height; ++y) {
-        const unsigned short *src = rgb48 + size_t(y) * size_t(width) * 3;
-        BYTE *line = FreeImage_GetScanLine(bitmap, height - 1 - y);
-        for (int x = 0; x < width; ++x, src += 3) {
-            switch (kind) {
-            case ESampleKind::Rgb8: {
-                BYTE *p = line + size_t(x) * 3;
-                p[FI_RGBA_RED] = BYTE(src[0] >> 8);
-                p[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-                p[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-                break;
-            }
-            case ESampleKind::Rgb16: {
-                FIRGB16 *p = reinterpret_cast<FIRGB16 *>(line) + x;
-                p->red = src[0];
-                p->green = src[1];
-                p->blue = src[2];
-                break;
-            }
-            case ESampleKind::RgbFloat: {
-                FIRGBF *p = reinterpret_cast<FIRGBF *>(line) + x;
-                p->red = float(src[0]) / 65535.0f;
-                p->green = float(src[1]) / 65535.0f;
-                p->blue = float(src[2]) / 65535.0f;
-                break;
-            }
-            }
-        }
-    }
-    return bitmap;
-}
-
-void PostSaveMessage(const QString &text, quint32 type)
-{
-    HDRProgressThread::AddMessage(4, text, type);
-    if (type == 2)
-        std::cerr << text.toStdString() << std::endl;
-}
-
-} // namespace
+// --- project writer, timeline (stand-ins until their groups land) ---------------------------
 
 bool HDRMainWindow::IsKnownSaveMode(int mode) { return mode >= 0 && mode <= 15 && (mode & 12) != 12; }
 
@@ -534,68 +434,4 @@ void HDRMainWindow::TimelineDeleteItem(int level)
     for (int i = level + 1; QDir(UndoFolder(i)).exists(); ++i)
         QDir().rename(UndoFolder(i), UndoFolder(i - 1));
     setUndoLevel(m_iUndoLevel - 1);
-}
-
-bool HDRMainWindow::SaveImageFile(const QString &path, unsigned short *rgb48, int quality, bool, int width, int height,
-                                  const QString &masterFile, SCropData *)
-{
-    const auto fileError = [this](const QString &file) {
-        PostSaveMessage(tr("Dateifehler:") + QLatin1Char(' ') + file + QLatin1Char(' ') +
-                            tr("konnte nicht erstellt werden"),
-                        2);
-    };
-    const SOutputFormat format = OutputFormatOf(path);
-    QString target = path;
-    if (format.chop > 0)
-        target = path.left(path.size() - format.chop) + QLatin1String(format.ending);
-    if (format.fif == FIF_UNKNOWN) {
-        fileError(target);
-        return false;
-    }
-    FIBITMAP *bitmap = rgb48 && width > 0 && height > 0 ? BitmapFromRgb48(rgb48, width, height, format.kind) : nullptr;
-    if (!bitmap) {
-        PostSaveMessage(tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
-        return false;
-    }
-    // Metadata of the master file, when it is an image FreeImage reads.
-    if (!masterFile.isEmpty() && format.fif != FIF_PPMRAW && format.fif != FIF_PFM && format.fif != FIF_EXR &&
-        format.fif != FIF_HDR && QFileInfo(masterFile).isFile()) {
-        const FREE_IMAGE_FORMAT masterFormat = MP_FreeImage_GetFormat(masterFile);
-        if (masterFormat != FIF_UNKNOWN)
-            if (FIBITMAP *master = MP_FreeImage_Load(masterFormat, masterFile, FIF_LOAD_NOPIXELS)) {
-                FreeImage_CloneMetadata(bitmap, master);
-                FreeImage_Unload(master);
-            }
-    }
-    int flags = 0;
-    if (format.fif == FIF_JPEG) {
-        int q = quality;
-        if (q < 1 || q > 99)
-            q = g_pOptionsWindow && g_pOptionsWindow->m_pFFjpgQualitySlider
-                    ? int(g_pOptionsWindow->m_pFFjpgQualitySlider->GetValueF())
-                    : 95;
-        flags = std::clamp(q, 1, 100);
-    }
-    // Written beside the target under a temporary name, then renamed over it:
-    // a failed write leaves an older file of that name as it was.
-    const QFileInfo info(target);
-    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    bool ok = temporary.open();
-    const QString temporaryPath = temporary.fileName();
-    if (ok) {
-        temporary.close();
-        ok = FreeImage_Save(format.fif, bitmap, QFile::encodeName(temporaryPath).constData(), flags) != 0;
-    }
-    FreeImage_Unload(bitmap);
-    if (ok) {
-        ok = std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) == 0;
-        if (ok)
-            temporary.setAutoRemove(false);
-    }
-    if (!ok) {
-        fileError(target);
-        return false;
-    }
-    PostSaveMessage(tr("Speichern erfolgreich") + QStringLiteral(": ") + target, 0);
-    return true;
 }

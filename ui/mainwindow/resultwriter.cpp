@@ -87,6 +87,15 @@ bool HDRMainWindow::CropSelectionFromCropData(const SCropData *crop, SCropSelect
 #endif
 }
 
+bool HDRMainWindow::SaveImageFile(const QString &path, unsigned short *buffer, int jpegQuality, bool seriesResult,
+                                  int width, int height, const QString &masterPath, SCropData *crop)
+{
+    SCropSelection selection;
+    const bool cropped = CropSelectionFromCropData(crop, &selection);
+    return SaveImageFileWithSelection(path, buffer, jpegQuality, seriesResult, width, height, masterPath,
+                                      cropped ? &selection : nullptr);
+}
+
 bool HDRMainWindow::SaveImageFileWithSelection(const QString &path, const unsigned short *buffer, int jpegQuality,
                                                bool seriesResult, int width, int height,
                                                const QString &masterPath, const SCropSelection *crop)

@@ -42,6 +42,14 @@ public:
         std::fflush(stdout);
         return m_pData;
     }
+    // Room for width x height elements (formed in 64 bits); null for an
+    // empty size, which leaves the held array as it is.
+    T *Get(int width, int height)
+    {
+        if (width < 1 || height < 1)
+            return nullptr;
+        return Get(std::size_t(width) * std::size_t(height));
+    }
     T *Data() const { return m_pData; }
     std::size_t Count() const { return m_nCount; }
 
