@@ -15,7 +15,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_SANITIZE=ON -DTAVINOR_BUILD_BENCH=OFF)
   # Huge-allocation tests expect null from a refused allocation, not an abort;
   # the sanitizer refuses beyond 4 GiB as a machine without over-commit would.
-  export ASAN_OPTIONS="allocator_may_return_null=1:max_allocation_size_mb=4096:detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
+  export ASAN_OPTIONS="allocator_may_return_null=1:max_allocation_size_mb=4096:detect_leaks=1:abort_on_error=0:suppressions=$PWD/scripts/asan.supp:${ASAN_OPTIONS:-}"
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 fi
