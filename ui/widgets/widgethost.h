@@ -112,6 +112,10 @@ public:
     virtual void UpdateCurrentPostProcessing() {}
     // Raises and highlights the post-processing dock.
     virtual void HighlightPostProcessingDockWidget() {}
+    // A style sheet with the colour scheme's tokens (#STYLE_BORDERCOLOR,
+    // STYLE_BORDERRADIUS-3, #STYLE_BACKGROUND+5 ...) replaced; without a main
+    // window the text comes back unchanged.
+    virtual QString ReplaceStyleSheetCodes(const QString &sheet) const { return sheet; }
     // The curve file dialogs: a chosen *.ini path, empty when cancelled.
     virtual QString SplineLoadFileDialog(QWidget *parent);
     virtual QString SplineSaveFileDialog(QWidget *parent);
