@@ -225,6 +225,8 @@ public slots:
     void choosenFilterButtonClicked();
     void panoramaModeClicked();
     void radiusDisplayClicked();
+    // Icon and tooltip of a stack row by its layer icon index.
+    void setOperatorLayerIcon(QListWidgetItem *item, int iconIndex);
 
     // Panels still to come answer these with nothing.
     void updateAllLayerIcons();
@@ -284,6 +286,11 @@ private:
     // --- catalogue lists, stack list and collapsible state --------------------
     // The search field's themed sheet (again after a change of colour scheme).
     void ApplyFilterSearchStyleSheet();
+
+    // --- layer modes, geometry and texture buttons ---------------------------
+    // Enables every page's paste buttons and copies the picker's 32 geometry
+    // records into the clipboard.
+    void EnablePasteAndCopyGeometry(HDRPositionPicker *picker);
 
     // IPostProcessingHost
     bool HasPostProcessingDock() const override { return true; }

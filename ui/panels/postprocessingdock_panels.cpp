@@ -81,10 +81,5 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
-void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox *) {}
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}
-void HDRPostProcessingDockWidget::updateAllLayerIcons() {}
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
-void HDRPostProcessingDockWidget::textureButtonPressed() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed() {}
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets() { ApplyFilterSearchStyleSheet(); }

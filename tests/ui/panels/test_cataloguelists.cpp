@@ -266,6 +266,10 @@ TEST_F(StackListTest, HeightAndTitleFollowTheRows)
         EXPECT_EQ(stackList->height(), c.height) << c.rows << " rows";
         EXPECT_EQ(stackList->minimumHeight(), c.height);
     }
+    // Rows move inside the stack list only; the catalogue lists start no drag.
+    EXPECT_EQ(stackList->dragDropMode(), QAbstractItemView::InternalMove);
+    EXPECT_FALSE(dock->CatalogueList()->dragEnabled());
+    EXPECT_FALSE(dock->m_pTonemappingList->dragEnabled());
     stack.m_vecOperators.clear();
     take(3);
     stackList->item(1)->setCheckState(Qt::Unchecked);
