@@ -56,6 +56,14 @@ public:
     }
     int ExecGradientWindow() override { return gradientAnswer; }
     int ShowTextureSelector(const HDRSlider *) override { return textureAnswer; }
+    bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &name) override
+    {
+        painterTitles << name;
+        if (painterAnswer)
+            picker->SetGeometry(1, 0.5f, 0.5f, 0.1f, 0.5f, 1, 0.5f, 0.5f, 3);
+        picker->ForceValueUpdate();
+        return painterAnswer;
+    }
 
     std::array<unsigned short, 6> result{{0x1234, 0xffff, 0, 0, 0, 0}};
     int toggles = 0, previewStops = 0;
@@ -65,6 +73,8 @@ public:
     QStringList browserCaptions;
     int gradientAnswer = -1;
     int textureAnswer = -1;
+    bool painterAnswer = true;
+    QStringList painterTitles;
 };
 
 class LayerTest : public ::testing::Test
@@ -353,4 +363,47 @@ TEST_F(LayerTest, DisplayTogglesSetEngineModesAndForceARecompute)
     dock->m_pRadiusDisplayButton->click();
     EXPECT_EQ(MP_UI_GetRadiusDisplayMode(), 0);
     EXPECT_EQ(host.flags, QStringList(4, QStringLiteral("11")));
+}
+
+TEST_F(LayerTest, SafetyQuestionsGuardPasteAndDelete)
+{
+    addGrain();
+    host.gradientAnswer = 48;
+    page().vpGeometryPresetButtons[0]->click();
+    page().vpGeometryCopyButtons[0]->click();
+    page().vpGeometryDeleteButtons[0]->click();
+    ASSERT_EQ(group(0, eGEO).pfValues[0], 0.0f);
+
+    ProgramSettings::set(nullptr); // questions asked again
+    host.answerYes = false;
+    page().vpGeometryPasteButtons[0]->click();
+    EXPECT_EQ(group(0, eGEO).pfValues[0], 0.0f);
+    host.answerYes = true;
+    page().vpGeometryPasteButtons[0]->click();
+    EXPECT_EQ(group(0, eGEO).pfValues[1], 0.8f);
+    host.answerYes = false;
+    page().vpGeometryDeleteButtons[0]->click();
+    EXPECT_EQ(group(0, eGEO).pfValues[1], 0.8f);
+    EXPECT_EQ(iconOf(0), QStringLiteral("Layer_00_normal+selective"));
+    EXPECT_EQ(host.questions, (QStringList{QStringLiteral("Geometrien einfügen"), QStringLiteral("Geometrien einfügen"),
+                                           QStringLiteral("Alle Geometrien löschen")}));
+    ProgramSettings::set(&prompts);
+}
+
+TEST_F(LayerTest, GeometryEditorRunsAtPreviewSize)
+{
+    addGrain();
+    COptions::getInstance()->m_bPreviewMode = false;
+    page().vpGeometryEditButtons[0]->click();
+    EXPECT_EQ(host.painterTitles, QStringList{stack.m_vecOperators[0].strName});
+    EXPECT_EQ(host.toggles, 2);
+    EXPECT_FALSE(COptions::getInstance()->m_bPreviewMode);
+    EXPECT_EQ(group(0, eGEO).pfValues[24], 1.0f);
+    EXPECT_EQ(iconOf(0), QStringLiteral("Layer_00_normal+selective"));
+
+    // Closed by the program: the preview stays.
+    host.painterAnswer = false;
+    page().vpGeometryEditButtons[0]->click();
+    EXPECT_EQ(host.toggles, 3);
+    EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
 }
