@@ -8,6 +8,7 @@
 #include "ui/stackeditor/stacklistwidget.h"
 #include "ui/widgets/collapsible.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/guihelpers.h"
 #include "ui/widgets/widgethost.h"
 
 #include "MP_properties.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr int kPanelMaxWidth = 285;
 constexpr int kListWidth = 256;
-
-const char *const kSearchFieldStyle =
-    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
 HDRCollapsible *newCataloguePanel(const QString &header, const char *tooltip)
 {
@@ -146,7 +139,7 @@ void HDRPostProcessingDockWidget::ApplyFilterSearchStyleSheet()
 {
     if (m_pFilterSearchEdit)
         m_pFilterSearchEdit->setStyleSheet(
-            GetWidgetHost()->ReplaceStyleSheetCodes(QLatin1String(kSearchFieldStyle)));
+            GetWidgetHost()->ReplaceStyleSheetCodes(QLatin1String(GUI::kFilterSearchFieldStyle)));
 }
 
 void HDRPostProcessingDockWidget::removeFilterButtonMargins()
