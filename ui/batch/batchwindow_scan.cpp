@@ -405,7 +405,11 @@ HDRBatchExposureWidget *HDRBatchWindow::addBatchExposureSeries(CExposureBatch *e
     if (!appendToBatchExposureSeries(m_aBatchExposureWidgets.size() - 1, exposure))
         delete exposure;
     m_pImagesWidget->adjustSize();
-    m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(getNumVisibleBatchExposures() + 1));
+    int others = 0; // the new widget may not count as visible yet
+    for (HDRBatchExposureWidget *o : std::as_const(m_aBatchExposureWidgets))
+        if (o && o != widget && !o->isHidden())
+            ++others;
+    m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(others + 1));
     connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     connect(widget, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
     clearPreviewLabel();

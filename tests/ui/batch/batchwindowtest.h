@@ -42,7 +42,7 @@ public:
     GUI::QLineEditExt *source() const { return w.m_pSourcePathLineEdit; }
     GUI::QLineEditExt *target() const { return w.m_pTargetPathLineEdit; }
     QPushButton *targetButton() const { return w.m_pTargetPathButton; }
-    int progress() const;
+    int loadThreads() const { return w.m_vLoadThreads.size(); }
     void cancelRun() { w.progressCancelRequested(); }
 
     // Processes events until the condition holds (false after the timeout).
