@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -42,6 +43,8 @@ public:
     GUI::QLineEditExt *source() const { return w.m_pSourcePathLineEdit; }
     GUI::QLineEditExt *target() const { return w.m_pTargetPathLineEdit; }
     QPushButton *targetButton() const { return w.m_pTargetPathButton; }
+    void startPreviews(int a, int b, bool recalc) { w.startPreviewCalculation(a, b, recalc); }
+    QProgressBar *bar() const { return w.m_pProgressBar; }
     int loadThreads() const { return w.m_vLoadThreads.size(); }
     void cancelRun() { w.progressCancelRequested(); }
 
