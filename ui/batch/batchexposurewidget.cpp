@@ -242,9 +242,15 @@ void HDRBatchExposureWidget::CalculatePreview(bool recalcSeries, const SBatchCal
         return;
     if (recalcSeries)
         m_Job.CalculateHDR(snapshot);
-    m_Job.CalculatePP(snapshot);
-    CPostProcessing stack;
-    const QPixmap picture = stack.CreatePixmap(false, COptions::getInstance()->m_bPreviewMode);
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    QPixmap picture;
+    if (m_Job.CalculatePP(snapshot)) {
+        CPostProcessing stack;
+        picture = stack.CreatePixmap(false, preview);
+    } else if (series->m_iPreviewWidth > 0 && series->m_iPreviewHeight > 0) {
+        // No preset ran: the shared buffers hold another series' picture.
+        picture = series->CreatePixmap(series->m_iPreviewWidth, series->m_iPreviewHeight);
+    }
     if (!picture.isNull())
         m_pPreviewLabel->setPixmap(picture);
 }

@@ -38,7 +38,7 @@ public:
     ~PreviewModeRestore() { COptions::getInstance()->m_bPreviewMode = true; }
 };
 
-void runStack(CPostProcessing *stack, CExposureSeries *series, bool preview)
+bool runStack(CPostProcessing *stack, CExposureSeries *series, bool preview)
 {
     StackRunner runner;
     {
@@ -47,18 +47,20 @@ void runStack(CPostProcessing *stack, CExposureSeries *series, bool preview)
     }
     if (runner) {
         runner(stack, series, preview);
-        return;
+        return true;
     }
     if (!stack || !series)
-        return;
+        return false;
     const int w = preview ? series->m_iPreviewWidth : series->m_iWidth;
     const int h = preview ? series->m_iPreviewHeight : series->m_iHeight;
     unsigned short *buffer = preview ? series->m_pusPreviewBuffer : series->m_pusBuffer;
     if (!buffer || w <= 0 || h <= 0)
-        return;
+        return false;
     stack->SetAccordingExposureSeries(series);
     CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
     stack->Process((unsigned)w, (unsigned)h, preview);
+    const QSize size = preview ? CPostProcessing::GetPreviewBufferSize() : CPostProcessing::GetBufferSize();
+    return (preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer()) && size == QSize(w, h);
 }
 
 // Posted to the GUI thread when called elsewhere, never waited for.
@@ -271,7 +273,7 @@ unsigned short *CBatchSeriesJob::CalculateResult(const SBatchCalcSnapshot &snaps
     if (!Build(snapshot))
         return nullptr;
     PostBatchMessage(tr("Entrauschen") + QStringLiteral(": ") + m_strTitle, 0);
-    CalculatePP(snapshot);
+    const bool processed = CalculatePP(snapshot);
     CExposureSeries *series = m_pExposureSeries;
     if (width)
         *width = series->m_iWidth;
@@ -279,7 +281,7 @@ unsigned short *CBatchSeriesJob::CalculateResult(const SBatchCalcSnapshot &snaps
         *height = series->m_iHeight;
     if (masterPath)
         *masterPath = series->m_pMaster ? series->m_pMaster->m_strFilePath : series->m_vecExposures.front()->m_strFilePath;
-    return CPostProcessing::GetBuffer();
+    return processed ? CPostProcessing::GetBuffer() : series->m_pusBuffer;
 }
 
 FIBITMAP *CBatchSeriesJob::Calculate32BitHDR(const SBatchCalcSnapshot &snapshot)
@@ -326,7 +328,7 @@ FIBITMAP *CBatchSeriesJob::Calculate32BitHDR(const SBatchCalcSnapshot &snapshot)
     return bitmap;
 }
 
-void CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
+bool CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
 {
     CEngineLocker engine;
     CExposureSeries *series = m_pExposureSeries;
@@ -334,10 +336,9 @@ void CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
     if (!snapshot.bDenoiseAutomatik) {
         if (!snapshot.pPresetStack) {
             PostBatchMessage(tr("Die gewählte Voreinstellung konnte nicht gelesen werden."), 2);
-            return;
+            return false;
         }
-        runStack(snapshot.pPresetStack, series, preview);
-        return;
+        return runStack(snapshot.pPresetStack, series, preview);
     }
     if (series)
         series->SetDenoiseSourceValue();
@@ -348,11 +349,13 @@ void CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
     std::fflush(stdout);
     if (snapshot.bResetGrain)
         onGuiThread([] { GetBatchHost()->SetDeNoiseAutoGrainValues(true); });
+    bool processed = false;
     RunIsoSearch(
         source, IsoSearchTarget(snapshot.iStrength), preview, [host] { return host->ResultNoiseValue(); },
         [&](int index) {
-            if (snapshot.pIsoStacks[index])
-                runStack(snapshot.pIsoStacks[index], series, preview);
+            if (snapshot.pIsoStacks[index] && runStack(snapshot.pIsoStacks[index], series, preview))
+                processed = true;
         },
         [&](int index) { return snapshot.strIsoTitles[index]; });
+    return processed;
 }

@@ -88,14 +88,17 @@ public:
 
     // Merges the series again with the snapshot's operator (only when it changed).
     void CalculateHDR(const SBatchCalcSnapshot &snapshot);
-    // The shared full-size result buffer, or null when the files cannot be
-    // loaded; *width, *height and *masterPath describe it.
+    // The shared full-size result buffer (the series' merged result when no
+    // preset ran), or null when the files cannot be loaded; *width, *height
+    // and *masterPath describe it.
     unsigned short *CalculateResult(const SBatchCalcSnapshot &snapshot, int *width, int *height,
                                     QString *masterPath);
     // A new FIT_RGBF bitmap (the caller saves and unloads it), or null.
     FIBITMAP *Calculate32BitHDR(const SBatchCalcSnapshot &snapshot);
-    // Post-processes the series in the current size mode.
-    void CalculatePP(const SBatchCalcSnapshot &snapshot);
+    // Post-processes the series in the current size mode; false when no
+    // stack ran (no preset to apply): the shared result buffers then hold
+    // another picture, and the series' own merged result stands instead.
+    bool CalculatePP(const SBatchCalcSnapshot &snapshot);
 
     VecSExp m_vecFiles;
     QString m_strTitle;

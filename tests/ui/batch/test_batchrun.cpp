@@ -246,3 +246,40 @@ TEST(BatchRun, ResortCopiesUnderTheMaskAndDeletesAfterwards)
     EXPECT_TRUE(QDir(source.path()).entryList(QDir::Files).isEmpty());
     w.close();
 }
+
+TEST(BatchRun, ACorruptSourceIsReportedAndTheRunGoesOn)
+{
+    NoProgressWindow progress;
+    FakeWidgetHost widgets;
+    FakeBatchHost host; // no presets: each result is the series' merged picture
+    QTemporaryDir source, target;
+    writePicture(source.path() + "/IMG_1.JPG", 300, 300, 90);
+    writePicture(source.path() + "/IMG_2.JPG", 300, 300, 150);
+    QMutex mutex;
+    QStringList messages;
+    SetBatchMessageSink([&](const QString &text, int type, float value) {
+        QMutexLocker lock(&mutex);
+        if (value < 0.0f)
+            messages << QString::number(type) + QLatin1Char(':') + text;
+    });
+    {
+        HDRBatchWindow w(nullptr);
+        BatchWindowTest t(w);
+        w.show();
+        t.source()->setText(source.path());
+        ASSERT_TRUE(t.waitForScan());
+        ASSERT_EQ(w.NumSlots(), 2);
+        // The first series handled (the last slot) breaks after the scan.
+        writeBytes(source.path() + "/IMG_1.JPG", QByteArray("\xFF\xD8\xFF\xE0 truncated", 15));
+        t.target()->setText(target.path());
+        t.startButton()->click();
+        ASSERT_TRUE(t.waitFor([&] { return !w.IsRunning(); }, 30000));
+        w.close();
+    }
+    SetBatchMessageSink({});
+    EXPECT_TRUE(messages.contains("1:Belichtungsreihe konnte nicht geladen werden.")) << messages.join("|").toStdString();
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_2_JPG.jpg"});
+    const QImage result(target.path() + "/IMG_2_JPG.jpg");
+    ASSERT_EQ(result.size(), QSize(300, 300));
+    EXPECT_NEAR(qGray(result.pixel(150, 150)), 150, 12);
+}
