@@ -202,6 +202,10 @@ public slots:
     void optimizerModeClicked();
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
+    void contextCreateNewSeries(HDRExposureLabelBase *pExposureLabel);
+    void contextMenuCutExposure(HDRExposureLabelBase *);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabelBase *);
     void done(int r) override;
     void reject() override;
 
@@ -235,6 +239,8 @@ private:
     void cancelRunAndWait();
     void SetRunning(bool running);
     int indexOfSender() const;
+    int indexOf(const HDRBatchExposureWidget *widget) const;
+    void resetCutState();
     void updateImagesTitle();
 
     QGroupBox *m_pSourceGroupBox = nullptr;

@@ -412,6 +412,10 @@ HDRBatchExposureWidget *HDRBatchWindow::addBatchExposureSeries(CExposureBatch *e
     m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(others + 1));
     connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     connect(widget, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
+    connect(widget, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
+    connect(widget, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
+    connect(widget, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
+    connect(widget, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
     clearPreviewLabel();
     return widget;
 }
@@ -465,10 +469,8 @@ void HDRBatchWindow::disableBatchExposure(quint32 index)
     HDRBatchExposureWidget *w = m_aBatchExposureWidgets.value((int)index);
     if (!w)
         return;
-    if (w == s_pCurrentlyCutBatchExposure) {
-        s_pCurrentlyCutBatchExposure = nullptr;
-        s_pCurrentlyCutExposureLabel = nullptr;
-    }
+    if (w == s_pCurrentlyCutBatchExposure)
+        resetCutState();
     clearPreviewLabel();
     w->setChecked(false);
     w->hide();
@@ -481,10 +483,8 @@ void HDRBatchWindow::removeBatchExposure(quint32 index)
     HDRBatchExposureWidget *w = m_aBatchExposureWidgets.value((int)index);
     if (!w)
         return;
-    if (w == s_pCurrentlyCutBatchExposure) {
-        s_pCurrentlyCutBatchExposure = nullptr;
-        s_pCurrentlyCutExposureLabel = nullptr;
-    }
+    if (w == s_pCurrentlyCutBatchExposure)
+        resetCutState();
     m_pImagesLayout->removeWidget(w);
     delete w;
     m_aBatchExposureWidgets[(int)index] = nullptr;
@@ -551,4 +551,93 @@ void HDRBatchWindow::stopClicked()
         if (w)
             w->m_bReady = true;
     startPreviewCalculation(-1, -1, true);
+}
+
+// --- single images (no menu offers these; the series widget's actions reach them) -------------------------------------
+
+int HDRBatchWindow::indexOf(const HDRBatchExposureWidget *widget) const
+{
+    for (int i = 0; i < m_aBatchExposureWidgets.size(); ++i)
+        if (widget && m_aBatchExposureWidgets[i] == widget)
+            return i;
+    return -1;
+}
+
+void HDRBatchWindow::resetCutState()
+{
+    if (s_pCurrentlyCutExposureLabel)
+        s_pCurrentlyCutExposureLabel->setEnabled(true);
+    s_pCurrentlyCutBatchExposure = nullptr;
+    s_pCurrentlyCutExposureLabel = nullptr;
+}
+
+void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabelBase *label)
+{
+    const int i = indexOfSender();
+    if (i < 0 || !label || IsRunning())
+        return;
+    label->setEnabled(true);
+    if (label == s_pCurrentlyCutExposureLabel)
+        resetCutState();
+    HDRBatchExposureWidget *source = m_aBatchExposureWidgets[i];
+    auto *exposure = dynamic_cast<CExposureBatch *>(source->RemoveExposureBatch(label, false));
+    if (!exposure)
+        return;
+    if (source->Series()->GetNumExposures() == 0)
+        disableBatchExposure((quint32)i);
+    HDRBatchExposureWidget *created = addBatchExposureSeries(exposure);
+    created->m_bReady = true;
+    m_pImagesScrollArea->verticalScrollBar()->setValue(0);
+    startPreviewCalculation(m_aBatchExposureWidgets.size() - 1, -1, true);
+}
+
+void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabelBase *label)
+{
+    const int i = indexOfSender();
+    if (i < 0 || !label || IsRunning())
+        return;
+    resetCutState();
+    label->setEnabled(false);
+    s_pCurrentlyCutBatchExposure = m_aBatchExposureWidgets[i];
+    s_pCurrentlyCutExposureLabel = label;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure()
+{
+    const int target = indexOfSender();
+    const int source = indexOf(s_pCurrentlyCutBatchExposure);
+    if (target < 0 || source < 0 || target == source || IsRunning()) {
+        return;
+    }
+    HDRBatchExposureWidget *from = m_aBatchExposureWidgets[source];
+    HDRBatchExposureWidget *to = m_aBatchExposureWidgets[target];
+    HDRExposureLabelBase *label = s_pCurrentlyCutExposureLabel;
+    resetCutState();
+    auto *exposure = dynamic_cast<CExposureBatch *>(from->RemoveExposureBatch(label, false));
+    if (!exposure)
+        return;
+    // A full series refuses the image: it goes back where it came from.
+    if (!to->AddExposureBatch(exposure) && !from->AddExposureBatch(exposure))
+        delete exposure;
+    if (from->Series() && from->Series()->GetNumExposures() == 0) {
+        disableBatchExposure((quint32)source);
+        startPreviewCalculation(-1, target, true);
+    } else {
+        startPreviewCalculation(source, target, true);
+    }
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabelBase *label)
+{
+    const int i = indexOfSender();
+    if (i < 0 || !label || IsRunning())
+        return;
+    if (label == s_pCurrentlyCutExposureLabel)
+        resetCutState();
+    HDRBatchExposureWidget *w = m_aBatchExposureWidgets[i];
+    w->RemoveExposureBatch(label, true);
+    if (!w->Series() || w->Series()->GetNumExposures() == 0)
+        disableBatchExposure((quint32)i);
+    else
+        startPreviewCalculation(i, -1, true);
 }

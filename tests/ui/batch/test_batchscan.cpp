@@ -207,3 +207,40 @@ TEST(BatchSeriesWidget, ThumbnailGeometryMenusAndHandBack)
     EXPECT_EQ(w.m_vSeriesToOpen[0].fAvgLuminance, -1.0f);
     EXPECT_EQ(w.m_vSeriesToOpen[0].pBitmap, nullptr);
 }
+
+TEST(BatchScan, SingleImageOperations)
+{
+    Hosts h;
+    QTemporaryDir dir;
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+        writePicture(dir.path() + "/" + name, 300, 300);
+    HDRBatchWindow w(nullptr);
+    BatchWindowTest t(w);
+    t.source()->setText(dir.path());
+    ASSERT_TRUE(t.waitForScan());
+    ASSERT_EQ(w.NumSlots(), 3);
+    HDRBatchExposureWidget *c = w.SeriesWidget(0), *b = w.SeriesWidget(1), *a = w.SeriesWidget(2);
+
+    // Cut from c, paste into b: c is emptied and disabled, b holds two.
+    emit c->cutExposure(c->Thumbnail(0));
+    EXPECT_FALSE(c->Thumbnail(0)->isEnabled());
+    emit b->pasteExposure();
+    EXPECT_EQ(b->Series()->GetNumExposures(), 2);
+    EXPECT_TRUE(c->isHidden());
+    EXPECT_EQ(c->Series(), nullptr);
+    EXPECT_EQ(HDRBatchWindow::s_pCurrentlyCutBatchExposure, nullptr);
+
+    // Moving one of b's images into a series of its own.
+    emit b->createNewSeries(b->Thumbnail(1));
+    EXPECT_EQ(b->Series()->GetNumExposures(), 1);
+    ASSERT_EQ(w.NumSlots(), 4);
+    EXPECT_EQ(w.SeriesWidget(3)->Series()->GetNumExposures(), 1);
+    EXPECT_TRUE(w.SeriesWidget(3)->m_bReady);
+
+    // Removing a's only image disables a; a thumbnail without an image is ignored.
+    emit a->removeExposure(a->Thumbnail(5));
+    EXPECT_EQ(a->Series()->GetNumExposures(), 1);
+    emit a->removeExposure(a->Thumbnail(0));
+    EXPECT_TRUE(a->isHidden());
+    EXPECT_EQ(t.images()->title(), "Bilder: 2");
+}
