@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -243,4 +244,36 @@ TEST(BatchScan, SingleImageOperations)
     emit a->removeExposure(a->Thumbnail(0));
     EXPECT_TRUE(a->isHidden());
     EXPECT_EQ(t.images()->title(), "Bilder: 2");
+}
+
+TEST(BatchSeriesWidget, HoverPictureOnlyWhenReady)
+{
+    Hosts h;
+    QTemporaryDir dir;
+    writePicture(dir.path() + "/a.jpg", 300, 300);
+    HDRBatchWindow w(nullptr);
+    BatchWindowTest t(w);
+    t.source()->setText(dir.path());
+    ASSERT_TRUE(t.waitForScan());
+    HDRBatchExposureWidget *s = w.SeriesWidget(0);
+    ASSERT_NE(HDRBatchWindow::s_pPreviewLabel, nullptr);
+    const QSize picture = s->Thumbnail(0)->pixmap().size();
+    ASSERT_FALSE(picture.isEmpty());
+
+    s->m_bReady = false;
+    emit s->Thumbnail(0)->entered();
+    EXPECT_EQ(HDRBatchWindow::s_pPreviewLabel->size(), QSize(1, 1));
+    QSignalSpy open(s, &HDRBatchExposureWidget::openSeriesAsProject);
+    s->OnPreviewDoubleClicked();
+    EXPECT_EQ(open.count(), 0);
+
+    s->m_bReady = true;
+    emit s->Thumbnail(0)->entered();
+    EXPECT_EQ(HDRBatchWindow::s_pPreviewLabel->size(), picture);
+    emit s->Thumbnail(1)->entered(); // no image behind it: nothing changes
+    EXPECT_EQ(HDRBatchWindow::s_pCurrentExposureLabel, s->Thumbnail(0));
+    emit s->Thumbnail(0)->left();
+    EXPECT_EQ(HDRBatchWindow::s_pPreviewLabel->size(), QSize(1, 1));
+    s->OnPreviewDoubleClicked();
+    EXPECT_EQ(open.count(), 1);
 }
