@@ -86,24 +86,28 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         return v;
     };
 
+    // A folder row: label, 200 x 24 field, 8 pixels, "..." button 64 x 24.
+    const auto folderRow = [&rowLabel](QHBoxLayout *r, const QString &label, GUI::QLineEditExt **field,
+                                       QPushButton **button, const QString &toolTip) {
+        r->addWidget(rowLabel(label));
+        *field = new GUI::QLineEditExt;
+        (*field)->setFixedSize(200, 24);
+        r->addWidget(*field);
+        r->addSpacing(8);
+        *button = new QPushButton(QStringLiteral("..."));
+        (*button)->setFixedSize(64, 24);
+        (*button)->setToolTip(toolTip);
+        r->addWidget(*button);
+    };
+
     // Source and output groups side by side.
     auto *top = new QHBoxLayout;
     main->addLayout(top);
     m_pSourceGroupBox = new QGroupBox(tr("Quelldaten"));
     top->addWidget(m_pSourceGroupBox);
     QVBoxLayout *src = groupLayout(m_pSourceGroupBox, true);
-    {
-        QHBoxLayout *r = row(src);
-        r->addWidget(rowLabel(tr("Quellordner:")));
-        m_pSourcePathLineEdit = new GUI::QLineEditExt;
-        m_pSourcePathLineEdit->setFixedSize(200, 24);
-        r->addWidget(m_pSourcePathLineEdit);
-        r->addSpacing(8);
-        m_pSourcePathButton = new QPushButton(QStringLiteral("..."));
-        m_pSourcePathButton->setFixedSize(64, 24);
-        m_pSourcePathButton->setToolTip(tip("Tooltip Quellpfad auswählen"));
-        r->addWidget(m_pSourcePathButton);
-    }
+    folderRow(row(src), tr("Quellordner:"), &m_pSourcePathLineEdit, &m_pSourcePathButton,
+              tip("Tooltip Quellpfad auswählen"));
     {
         QHBoxLayout *r = row(src);
         m_pMatchModeLabel = rowLabel(tr("Zuordnung:"));
@@ -129,18 +133,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
     m_pOutputGroupBox = new QGroupBox(tr("Ausgabedaten"));
     top->addWidget(m_pOutputGroupBox);
     QVBoxLayout *out = groupLayout(m_pOutputGroupBox, true);
-    {
-        QHBoxLayout *r = row(out);
-        r->addWidget(rowLabel(tr("Zielordner:")));
-        m_pTargetPathLineEdit = new GUI::QLineEditExt;
-        m_pTargetPathLineEdit->setFixedSize(200, 24);
-        r->addWidget(m_pTargetPathLineEdit);
-        r->addSpacing(8);
-        m_pTargetPathButton = new QPushButton(QStringLiteral("..."));
-        m_pTargetPathButton->setFixedSize(64, 24);
-        m_pTargetPathButton->setToolTip(tip("Tooltip Ausgabepfad auswählen"));
-        r->addWidget(m_pTargetPathButton);
-    }
+    folderRow(row(out), tr("Zielordner:"), &m_pTargetPathLineEdit, &m_pTargetPathButton,
+              tip("Tooltip Ausgabepfad auswählen"));
     {
         QHBoxLayout *r = row(out);
         m_pTargetFormatLabel = rowLabel(tr("Zielformat:"));
@@ -546,20 +540,27 @@ void HDRBatchWindow::cancelClicked() { close(); }
 
 void HDRBatchWindow::selectTarget()
 {
+    chooseFolder(m_pTargetPathLineEdit, tr("Zielpfad auswählen"), IBatchHost::PATH_RESULTS);
+}
+
+void HDRBatchWindow::chooseFolder(QLineEdit *field, const QString &caption, int settingsPath)
+{
     if (IsRunning())
         return;
     IBatchHost *host = GetBatchHost();
-    QString start = m_pTargetPathLineEdit->text();
-    const QString results = host->OptionsPath(IBatchHost::PATH_RESULTS);
+    QString start = field->text();
+    // The settings folder that is tested is the one that is taken.
+    const QString configured = host->OptionsPath(IBatchHost::EPath(settingsPath));
     if (start.isEmpty())
-        start = results.isEmpty() ? host->PathFromFolderSettings(QLatin1String(kLastDialogPath)) : results;
-    const QString chosen = GetWidgetHost()->GetExistingDirectory(this, tr("Zielpfad auswählen"), start);
+        start = configured.isEmpty() ? host->PathFromFolderSettings(QLatin1String(kLastDialogPath)) : configured;
+    const QString chosen = GetWidgetHost()->GetExistingDirectory(this, caption, start);
     if (chosen.isEmpty())
         return;
-    if (results.isEmpty())
+    if (configured.isEmpty())
         host->PathToFolderSettings(chosen, QLatin1String(kLastDialogPath));
-    m_pTargetPathLineEdit->setText(QString());
-    m_pTargetPathLineEdit->setText(chosen);
+    // Emptied first, so that the same folder chosen again is checked again.
+    field->setText(QString());
+    field->setText(chosen);
 }
 
 void HDRBatchWindow::operatorSelected(int)

@@ -33,6 +33,7 @@ class HDRProgressThread;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -217,6 +218,7 @@ private:
     friend class BatchWindowTest;
     void DoShowBatchWindowActions();
     void DoLeaveBatchWindowActions();
+    void chooseFolder(QLineEdit *field, const QString &caption, int settingsPath);
     void FillFormatComboBox();
     void FillPresetComboBox();
     void SetDeNoiseAutomatikVisibleStates();

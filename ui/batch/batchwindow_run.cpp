@@ -268,38 +268,46 @@ void HDRBatchProcessThread::run()
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const qint64 start = clock();
             CBatchSeriesJob &job = *slot.pJob;
+            // The result's name (never an existing file's, in both modes) or
+            // an error line; "Speichere" announces the write.
+            const auto outputPath = [&]() {
+                const QString path = BatchNaming::OutputPath(s.strTarget, slot.strTitle, s.strExtension);
+                if (path.isEmpty())
+                    PostBatchMessage(tr("Ungültiger Dateiname: ") + slot.strTitle, 2);
+                else
+                    PostBatchMessage(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
+                return path;
+            };
+            const auto reportFailure = [](const QString &path) {
+                PostBatchMessage(tr("Datei konnte nicht gespeichert werden: ") + path, 2);
+            };
             if (s.iHDRMode != 0) {
                 FIBITMAP *bitmap = hdrCalc(job, s.calc);
-                if (bitmap) {
-                    // Never over an existing file: the counter applies here too.
-                    const QString path = BatchNaming::OutputPath(s.strTarget, slot.strTitle, s.strExtension);
-                    if (path.isEmpty()) {
-                        PostBatchMessage(tr("Ungültiger Dateiname: ") + slot.strTitle, 2);
-                    } else {
-                        PostBatchMessage(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
+                if (!bitmap) {
+                    PostBatchMessage(tr("Zu wenig Arbeitsspeicher"), 2);
+                } else {
+                    const QString path = outputPath();
+                    if (!path.isEmpty()) {
                         SaveImageFileFromFiBitmap(path, (int)FreeImage_GetWidth(bitmap),
                                                   (int)FreeImage_GetHeight(bitmap), bitmap);
+                        // The name was free: no file there means the write failed.
+                        const QString written = path.left(path.size() - s.strExtension.size()) +
+                                                BatchNaming::WrittenExtension(s.strExtension);
+                        if (!QFileInfo::exists(written))
+                            reportFailure(written);
                     }
                     FreeImage_Unload(bitmap);
-                } else {
-                    PostBatchMessage(tr("Zu wenig Arbeitsspeicher"), 2);
                 }
             } else {
                 int width = 0, height = 0;
                 QString master;
                 unsigned short *buffer = resultCalc(job, s.calc, &width, &height, &master);
-                if (buffer) {
-                    const QString path = BatchNaming::OutputPath(s.strTarget, slot.strTitle, s.strExtension);
-                    if (path.isEmpty()) {
-                        PostBatchMessage(tr("Ungültiger Dateiname: ") + slot.strTitle, 2);
-                    } else {
-                        PostBatchMessage(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
-                        SResultWriteContext context;
-                        context.options = s.formats;
-                        if (!WriteResultImage(context, path, buffer, 100, false, width, height, master, nullptr))
-                            PostBatchMessage(tr("Datei konnte nicht gespeichert werden: ") + path, 2);
-                    }
-                }
+                const QString path = buffer ? outputPath() : QString();
+                SResultWriteContext context;
+                context.options = s.formats;
+                if (!path.isEmpty() &&
+                    !WriteResultImage(context, path, buffer, 100, false, width, height, master, nullptr))
+                    reportFailure(path);
             }
             ++done;
             total += clock() - start;

@@ -87,20 +87,7 @@ void HDRBatchLoadThread::run()
 
 void HDRBatchWindow::selectSource()
 {
-    if (IsRunning())
-        return;
-    IBatchHost *host = GetBatchHost();
-    QString start = m_pSourcePathLineEdit->text();
-    const QString series = host->OptionsPath(IBatchHost::PATH_SERIES);
-    if (start.isEmpty())
-        start = series.isEmpty() ? host->PathFromFolderSettings(QStringLiteral("lastDialogPath")) : series;
-    const QString chosen = GetWidgetHost()->GetExistingDirectory(this, tr("Quellpfad auswählen"), start);
-    if (chosen.isEmpty())
-        return;
-    if (series.isEmpty())
-        host->PathToFolderSettings(chosen, QStringLiteral("lastDialogPath"));
-    m_pSourcePathLineEdit->setText(QString());
-    m_pSourcePathLineEdit->setText(chosen);
+    chooseFolder(m_pSourcePathLineEdit, tr("Quellpfad auswählen"), IBatchHost::PATH_SERIES);
 }
 
 void HDRBatchWindow::pathChanged(const QString &)

@@ -5,6 +5,7 @@
 #include "document/exposure.h"
 #include "stack/postprocessing.h"
 
+#include "batchfiles.h"
 #include "batchwindowtest.h"
 #include "fakebatchhost.h"
 #include "ui/widgets/fakewidgethost.h"
@@ -17,13 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writePicture(const QString &path, int w, int h, int shade = 120)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(shade, 90, 200 - shade / 2));
-    ASSERT_TRUE(image.save(path));
-}
 
 struct Recorders {
     QStringList messages;

@@ -3,6 +3,8 @@
 // and the run's status line.
 #include "ui/batch/batchnaming.h"
 
+#include "batchfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,23 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace BatchNaming;
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(BatchNaming, TypeAndTextFilter)
 {
@@ -61,11 +46,11 @@ TEST(BatchNaming, OutputPathNeverReplacesAndStaysInFolder)
     QTemporaryDir dir;
     const QString d = dir.path();
     EXPECT_EQ(OutputPath(d, "IMG_1_JPG", ".jpg"), d + "/IMG_1_JPG.jpg");
-    writeFile(d + "/IMG_1_JPG.jpg", "old");
-    writeFile(d + "/IMG_1_JPG_0.jpg", "old");
+    writeBytes(d + "/IMG_1_JPG.jpg", "old");
+    writeBytes(d + "/IMG_1_JPG_0.jpg", "old");
     EXPECT_EQ(OutputPath(d, "IMG_1_JPG", ".jpg"), d + "/IMG_1_JPG_1.jpg");
     // The collision test looks at the name the writer writes: .tif32 lands as .tif.
-    writeFile(d + "/S_TIF.tif", "old");
+    writeBytes(d + "/S_TIF.tif", "old");
     EXPECT_EQ(OutputPath(d, "S_TIF", ".tif32"), d + "/S_TIF_0.tif32");
     // A title made of separators stays a name in the folder.
     const QString escaped = OutputPath(d, "../evil", ".jpg");
@@ -98,21 +83,21 @@ TEST(BatchNaming, MaskSanitizeAndFormat)
 TEST(BatchNaming, ResortCopyDeletesOnlyAfterCompleteCopy)
 {
     QTemporaryDir src, dst;
-    writeFile(src.path() + "/IMG_4712.CR2", "raw-bytes");
+    writeBytes(src.path() + "/IMG_4712.CR2", "raw-bytes");
     ASSERT_TRUE(CopyForResort(src.path() + "/IMG_4712.CR2", dst.path(), "Name_001_02.CR2", true));
-    EXPECT_EQ(readFile(dst.path() + "/Name_001_02.CR2"), "raw-bytes");
+    EXPECT_EQ(readBytes(dst.path() + "/Name_001_02.CR2"), "raw-bytes");
     EXPECT_FALSE(QFile::exists(src.path() + "/IMG_4712.CR2"));
 
     // An existing target is never replaced and the source stays.
-    writeFile(src.path() + "/b.jpg", "new");
-    writeFile(dst.path() + "/b.jpg", "keep");
+    writeBytes(src.path() + "/b.jpg", "new");
+    writeBytes(dst.path() + "/b.jpg", "keep");
     EXPECT_FALSE(CopyForResort(src.path() + "/b.jpg", dst.path(), "b.jpg", true));
-    EXPECT_EQ(readFile(dst.path() + "/b.jpg"), "keep");
+    EXPECT_EQ(readBytes(dst.path() + "/b.jpg"), "keep");
     EXPECT_TRUE(QFile::exists(src.path() + "/b.jpg"));
 
     // A name equal to the source (same folder) is neither copied nor deleted.
     EXPECT_FALSE(CopyForResort(src.path() + "/b.jpg", src.path(), "b.jpg", true));
-    EXPECT_EQ(readFile(src.path() + "/b.jpg"), "new");
+    EXPECT_EQ(readBytes(src.path() + "/b.jpg"), "new");
 
     // An unreadable source leaves nothing behind.
     EXPECT_FALSE(CopyForResort(src.path() + "/missing.jpg", dst.path(), "m.jpg", true));

@@ -5,6 +5,7 @@
 #include "core/progressservices.h"
 #include "document/imagewriter.h"
 
+#include "batchfiles.h"
 #include "batchwindowtest.h"
 #include "fakebatchhost.h"
 #include "ui/widgets/fakewidgethost.h"
@@ -30,26 +31,6 @@ public:
     ~NoProgressWindow() override { ProgressServices::set(nullptr); }
     int progressBarSetting() const override { return eProgressNever; }
 };
-
-void writePicture(const QString &path, int w, int h, int shade)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(shade, shade, shade));
-    ASSERT_TRUE(image.save(path, "JPG"));
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A window with three scanned series IMG_3, IMG_2, IMG_1 and a target folder.
 struct RunFixture {

@@ -4,6 +4,7 @@
 // geometry, menus and hand-back of a series.
 #include "document/exposure.h"
 
+#include "batchfiles.h"
 #include "batchwindowtest.h"
 #include "fakebatchhost.h"
 #include "ui/widgets/fakewidgethost.h"
@@ -20,17 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writePicture(const QString &path, int w, int h, int shade = 120)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.fillRect(image.rect(), QColor(shade, shade / 2 + 40, 255 - shade));
-    p.setPen(Qt::white);
-    p.drawLine(0, 0, w - 1, h - 1);
-    p.end();
-    ASSERT_TRUE(image.save(path));
-}
 
 QStringList titles(const HDRBatchWindow &w)
 {
