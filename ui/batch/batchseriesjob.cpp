@@ -311,8 +311,14 @@ FIBITMAP *CBatchSeriesJob::Calculate32BitHDR(const SBatchCalcSnapshot &snapshot)
         lastActive = e->m_pusBuffer;
         ++used;
     }
+    if (used == 0) {
+        // Nothing active to fuse: no reference picture exists.
+        FreeImage_Unload(bitmap);
+        PostBatchMessage(tr("Belichtungsreihe konnte nicht geladen werden."), 1);
+        return nullptr;
+    }
     if (!data.master)
-        data.master = lastActive ? lastActive : data.source[0];
+        data.master = lastActive;
     data.fusionparameter = 0.5f;
     data.fibitmap = bitmap;
     FusionRunner runner;

@@ -11,7 +11,6 @@
 #include "ui/widgets/fakewidgethost.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

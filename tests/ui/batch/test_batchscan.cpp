@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -266,4 +265,23 @@ TEST(BatchSeriesWidget, HoverPictureOnlyWhenReady)
     EXPECT_EQ(HDRBatchWindow::s_pPreviewLabel->size(), QSize(1, 1));
     s->OnPreviewDoubleClicked();
     EXPECT_EQ(open.count(), 1);
+}
+
+TEST(BatchScan, RecursiveWalkSkipsHiddenEntriesAndFolderLinks)
+{
+    QTemporaryDir dir, outside;
+    QDir(dir.path()).mkpath("sub/deeper");
+    QDir(dir.path()).mkpath(".hidden");
+    writeBytes(dir.path() + "/top.jpg", "x");
+    writeBytes(dir.path() + "/sub/deeper/A.jpg", "x");
+    writeBytes(dir.path() + "/sub/.secret.jpg", "x");
+    writeBytes(dir.path() + "/.hidden/h.jpg", "x");
+    writeBytes(outside.path() + "/far.jpg", "x");
+    ASSERT_TRUE(QFile::link(outside.path(), dir.path() + "/link"));
+    std::atomic<bool> cancel{false};
+    EXPECT_EQ(HDRBatchWindow::WalkFolder(dir.path(), true, cancel),
+              (QStringList{dir.path() + "/top.jpg", dir.path() + "/sub/deeper/A.jpg"}));
+    EXPECT_EQ(HDRBatchWindow::WalkFolder(dir.path(), false, cancel), QStringList{dir.path() + "/top.jpg"});
+    cancel = true;
+    EXPECT_TRUE(HDRBatchWindow::WalkFolder(dir.path(), true, cancel).isEmpty());
 }
