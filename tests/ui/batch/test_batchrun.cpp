@@ -46,7 +46,7 @@ struct RunFixture {
     QStringList calculated; // titles, in order
     std::vector<unsigned short> picture = std::vector<unsigned short>(300 * 300 * 3, 30000);
 
-    RunFixture(int hdrMode = 0)
+    explicit RunFixture(int hdrMode = 0, bool scanFirst = true)
     {
         for (int i = 1; i <= 3; ++i)
             writePicture(source.path() + QString("/IMG_%1.JPG").arg(i), 300, 300, 60 * i);
@@ -73,9 +73,10 @@ struct RunFixture {
             });
         w.setHDRMode(hdrMode);
         w.show();
-        t.source()->setText(source.path());
-        EXPECT_TRUE(t.waitForScan());
         t.target()->setText(target.path());
+        t.source()->setText(source.path());
+        if (scanFirst)
+            EXPECT_TRUE(t.waitForScan());
     }
     ~RunFixture()
     {
@@ -117,6 +118,17 @@ TEST(BatchRun, SeriesFromTheLastSlotNeverReplacingAFile)
     EXPECT_EQ(f.t.startButton()->text(), "Starten");
     EXPECT_TRUE(f.t.startButton()->isEnabled());
     EXPECT_TRUE(f.t.target()->text().isEmpty());
+}
+
+TEST(BatchRun, StartDuringTheScanWaitsForThePreviews)
+{
+    RunFixture f(0, false);
+    ASSERT_TRUE(f.w.IsScanning() || f.w.IsLoading());
+    f.t.startButton()->click();
+    EXPECT_FALSE(f.t.startButton()->isEnabled());
+    EXPECT_EQ(f.t.startButton()->text(), "starte...");
+    ASSERT_TRUE(f.t.waitFor([&] { return f.calculated.size() == 3 && !f.w.IsRunning(); }));
+    EXPECT_EQ(f.targetFiles(), (QStringList{"IMG_1_JPG.jpg", "IMG_2_JPG.jpg", "IMG_3_JPG.jpg"}));
 }
 
 TEST(BatchRun, HdrModeUsesTheCounterToo)
