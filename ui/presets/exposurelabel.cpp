@@ -10,6 +10,8 @@ HDRExposureLabel::HDRExposureLabel(QWidget *parent) : QLabel(parent)
 
 void HDRExposureLabel::SetChecked(bool checked)
 {
+    if (!m_bCheckable)
+        return;
     m_bChecked = checked;
     UpdateStyle(checked);
 }
@@ -36,5 +38,5 @@ void HDRExposureLabel::mousePressEvent(QMouseEvent *event)
     }
     const bool wasChecked = m_bChecked;
     emit clicked();
-    SetChecked(m_bKeepChecked ? true : !wasChecked);
+    SetChecked(wasChecked && m_bKeepChecked ? true : !wasChecked);
 }
