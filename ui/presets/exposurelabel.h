@@ -36,6 +36,7 @@ private:
     bool m_bCheckable = true;
     bool m_bDrawnHighlighted = false;
     int m_iBorder = 0;
+    int m_iStyledWidth = -1;
 };
 
 #endif

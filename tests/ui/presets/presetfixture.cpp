@@ -6,6 +6,10 @@
 void FakeParent::updatePostProcessing(CPostProcessing *preset, HDRPresetGroupBox *tile)
 {
     applied.append({preset, tile});
+    // As the main window does: the applied tile is the active one.
+    if (g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->resetCalculatedStates();
+    tile->m_bActive = true;
     unsigned short pixels[4 * 3 * 3] = {};
     for (int i = 0; i < 36; ++i)
         pixels[i] = static_cast<unsigned short>(1000 * i);
@@ -30,6 +34,8 @@ int FakeHost::ExecInputDialog(HDRInputDialog &dialog)
 bool FakeHost::SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width, int height)
 {
     savedImages << path;
+    if (onSave)
+        onSave(path);
     if (!failImagesContaining.isEmpty() && path.contains(failImagesContaining))
         return false;
     return IPresetsHost::SaveImageFile(path, rgb48, quality, width, height);

@@ -50,6 +50,7 @@ public:
     int previewToggles = 0;
     QStringList savedImages;             // every image asked for
     QString failImagesContaining;        // writes of these names fail
+    std::function<void(const QString &)> onSave;
     QString cameraModel;
     int iso = 0;
     QStringList opened;
