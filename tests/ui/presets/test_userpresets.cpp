@@ -344,6 +344,31 @@ TEST_F(UserPresets, StoredUserCopyGoesToTheFirstUserPresetWithItsTimeStamp)
     EXPECT_EQ(names, (QStringList{"A", "U0", "aus Projekt", "U2"}));
 }
 
+TEST_F(UserPresets, ReorderSwapsNeighboursAndTheirFilesWithinOneKind)
+{
+    writePreset(shipped("tavinpp_v3_a.ini"), "S", "user");
+    writePreset(userFile("tavinpp_vu_000000.ini"), "U0", "user");
+    writePreset(userFile("tavinpp_vu_000001.ini"), "U1", "user");
+    makeDock();
+    HDRPresetGroupBox *u0 = dock->GetPresetGroupBox(1);
+    HDRPresetGroupBox *u1 = dock->GetPresetGroupBox(2);
+    const QByteArray shippedBefore = readFile(shipped("tavinpp_v3_a.ini"));
+
+    QMetaObject::invokeMethod(u0, "moveDownClicked");
+    EXPECT_EQ(dock->GetPresetGroupBox(1), u1);
+    EXPECT_EQ(dock->GetPresetGroupBox(2), u0);
+    EXPECT_EQ(u0->m_pPostProcessing->GetSettingsPath(), userFile("tavinpp_vu_000001.ini"));
+    EXPECT_EQ(QSettings(userFile("tavinpp_vu_000000.ini"), QSettings::IniFormat).value("DisplayName").toString(),
+              QStringLiteral("U1"));
+    EXPECT_EQ(host.statistics.value("m_iPresetResorted"), 1);
+
+    QMetaObject::invokeMethod(u0, "moveDownClicked");          // the last one stays
+    EXPECT_EQ(dock->GetPresetGroupBox(2), u0);
+    QMetaObject::invokeMethod(u1, "moveUpClicked");            // never into the program's own file
+    EXPECT_EQ(dock->GetPresetGroupBox(1), u1);
+    EXPECT_EQ(readFile(shipped("tavinpp_v3_a.ini")), shippedBefore);
+}
+
 TEST_F(UserPresets, InfoTextEndsAsWritten)
 {
     writePreset(shipped("tavinpp_v3_a.ini"), "A", "jpg");
