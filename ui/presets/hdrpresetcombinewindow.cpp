@@ -53,15 +53,20 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
 
     auto *row = new QHBoxLayout();
     pageLayout->addLayout(row);
-    auto *columnA = new QVBoxLayout();
-    columnA->setContentsMargins(0, 0, 0, 0);
-    m_pComboBoxA = new GUI::CComboBox(page);
-    m_pComboBoxA->setToolTip(tip("PostProcessing Preset A"));
-    m_pComboBoxA->setMaxVisibleItems(15);
-    columnA->addWidget(m_pComboBoxA);
-    m_pPresetGroupBoxA = newTile(page, "tooltip Preset Groupbox A");
-    columnA->addWidget(m_pPresetGroupBoxA);
-    row->addLayout(columnA);
+    // A chooser above the tile of the preset it chose.
+    auto addChooser = [page, row](const char *comboTip, const char *tileTip, GUI::CComboBox **combo,
+                                  HDRPresetGroupBox **tile) {
+        auto *column = new QVBoxLayout();
+        column->setContentsMargins(0, 0, 0, 0);
+        *combo = new GUI::CComboBox(page);
+        (*combo)->setToolTip(tip(comboTip));
+        (*combo)->setMaxVisibleItems(15);
+        column->addWidget(*combo);
+        *tile = newTile(page, tileTip);
+        column->addWidget(*tile);
+        row->addLayout(column);
+    };
+    addChooser("PostProcessing Preset A", "tooltip Preset Groupbox A", &m_pComboBoxA, &m_pPresetGroupBoxA);
     row->addSpacing(10);
     auto *plus = new QLabel(page);
     plus->setPixmap(QIcon::fromTheme(QStringLiteral("PresetCombineAdd"), QIcon())
@@ -70,15 +75,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     plus->setScaledContents(false);
     row->addWidget(plus);
     row->addSpacing(10);
-    auto *columnB = new QVBoxLayout();
-    columnB->setContentsMargins(0, 0, 0, 0);
-    m_pComboBoxB = new GUI::CComboBox(page);
-    m_pComboBoxB->setToolTip(tip("PostProcessing Preset B"));
-    m_pComboBoxB->setMaxVisibleItems(15);
-    columnB->addWidget(m_pComboBoxB);
-    m_pPresetGroupBoxB = newTile(page, "tooltip Preset Groupbox B");
-    columnB->addWidget(m_pPresetGroupBoxB);
-    row->addLayout(columnB);
+    addChooser("PostProcessing Preset B", "tooltip Preset Groupbox B", &m_pComboBoxB, &m_pPresetGroupBoxB);
 
     m_pPresetGroupBoxResult = newTile(page, "tooltip Preset Groupbox Result");
     m_pPresetGroupBoxResult->m_pLabel->setFixedSize(596, 320);
