@@ -136,6 +136,13 @@ public:
     static void DeNoiseIsoStep(float noise, float *iso, const char **icon);
     static const char *DeNoiseIconByIso(float iso);
 
+    // --- automatic noise reduction (shipped ISO presets) ------------------------
+    // Clicks the automatic button as the user would (after a load).
+    void DeNoiseAutoButtonClick();
+    // The grain panel takes values derived from the source noise; `reset`
+    // also switches the grain engines to their defaults.
+    void SetDeNoiseAutoGrainValues(bool reset);
+
     // Correction frames.
     bool IsDeNoiseDarkFrameActive() const;
     bool IsDeNoiseFlatFrameActive() const;
@@ -257,6 +264,16 @@ private:
 
     // IPostProcessingHost
     bool HasPostProcessingDock() const override { return true; }
+
+    // --- automatic noise reduction (shipped ISO presets) ------------------------
+    // Applies the browser's preset "ISO <iso>" of category 2 (noise reduction)
+    // or 3 (sharpening); with skipSelected a tile already selected stays.
+    void ApplyDeNoiseIsoStep(float iso, int category, bool skipSelected);
+    // Target noise of the checked level button.
+    float DeNoiseAutoTarget() const;
+    // Walks the ISO ladder from m_fDeNoiseBeforeIso to the step whose result
+    // noise comes closest to the target and applies it.
+    void SearchDeNoiseIsoStep();
 
 public:
     // --- members shared by the panels -------------------------------------------
