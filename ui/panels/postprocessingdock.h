@@ -143,6 +143,18 @@ public:
     // also switches the grain engines to their defaults.
     void SetDeNoiseAutoGrainValues(bool reset);
 
+    // --- grain engine --------------------------------------------------------------
+    void GrainAnalogReset();
+    void GrainFraktalReset();
+    void GrainAreaUpdate();
+    void GrainRecalcImage();
+    // The grain settings as the operator stack reads them.
+    SGrainSettings GetGrainSettings() const;
+    // The groove gradient of the ISO sliders: 20 alternating grey bands.
+    static QString GrainIsoGrooveStops();
+    // The random buttons' next seed from the current one (engine generator).
+    static float NextGrainRandomValue(float value);
+
     // Correction frames.
     bool IsDeNoiseDarkFrameActive() const;
     bool IsDeNoiseFlatFrameActive() const;
@@ -205,6 +217,20 @@ public slots:
     void deNoiseDarkFlatMatrixSliderChanged();
     void deNoiseDarkFlatCloudSliderChanged();
     void deNoiseDarkFlatIntensitySliderChanged();
+
+    // --- grain engine --------------------------------------------------------------
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainAnalogMaskButtonClicked();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
 
     // Panels still to come answer these with nothing.
     void updateListHeader();
@@ -346,6 +372,24 @@ public:
     HDRSlider *m_pDeNoiseDarkFlatIterationSlider = nullptr, *m_pDeNoiseDarkFlatSigmaSlider = nullptr,
               *m_pDeNoiseDarkFlatMatrixSlider = nullptr, *m_pDeNoiseDarkFlatCloudSlider = nullptr,
               *m_pDeNoiseDarkFlatIntensitySlider = nullptr;
+
+    // --- grain engine --------------------------------------------------------------
+    QGroupBox *m_pGrainGroupBox = nullptr;
+    QPushButton *m_pGrainAnalogResetButton = nullptr, *m_pGrainAnalogButton = nullptr,
+                *m_pGrainAnalogRandomButton = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QLabel *m_pGrainAnalogFormLabel = nullptr;
+    QPushButton *m_pGrainAnalogFormButton1 = nullptr, *m_pGrainAnalogFormButton2 = nullptr,
+                *m_pGrainAnalogFormButton3 = nullptr, *m_pGrainAnalogFormButton4 = nullptr,
+                *m_pGrainAnalogFormButton5 = nullptr, *m_pGrainAnalogFormButton6 = nullptr;
+    HDRSlider *m_pGrainAnalogISOSlider = nullptr, *m_pGrainAnalogSizeSlider = nullptr;
+    QLabel *m_pGrainAnalogMaskLabel = nullptr;
+    QPushButton *m_pGrainAnalogMaskButton1 = nullptr, *m_pGrainAnalogMaskButton2 = nullptr,
+                *m_pGrainAnalogMaskButton3 = nullptr, *m_pGrainAnalogMaskButton4 = nullptr;
+    QPushButton *m_pGrainFraktalResetButton = nullptr, *m_pGrainFraktalButton = nullptr,
+                *m_pGrainFraktalRandomButton = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    HDRSlider *m_pGrainFraktalISOSlider = nullptr, *m_pGrainFraktalIterationSlider = nullptr;
 
 private:
     // Re-entrancy of recompute requests.
