@@ -155,6 +155,16 @@ public:
     // The random buttons' next seed from the current one (engine generator).
     static float NextGrainRandomValue(float value);
 
+    // --- export area, painter and stencil areas ----------------------------------------
+    // Shows the export buttons that match the host application and plug-in type.
+    void SetExportAreaByImportApplication(const QString &sourceApplication, const QString &pluginType);
+    void ResetSelectivePainterArea();
+    void SetSelectiveCalcModefromButton();
+    // The painter's work is applied before the film type.
+    bool IsSelectivePainterOptimize() const;
+    // Shows the finish-mode groups or the information area.
+    void SetupFinishingPanelsByMode(bool expert);
+
     // Correction frames.
     bool IsDeNoiseDarkFrameActive() const;
     bool IsDeNoiseFlatFrameActive() const;
@@ -231,6 +241,35 @@ public slots:
     void GrainFraktalRandomButtonClicked();
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
+
+    // --- expert information area, export area, painter and stencil areas, optimiser
+    void finishModeButtonClicked();
+    void infoAreaClearButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
 
     // Panels still to come answer these with nothing.
     void updateListHeader();
@@ -390,6 +429,49 @@ public:
                 *m_pGrainFraktalRandomButton = nullptr;
     float m_pGrainFraktalRandomValue = 0.5f;
     HDRSlider *m_pGrainFraktalISOSlider = nullptr, *m_pGrainFraktalIterationSlider = nullptr;
+
+    // --- expert information area ---------------------------------------------------
+    QGroupBox *m_pInfoAreaGroupBox = nullptr;
+    QPushButton *m_pInfoAreaColorFilterButton = nullptr, *m_pInfoAreaColorFilterClearButton = nullptr;
+    QLabel *m_pInfoAreaColorFilterLabel = nullptr;
+    QPushButton *m_pInfoAreaFilmTypeButton = nullptr, *m_pInfoAreaFilmTypeClearButton = nullptr;
+    QLabel *m_pInfoAreaFilmTypeLabel = nullptr;
+    QPushButton *m_pInfoAreaOptimizerButton = nullptr, *m_pInfoAreaOptimizerClearButton = nullptr;
+    QLabel *m_pInfoAreaOptimizerLabel = nullptr;
+    QPushButton *m_pInfoAreaHSLBlendButton = nullptr, *m_pInfoAreaHSLBlendClearButton = nullptr;
+    QLabel *m_pInfoAreaHSLBlendLabel = nullptr;
+    QPushButton *m_pInfoAreaColorToneButton = nullptr, *m_pInfoAreaColorToneClearButton = nullptr;
+    QLabel *m_pInfoAreaColorToneLabel = nullptr;
+    QPushButton *m_pInfoAreaGrainAnalogButton = nullptr, *m_pInfoAreaGrainAnalogClearButton = nullptr;
+    QLabel *m_pInfoAreaGrainAnalogLabel = nullptr;
+    QPushButton *m_pInfoAreaGrainFraktalButton = nullptr, *m_pInfoAreaGrainFraktalClearButton = nullptr;
+    QLabel *m_pInfoAreaGrainFraktalLabel = nullptr;
+    QLabel *m_pInfoAreaNoneActiveLabel = nullptr;
+
+    // --- export area ------------------------------------------------------------------
+    QPushButton *m_pExportLRButton = nullptr, *m_pExportPSButton = nullptr, *m_pExportPSEButton = nullptr,
+                *m_pExportCancelButton = nullptr;
+
+    // --- selective painter and stencil areas -------------------------------------------
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
+    QPushButton *m_pSelectivePainterOptimizerButton = nullptr, *m_pSelectivePainterOpenButton = nullptr,
+                *m_pSelectivePainterActiveButton = nullptr;
+    QGroupBox *m_pStencilGroupBox = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr, *m_pStencilActiveButton = nullptr;
+
+    // --- optimiser area ----------------------------------------------------------------
+    QGroupBox *m_pOptimizerGroupBox = nullptr;
+    QPushButton *m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    QPushButton *m_pOptimizeResetButton = nullptr, *m_pOptimizeAllActiveButton = nullptr,
+                *m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+    QPushButton *m_pOptimizeDenoiseButton = nullptr, *m_pOptimizeGammaButton = nullptr,
+                *m_pOptimizeContrastButton = nullptr, *m_pOptimizeColorButton = nullptr,
+                *m_pOptimizeSharpenButton = nullptr;
+    HDRSlider *m_pOptimizeDenoiseSlider = nullptr, *m_pOptimizeGammaSlider = nullptr,
+              *m_pOptimizeContrastSlider = nullptr, *m_pOptimizeColorSlider = nullptr,
+              *m_pOptimizeSharpenSlider = nullptr;
 
 private:
     // Re-entrancy of recompute requests.

@@ -129,6 +129,14 @@ public:
     // Gives a button the main window's green style.
     virtual void SetButtonStyleGreen(QPushButton *button) {}
 
+    // --- finishing panels: export buttons ---------------------------------------
+    // Gives a button the main window's red style.
+    virtual void SetButtonStyleRed(QPushButton *button) {}
+    // Sends the result back to the host application that handed the document over.
+    virtual void SendToImportApplication() {}
+    // Closes the main window as its exit command does.
+    virtual void ExitMainWindow() {}
+
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to
     // (from) its file in parallel jobs; null buffers are skipped. 0 on
