@@ -139,6 +139,7 @@ void HDRPostProcessingDockWidget::SetupFinishingPanelsByMode(bool expert)
                                                        m_pSelectivePainterGroupBox, m_pStencilGroupBox})
         if (w)
             w->setVisible(!expert);
-    if (m_pOptimizerGroupBox)
-        m_pOptimizerGroupBox->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pOptimizerGroupBox, m_pTonemappingMultipleGroupBox})
+        if (w)
+            w->hide();
 }

@@ -147,22 +147,3 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     }
     m_pOptimizerGroupBox->hide();
 }
-
-// The optimiser's own behaviour comes with its panel; the connections are
-// made now so that the buttons reach it.
-void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int) {}
-void HDRPostProcessingDockWidget::optimizeResetButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeOpacitySliderChanged() {}
-void HDRPostProcessingDockWidget::optimizeDenoiseButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeGammaButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeContrastButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeColorButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeSharpenButtonClicked() {}
-void HDRPostProcessingDockWidget::optimizeDenoiseSliderChanged() {}
-void HDRPostProcessingDockWidget::optimizeGammaSliderChanged() {}
-void HDRPostProcessingDockWidget::optimizeContrastSliderChanged() {}
-void HDRPostProcessingDockWidget::optimizeColorSliderChanged() {}
-void HDRPostProcessingDockWidget::optimizeSharpenSliderChanged() {}

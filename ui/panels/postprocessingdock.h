@@ -165,6 +165,33 @@ public:
     // Shows the finish-mode groups or the information area.
     void SetupFinishingPanelsByMode(bool expert);
 
+    // --- optimizer panel (hidden) ---------------------------------------------------------
+    // Hand a newly computed value (relative) to one trend.
+    void SetOptimizeDenoiseSliderValueF(float v);
+    void SetOptimizeGammaSliderValueF(float v);
+    void SetOptimizeContrastSliderValueF(float v);
+    void SetOptimizeColorSliderValueF(float v);
+    void SetOptimizeSharpenSliderValueF(float v);
+    // Groove stops marking the computed value a and the current value b.
+    static QString CalcOptimizeSliderStylesheet(float a, float b);
+    // Deletes optimizer.ini, clears every trend and puts the sliders back.
+    void OptimizeReset();
+    // Kept for the batch window and the result saver; they do nothing.
+    void OptimizerDataToSettings() {}
+    void RememberOptimizerForBatchProcessing() {}
+    void RecoverOptimizerForBatchProcessing() {}
+    void SetAllOptimizerButtonsActive() {}
+    void SetAllOptimizerButtonsInActive() {}
+    void EnableOptimizerResetButton() {}
+    void SetAllActiveInactiveButtonState() {}
+    void OptimizerAllTrendsFromSettings() {}
+    void SetupOptimizeSlidersByButtons() {}
+    float GetSingleTrendFromSettings(const QString &) const { return 0.0f; }
+
+    // --- light effect (hidden panel) ---------------------------------------------------
+    void setTonemappingMultipleModeByButtonState();
+    void setTonemappingMultipleButtonStateByMode();
+
     // Correction frames.
     bool IsDeNoiseDarkFrameActive() const;
     bool IsDeNoiseFlatFrameActive() const;
@@ -270,6 +297,10 @@ public slots:
     void optimizeContrastSliderChanged();
     void optimizeColorSliderChanged();
     void optimizeSharpenSliderChanged();
+
+    // --- light effect (hidden panel) ---------------------------------------------------
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
 
     // Panels still to come answer these with nothing.
     void updateListHeader();
@@ -472,6 +503,12 @@ public:
     HDRSlider *m_pOptimizeDenoiseSlider = nullptr, *m_pOptimizeGammaSlider = nullptr,
               *m_pOptimizeContrastSlider = nullptr, *m_pOptimizeColorSlider = nullptr,
               *m_pOptimizeSharpenSlider = nullptr;
+
+    // --- light effect (hidden panel) ---------------------------------------------------
+    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton *m_pTonemappingMultipleButton1 = nullptr, *m_pTonemappingMultipleButton2 = nullptr,
+                *m_pTonemappingMultipleButton3 = nullptr;
+    HDRSlider *m_pTonemappingEdgeProtectSlider = nullptr;
 
 private:
     // Re-entrancy of recompute requests.

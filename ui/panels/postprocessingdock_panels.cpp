@@ -120,7 +120,6 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &, const QString &) {}
 void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
 void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
 void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}

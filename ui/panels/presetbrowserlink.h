@@ -33,6 +33,10 @@ public:
     // Selects the tile and computes its preset on the current document at
     // once (a full-size run measures the result noise into the dock).
     virtual void LabelClicked(HDRPresetGroupBox *tile) {}
+
+    // --- finishing panels that change every tile --------------------------------
+    virtual void StopAllPreviews() {}
+    virtual void CreateAllPreviews(bool force) {}
 };
 
 // The installed browser, or a do-nothing one; never null.
