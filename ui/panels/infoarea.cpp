@@ -139,7 +139,8 @@ void HDRPostProcessingDockWidget::SetupFinishingPanelsByMode(bool expert)
                                                        m_pSelectivePainterGroupBox, m_pStencilGroupBox})
         if (w)
             w->setVisible(!expert);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_pOptimizerGroupBox, m_pTonemappingMultipleGroupBox})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pOptimizerGroupBox, m_pTonemappingMultipleGroupBox,
+                                                       m_pGreyGroupBox, m_pColorTonesGroupBox})
         if (w)
             w->hide();
 }

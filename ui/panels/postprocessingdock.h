@@ -188,6 +188,20 @@ public:
     void SetupOptimizeSlidersByButtons() {}
     float GetSingleTrendFromSettings(const QString &) const { return 0.0f; }
 
+    // --- grey conversion and colour tones (hidden panels) ---------------------------------
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+    void UpdateColorTonesArea();
+    int GetColorTonesMode() const;
+    float GetColorTonesAngle() const;
+    float GetColorTonesSaturation() const;
+    float GetColorTonesIntensity() const;
+    // The tone colour and its complement from the angle slider; null outputs are skipped.
+    void GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2, float *b2) const;
+    // The colour raised to power + 0.01 and scaled to unit length.
+    static void SaturateColorTones(float r, float g, float b, float power, float *rOut, float *gOut, float *bOut);
+    void SetColorTonesSaturationSliderStylesheet();
+
     // --- light effect (hidden panel) ---------------------------------------------------
     void setTonemappingMultipleModeByButtonState();
     void setTonemappingMultipleButtonStateByMode();
@@ -301,6 +315,13 @@ public slots:
     // --- light effect (hidden panel) ---------------------------------------------------
     void tonemappingMultipleButtonClicked();
     void tonemappingEdgeProtectSliderClicked();
+
+    // --- grey conversion and colour tones (hidden panels) ---------------------------------
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
 
     // Panels still to come answer these with nothing.
     void updateListHeader();
@@ -503,6 +524,20 @@ public:
     HDRSlider *m_pOptimizeDenoiseSlider = nullptr, *m_pOptimizeGammaSlider = nullptr,
               *m_pOptimizeContrastSlider = nullptr, *m_pOptimizeColorSlider = nullptr,
               *m_pOptimizeSharpenSlider = nullptr;
+
+    // --- grey conversion and colour tones (hidden panels) ---------------------------------
+    QGroupBox *m_pGreyGroupBox = nullptr;
+    QPushButton *m_pColorFilterResetButton = nullptr, *m_pColorFilterWhiteButton = nullptr,
+                *m_pColorFilterRedButton = nullptr, *m_pColorFilterOrangeButton = nullptr,
+                *m_pColorFilterYellowButton = nullptr, *m_pColorFilterGreenButton = nullptr,
+                *m_pColorFilterCyanButton = nullptr, *m_pColorFilterBlueButton = nullptr,
+                *m_pColorFilterPurpleButton = nullptr;
+    HDRSlider *m_pGreyScaleColorSlider = nullptr, *m_pGreyScaleIntensitySlider = nullptr;
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    QPushButton *m_pColorTonesResetButton = nullptr;
+    QPushButton *m_pColorTonesButton[8] = {}; // m_pColorTonesButton1..8
+    HDRSlider *m_pColorTonesAngleSlider = nullptr, *m_pColorTonesSaturationSlider = nullptr,
+              *m_pColorTonesIntensitySlider = nullptr;
 
     // --- light effect (hidden panel) ---------------------------------------------------
     QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;

@@ -118,10 +118,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &, const QString &) cons
 void HDRPostProcessingDockWidget::LoadProject(QSettings &, const QString &) {}
 
 void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
-void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
 void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
 void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox *) {}
 void HDRPostProcessingDockWidget::ResetAllFilterButtons() {}

@@ -36,6 +36,8 @@ public:
 
     // --- finishing panels that change every tile --------------------------------
     virtual void StopAllPreviews() {}
+    // Copies the grey conversion (hue, intensity; relative) into every tile's stack.
+    virtual void SetAllGreyScale(float colour, float saturation) {}
     virtual void CreateAllPreviews(bool force) {}
 };
 

@@ -141,4 +141,58 @@ TEST_F(HiddenPanelsTest, LightEffectModesAndExponent)
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
 }
 
+TEST_F(HiddenPanelsTest, GreyConversionFiltersReachEveryStack)
+{
+    struct Recorder : PreviewRecorder {
+        using PreviewRecorder::PreviewRecorder;
+        void SetAllGreyScale(float c, float s) override { log << QStringLiteral("all %1 %2").arg(c).arg(s); }
+    } previews(&host);
+    EXPECT_FALSE(dock->m_pColorFilterResetButton->isEnabled());
+    EXPECT_TRUE(dock->m_pGreyGroupBox->isHidden());
+
+    dock->m_pColorFilterCyanButton->click(); // 0 degrees at 100 %: not neutral
+    EXPECT_EQ(dock->m_pGreyScaleColorSlider->GetValueInt(), 180);
+    EXPECT_EQ(dock->m_pGreyScaleIntensitySlider->GetValueInt(), 100);
+    EXPECT_TRUE(dock->m_pColorFilterResetButton->isEnabled());
+    ASSERT_EQ(previews.log.size(), 3);
+    EXPECT_TRUE(previews.log[0].startsWith(QStringLiteral("all 0.5 0.333")));
+    EXPECT_EQ(previews.log[2], QStringLiteral("create after 1"));
+
+    dock->m_pColorFilterOrangeButton->click();
+    EXPECT_EQ(dock->m_pGreyScaleColorSlider->GetValueInt(), 30);
+    dock->m_pColorFilterWhiteButton->click(); // same as the reset
+    EXPECT_FALSE(dock->m_pColorFilterResetButton->isEnabled());
+    EXPECT_EQ(host.recomputes, 3);
+}
+
+TEST_F(HiddenPanelsTest, ColourTonesGrooveAndColours)
+{
+    dock->SetColorTonesSaturationSliderStylesheet();
+    const QString stops = dock->m_pColorTonesSaturationSlider->InnerSlider()->styleSheet();
+    EXPECT_TRUE(stops.contains(QStringLiteral("stop:0.0 #959292, stop:1.0 #fc1818"))) << stops.toStdString();
+    dock->m_pColorTonesAngleSlider->SetValueF(0.5f);
+    dock->SetColorTonesSaturationSliderStylesheet();
+    EXPECT_TRUE(dock->m_pColorTonesSaturationSlider->InnerSlider()->styleSheet().contains(
+        QStringLiteral("stop:1.0 #11b3b3")));
+
+    float r = -1, g = -1, b = -1;
+    HDRPostProcessingDockWidget::SaturateColorTones(0, 0, 0, 0.5f, &r, &g, &b);
+    EXPECT_EQ(r + g + b, 0.0f);
+
+    dock->m_pColorTonesButton[3]->click();
+    EXPECT_EQ(dock->GetColorTonesMode(), 4);
+    EXPECT_FALSE(dock->m_pColorTonesAngleSlider->isHidden());
+    EXPECT_TRUE(dock->m_pColorTonesResetButton->isEnabled());
+    dock->m_pColorTonesButton[3]->click(); // checked again, values again
+    EXPECT_TRUE(dock->m_pColorTonesButton[3]->isChecked());
+    float r2 = 0, g2 = 0, b2 = 0;
+    dock->GetColorTonesColors(nullptr, nullptr, nullptr, &r2, &g2, &b2); // angle 0.5: complement red
+    EXPECT_FLOAT_EQ(r2, 1.0f);
+    EXPECT_FLOAT_EQ(g2, 0.1f);
+    dock->m_pColorTonesResetButton->click();
+    EXPECT_EQ(dock->GetColorTonesMode(), 0);
+    EXPECT_TRUE(dock->m_pColorTonesAngleSlider->isHidden());
+    EXPECT_FALSE(dock->m_pColorTonesResetButton->isEnabled());
+}
+
 } // namespace
