@@ -2,6 +2,7 @@
 // angle, its complement, a saturation and an opacity, set with three sliders
 // or eight toning buttons. Nothing in the processing reads it yet.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 #include "ui/panels/presetbrowserlink.h"
 
 #include "ui/widgets/hdrslider.h"
@@ -17,12 +18,6 @@
 #include <cmath>
 
 namespace {
-
-QString ToneTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
 
 // The six corners of the hue circle: red, yellow, green, cyan, blue, magenta.
 const float kHueCorners[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
@@ -44,14 +39,14 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
 {
     m_pColorTonesGroupBox = new QGroupBox(tr("Farbtonungen"), this);
     m_pColorTonesGroupBox->setMaximumWidth(285);
-    m_pColorTonesGroupBox->setToolTip(ToneTip("tooltip Farbtonungen Groupbox"));
+    m_pColorTonesGroupBox->setToolTip(PanelTip("tooltip Farbtonungen Groupbox"));
     m_pContentLayout->addWidget(m_pColorTonesGroupBox);
     auto *layout = new QVBoxLayout(m_pColorTonesGroupBox);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
     m_pColorTonesResetButton = new QPushButton;
     m_pColorTonesResetButton->setIcon(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault"), QIcon()));
-    m_pColorTonesResetButton->setToolTip(ToneTip("Tooltip ColorTones Reset"));
+    m_pColorTonesResetButton->setToolTip(PanelTip("Tooltip ColorTones Reset"));
     m_pColorTonesResetButton->setFixedSize(18, 18);
     m_pColorTonesResetButton->setEnabled(false);
     connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
@@ -60,7 +55,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
         auto *b = m_pColorTonesButton[i] = new QPushButton;
         b->setIcon(QIcon::fromTheme(QStringLiteral("Farbtonung%1").arg(i + 1), QIcon()));
         const QByteArray tip = "Tooltip Colortones " + QByteArray::number(i + 1);
-        b->setToolTip(ToneTip(tip.constData()));
+        b->setToolTip(PanelTip(tip.constData()));
         b->setFixedSize(18, 18);
         b->setCheckable(true);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
@@ -71,15 +66,15 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
         QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
                        "stop:0.83 #ff00ff, stop:1.0 #ff00ff"),
         false);
-    m_pColorTonesAngleSlider->setToolTip(ToneTip("tooltip ColorTones Angle Slider"));
+    m_pColorTonesAngleSlider->setToolTip(PanelTip("tooltip ColorTones Angle Slider"));
     m_pColorTonesSaturationSlider =
         new HDRSlider(m_pColorTonesGroupBox, tr("Sättigung"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0, 100,
                       10, 1, false, QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"), false);
-    m_pColorTonesSaturationSlider->setToolTip(ToneTip("tooltip ColorTones Saturation Slider"));
+    m_pColorTonesSaturationSlider->setToolTip(PanelTip("tooltip ColorTones Saturation Slider"));
     m_pColorTonesIntensitySlider =
         new HDRSlider(m_pColorTonesGroupBox, tr("Deckkraft"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0, 100,
                       10, 1, false, QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"), false);
-    m_pColorTonesIntensitySlider->setToolTip(ToneTip("tooltip ColorTones Deckkraft Slider"));
+    m_pColorTonesIntensitySlider->setToolTip(PanelTip("tooltip ColorTones Deckkraft Slider"));
     for (HDRSlider *s : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesIntensitySlider}) {
         s->SetValueF(0.0f);
         static_cast<_QSlider *>(s->InnerSlider())->SetKeyInterval(400.0);

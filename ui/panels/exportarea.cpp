@@ -2,6 +2,7 @@
 // to the host application that handed the document over, and for a filter
 // hand-off a button that cancels and quits. Hidden until a host is known.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 
 #include "ui/widgets/widgethost.h"
 
@@ -19,8 +20,7 @@ QPushButton *ExportButton(QWidget *parent, const QString &text, const char *icon
     auto *button = new QPushButton(parent);
     button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
     button->setText(QStringLiteral("  ") + text);
-    button->setToolTip(QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", tip)
-                       + QStringLiteral("</p></H3><p></p>"));
+    button->setToolTip(PanelTip(tip));
     button->setFlat(true);
     button->setFixedHeight(height);
     return button;

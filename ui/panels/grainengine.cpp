@@ -3,6 +3,7 @@
 // pattern). The builder only makes and connects the widgets; the panel's
 // behaviour lives in grainpanel.cpp.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 
 #include "ui/widgets/hdrslider.h"
 
@@ -16,16 +17,10 @@
 
 namespace {
 
-QString GrainTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
-
 QPushButton *GrainButton(const char *icon, const char *tip)
 {
     auto *button = new QPushButton;
-    button->setToolTip(GrainTip(tip));
+    button->setToolTip(PanelTip(tip));
     button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
     return button;
 }
@@ -37,7 +32,7 @@ HDRSlider *GrainSlider(QWidget *parent, const QString &name, const QString &unit
     auto *slider = new HDRSlider(parent, name, QCoreApplication::translate("HDRPostProcessingDockWidget", "-"),
                                  QCoreApplication::translate("HDRPostProcessingDockWidget", "+"), unit, 0, max, 10, 1,
                                  false, stops, false);
-    slider->setToolTip(GrainTip(tip));
+    slider->setToolTip(PanelTip(tip));
     slider->SetCenterValueF(centre);
     slider->SetToCenterValue();
     static_cast<_QSlider *>(slider->InnerSlider())->SetKeyInterval(400.0);
@@ -67,7 +62,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     m_pGrainGroupBox = new QGroupBox(tr("Filmkorn FAMILY_TAVIN"), this);
     m_pGrainGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pGrainGroupBox);
-    m_pGrainGroupBox->setToolTip(GrainTip("tooltip Natural Grain Engine"));
+    m_pGrainGroupBox->setToolTip(PanelTip("tooltip Natural Grain Engine"));
     auto *layout = new QVBoxLayout(m_pGrainGroupBox);
 
     auto *row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 // filter buttons. Every change goes into every preset tile's stack and the
 // current stack, then the preview and the tiles are recomputed.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 #include "ui/panels/presetbrowserlink.h"
 
 #include "ui/widgets/hdrslider.h"
@@ -15,16 +16,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-QString GreyTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
-
-} // namespace
 
 void HDRPostProcessingDockWidget::InitializeGreyConversion()
 {
@@ -52,7 +43,7 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
     for (const Filter &f : filters) {
         auto *b = *f.button = new QPushButton;
         b->setIcon(QIcon::fromTheme(QLatin1String(f.icon), QIcon()));
-        b->setToolTip(GreyTip(f.tip));
+        b->setToolTip(PanelTip(f.tip));
         b->setFixedSize(18, 18);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::farbfilterButtonClicked);
         row->addWidget(b);
@@ -64,13 +55,13 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
                        "stop:0.83 #ff00ff, stop:1.0 #ff0000"),
         false);
-    m_pGreyScaleColorSlider->setToolTip(GreyTip("tooltip Greyscale Farbton Slider"));
+    m_pGreyScaleColorSlider->setToolTip(PanelTip("tooltip Greyscale Farbton Slider"));
     m_pGreyScaleColorSlider->SetCenterValueF(0.5f);
     m_pGreyScaleColorSlider->SetToCenterValue();
     m_pGreyScaleIntensitySlider =
         new HDRSlider(m_pGreyGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 300, 10,
                       1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), false);
-    m_pGreyScaleIntensitySlider->setToolTip(GreyTip("tooltip Greyscale Intensity Slider"));
+    m_pGreyScaleIntensitySlider->setToolTip(PanelTip("tooltip Greyscale Intensity Slider"));
     m_pGreyScaleIntensitySlider->SetCenterValueF(0.0f);
     m_pGreyScaleIntensitySlider->SetToCenterValue();
     for (HDRSlider *s : {m_pGreyScaleColorSlider, m_pGreyScaleIntensitySlider}) {

@@ -3,6 +3,7 @@
 // other rows are built and kept hidden), each with a button back to finish
 // mode and one that restores the default.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -14,18 +15,12 @@
 
 namespace {
 
-QString InfoTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
-
 QPushButton *InfoButton(const char *icon, const char *tip)
 {
     auto *button = new QPushButton;
     button->setFlat(true);
     button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
-    button->setToolTip(InfoTip(tip));
+    button->setToolTip(PanelTip(tip));
     button->setFixedSize(20, 20);
     return button;
 }
@@ -38,7 +33,7 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
     m_pInfoAreaGroupBox->setMinimumWidth(280);
     m_pInfoAreaGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pInfoAreaGroupBox);
-    m_pInfoAreaGroupBox->setToolTip(InfoTip("tooltip Informations-Assistent"));
+    m_pInfoAreaGroupBox->setToolTip(PanelTip("tooltip Informations-Assistent"));
     auto *layout = new QVBoxLayout(m_pInfoAreaGroupBox);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);

@@ -2,6 +2,7 @@
 // three exclusive buttons and the edge-protection exponent from the detail
 // slider, both engine settings the tone-mapping operators read.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 #include "ui/panels/presetbrowserlink.h"
 
 #include "ui/widgets/hdrslider.h"
@@ -15,21 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString LightTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
-
-} // namespace
-
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     m_pTonemappingMultipleGroupBox = new QGroupBox(tr("Lichtwirkung"), this);
     m_pTonemappingMultipleGroupBox->setMaximumWidth(285);
-    m_pTonemappingMultipleGroupBox->setToolTip(LightTip("tooltip Lichtwirkung im Tonemapping"));
+    m_pTonemappingMultipleGroupBox->setToolTip(PanelTip("tooltip Lichtwirkung im Tonemapping"));
     m_pContentLayout->addWidget(m_pTonemappingMultipleGroupBox);
     auto *layout = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
     auto *row = new QHBoxLayout;
@@ -46,7 +37,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
     };
     for (const Mode &m : modes) {
         auto *b = *m.button = new QPushButton(tr(m.text));
-        b->setToolTip(LightTip(m.tip));
+        b->setToolTip(PanelTip(m.tip));
         b->setFixedHeight(20);
         b->setCheckable(true);
         b->setChecked(m.button == &m_pTonemappingMultipleButton1);
@@ -58,7 +49,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         new HDRSlider(m_pTonemappingMultipleGroupBox, tr("Detailschutz"), tr("-"), tr("+"), QStringLiteral("%"), 0,
                       100, 10, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
     layout->addWidget(m_pTonemappingEdgeProtectSlider);
-    m_pTonemappingEdgeProtectSlider->setToolTip(LightTip("tooltip TM Detailschutz Slider"));
+    m_pTonemappingEdgeProtectSlider->setToolTip(PanelTip("tooltip TM Detailschutz Slider"));
     m_pTonemappingEdgeProtectSlider->SetCenterValueF(0.0f);
     m_pTonemappingEdgeProtectSlider->SetToCenterValue();
     static_cast<_QSlider *>(m_pTonemappingEdgeProtectSlider->InnerSlider())->SetKeyInterval(400.0);

@@ -3,6 +3,7 @@
 // around them. Built in full and kept hidden; no processing step reads it,
 // the project writer stores its values.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-QString OptimizerTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
-
 QString Tr(const char *text) { return QCoreApplication::translate("HDRPostProcessingDockWidget", text); }
 
 } // namespace
@@ -32,21 +27,21 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizerGroupBox->setMinimumWidth(280);
     m_pOptimizerGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pOptimizerGroupBox);
-    m_pOptimizerGroupBox->setToolTip(OptimizerTip("tooltip Optimierungs-Assistent"));
+    m_pOptimizerGroupBox->setToolTip(PanelTip("tooltip Optimierungs-Assistent"));
     auto *layout = new QVBoxLayout(m_pOptimizerGroupBox);
 
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
     m_pOptimizeTypBrowserButton = new QPushButton;
     m_pOptimizeTypBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser"), QIcon()));
-    m_pOptimizeTypBrowserButton->setToolTip(OptimizerTip("Tooltip OptimizerVarianten Browser Button"));
+    m_pOptimizeTypBrowserButton->setToolTip(PanelTip("Tooltip OptimizerVarianten Browser Button"));
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
     m_pOptimizeTypBrowserButton->hide();
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
     row->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox;
-    m_pOptimizeTypComboBox->setToolTip(OptimizerTip("Tooltip OptimizeType Combobox"));
+    m_pOptimizeTypComboBox->setToolTip(PanelTip("Tooltip OptimizeType Combobox"));
     for (const char *type :
          {QT_TR_NOOP("Optimierungstyp: natürlich"), QT_TR_NOOP("Optimierungstyp: brillant"),
           QT_TR_NOOP("Optimierungstyp: fein"), QT_TR_NOOP("Optimierungstyp: weich"),
@@ -64,7 +59,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     row = new QHBoxLayout;
     layout->addLayout(row);
     m_pOptimizeResetButton = new QPushButton;
-    m_pOptimizeResetButton->setToolTip(OptimizerTip("Tooltip Optimizer Reset"));
+    m_pOptimizeResetButton->setToolTip(PanelTip("Tooltip Optimizer Reset"));
     m_pOptimizeResetButton->setIcon(QIcon::fromTheme(QStringLiteral("ResetOptimizer"), QIcon()));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setEnabled(false);
@@ -72,9 +67,9 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     connect(m_pOptimizeResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeResetButtonClicked);
     m_pOptimizeAllActiveButton = new QPushButton(tr("Alle aktivieren"));
-    m_pOptimizeAllActiveButton->setToolTip(OptimizerTip("tooltip Optimize Alle aktivieren"));
+    m_pOptimizeAllActiveButton->setToolTip(PanelTip("tooltip Optimize Alle aktivieren"));
     m_pOptimizeAllInActiveButton = new QPushButton(tr("Alle abschalten"));
-    m_pOptimizeAllInActiveButton->setToolTip(OptimizerTip("tooltip Optimize Alles abschalten"));
+    m_pOptimizeAllInActiveButton->setToolTip(PanelTip("tooltip Optimize Alles abschalten"));
     for (QPushButton *b : {m_pOptimizeAllActiveButton, m_pOptimizeAllInActiveButton}) {
         b->setFixedHeight(20);
         b->setCheckable(true);
@@ -91,7 +86,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeOpacitySlider = new HDRSlider(m_pOptimizerGroupBox, tr("Deckkraft"), tr("-"), tr("+"),
                                              QStringLiteral("%"), 0, 100, 10, 1, false,
                                              QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pOptimizeOpacitySlider->setToolTip(OptimizerTip("tooltip OptimizerOpacity Slider"));
+    m_pOptimizeOpacitySlider->setToolTip(PanelTip("tooltip OptimizerOpacity Slider"));
     m_pOptimizeOpacitySlider->hide();
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
@@ -131,14 +126,14 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     for (const Dimension &d : dims) {
         QPushButton *button = *d.button = new QPushButton(tr(d.text));
         button->setIcon(QIcon::fromTheme(QLatin1String(d.icon), QIcon()));
-        button->setToolTip(OptimizerTip(d.tip));
+        button->setToolTip(PanelTip(d.tip));
         button->setFixedHeight(32);
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, d.clicked);
         layout->addWidget(button);
         HDRSlider *slider = *d.slider = new HDRSlider(m_pOptimizerGroupBox, Tr(d.left), Tr(d.right));
         slider->SetStyleSheet(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
-        slider->setToolTip(OptimizerTip(d.sliderTip));
+        slider->setToolTip(PanelTip(d.sliderTip));
         slider->hide();
         slider->SetCenterValueF(0.5f);
         slider->SetValueF(0.5f);

@@ -2,6 +2,7 @@
 // open button for each editor and an on/off button that mirrors the engine
 // mode deciding whether the operator stack applies the editor's work.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/paneltip.h"
 
 #include "MP_calc.h"
 
@@ -14,18 +15,12 @@
 
 namespace {
 
-QString PainterTip(const char *key)
-{
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("HDRPostProcessingDockWidget", key)
-        + QStringLiteral("</p></H3><p></p>");
-}
-
 QPushButton *PainterButton(const QString &text, const char *icon, const char *tip)
 {
     auto *button = new QPushButton(text);
     if (icon)
         button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
-    button->setToolTip(PainterTip(tip));
+    button->setToolTip(PanelTip(tip));
     return button;
 }
 
@@ -45,7 +40,7 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
     m_pSelectivePainterGroupBox = new QGroupBox(tr("lokale Anpassungen"), this);
     m_pSelectivePainterGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pSelectivePainterGroupBox);
-    m_pSelectivePainterGroupBox->setToolTip(PainterTip("tooltip SelectivePainter"));
+    m_pSelectivePainterGroupBox->setToolTip(PanelTip("tooltip SelectivePainter"));
     auto *layout = new QVBoxLayout(m_pSelectivePainterGroupBox);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
@@ -76,7 +71,7 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     m_pStencilGroupBox = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
     m_pStencilGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pStencilGroupBox);
-    m_pStencilGroupBox->setToolTip(PainterTip("tooltip Kratzer & Sensorfehler"));
+    m_pStencilGroupBox->setToolTip(PanelTip("tooltip Kratzer & Sensorfehler"));
     auto *layout = new QVBoxLayout(m_pStencilGroupBox);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
