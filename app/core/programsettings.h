@@ -24,6 +24,12 @@ public:
     virtual void SetLuminanceRGBSliderValues(float r, float g, float b) {}
     // "Automatische Entrauschungsoptimierung aktiv" is ticked.
     virtual bool IsAutoDenoiseChecked() const { return true; }
+
+    // --- automatic noise reduction ---------------------------------------------
+    // "Körnungs-Engine auf Standardwerte zurücksetzen" is ticked.
+    virtual bool IsResetGrainEngineChecked() const { return false; }
+    // "Informationsdialoge immer anzeigen" is ticked.
+    virtual bool IsAutoInfoBoxChecked() const { return false; }
 };
 
 namespace ProgramSettings {

@@ -84,6 +84,8 @@ public:
     // The translated category, a blank and the display name (or the display
     // name alone when there is no category).
     QString GetDisplayNameWithCategory() const;
+    // The display name as the preset file holds it, never translated.
+    const QString &GetUntranslatedDisplayName() const { return m_strDisplayName; }
 
     // True when `name` is exactly (whole, case-sensitive) one of the
     // dispatcher's kernel names.

@@ -563,29 +563,6 @@ void HDRPostProcessingDockWidget::deNoiseOriginalButtonClicked()
     browser->ScrollToActivePreset();
 }
 
-// The automatic search itself is built with the presets it applies; until
-// then the buttons keep the panel's visible state consistent.
-void HDRPostProcessingDockWidget::deNoiseAutoButtonClicked()
-{
-    m_pDeNoiseSharpenAutoButton->setChecked(false);
-    m_pDeNoiseOriginalButton->setChecked(false);
-    SetDeNoiseAutoLevelVisibility();
-}
-
-void HDRPostProcessingDockWidget::deNoiseSharpenAutoButtonClicked()
-{
-    m_pDeNoiseAutoButton->setChecked(false);
-    m_pDeNoiseOriginalButton->setChecked(false);
-    SetDeNoiseAutoLevelVisibility();
-}
-
-void HDRPostProcessingDockWidget::deNoiseAutoLevelButtonClicked()
-{
-    auto *clicked = qobject_cast<QPushButton *>(sender());
-    for (QPushButton *b : {m_pDeNoiseAutoLevel1Button, m_pDeNoiseAutoLevel2Button, m_pDeNoiseAutoLevel3Button})
-        b->setChecked(b == clicked);
-}
-
 void HDRPostProcessingDockWidget::deNoiseChannelDifferenceSliderChanged() { UpdatePostProcessing(true, true); }
 void HDRPostProcessingDockWidget::denoiseShowAreaButtonClicked() { UpdatePostProcessing(true, true); }
 void HDRPostProcessingDockWidget::deNoiseAreaSliderChanged() { UpdatePostProcessing(true, true); }

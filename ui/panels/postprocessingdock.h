@@ -146,6 +146,76 @@ public:
     static void DeNoiseIsoStep(float noise, float *iso, const char **icon);
     static const char *DeNoiseIconByIso(float iso);
 
+    // --- automatic noise reduction (shipped ISO presets) ------------------------
+    // Clicks the automatic button as the user would (after a load).
+    void DeNoiseAutoButtonClick();
+    // The grain panel takes values derived from the source noise; `reset`
+    // also switches the grain engines to their defaults.
+    void SetDeNoiseAutoGrainValues(bool reset);
+
+    // --- grain engine --------------------------------------------------------------
+    void GrainAnalogReset();
+    void GrainFraktalReset();
+    void GrainAreaUpdate();
+    void GrainRecalcImage();
+    // The grain settings as the operator stack reads them.
+    SGrainSettings GetGrainSettings() const;
+    // The groove gradient of the ISO sliders: 20 alternating grey bands.
+    static QString GrainIsoGrooveStops();
+    // The random buttons' next seed from the current one (engine generator).
+    static float NextGrainRandomValue(float value);
+
+    // --- export area, painter and stencil areas ----------------------------------------
+    // Shows the export buttons that match the host application and plug-in type.
+    void SetExportAreaByImportApplication(const QString &sourceApplication, const QString &pluginType);
+    void ResetSelectivePainterArea();
+    void SetSelectiveCalcModefromButton();
+    // The painter's work is applied before the film type.
+    bool IsSelectivePainterOptimize() const;
+    // Shows the finish-mode groups or the information area.
+    void SetupFinishingPanelsByMode(bool expert);
+
+    // --- optimizer panel (hidden) ---------------------------------------------------------
+    // Hand a newly computed value (relative) to one trend.
+    void SetOptimizeDenoiseSliderValueF(float v);
+    void SetOptimizeGammaSliderValueF(float v);
+    void SetOptimizeContrastSliderValueF(float v);
+    void SetOptimizeColorSliderValueF(float v);
+    void SetOptimizeSharpenSliderValueF(float v);
+    // Groove stops marking the computed value a and the current value b.
+    static QString CalcOptimizeSliderStylesheet(float a, float b);
+    // Deletes optimizer.ini, clears every trend and puts the sliders back.
+    void OptimizeReset();
+    // Kept for the batch window and the result saver; they do nothing.
+    void OptimizerDataToSettings() {}
+    void RememberOptimizerForBatchProcessing() {}
+    void RecoverOptimizerForBatchProcessing() {}
+    void SetAllOptimizerButtonsActive() {}
+    void SetAllOptimizerButtonsInActive() {}
+    void EnableOptimizerResetButton() {}
+    void SetAllActiveInactiveButtonState() {}
+    void OptimizerAllTrendsFromSettings() {}
+    void SetupOptimizeSlidersByButtons() {}
+    float GetSingleTrendFromSettings(const QString &) const { return 0.0f; }
+
+    // --- grey conversion and colour tones (hidden panels) ---------------------------------
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+    void UpdateColorTonesArea();
+    int GetColorTonesMode() const;
+    float GetColorTonesAngle() const;
+    float GetColorTonesSaturation() const;
+    float GetColorTonesIntensity() const;
+    // The tone colour and its complement from the angle slider; null outputs are skipped.
+    void GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2, float *b2) const;
+    // The colour raised to power + 0.01 and scaled to unit length.
+    static void SaturateColorTones(float r, float g, float b, float power, float *rOut, float *gOut, float *bOut);
+    void SetColorTonesSaturationSliderStylesheet();
+
+    // --- light effect (hidden panel) ---------------------------------------------------
+    void setTonemappingMultipleModeByButtonState();
+    void setTonemappingMultipleButtonStateByMode();
+
     // Correction frames.
     bool IsDeNoiseDarkFrameActive() const;
     bool IsDeNoiseFlatFrameActive() const;
@@ -218,6 +288,60 @@ public slots:
     void deNoiseDarkFlatIntensitySliderChanged();
 
     // --- catalogue lists, stack list and collapsible state --------------------
+    // --- grain engine --------------------------------------------------------------
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainAnalogMaskButtonClicked();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+
+    // --- expert information area, export area, painter and stencil areas, optimiser
+    void finishModeButtonClicked();
+    void infoAreaClearButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+
+    // --- light effect (hidden panel) ---------------------------------------------------
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+
+    // --- grey conversion and colour tones (hidden panels) ---------------------------------
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+
     void updateListHeader();
     void updateFilterList();
     void filterButtonClicked();
@@ -294,6 +418,16 @@ private:
 
     // IPostProcessingHost
     bool HasPostProcessingDock() const override { return true; }
+
+    // --- automatic noise reduction (shipped ISO presets) ------------------------
+    // Applies the browser's preset "ISO <iso>" of category 2 (noise reduction)
+    // or 3 (sharpening); with skipSelected a tile already selected stays.
+    void ApplyDeNoiseIsoStep(float iso, int category, bool skipSelected);
+    // Target noise of the checked level button.
+    float DeNoiseAutoTarget() const;
+    // Walks the ISO ladder from m_fDeNoiseBeforeIso to the step whose result
+    // noise comes closest to the target and applies it.
+    void SearchDeNoiseIsoStep();
 
 public:
     // --- members shared by the panels -------------------------------------------
@@ -385,6 +519,87 @@ public:
     HDRSlider *m_pDeNoiseDarkFlatIterationSlider = nullptr, *m_pDeNoiseDarkFlatSigmaSlider = nullptr,
               *m_pDeNoiseDarkFlatMatrixSlider = nullptr, *m_pDeNoiseDarkFlatCloudSlider = nullptr,
               *m_pDeNoiseDarkFlatIntensitySlider = nullptr;
+
+    // --- grain engine --------------------------------------------------------------
+    QGroupBox *m_pGrainGroupBox = nullptr;
+    QPushButton *m_pGrainAnalogResetButton = nullptr, *m_pGrainAnalogButton = nullptr,
+                *m_pGrainAnalogRandomButton = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QLabel *m_pGrainAnalogFormLabel = nullptr;
+    QPushButton *m_pGrainAnalogFormButton1 = nullptr, *m_pGrainAnalogFormButton2 = nullptr,
+                *m_pGrainAnalogFormButton3 = nullptr, *m_pGrainAnalogFormButton4 = nullptr,
+                *m_pGrainAnalogFormButton5 = nullptr, *m_pGrainAnalogFormButton6 = nullptr;
+    HDRSlider *m_pGrainAnalogISOSlider = nullptr, *m_pGrainAnalogSizeSlider = nullptr;
+    QLabel *m_pGrainAnalogMaskLabel = nullptr;
+    QPushButton *m_pGrainAnalogMaskButton1 = nullptr, *m_pGrainAnalogMaskButton2 = nullptr,
+                *m_pGrainAnalogMaskButton3 = nullptr, *m_pGrainAnalogMaskButton4 = nullptr;
+    QPushButton *m_pGrainFraktalResetButton = nullptr, *m_pGrainFraktalButton = nullptr,
+                *m_pGrainFraktalRandomButton = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    HDRSlider *m_pGrainFraktalISOSlider = nullptr, *m_pGrainFraktalIterationSlider = nullptr;
+
+    // --- expert information area ---------------------------------------------------
+    QGroupBox *m_pInfoAreaGroupBox = nullptr;
+    QPushButton *m_pInfoAreaColorFilterButton = nullptr, *m_pInfoAreaColorFilterClearButton = nullptr;
+    QLabel *m_pInfoAreaColorFilterLabel = nullptr;
+    QPushButton *m_pInfoAreaFilmTypeButton = nullptr, *m_pInfoAreaFilmTypeClearButton = nullptr;
+    QLabel *m_pInfoAreaFilmTypeLabel = nullptr;
+    QPushButton *m_pInfoAreaOptimizerButton = nullptr, *m_pInfoAreaOptimizerClearButton = nullptr;
+    QLabel *m_pInfoAreaOptimizerLabel = nullptr;
+    QPushButton *m_pInfoAreaHSLBlendButton = nullptr, *m_pInfoAreaHSLBlendClearButton = nullptr;
+    QLabel *m_pInfoAreaHSLBlendLabel = nullptr;
+    QPushButton *m_pInfoAreaColorToneButton = nullptr, *m_pInfoAreaColorToneClearButton = nullptr;
+    QLabel *m_pInfoAreaColorToneLabel = nullptr;
+    QPushButton *m_pInfoAreaGrainAnalogButton = nullptr, *m_pInfoAreaGrainAnalogClearButton = nullptr;
+    QLabel *m_pInfoAreaGrainAnalogLabel = nullptr;
+    QPushButton *m_pInfoAreaGrainFraktalButton = nullptr, *m_pInfoAreaGrainFraktalClearButton = nullptr;
+    QLabel *m_pInfoAreaGrainFraktalLabel = nullptr;
+    QLabel *m_pInfoAreaNoneActiveLabel = nullptr;
+
+    // --- export area ------------------------------------------------------------------
+    QPushButton *m_pExportLRButton = nullptr, *m_pExportPSButton = nullptr, *m_pExportPSEButton = nullptr,
+                *m_pExportCancelButton = nullptr;
+
+    // --- selective painter and stencil areas -------------------------------------------
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
+    QPushButton *m_pSelectivePainterOptimizerButton = nullptr, *m_pSelectivePainterOpenButton = nullptr,
+                *m_pSelectivePainterActiveButton = nullptr;
+    QGroupBox *m_pStencilGroupBox = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr, *m_pStencilActiveButton = nullptr;
+
+    // --- optimiser area ----------------------------------------------------------------
+    QGroupBox *m_pOptimizerGroupBox = nullptr;
+    QPushButton *m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    QPushButton *m_pOptimizeResetButton = nullptr, *m_pOptimizeAllActiveButton = nullptr,
+                *m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+    QPushButton *m_pOptimizeDenoiseButton = nullptr, *m_pOptimizeGammaButton = nullptr,
+                *m_pOptimizeContrastButton = nullptr, *m_pOptimizeColorButton = nullptr,
+                *m_pOptimizeSharpenButton = nullptr;
+    HDRSlider *m_pOptimizeDenoiseSlider = nullptr, *m_pOptimizeGammaSlider = nullptr,
+              *m_pOptimizeContrastSlider = nullptr, *m_pOptimizeColorSlider = nullptr,
+              *m_pOptimizeSharpenSlider = nullptr;
+
+    // --- grey conversion and colour tones (hidden panels) ---------------------------------
+    QGroupBox *m_pGreyGroupBox = nullptr;
+    QPushButton *m_pColorFilterResetButton = nullptr, *m_pColorFilterWhiteButton = nullptr,
+                *m_pColorFilterRedButton = nullptr, *m_pColorFilterOrangeButton = nullptr,
+                *m_pColorFilterYellowButton = nullptr, *m_pColorFilterGreenButton = nullptr,
+                *m_pColorFilterCyanButton = nullptr, *m_pColorFilterBlueButton = nullptr,
+                *m_pColorFilterPurpleButton = nullptr;
+    HDRSlider *m_pGreyScaleColorSlider = nullptr, *m_pGreyScaleIntensitySlider = nullptr;
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    QPushButton *m_pColorTonesResetButton = nullptr;
+    QPushButton *m_pColorTonesButton[8] = {}; // m_pColorTonesButton1..8
+    HDRSlider *m_pColorTonesAngleSlider = nullptr, *m_pColorTonesSaturationSlider = nullptr,
+              *m_pColorTonesIntensitySlider = nullptr;
+
+    // --- light effect (hidden panel) ---------------------------------------------------
+    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton *m_pTonemappingMultipleButton1 = nullptr, *m_pTonemappingMultipleButton2 = nullptr,
+                *m_pTonemappingMultipleButton3 = nullptr;
+    HDRSlider *m_pTonemappingEdgeProtectSlider = nullptr;
 
 private:
     // Re-entrancy of recompute requests.

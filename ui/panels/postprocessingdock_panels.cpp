@@ -57,6 +57,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pStackGroupBox->setVisible(expert);
     if (m_pParameterStack)
         m_pParameterStack->setVisible(expert && m_pStackList && m_pStackList->count() > 0);
+    SetupFinishingPanelsByMode(expert);
 }
 
 void HDRPostProcessingDockWidget::GetInfoText(QString &text)
@@ -68,18 +69,7 @@ void HDRPostProcessingDockWidget::GetInfoText(QString &text)
 void HDRPostProcessingDockWidget::SaveProject(QSettings &, const QString &) const {}
 void HDRPostProcessingDockWidget::LoadProject(QSettings &, const QString &) {}
 
-void HDRPostProcessingDockWidget::InitializeExportArea() {}
 void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
-void HDRPostProcessingDockWidget::InitializeExpertInfoArea() {}
-void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
 void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
-void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
-void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
-void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
-void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets() { ApplyFilterSearchStyleSheet(); }

@@ -5,6 +5,10 @@
 #ifndef TAVINOR_UI_PANELS_PRESETBROWSERLINK_H
 #define TAVINOR_UI_PANELS_PRESETBROWSERLINK_H
 
+#include <QString>
+
+class HDRPresetGroupBox;
+
 class IPresetBrowserLink
 {
 public:
@@ -16,6 +20,25 @@ public:
     // Switches the browser to a category.
     virtual void SelectFilterButton(int category) {}
     virtual void ScrollToActivePreset() {}
+
+    // --- automatic noise reduction --------------------------------------------
+    // The tile whose preset has exactly this category key ("percent",
+    // "sharpen", ...) and untranslated display name, or null. The tiles are
+    // the browser's; the dock only hands them back.
+    virtual HDRPresetGroupBox *GetPresetGroupBoxByKey(const QString &categoryKey, const QString &displayName) const
+    {
+        return nullptr;
+    }
+    virtual HDRPresetGroupBox *GetSelectedPresetGroupBox() const { return nullptr; }
+    // Selects the tile and computes its preset on the current document at
+    // once (a full-size run measures the result noise into the dock).
+    virtual void LabelClicked(HDRPresetGroupBox *tile) {}
+
+    // --- finishing panels that change every tile --------------------------------
+    virtual void StopAllPreviews() {}
+    // Copies the grey conversion (hue, intensity; relative) into every tile's stack.
+    virtual void SetAllGreyScale(float colour, float saturation) {}
+    virtual void CreateAllPreviews(bool force) {}
 };
 
 // The installed browser, or a do-nothing one; never null.

@@ -183,6 +183,17 @@ HDRPresetGroupBox *HDRPresetsDockWidget::GetPresetGroupBoxByTitle(const QString 
     return nullptr;
 }
 
+// --- lookup by key (automatic noise reduction) ---
+HDRPresetGroupBox *HDRPresetsDockWidget::GetPresetGroupBoxByKey(const QString &categoryKey,
+                                                                const QString &displayName) const
+{
+    for (HDRPresetGroupBox *tile : m_PresetGroupBoxes)
+        if (tile->m_pPostProcessing->GetCategory() == categoryKey
+            && tile->m_pPostProcessing->GetUntranslatedDisplayName() == displayName)
+            return tile;
+    return nullptr;
+}
+
 HDRPresetGroupBox *HDRPresetsDockWidget::GetSelectedPresetGroupBox() const
 {
     for (HDRPresetGroupBox *tile : m_PresetGroupBoxes)

@@ -49,6 +49,10 @@ public:
     HDRPresetGroupBox *GetPresetGroupBox(unsigned int index) { return m_PresetGroupBoxes[int(index)]; }
     int GetPresetCount() const { return m_PresetGroupBoxes.size(); }
     HDRPresetGroupBox *GetPresetGroupBoxByTitle(const QString &title) const;
+    // --- lookup by key (automatic noise reduction) ---
+    // The tile whose preset has exactly this category key and untranslated
+    // display name; the same in every interface language.
+    HDRPresetGroupBox *GetPresetGroupBoxByKey(const QString &categoryKey, const QString &displayName) const;
     HDRPresetGroupBox *GetSelectedPresetGroupBox() const;
     void LabelClicked(HDRPresetGroupBox *pPresetGroupBox);
     void ResetAllPresets();

@@ -334,6 +334,16 @@ bool HDROptionsWindow::IsAutoDenoiseChecked() const
     return m_pAutoDenoiseCheckBox && m_pAutoDenoiseCheckBox->isChecked();
 }
 
+bool HDROptionsWindow::IsResetGrainEngineChecked() const
+{
+    return m_pResetGrainEngineCheckBox && m_pResetGrainEngineCheckBox->isChecked();
+}
+
+bool HDROptionsWindow::IsAutoInfoBoxChecked() const
+{
+    return m_pAutoInfoBoxCheckBox && m_pAutoInfoBoxCheckBox->isChecked();
+}
+
 void HDROptionsWindow::SetLuminanceRGBBySliderValues()
 {
     MP_UI_SetLuminanzConvRGB(m_pLuminanceRSlider->GetValueF(), m_pLuminanceGSlider->GetValueF(),

@@ -85,6 +85,9 @@ public:
     void SetLuminanceRGBSliderValues(float r, float g, float b) override;
     bool IsAutoDenoiseChecked() const override;
     void SetLuminanceRGBBySliderValues() override;
+    // Asked by the automatic noise reduction.
+    bool IsResetGrainEngineChecked() const override;
+    bool IsAutoInfoBoxChecked() const override;
 
     // An external editor as kept: empty, an id of letters, digits, ".", "-"
     // and "_", or the absolute path of an executable file.

@@ -88,6 +88,8 @@ class _QSlider : public QSlider
 {
 public:
     explicit _QSlider(QWidget *parent = nullptr) : QSlider(Qt::Horizontal, parent) {}
+    // Shortest time between two key steps, in milliseconds.
+    void SetKeyInterval(double ms) { m_dKeyInterval = ms; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
