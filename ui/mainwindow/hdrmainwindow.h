@@ -363,9 +363,9 @@ public:
                        IPostProcessingDock *postProcessing);
 
     // Buffer accessors: the pointer stays its holder's; both sizes are always written.
-    unsigned short *GetActualMasterBuffer(int *width, int *height) const;
-    unsigned short *GetActualHDRBuffer(int *width, int *height) const;
-    unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    const unsigned short *GetActualMasterBuffer(int *width, int *height) const override;
+    const unsigned short *GetActualHDRBuffer(int *width, int *height) const override;
+    const unsigned short *GetActualPPBuffer(int *width, int *height) const override;
     void CreatePixmap(QPixmap &pixmap, const unsigned short *buffer, int width, int height) const;
     static int getProgressThreadDelay() { return 0; }
 
@@ -449,6 +449,55 @@ public:
     // the last snapshot taken there.
     struct SFileFormatOptions FileFormatOptions() const;
     bool CropSelectionFromCropData(const SCropData *crop, SCropSelection *selection) const;
+
+    // --- windows of the lower folders and their host calls (hdrmainwindow_docks.cpp) -------
+    // The post-processing dock, the presets dock, the compare dock, the two
+    // crop dialogs and the RAW adjustment dialog, built by the constructor;
+    // the interfaces above reach them through adapters owned by
+    // m_pLowerWindows (a child object, deleted with the window).
+    class HDRPostProcessingDockWidget *m_pPostProcessingDock = nullptr;
+    class HDRPresetsDockWidget *m_pPresetsDock = nullptr;
+    class CCompareDockWidget *m_pCompareWindow = nullptr;
+    class CRawModule *m_pRawModule = nullptr;
+    class HDRLowerWindows *m_pLowerWindows = nullptr;
+    void createPostProcessingDock();
+    void createPresetDock();
+    void connectPostProcessingDock();
+    void createCompareDock();
+    void createRAWModule();
+    void createCropWindows();
+    // Their part of the default layout (called by restoreDefaultWindowState).
+    void restoreLowerWindowsState();
+    // Widget host: what the docks and editors ask of the window.
+    void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
+    void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }
+    bool IsPostProcessingStageChecked() const override;
+    QLabel *PreviewImageLabel() const override;
+    bool CurrentSeriesView(SSeriesView *view) const override;
+    void LoadImage(const QString &path, bool newDocument) override { loadImage(path, newDocument); }
+    void SetButtonStyleGreen(QPushButton *button) override;
+    // Processing host: the post-processing dock's side, forwarded to the dock.
+    bool HasDock() const override;
+    SNoiseAreaSettings GetNoiseAreaSettings() const override;
+    SFrameSettings GetFrameSettings() const override;
+    bool IsDenoiseRGBFromImage() const override;
+    int GetChannelShowMode() const override;
+    float GetDifferenceContrast() const override;
+    float GetSourceNoiseValue() const override;
+    void SetResultNoiseValue(float value) override;
+    void SetResultNoiseLabel(const QString &text) override;
+    void SetResultNoiseIcon(float noise) override;
+    void ClearResultNoiseIcon() override;
+    SBorrowedImage GetDarkFrame(bool preview) const override;
+    SBorrowedImage GetFlatFrame(bool preview) const override;
+    void SetDeNoiseDarkFlatButtonsEnabled() override;
+    void SetDeNoiseDarkFlatLoadButtonEnabled() override;
+    bool IsPostProcessingDockVisible() const override;
+    void SetSourceNoiseValue(float value) override;
+    void SetSourceNoiseLabel(const QString &text) override;
+    void SetSourceNoiseIcon(float noise) override;
+    void SetColorNoiseLabel(const QString &text) override;
+    void SetDeNoiseExifToLabel(int iso) override;
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -256,6 +256,7 @@ void HDRMainWindow::restoreDefaultWindowState()
         frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
         move(frame.topLeft());
     }
+    restoreLowerWindowsState();
 }
 
 void HDRMainWindow::persistentWindowState(bool) {}

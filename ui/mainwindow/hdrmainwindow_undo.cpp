@@ -2,6 +2,7 @@
 // per-user folder, each with a picture of the result and a time stamp, and
 // their restore.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/raw/rawmodule.h"
 
 #include "MP_calc.h"
 #include "MP_zoom.h"
@@ -192,5 +193,6 @@ void HDRMainWindow::rawModule()
         m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
         setUndo();
     MP_ClearBuffer();
-    // The RAW adjustment window runs here once it exists.
+    if (m_pRawModule)
+        m_pRawModule->Show();
 }
