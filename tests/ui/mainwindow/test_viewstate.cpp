@@ -64,6 +64,7 @@ TEST_F(ViewStateTest, StageSwitchLeavesOutDocksNotBuilt)
     FakeStageDocks docks(m_window.get());
     m_window->SetStageDocks(nullptr, &docks.hdrOperator, nullptr, &docks.post);
     m_window->show();
+    docks.hdrOperator.contrastUpdates = 0;
     m_window->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
     EXPECT_TRUE(docks.post.m_pDock->isVisible());
     EXPECT_FALSE(docks.hdrOperator.m_pDock->isVisible());
