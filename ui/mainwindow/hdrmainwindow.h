@@ -159,7 +159,6 @@ public:
     uint32_t m_uiStartTime = 0;
     double m_dInitDoneTime = 0.0;
     bool m_bFirstCalculation = true;
-    bool m_bTexturesLoaded = false;
     QRect m_FullscreenGeometry;
     int m_iWelcomeShown = 0;
 
@@ -468,6 +467,11 @@ public:
     void createCropWindows();
     // Their part of the default layout (called by restoreDefaultWindowState).
     void restoreLowerWindowsState();
+    // The built-in texture catalogue, loaded once per run (after the first
+    // document or when the batch window shows); FreeAllTextures empties it.
+    bool m_bAllTexturesLoaded = false;
+    void LoadAllTexturesIfNeeded();
+    void FreeAllTextures();
     // Widget host: what the docks and editors ask of the window.
     void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
     void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }

@@ -279,31 +279,6 @@ void HDRMainWindow::properties()
 
 // --- document stand-ins ----------------------------------------------------------------------
 
-void HDRMainWindow::postLoad(bool, bool, bool)
-{
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setVisible(false);
-    if (m_pInfoAct)
-        m_pInfoAct->setEnabled(true);
-    if (m_pSaveProjectAsAct)
-        m_pSaveProjectAsAct->setEnabled(true);
-    for (QAction *action : {m_pSetUndoAct, m_pSaveResultImageAct})
-        if (action)
-            action->setEnabled(true);
-    if (m_pImageToolBar)
-        m_pImageToolBar->setVisible(true);
-    if (!m_pImagePreview)
-        return;
-    m_pImagePreview->setVisible(true);
-    m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-    m_pImagePreview->SetPixmap(GetResultImage());
-    if (m_bFirstCalculation) {
-        m_bFirstCalculation = false;
-        m_pImagePreview->FitToScreen();
-        m_pImagePreview->CenterImageToScreen();
-    }
-}
-
 void HDRMainWindow::HistoryCreateEntry(bool) {}
 
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }

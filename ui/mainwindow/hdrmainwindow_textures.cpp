@@ -1,0 +1,12 @@
+// The built-in texture catalogue.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+void HDRMainWindow::LoadAllTexturesIfNeeded()
+{
+    m_bAllTexturesLoaded = true;
+}
+
+void HDRMainWindow::FreeAllTextures()
+{
+    m_bAllTexturesLoaded = false;
+}
