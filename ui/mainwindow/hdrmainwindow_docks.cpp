@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -150,6 +151,10 @@ class PresetsHostAdapter final : public IPresetsHost
 public:
     explicit PresetsHostAdapter(HDRMainWindow *window) : m_pWindow(window) {}
     QString UserFolderPath() const override { return m_pWindow->m_strUserFolder; }
+    QString ReplaceStyleSheetCodes(const QString &styleSheet) const override
+    {
+        return m_pWindow->ReplaceStyleSheetCodes(styleSheet, std::numeric_limits<int>::max());
+    }
 
 private:
     HDRMainWindow *m_pWindow;

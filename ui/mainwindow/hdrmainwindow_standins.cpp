@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -285,12 +286,35 @@ void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; 
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
-    const QString border = QString::number(0x5f5f5f, 16);
-    const QString background = QString::number(m_uiStyleColor, 16).rightJustified(6, QLatin1Char('0'));
-    text.replace(QStringLiteral("STYLE_BORDERCOLOR"), border);
-    text.replace(QStringLiteral("STYLE_BACKGROUND"), background);
-    text.replace(QStringLiteral("STYLE_BORDERRADIUS"), QStringLiteral("0"));
-    return text;
+    // Until the colour schemes are read, one grey scheme: each colour token
+    // with its "+n"/"-n" shade steps (ten levels per step), the border
+    // radius with its steps as whole pixels.
+    static const QRegularExpression colour(
+        QStringLiteral("STYLE_(BACKGROUND|BORDERCOLOR|TEXTCOLOR|MAINCOLOR)([+-][0-9]+)?"));
+    static const QRegularExpression radius(QStringLiteral("STYLE_BORDERRADIUS([+-][0-9]+)?"));
+    QString result;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = colour.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        unsigned int base = m_uiStyleColor;
+        if (name == QLatin1String("BORDERCOLOR"))
+            base = 0x5f5f5f;
+        else if (name == QLatin1String("TEXTCOLOR"))
+            base = 0xdfdfdf;
+        else if (name == QLatin1String("MAINCOLOR"))
+            base = 0x4f6f8f;
+        const int step = match.captured(2).toInt() * 10;
+        unsigned int shaded = 0;
+        for (int shift : {16, 8, 0})
+            shaded |= unsigned(std::clamp(int((base >> shift) & 0xff) + step, 0, 255)) << shift;
+        result += QStringView(text).mid(last, match.capturedStart() - last);
+        result += QString::number(shaded, 16).rightJustified(6, QLatin1Char('0'));
+        last = match.capturedEnd();
+    }
+    result += QStringView(text).mid(last);
+    result.replace(radius, QStringLiteral("0px"));
+    return result;
 }
 
 
