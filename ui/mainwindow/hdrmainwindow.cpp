@@ -164,7 +164,6 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     createActions();
     createMenus();
     createToolBar();
-    createStateActions();
     LogStep(t, " ms - createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 

@@ -326,8 +326,7 @@ public:
     QAction *m_pExample1Act = nullptr;
     QAction *m_pExample2Act = nullptr;
     QAction *m_pExample3Act = nullptr;
-    // Makes the document actions above and puts them into the file menu.
-    void createDocumentActions();
+    // Puts the document actions above into the file menu.
     void addDocumentActions(class QMenu *file);
     // The last picture written as a result (for a caller that sends it on).
     bool m_bLastSaveSucceeded = false;
@@ -503,6 +502,75 @@ public:
     void SetColorNoiseLabel(const QString &text) override;
     void SetDeNoiseExifToLabel(int iso) override;
 
+    // --- actions of the window, closing and the run's undo folders ---------------------------
+    // (hdrmainwindow_actions.cpp, hdrmainwindow_closing.cpp). Actions made
+    // before under other names keep them: m_pPrintResultAct, m_pSendToFamilyAct,
+    // m_pSendResultImageToAct, m_pShowFullscreenAct, m_pRestoreDefaultWindowStateAct.
+    QAction *m_pRawDevelopmentAct = nullptr;
+    QAction *m_pResetInterfaceSettingsAct = nullptr;
+    QAction *m_pHomepageAct = nullptr;
+    QAction *m_pBenchmarkAct = nullptr;
+    QAction *m_pUpdateCheckAct = nullptr;
+    QAction *m_pAboutAct = nullptr;
+    QAction *m_pShortcutAct = nullptr;
+    QAction *m_pRawFormatAct = nullptr;
+    QAction *m_pStyleSheet1Act = nullptr;
+    QAction *m_pStyleSheet2Act = nullptr;
+    QAction *m_pStyleSheet3Act = nullptr;
+    QAction *m_pStyleSheet4Act = nullptr;
+    QAction *m_pStyleSheet5Act = nullptr;
+    QAction *m_pStyleSheet6Act = nullptr;
+    QAction *m_pStyleSheet7Act = nullptr;
+    QAction *m_pStyleSheetFreeAct = nullptr;
+    QAction *m_pFontSize1Act = nullptr;
+    QAction *m_pFontSize2Act = nullptr;
+    QAction *m_pFontSize3Act = nullptr;
+    QAction *m_pAddonImportAct = nullptr;
+    QAction *m_pAddonRemoveAct = nullptr;
+    QAction *m_pAddonInfoAct = nullptr;
+    class QMenu *m_pSendToMenu = nullptr; // no parent; deleted with the window
+    class QPushButton *m_pKorvaneLogoButton = nullptr;
+    // Seconds since 1970 of the accepted close request.
+    uint32_t m_uiClosingTime = 0;
+    // Names of the undo folders ("tempN") this run made in the per-user folder.
+    QStringList m_lstRunUndoFolders;
+    void RememberUndoFolder(const QString &folder);
+
+protected:
+    void closeEvent(class QCloseEvent *event) override;
+
+public slots:
+    void clearUndo();
+    // Commands whose windows or groups are not built yet only say so on
+    // standard output ("command not built yet: " and the slot's name).
+    static void CommandNotBuilt(const char *name);
+    void korvaneLogo() { CommandNotBuilt("korvaneLogo"); }
+    void loadAndStackImages() { CommandNotBuilt("loadAndStackImages"); }
+    void historyShow() { CommandNotBuilt("historyShow"); }
+    void printResultImage() { CommandNotBuilt("printResultImage"); }
+    void sendResultImageToOrbavine() { CommandNotBuilt("sendResultImageToOrbavine"); }
+    void sendResultImageTo() { CommandNotBuilt("sendResultImageTo"); }
+    void sendResultImageToNo1() { CommandNotBuilt("sendResultImageToNo1"); }
+    void sendResultImageToNo2() { CommandNotBuilt("sendResultImageToNo2"); }
+    void sendResultImageToNo3() { CommandNotBuilt("sendResultImageToNo3"); }
+    void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
+    void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
+    void OnTimelineWindowAct() { CommandNotBuilt("OnTimelineWindowAct"); }
+    void OnCompareWindowAct();
+    void resetWindowState() { restoreDefaultWindowState(); }
+    void resetInterfaceSettings() { CommandNotBuilt("resetInterfaceSettings"); }
+    void homepage() { CommandNotBuilt("homepage"); }
+    void benchmark() { CommandNotBuilt("benchmark"); }
+    void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
+    void about() { CommandNotBuilt("about"); }
+    void shortcut() { CommandNotBuilt("shortcut"); }
+    void rawformat() { CommandNotBuilt("rawformat"); }
+    void styleSheetActClicked() { CommandNotBuilt("styleSheetActClicked"); }
+    void importAddonClicked() { CommandNotBuilt("importAddonClicked"); }
+    void removeAddonClicked() { CommandNotBuilt("removeAddonClicked"); }
+    void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
+
+public:
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -626,7 +694,6 @@ private:
     bool m_bPixmapCreated = false;
     bool m_bPixmapClosing = false;
     QMutex m_PixmapRequestMutex;
-    void createStateActions();
     // Remembered recomputation requests that arrived while one was running.
     bool m_bComputing = false;
     bool m_bPostProcessingPending = false;

@@ -132,53 +132,6 @@ void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 
 // --- actions, menus, tool bars ------------------------------------------------------------
 
-void HDRMainWindow::createActions()
-{
-    auto make = [this](const QString &icon, const QString &text) {
-        return new QAction(QIcon::fromTheme(icon), text, this);
-    };
-    m_pNewProjectAct = make(QStringLiteral("newProject"), tr("Startseite"));
-    m_pSaveProjectAct = make(QStringLiteral("saveProject"), tr("Projekt speichern"));
-    m_pSaveProjectAct->setEnabled(false);
-    m_pSaveProjectAsAct = make(QStringLiteral("saveProjectAs"), tr("Projekt speichern unter..."));
-    m_pSaveProjectAsAct->setEnabled(false);
-    m_pLoadImageAct = make(QStringLiteral("loadImage"), tr("Tavinor Einzelbild laden..."));
-    connect(m_pLoadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
-    m_pLoadAndStackImagesAct = make(QStringLiteral("NoiseStacking"), tr("Bildsequenz stapeln..."));
-    m_pExposureSeriesBrowseAct = make(QStringLiteral("batchbrowser"), tr("Bilddaten-Browser..."));
-    connect(m_pExposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
-    m_pHistoryShowAct = make(QStringLiteral("History"), tr("History anzeigen..."));
-    m_pExitAct = make(QStringLiteral("ProgramQuit"), tr("Beenden"));
-    connect(m_pExitAct, &QAction::triggered, this, &HDRMainWindow::exit);
-    m_pPostProcessingAct = make(QStringLiteral("postProcessing"), tr("Tonemapping/Post-Processing"));
-    m_pPostProcessingAct->setCheckable(true);
-    m_pPostProcessingAct->setEnabled(false);
-    m_pPropertiesAct = make(QStringLiteral("properties"), tr("Einstellungen..."));
-    connect(m_pPropertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
-    m_pBatchProcessingAct = make(QStringLiteral("batch"), tr("Stapelverarbeitung..."));
-    connect(m_pBatchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
-    m_pInfoAct = make(QStringLiteral("help"), tr("Informationsfenster"));
-    m_pInfoAct->setCheckable(true);
-    m_pInfoAct->setEnabled(false);
-    connect(m_pInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
-    m_pExifAct = make(QStringLiteral("showExifInfo"), tr("Exif"));
-    m_pExifAct->setCheckable(true);
-    m_pExifAct->setEnabled(false);
-    connect(m_pExifAct, &QAction::triggered, this, &HDRMainWindow::showExifClicked);
-    m_pHistogramAct = make(QStringLiteral("histogramm"), tr("Histogramm"));
-    m_pHistogramMenuAct = make(QStringLiteral("histogramm"), tr("Histogramm"));
-    for (QAction *action : {m_pHistogramAct, m_pHistogramMenuAct}) {
-        action->setCheckable(true);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
-    }
-    m_pFrameColorAct = make(QStringLiteral("FrameColor"), QString());
-    m_pFrameColorAct->setCheckable(true);
-    m_pFrameColorAct->setChecked(true);
-    m_pFrameColorAct->setEnabled(false);
-    createDocumentActions();
-}
-
 void HDRMainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("Datei"));
@@ -260,7 +213,6 @@ void HDRMainWindow::restoreDefaultWindowState()
     restoreLowerWindowsState();
 }
 
-void HDRMainWindow::persistentWindowState(bool) {}
 
 
 // --- slots of the view-state group ------------------------------------------------------------

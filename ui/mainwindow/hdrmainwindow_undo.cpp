@@ -53,6 +53,7 @@ void HDRMainWindow::SaveUndo()
     // first (removeDir does not follow links out of it).
     removeDir(folder);
     bool ok = QDir().mkpath(folder);
+    RememberUndoFolder(folder);
     if (ok) {
         const int compression = MP_UI_GetBufferCompressionMode();
         const int threads = MP_UI_GetUseMultithreadingMode();
