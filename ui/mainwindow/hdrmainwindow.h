@@ -483,10 +483,10 @@ public:
     // Their part of the default layout (called by restoreDefaultWindowState).
     void restoreLowerWindowsState();
     // The built-in texture catalogue, loaded once per run (after the first
-    // document or when the batch window shows); FreeAllTextures empties it.
+    // document or when the batch window shows); FreeAllTextures empties it
+    // and clears the flag, so that a later call loads again.
     bool m_bAllTexturesLoaded = false;
     void LoadAllTexturesIfNeeded();
-    void FreeAllTextures();
     // Widget host: what the docks and editors ask of the window.
     void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
     void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }

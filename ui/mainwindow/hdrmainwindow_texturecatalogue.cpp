@@ -6,7 +6,3 @@ void HDRMainWindow::LoadAllTexturesIfNeeded()
     m_bAllTexturesLoaded = true;
 }
 
-void HDRMainWindow::FreeAllTextures()
-{
-    m_bAllTexturesLoaded = false;
-}
