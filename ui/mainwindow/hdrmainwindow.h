@@ -17,6 +17,7 @@
 #include "document/exposureseries.h"
 #include "stack/processinghost.h"
 #include "ui/mainwindow/windowinterfaces.h"
+#include "ui/mainwindow/addonrecord.h"
 #include "document/cropselection.h"
 
 #include "MP_rawadjust.h"
@@ -487,6 +488,9 @@ public:
     // and clears the flag, so that a later call loads again.
     bool m_bAllTexturesLoaded = false;
     void LoadAllTexturesIfNeeded();
+    void LoadAllTextures();
+    // The add-on table (all slots invalid until the add-ons are read).
+    sAddon m_sAddon[kAddonSlots];
     // Widget host: what the docks and editors ask of the window.
     void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
     void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }
