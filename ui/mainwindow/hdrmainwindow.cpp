@@ -246,7 +246,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         {" ms - createSelectivePainter", nullptr},     {" ms - createTextureSelector", nullptr},
         {" ms - createStatisticWindow", nullptr},      {" ms - createBenchmarkWindow", nullptr},
         {" ms - createCropWindow", &HDRMainWindow::createCropWindows}, {" ms - createBatchWindow", nullptr},
-        {" ms - createPresetCombineWindow", nullptr},
+        {" ms - createPresetCombineWindow", &HDRMainWindow::createPresetCombineWindow},
     };
     for (const auto &[step, create] : kEditorSteps) {
         t = MP_UI_GetActualTime();

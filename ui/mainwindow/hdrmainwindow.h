@@ -481,6 +481,7 @@ public:
     void createCompareDock();
     void createRAWModule();
     void createCropWindows();
+    void createPresetCombineWindow();
     // Their part of the default layout (called by restoreDefaultWindowState).
     void restoreLowerWindowsState();
     // The built-in texture catalogue, loaded once per run (after the first

@@ -7,6 +7,7 @@
 // post-processing dock.
 #include "ui/mainwindow/hdrmainwindow.h"
 
+#include "core/options.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "platform/paths.h"
@@ -17,9 +18,11 @@
 #include "ui/mainwindow/previewlabel.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/panels/presetbrowserlink.h"
+#include "ui/presets/hdrpresetcombinewindow.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/presets/presetshost.h"
 #include "ui/raw/rawmodule.h"
+#include "ui/settings/optionswindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,28 +78,20 @@ class PresetsDockAdapter final : public IPresetsDock
 public:
     explicit PresetsDockAdapter(HDRPresetsDockWidget *dock) : m_pDock(dock) {}
     HDRDockWidget *Widget() override { return m_pDock; }
-    // Thumbnails are rendered at once (CreateAllPreviews); there is no timer to pause.
-    void StopPreviewTimer() override {}
-    void StartPreviewTimer(int) override {}
+    void StopPreviewTimer() override { m_pDock->StopPreviewTimer(); }
+    void StartPreviewTimer(int intervalMs) override { m_pDock->StartPreviewTimer(intervalMs); }
     IPresetTile *GetSelectedPresetGroupBox() override { return Tile(m_pDock->GetSelectedPresetGroupBox()); }
-    void CreateAllPreviews(bool reapply) override
-    {
-        SSeriesView view;
-        if (!GetWidgetHost()->CurrentSeriesView(&view) || !view.pusPreview)
-            return;
-        for (int i = 0; i < m_pDock->GetPresetCount(); ++i) {
-            HDRPresetGroupBox *tile = m_pDock->GetPresetGroupBox(unsigned(i));
-            if (!tile || !tile->m_bVisible || !tile->m_pPostProcessing || (tile->m_bPreviewCalculated && !reapply))
-                continue;
-            tile->UpdatePostProcessingInternal();
-            tile->m_bPreviewCalculated = true;
-        }
-    }
-    void StopAllPreviews() override {}
+    void CreateAllPreviews(bool reapply) override { m_pDock->CreateAllPreviews(reapply); }
+    void StopAllPreviews() override { m_pDock->StopAllPreviews(); }
     void resetCalculatedStates() override { m_pDock->resetCalculatedStates(); }
     void resetLabelHighlights() override { m_pDock->resetLabelHighlights(); }
-    // The combination window is not built yet.
-    void ExecPresetCombineWindow() override {}
+    void ExecPresetCombineWindow() override
+    {
+        if (m_pCombine)
+            GetPresetsHost()->ExecDialog(*m_pCombine);
+    }
+
+    HDRPresetCombineWindow *m_pCombine = nullptr;
 
     // The one adapter of a tile (null for null).
     PresetTileAdapter *Tile(HDRPresetGroupBox *tile)
@@ -154,6 +149,29 @@ public:
     QString ReplaceStyleSheetCodes(const QString &styleSheet) const override
     {
         return m_pWindow->ReplaceStyleSheetCodes(styleSheet, std::numeric_limits<int>::max());
+    }
+    QString PathFromFolderSettings(const QString &key) const override
+    {
+        return m_pWindow->pathfromFolderSettings(key);
+    }
+    QString OptionsPath(EPath which) const override
+    {
+        return m_pWindow->m_pOptionsWindow ? m_pWindow->m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(int(which))) : QString();
+    }
+    bool IsPreviewMode() const override { return COptions::getInstance()->m_bPreviewMode; }
+    void TogglePreviewModeButton() override
+    {
+        HDRImagePreview *preview = m_pWindow->m_pImagePreview;
+        if (preview && preview->m_pPreviewModeButton)
+            preview->m_pPreviewModeButton->toggle();
+        else
+            m_pWindow->previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
+    }
+    bool SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width, int height) override
+    {
+        const CExposure *master = m_pWindow->m_pExposureSeries ? m_pWindow->m_pExposureSeries->m_pMaster : nullptr;
+        return m_pWindow->SaveImageFileWithSelection(path, rgb48, quality, false, width, height,
+                                                     master ? master->m_strFilePath : QString(), nullptr);
     }
 
 private:
@@ -247,6 +265,7 @@ void HDRMainWindow::createPresetDock()
     m_pPresetsDockWidget = lower->m_pPresets.get();
     lower->m_pLink = std::make_unique<PresetBrowserLinkAdapter>(m_pPresetsDock);
     SetPresetBrowserLink(lower->m_pLink.get());
+    connect(m_pPresetsDock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     // The dock's signals name its own tile class; the window takes them
     // through the tile's adapter.
     using Apply = void (HDRPresetsDockWidget::*)(CPostProcessing *, HDRPresetGroupBox *);
@@ -270,6 +289,15 @@ void HDRMainWindow::connectPostProcessingDock()
         if (dock)
             connect(dock->Widget(), &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged,
                     Qt::UniqueConnection);
+}
+
+void HDRMainWindow::createPresetCombineWindow()
+{
+    if (!m_pPresetsDock || !m_pLowerWindows || !m_pLowerWindows->m_pPresets)
+        return;
+    auto *combine = new HDRPresetCombineWindow(this, m_pPresetsDock);
+    combine->setObjectName(QStringLiteral("preset_combine_window"));
+    m_pLowerWindows->m_pPresets->m_pCombine = combine;
 }
 
 void HDRMainWindow::createCompareDock()

@@ -193,7 +193,14 @@ TEST_F(MainRoadTest, AutomaticSettingHalvesTheNoise)
         window->previewModeToggled(false);
     window->loadImage(m_strInput, true);
     ASSERT_NE(window->m_pExposureSeries, nullptr);
-    if (!window->m_pCurrentPostProcessing)
+    // An ISO preset holds an active noise filter; the first preset of the
+    // browser, applied when the stage opens, does not.
+    const CPostProcessing *stack = window->m_pCurrentPostProcessing;
+    const bool denoising = stack && std::any_of(stack->m_vecOperators.begin(), stack->m_vecOperators.end(),
+                                                [](const SOperator &op) {
+                                                    return op.bActive && op.strKernel.contains(QStringLiteral("DeNoise"));
+                                                });
+    if (!denoising)
         GTEST_SKIP() << "the DeNoise panel's automatic search is not built yet: loading applies no ISO preset";
     EXPECT_EQ(panel->CurrentPostProcessing(), window->m_pCurrentPostProcessing);
     const QString output = m_home.path() + QStringLiteral("/auto.tiff");
