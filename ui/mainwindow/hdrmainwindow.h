@@ -500,6 +500,9 @@ public:
     bool CurrentSeriesView(SSeriesView *view) const override;
     void LoadImage(const QString &path, bool newDocument) override { loadImage(path, newDocument); }
     void SetButtonStyleGreen(QPushButton *button) override;
+    // The add-on table's operator files (empty for invalid slots).
+    QString AddonGetXmlName(int slot) const override;
+    bool AddonIsValid(int slot) const override;
     // Processing host: the post-processing dock's side, forwarded to the dock.
     bool HasDock() const override;
     SNoiseAreaSettings GetNoiseAreaSettings() const override;

@@ -146,6 +146,11 @@ class PresetsHostAdapter final : public IPresetsHost
 public:
     explicit PresetsHostAdapter(HDRMainWindow *window) : m_pWindow(window) {}
     QString UserFolderPath() const override { return m_pWindow->m_strUserFolder; }
+    bool AddonIsValid(int slot) const override { return m_pWindow->AddonIsValid(slot); }
+    QString AddonGetPresetPrefix(int slot) const override
+    {
+        return m_pWindow->AddonIsValid(slot) ? m_pWindow->m_sAddon[slot].strPresets : QString();
+    }
     QString ReplaceStyleSheetCodes(const QString &styleSheet) const override
     {
         return m_pWindow->ReplaceStyleSheetCodes(styleSheet, std::numeric_limits<int>::max());
@@ -389,6 +394,22 @@ void HDRMainWindow::SetButtonStyleGreen(QPushButton *button)
         "QPushButton:disabled { background-color: #4f4f4f; border: 1px solid #5f5f5f; color: #8f8f8f; }"
         "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5f7f5f, "
         "stop: 1 #4f6f4f); }"));
+}
+
+void HDRMainWindow::SetAutoDenoiseActive(bool bActive)
+{
+    if (m_pPostProcessingDock)
+        m_pPostProcessingDock->m_bDeNoiseAutoOptimize = bActive;
+}
+
+bool HDRMainWindow::AddonIsValid(int slot) const
+{
+    return slot >= 0 && slot < kAddonSlots && m_sAddon[slot].bValid;
+}
+
+QString HDRMainWindow::AddonGetXmlName(int slot) const
+{
+    return AddonIsValid(slot) ? m_sAddon[slot].strXml : QString();
 }
 
 // --- processing host: the post-processing dock's side -------------------------------------------

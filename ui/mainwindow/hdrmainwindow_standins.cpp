@@ -44,7 +44,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
 
 void HDRMainWindow::SetRadiusText(const QString &) {}
 
-void HDRMainWindow::SetAutoDenoiseActive(bool) {}
 
 namespace {
 
