@@ -342,6 +342,7 @@ void HDRMainWindow::openProjectFile()
             std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
             removeDir(target);
             copyDir(source, target, true);
+            RememberUndoFolder(target);
             HDRProgressThread::AddMessage(16, float(i + 1) / float(level + 1) * 0.8f);
         }
         // The timeline dock shows the points once it exists.
@@ -383,33 +384,6 @@ void HDRMainWindow::openExampleProject(int number)
 }
 
 // --- actions ----------------------------------------------------------------------------------------------
-
-void HDRMainWindow::createDocumentActions()
-{
-    auto make = [this](const QString &icon, const QString &text, bool enabled) {
-        auto *action = new QAction(QIcon::fromTheme(icon), text, this);
-        action->setEnabled(enabled);
-        return action;
-    };
-    connect(m_pNewProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
-    connect(m_pSaveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
-    connect(m_pSaveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
-    m_pOpenProjectAct = make(QStringLiteral("openProject"), tr("Projekt öffnen..."), true);
-    connect(m_pOpenProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
-    m_pExample1Act = make(QStringLiteral("Example1"), tr("Beispiel laden"), true);
-    m_pExample2Act = make(QStringLiteral("Example2"), tr("Beispiel laden"), true);
-    m_pExample3Act = make(QStringLiteral("Example3"), tr("Beispiel laden"), true);
-    for (QAction *action : {m_pExample1Act, m_pExample2Act, m_pExample3Act})
-        connect(action, &QAction::triggered, this, &HDRMainWindow::exampleProject);
-    m_pSaveResultImageAct = make(QStringLiteral("saveResultImage"), tr("Ergebnisbild speichern..."), false);
-    connect(m_pSaveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
-    m_pSetUndoAct = make(QStringLiteral("UndoSpeichern"), tr("Undopunkt setzen"), false);
-    connect(m_pSetUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
-    m_pGetUndoAct = make(QStringLiteral("UndoLaden"), tr("Undopunkt holen"), false);
-    connect(m_pGetUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
-    m_pTimelineWindowAct = make(QStringLiteral("Timeline"), tr("Timeline"), false);
-    m_pTimelineWindowAct->setCheckable(true);
-}
 
 void HDRMainWindow::addDocumentActions(QMenu *file)
 {

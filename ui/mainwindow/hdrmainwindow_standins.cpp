@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -43,7 +44,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
 
 void HDRMainWindow::SetRadiusText(const QString &) {}
 
-void HDRMainWindow::SetAutoDenoiseActive(bool) {}
 
 namespace {
 
@@ -131,53 +131,6 @@ void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 
 // --- actions, menus, tool bars ------------------------------------------------------------
 
-void HDRMainWindow::createActions()
-{
-    auto make = [this](const QString &icon, const QString &text) {
-        return new QAction(QIcon::fromTheme(icon), text, this);
-    };
-    m_pNewProjectAct = make(QStringLiteral("newProject"), tr("Startseite"));
-    m_pSaveProjectAct = make(QStringLiteral("saveProject"), tr("Projekt speichern"));
-    m_pSaveProjectAct->setEnabled(false);
-    m_pSaveProjectAsAct = make(QStringLiteral("saveProjectAs"), tr("Projekt speichern unter..."));
-    m_pSaveProjectAsAct->setEnabled(false);
-    m_pLoadImageAct = make(QStringLiteral("loadImage"), tr("Tavinor Einzelbild laden..."));
-    connect(m_pLoadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
-    m_pLoadAndStackImagesAct = make(QStringLiteral("NoiseStacking"), tr("Bildsequenz stapeln..."));
-    m_pExposureSeriesBrowseAct = make(QStringLiteral("batchbrowser"), tr("Bilddaten-Browser..."));
-    connect(m_pExposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
-    m_pHistoryShowAct = make(QStringLiteral("History"), tr("History anzeigen..."));
-    m_pExitAct = make(QStringLiteral("ProgramQuit"), tr("Beenden"));
-    connect(m_pExitAct, &QAction::triggered, this, &HDRMainWindow::exit);
-    m_pPostProcessingAct = make(QStringLiteral("postProcessing"), tr("Tonemapping/Post-Processing"));
-    m_pPostProcessingAct->setCheckable(true);
-    m_pPostProcessingAct->setEnabled(false);
-    m_pPropertiesAct = make(QStringLiteral("properties"), tr("Einstellungen..."));
-    connect(m_pPropertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
-    m_pBatchProcessingAct = make(QStringLiteral("batch"), tr("Stapelverarbeitung..."));
-    connect(m_pBatchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
-    m_pInfoAct = make(QStringLiteral("help"), tr("Informationsfenster"));
-    m_pInfoAct->setCheckable(true);
-    m_pInfoAct->setEnabled(false);
-    connect(m_pInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
-    m_pExifAct = make(QStringLiteral("showExifInfo"), tr("Exif"));
-    m_pExifAct->setCheckable(true);
-    m_pExifAct->setEnabled(false);
-    connect(m_pExifAct, &QAction::triggered, this, &HDRMainWindow::showExifClicked);
-    m_pHistogramAct = make(QStringLiteral("histogramm"), tr("Histogramm"));
-    m_pHistogramMenuAct = make(QStringLiteral("histogramm"), tr("Histogramm"));
-    for (QAction *action : {m_pHistogramAct, m_pHistogramMenuAct}) {
-        action->setCheckable(true);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
-    }
-    m_pFrameColorAct = make(QStringLiteral("FrameColor"), QString());
-    m_pFrameColorAct->setCheckable(true);
-    m_pFrameColorAct->setChecked(true);
-    m_pFrameColorAct->setEnabled(false);
-    createDocumentActions();
-}
-
 void HDRMainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("Datei"));
@@ -256,9 +209,9 @@ void HDRMainWindow::restoreDefaultWindowState()
         frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
         move(frame.topLeft());
     }
+    restoreLowerWindowsState();
 }
 
-void HDRMainWindow::persistentWindowState(bool) {}
 
 
 // --- slots of the view-state group ------------------------------------------------------------
@@ -278,43 +231,41 @@ void HDRMainWindow::properties()
 
 // --- document stand-ins ----------------------------------------------------------------------
 
-void HDRMainWindow::postLoad(bool, bool, bool)
-{
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setVisible(false);
-    if (m_pInfoAct)
-        m_pInfoAct->setEnabled(true);
-    if (m_pSaveProjectAsAct)
-        m_pSaveProjectAsAct->setEnabled(true);
-    for (QAction *action : {m_pSetUndoAct, m_pSaveResultImageAct})
-        if (action)
-            action->setEnabled(true);
-    if (m_pImageToolBar)
-        m_pImageToolBar->setVisible(true);
-    if (!m_pImagePreview)
-        return;
-    m_pImagePreview->setVisible(true);
-    m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-    m_pImagePreview->SetPixmap(GetResultImage());
-    if (m_bFirstCalculation) {
-        m_bFirstCalculation = false;
-        m_pImagePreview->FitToScreen();
-        m_pImagePreview->CenterImageToScreen();
-    }
-}
-
 void HDRMainWindow::HistoryCreateEntry(bool) {}
 
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
-    const QString border = QString::number(0x5f5f5f, 16);
-    const QString background = QString::number(m_uiStyleColor, 16).rightJustified(6, QLatin1Char('0'));
-    text.replace(QStringLiteral("STYLE_BORDERCOLOR"), border);
-    text.replace(QStringLiteral("STYLE_BACKGROUND"), background);
-    text.replace(QStringLiteral("STYLE_BORDERRADIUS"), QStringLiteral("0"));
-    return text;
+    // Until the colour schemes are read, one grey scheme: each colour token
+    // with its "+n"/"-n" shade steps (ten levels per step), the border
+    // radius with its steps as whole pixels.
+    static const QRegularExpression colour(
+        QStringLiteral("STYLE_(BACKGROUND|BORDERCOLOR|TEXTCOLOR|MAINCOLOR)([+-][0-9]+)?"));
+    static const QRegularExpression radius(QStringLiteral("STYLE_BORDERRADIUS([+-][0-9]+)?"));
+    QString result;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = colour.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        unsigned int base = m_uiStyleColor;
+        if (name == QLatin1String("BORDERCOLOR"))
+            base = 0x5f5f5f;
+        else if (name == QLatin1String("TEXTCOLOR"))
+            base = 0xdfdfdf;
+        else if (name == QLatin1String("MAINCOLOR"))
+            base = 0x4f6f8f;
+        const int step = match.captured(2).toInt() * 10;
+        unsigned int shaded = 0;
+        for (int shift : {16, 8, 0})
+            shaded |= unsigned(std::clamp(int((base >> shift) & 0xff) + step, 0, 255)) << shift;
+        result += QStringView(text).mid(last, match.capturedStart() - last);
+        result += QString::number(shaded, 16).rightJustified(6, QLatin1Char('0'));
+        last = match.capturedEnd();
+    }
+    result += QStringView(text).mid(last);
+    result.replace(radius, QStringLiteral("0px"));
+    return result;
 }
 
 

@@ -87,6 +87,6 @@ int HDRMainWindow::LoadTextureDatabase(QString path)
 void HDRMainWindow::FreeAllTextures()
 {
     MP_UI_FreeTexturesData();
-    m_bTexturesLoaded = false;
+    m_bAllTexturesLoaded = false;
     std::cout << "FreeAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
 }

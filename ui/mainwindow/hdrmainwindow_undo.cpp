@@ -2,6 +2,7 @@
 // per-user folder, each with a picture of the result and a time stamp, and
 // their restore.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/raw/rawmodule.h"
 
 #include "MP_calc.h"
 #include "MP_zoom.h"
@@ -52,6 +53,7 @@ void HDRMainWindow::SaveUndo()
     // first (removeDir does not follow links out of it).
     removeDir(folder);
     bool ok = QDir().mkpath(folder);
+    RememberUndoFolder(folder);
     if (ok) {
         const int compression = MP_UI_GetBufferCompressionMode();
         const int threads = MP_UI_GetUseMultithreadingMode();
@@ -192,5 +194,6 @@ void HDRMainWindow::rawModule()
         m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
         setUndo();
     MP_ClearBuffer();
-    // The RAW adjustment window runs here once it exists.
+    if (m_pRawModule)
+        m_pRawModule->Show();
 }
