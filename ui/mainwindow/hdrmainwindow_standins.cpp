@@ -303,7 +303,6 @@ void HDRMainWindow::postLoad(bool, bool, bool)
     }
 }
 
-void HDRMainWindow::HistoryCreateEntry(bool) {}
 
 void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
 
