@@ -390,6 +390,15 @@ public:
     // Emitted after a new history entry was written (the history view resets to it).
     Q_SIGNAL void historyEntryCreated(bool isProject);
 
+    // --- undo timeline dock and its limits ------------------------------------------------
+    void createTimelineDock();
+    // The icon of the undo action for that level ("UndoLaden" .. "UndoLaden10p").
+    static QString UndoIconName(int level);
+    // The settings dialog's entry limit and minimum free space (GiB).
+    int UndoEntryLimit() const;
+    double UndoMinimumFreeGiB() const;
+    Q_SLOT void OnTimelineWindowAct();
+
 public slots:
     void saveResultImage(QString path = QString(), bool forSendTo = false);
     void saveProject();

@@ -12,6 +12,7 @@
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
@@ -103,6 +104,8 @@ bool HDRMainWindow::newProject()
         if (action)
             action->setEnabled(false);
     m_strProjectPath.clear();
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
     SetTimelineVisibleByEntryAmount();
     setUndoLevel(-1);
     m_iUndoCount = 0;
@@ -344,7 +347,11 @@ void HDRMainWindow::openProjectFile()
             copyDir(source, target, true);
             HDRProgressThread::AddMessage(16, float(i + 1) / float(level + 1) * 0.8f);
         }
-        // The timeline dock shows the points once it exists.
+        if (m_pTimelineDock) {
+            // The entries from the folders that arrived; the level follows them.
+            setUndoLevel(m_pTimelineDock->RebuildFromFolders() - 1);
+            SetTimelineVisibleByEntryAmount();
+        }
         HDRProgressThread::AddMessage(16, 1.0f);
         AutoDeleteTimeline(false);
     }

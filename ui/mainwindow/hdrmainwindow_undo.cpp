@@ -5,6 +5,7 @@
 
 #include "MP_calc.h"
 #include "MP_zoom.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ void HDRMainWindow::SaveUndo()
     MP_UI_SetSaveTimeLineMode(0);
     setUndoLevel(m_iUndoLevel + 1);
     m_iUndoCount = 2;
+    m_uiChangeCounter = 2;
     m_bIsActualProjectUndo = true;
     const int level = m_iUndoLevel;
     const QString folder = UndoFolder(level);
@@ -117,10 +119,12 @@ void HDRMainWindow::SaveUndo()
             QSaveFile data(folder + QStringLiteral("undo.dat"));
             if (data.open(QIODevice::WriteOnly) && data.write(bytes) == bytes.size())
                 data.commit();
-            // The timeline dock shows the point once it exists.
+            const QString label = PointLabel();
             QSettings stamp(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-            stamp.setValue(QStringLiteral("datetime"), PointLabel());
+            stamp.setValue(QStringLiteral("datetime"), label);
             stamp.sync();
+            if (m_pTimelineDock)
+                m_pTimelineDock->AddItem(small.data(), kSmallWidth, kSmallHeight, level, label, true);
         }
     }
     // "m_iUndoSaved" is counted once the usage counters exist.
