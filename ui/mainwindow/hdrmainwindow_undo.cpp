@@ -159,6 +159,11 @@ void HDRMainWindow::RestoreTimeline(int level)
     MP_UI_SetAskForSaveProjectMode(0);
     MP_UI_SetBufferCompressionMode(1);
     const int undoLevel = m_iUndoLevel;
+    // The entries stay through the restore's new document (the dock keeps
+    // them while it restores); its newest index comes back afterwards.
+    const int lastIndex = m_pTimelineDock ? m_pTimelineDock->m_iLastIndex : -1;
+    if (m_pTimelineDock)
+        m_pTimelineDock->m_bRestoring = true;
     const QString importApplication = m_strImportApplication, sourcePath = m_strSourcePath,
                   exportImage = m_strExportImage, pluginType = m_strPluginType, importPath = m_strImportPath,
                   exportPath = m_strExportPath;
@@ -170,7 +175,12 @@ void HDRMainWindow::RestoreTimeline(int level)
     m_strImportPath = importPath;
     m_strExportPath = exportPath;
     openProject(point);
-    m_iUndoLevel = undoLevel;
+    setUndoLevel(undoLevel);
+    if (m_pTimelineDock) {
+        m_pTimelineDock->m_bRestoring = false;
+        m_pTimelineDock->m_iLastIndex = lastIndex;
+        m_pTimelineDock->SetTitle();
+    }
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetAskForSaveProjectMode(ask);
     if (m_pGetUndoAct)
