@@ -398,6 +398,9 @@ public:
     int UndoEntryLimit() const;
     double UndoMinimumFreeGiB() const;
     Q_SLOT void OnTimelineWindowAct();
+    // The closing clean-up: removes the undo point folders ("temp" and a
+    // number) this run made, nothing else of the per-user folder, and empties the dock.
+    void RemoveUndoFoldersOfThisRun();
 
 public slots:
     void saveResultImage(QString path = QString(), bool forSendTo = false);

@@ -145,3 +145,15 @@ void HDRMainWindow::TimelineDeleteItem(int level)
             break;
     setUndoLevel(m_iUndoLevel - 1);
 }
+
+void HDRMainWindow::RemoveUndoFoldersOfThisRun()
+{
+    if (m_pTimelineDock) {
+        m_pTimelineDock->m_bRestoring = false;
+        m_pTimelineDock->Reset();
+    }
+    for (int n = 0; n <= m_iHighestUndoLevel; ++n)
+        ProjectFile::RemoveDir(UndoFolder(n));
+    m_iHighestUndoLevel = -1;
+    setUndoLevel(-1);
+}

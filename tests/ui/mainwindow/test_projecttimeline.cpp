@@ -282,6 +282,19 @@ TEST_F(ProjectTimelineTest, AutoDeleteFollowsTheEntryAndSpaceLimits)
     EXPECT_EQ(dock->GetAutoDeleteAmount(1, 5.0), -1);
 }
 
+TEST_F(ProjectTimelineTest, ClosingRemovesOnlyThisRunsUndoFolders)
+{
+    QDir().mkpath(userFolder() + QStringLiteral("tempest"));
+    QDir().mkpath(userFolder() + QStringLiteral("temp7"));
+    makePoints(2);
+    m_window->RemoveUndoFoldersOfThisRun();
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + QStringLiteral("temp0")));
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + QStringLiteral("temp1")));
+    EXPECT_TRUE(QFileInfo::exists(userFolder() + QStringLiteral("tempest")));
+    EXPECT_TRUE(QFileInfo::exists(userFolder() + QStringLiteral("temp7")));
+    EXPECT_EQ(dock->GetEntryAmount(), 0);
+}
+
 TEST_F(ProjectTimelineTest, UndoActionIconCountsThePoints)
 {
     struct Case {
