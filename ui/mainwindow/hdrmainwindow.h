@@ -356,6 +356,8 @@ public:
     QString TextureDatabaseSaveFileDialog();
     int SelectivePainterLoadTextureDatabase(QString path);
     int SelectivePainterSaveTextureDatabase(QString path);
+    // The styled question box sheet (tokens not yet replaced) with the buttons' minimum size.
+    static QString QuestionBoxStyleSheet(int minWidth, int minHeight);
 
     // --- curve and image file dialogs (remembered folder "lastDialogPath") ----------------
     QString SplineSaveFileDialog();

@@ -147,17 +147,7 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
         HDRMessageBox box(nullptr, QMessageBox::Question, QString(), tr("Warnung"), tr("Ja"), tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
         QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        box.setStyleSheet(ReplaceStyleSheetCodes(
-            QStringLiteral(
-                "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-                "QPushButton { min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, "
-                "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-                "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-                "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-                "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-                "solid #STYLE_MAINCOLOR+3; }"),
-            2147483647));
+        box.setStyleSheet(ReplaceStyleSheetCodes(QuestionBoxStyleSheet(85, 20), 2147483647));
         ExecMessageBox(box);
         if (box.clickedButton() == cancel)
             return -1;

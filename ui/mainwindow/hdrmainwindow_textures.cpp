@@ -96,6 +96,21 @@ void HDRMainWindow::FreeAllTextures()
 
 // --- new user textures and the texture database dialogs --------------------------------------
 
+QString HDRMainWindow::QuestionBoxStyleSheet(int minWidth, int minHeight)
+{
+    return QStringLiteral(
+               "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+               "QPushButton { min-width:%1px; min-height: %2px;  background-color: qlineargradient(x1: 0, y1: 0, "
+               "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
+               "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
+               "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+               "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+               "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+               "solid #STYLE_MAINCOLOR+3; }")
+        .arg(minWidth)
+        .arg(minHeight);
+}
+
 int HDRMainWindow::SelectivePainterLoadAndCreateUserTexture(QString path, int slot)
 {
     if (!TextureFiles::IsUserSlot(slot))
@@ -120,17 +135,7 @@ int HDRMainWindow::SelectivePainterLoadAndCreateUserTexture(QString path, int sl
     box.addButton(box.m_pNoButton, QMessageBox::RejectRole);
     box.setDefaultButton(none);
     box.setEscapeButton(box.m_pNoButton);
-    box.setStyleSheet(ReplaceStyleSheetCodes(
-        QStringLiteral(
-            "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-            "QPushButton { min-width:200px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, "
-            "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-            "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-            "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-            "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-            "solid #STYLE_MAINCOLOR+3; }"),
-        2147483647));
+    box.setStyleSheet(ReplaceStyleSheetCodes(QuestionBoxStyleSheet(200, 30), 2147483647));
     ExecMessageBox(box);
     const QAbstractButton *clicked = box.clickedButton();
     if (clicked == box.m_pNoButton)

@@ -4,6 +4,7 @@
 #include "core/projectfile.h"
 
 #include "core/iproject.h"
+#include "filetree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,19 +37,6 @@ public:
 };
 
 // Every file below a folder with its content.
-std::map<QString, QByteArray> snapshot(const QString &root)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        files[QDir(root).relativeFilePath(path)] = f.readAll();
-    }
-    return files;
-}
-
 void touch(const QString &path, const QByteArray &content = "x")
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -99,7 +87,7 @@ TEST_F(ProjectFileTest, SecondSaveReplacesTheWholeDataFolder)
     participant.value = QStringLiteral("two");
     ASSERT_TRUE(ProjectFile::Write(project, {}));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("p.tavinordata/stale.ini"))));
-    EXPECT_EQ(snapshot(path(QStringLiteral("p.tavinordata"))).at(QStringLiteral("part.dat")), QByteArray("two"));
+    EXPECT_EQ(FileTree::snapshot(path(QStringLiteral("p.tavinordata"))).at(QStringLiteral("part.dat")), QByteArray("two"));
 }
 
 TEST_F(ProjectFileTest, FailedSaveLeavesTheEarlierProjectByteIdentical)
@@ -107,7 +95,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheEarlierProjectByteIdentical)
     FileParticipant participant;
     const QString project = path(QStringLiteral("p.tavinorProject"));
     ASSERT_TRUE(ProjectFile::Write(project, {}));
-    const auto before = snapshot(dir.path());
+    const auto before = FileTree::snapshot(dir.path());
 
     struct Case {
         const char *what;
@@ -123,7 +111,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheEarlierProjectByteIdentical)
         QString failed;
         EXPECT_FALSE(ProjectFile::Write(project, request, &failed));
         EXPECT_FALSE(failed.isEmpty());
-        EXPECT_EQ(snapshot(dir.path()), before);
+        EXPECT_EQ(FileTree::snapshot(dir.path()), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
     }
 }
@@ -137,12 +125,12 @@ TEST_F(ProjectFileTest, ReadOnlyFolderFailsAndKeepsTheOldProject)
     QDir().mkpath(folder);
     const QString project = folder + QStringLiteral("/p.tavinorProject");
     ASSERT_TRUE(ProjectFile::Write(project, {}));
-    const auto before = snapshot(folder);
+    const auto before = FileTree::snapshot(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     participant.value = QStringLiteral("changed");
     EXPECT_FALSE(ProjectFile::Write(project, {}));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(snapshot(folder), before);
+    EXPECT_EQ(FileTree::snapshot(folder), before);
 }
 
 TEST_F(ProjectFileTest, CopyAndRemoveNeverFollowLinks)
@@ -157,18 +145,18 @@ TEST_F(ProjectFileTest, CopyAndRemoveNeverFollowLinks)
 
     const QString copy = path(QStringLiteral("copy"));
     EXPECT_TRUE(ProjectFile::CopyDir(source, copy, true));
-    EXPECT_EQ(snapshot(copy), (std::map<QString, QByteArray>{{QStringLiteral("a.txt"), "a"},
+    EXPECT_EQ(FileTree::snapshot(copy), (std::map<QString, QByteArray>{{QStringLiteral("a.txt"), "a"},
                                                              {QStringLiteral("sub/.hidden"), "h"}}));
     EXPECT_FALSE(QFileInfo(copy + QStringLiteral("/linkdir")).exists());
     // Copying again without replace leaves the copies and reports it.
     touch(source + QStringLiteral("/a.txt"), "new");
     EXPECT_FALSE(ProjectFile::CopyDir(source, copy, false));
-    EXPECT_EQ(snapshot(copy).at(QStringLiteral("a.txt")), QByteArray("a"));
+    EXPECT_EQ(FileTree::snapshot(copy).at(QStringLiteral("a.txt")), QByteArray("a"));
     EXPECT_FALSE(ProjectFile::CopyDir(path(QStringLiteral("missing")), copy, true));
 
     EXPECT_TRUE(ProjectFile::RemoveDir(source));
     EXPECT_FALSE(QFileInfo::exists(source));
-    EXPECT_EQ(snapshot(outside).at(QStringLiteral("keep.txt")), QByteArray("precious"));
+    EXPECT_EQ(FileTree::snapshot(outside).at(QStringLiteral("keep.txt")), QByteArray("precious"));
     EXPECT_TRUE(ProjectFile::RemoveDir(path(QStringLiteral("missing"))));
 }
 

@@ -5,6 +5,7 @@
 #include "core/hdrprogresswindow.h"
 #include "core/iproject.h"
 #include "core/progressservices.h"
+#include "filetree.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/controls.h"
@@ -53,19 +54,6 @@ public:
     int value = 1;
     bool fail = false;
 };
-
-std::map<QString, QByteArray> snapshot(const QString &root)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        files[QDir(root).relativeFilePath(path)] = f.readAll();
-    }
-    return files;
-}
 
 class ProjectTimelineTest : public MainWindowTest
 {
@@ -164,7 +152,7 @@ TEST_F(ProjectTimelineTest, FailedSaveKeepsTheEarlierProjectAndTheSaveAction)
     const QString path = m_home.path() + QStringLiteral("/p.tavinorProject");
     m_window->m_strProjectPath = path;
     ASSERT_TRUE(m_window->saveProjectFile());
-    const auto before = snapshot(m_home.path() + QStringLiteral("/p.tavinordata"));
+    const auto before = FileTree::snapshot(m_home.path() + QStringLiteral("/p.tavinordata"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray project = file.readAll();
@@ -176,7 +164,7 @@ TEST_F(ProjectTimelineTest, FailedSaveKeepsTheEarlierProjectAndTheSaveAction)
     EXPECT_FALSE(m_window->saveProjectFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), project);
-    EXPECT_EQ(snapshot(m_home.path() + QStringLiteral("/p.tavinordata")), before);
+    EXPECT_EQ(FileTree::snapshot(m_home.path() + QStringLiteral("/p.tavinordata")), before);
     EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled());
     ASSERT_EQ(m_services.errorLogs.size(), 1);
     EXPECT_TRUE(m_services.errorLogs.first().contains(QStringLiteral("konnte nicht erstellt werden")));
