@@ -2,6 +2,7 @@
 
 #include "data/addons/addonpackage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -359,6 +360,53 @@ void Remove(const QString &userFolder, const QString &packageFileName, std::ostr
     }
     if (any)
         QFile::remove(indexPath);
+}
+
+// --- information ----------------------------------------------------------------------------------
+
+namespace {
+
+QString Tr(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+} // namespace
+
+QString ProductName()
+{
+    return QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME TAVIN"),
+                                       QCoreApplication::translate("Program", "TAVIN VERSION_PRO"));
+}
+
+QString InformationText(const std::vector<SSlot> &table, const QStringList &imported, const QStringList &removed)
+{
+    const QString green = QStringLiteral("<font color=\"#5fbf5f\">"), red = QStringLiteral("<font color=\"#bf5f5f\">");
+    const QString end = QStringLiteral("</font><br/><br/>");
+    QString text;
+    int loaded = 0;
+    for (const SSlot &slot : table) {
+        if (!slot.bValid && slot.iLoadState == 0)
+            continue;
+        ++loaded;
+        text += slot.bValid && slot.iLoadState == 0 ? green : red;
+        text += Tr("Addon") + QStringLiteral(" -> ") + slot.package.strName.toHtmlEscaped() + QStringLiteral(" - ");
+        if (slot.iLoadState == 0)
+            text += QLatin1Char(' ') + Tr("aktiv");
+        else if (slot.iLoadState == 1)
+            text += QLatin1Char(' ') + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("erfordert") + QLatin1Char(' ')
+                    + ProductName().toHtmlEscaped() + QStringLiteral(" V2.27.02713");
+        else if (slot.iLoadState == 2)
+            text += QLatin1Char(' ') + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("veränderte Dateien wurden festgestellt.");
+        text += end;
+    }
+    if (loaded == 0 && imported.isEmpty() && removed.isEmpty())
+        return Tr("Es konnten keine importierten Addons gefunden werden.");
+    if (!imported.isEmpty() || !removed.isEmpty()) {
+        text += QStringLiteral("<br/><font color=\"#bfbf5f\">") + Tr("NEUSTART erforderlich") + end;
+        for (const QString &name : imported)
+            text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr("Aktivierung") + end;
+        for (const QString &name : removed)
+            text += red + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr("Deaktivierung") + end;
+    }
+    return text;
 }
 
 } // namespace AddonStore

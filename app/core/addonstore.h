@@ -63,6 +63,14 @@ EImport Import(const QString &userFolder, const QString &path, SPackage *package
 // only files inside "Addons/".
 void Remove(const QString &userFolder, const QString &packageFileName, std::ostream &log);
 
+// The rich text of the add-on information box: every loaded slot (valid or
+// with a state) in green or red with its state, then, while imports or
+// removals wait for the next start, the restart heading and those package
+// names. Names are escaped. Texts in the translation context "HDRMainWindow".
+QString InformationText(const std::vector<SSlot> &table, const QStringList &imported, const QStringList &removed);
+// "<product name> V2.27.02713" as the boxes show the program.
+QString ProductName();
+
 } // namespace AddonStore
 
 #endif

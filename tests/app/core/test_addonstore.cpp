@@ -228,4 +228,23 @@ TEST_F(AddonStoreTest, MovedHomeKeepsInstalledFiles)
     EXPECT_TRUE(load()[0].bValid);
 }
 
+TEST_F(AddonStoreTest, InformationTextEscapesNamesAndShowsStates)
+{
+    EXPECT_EQ(InformationText({}, {}, {}), QStringLiteral("Es konnten keine importierten Addons gefunden werden."));
+    std::vector<SSlot> table(3);
+    table[0].package.strName = QStringLiteral("<b>bold</b>");
+    table[0].bValid = true;
+    table[1].package.strName = QStringLiteral("old");
+    table[1].iLoadState = 1;
+    table[2].package.strName = QStringLiteral("not loaded");
+    const QString text = InformationText(table, {QStringLiteral("x<i>.orbaddon")}, {});
+    EXPECT_TRUE(text.contains(QStringLiteral("Addon -> &lt;b&gt;bold&lt;/b&gt; -  aktiv")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<b>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("erfordert")));
+    EXPECT_TRUE(text.contains(QStringLiteral("V2.27.02713")));
+    EXPECT_FALSE(text.contains(QStringLiteral("not loaded")));
+    EXPECT_TRUE(text.contains(QStringLiteral("x&lt;i&gt;.orbaddon - Aktivierung")));
+    EXPECT_TRUE(text.contains(QStringLiteral("NEUSTART erforderlich")));
+}
+
 } // namespace
