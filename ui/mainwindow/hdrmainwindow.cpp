@@ -183,6 +183,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     LogStep(t, " ms - createHistogramDock");
+    createTimelineDock();
 
     t = MP_UI_GetActualTime();
     createPostProcessingDock();

@@ -347,6 +347,61 @@ public:
     int SaveTextureDatabase(QString path);
     int LoadTextureDatabase(QString path);
     void FreeAllTextures();
+    // Makes an 800 x 800 user texture of the picture (seam matching chosen in
+    // a box): 0, -10 no user slot, -8 no picture, -11 cancelled, -2 no
+    // memory, -1 the picture could not be read or the texture not written.
+    int SelectivePainterLoadAndCreateUserTexture(QString path, int slot);
+    QString TextureDatabaseLoadFileDialog();
+    QString TextureDatabaseSaveFileDialog();
+    int SelectivePainterLoadTextureDatabase(QString path);
+    int SelectivePainterSaveTextureDatabase(QString path);
+    // The styled question box sheet (tokens not yet replaced) with the buttons' minimum size.
+    static QString QuestionBoxStyleSheet(int minWidth, int minHeight);
+
+    // --- curve and image file dialogs (remembered folder "lastDialogPath") ----------------
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+    QString ImageFileDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QStringList ImageFilesDialog();
+
+    // --- history store (document/historystore.h) ------------------------------------------
+    QString GetHistoryPath() const;
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int index);
+    bool IsHistoryEntryValid(const QString &path) const;
+    bool IsHistoryEntryValid(int n) const;
+    bool IsHistoryEntryProject(const QString &path) const;
+    bool IsHistoryEntryProject(int n) const;
+    int GetHistoryEntryWidth(const QString &path) const;
+    int GetHistoryEntryHeight(const QString &path) const;
+    int GetHistoryEntryProductFamily(const QString &path) const;
+    int GetHistoryEntryImages(const QString &path) const;
+    int GetHistoryEntryJulianDay(const QString &path) const;
+    QString GetHistoryEntryProjectPath(const QString &path) const;
+    QString GetHistoryEntryCameraData(const QString &path) const;
+    QString GetHistoryEntryTimeDate(const QString &path) const;
+    QStringList GetHistoryEntryFilePaths(const QString &path) const;
+    void CreateHistoryList(QStringList *list, bool withProjectEntries, bool withImageEntries);
+    void CreateHistoryLists(QStringList *projectList, QStringList *imageList, bool wantProjectEntries,
+                            bool wantImageEntries, bool withProgress);
+    void HistoryRemoveDoubleEntriesByIndex(int n);
+    void CleanupHistoryEntries();
+    void HistoryClearAll();
+    // Emitted after a new history entry was written (the history view resets to it).
+    Q_SIGNAL void historyEntryCreated(bool isProject);
+
+    // --- undo timeline dock and its limits ------------------------------------------------
+    void createTimelineDock();
+    // The icon of the undo action for that level ("UndoLaden" .. "UndoLaden10p").
+    static QString UndoIconName(int level);
+    // The settings dialog's entry limit and minimum free space (GiB).
+    int UndoEntryLimit() const;
+    double UndoMinimumFreeGiB() const;
+    Q_SLOT void OnTimelineWindowAct();
+    // The closing clean-up: removes the undo point folders ("temp" and a
+    // number) this run made, nothing else of the per-user folder, and empties the dock.
+    void RemoveUndoFoldersOfThisRun();
 
 public slots:
     void saveResultImage(QString path = QString(), bool forSendTo = false);

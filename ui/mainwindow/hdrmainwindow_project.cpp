@@ -12,6 +12,7 @@
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
@@ -103,6 +104,8 @@ bool HDRMainWindow::newProject()
         if (action)
             action->setEnabled(false);
     m_strProjectPath.clear();
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
     SetTimelineVisibleByEntryAmount();
     setUndoLevel(-1);
     m_iUndoCount = 0;
@@ -144,17 +147,7 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
         HDRMessageBox box(nullptr, QMessageBox::Question, QString(), tr("Warnung"), tr("Ja"), tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
         QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        box.setStyleSheet(ReplaceStyleSheetCodes(
-            QStringLiteral(
-                "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-                "QPushButton { min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, "
-                "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-                "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-                "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-                "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-                "solid #STYLE_MAINCOLOR+3; }"),
-            2147483647));
+        box.setStyleSheet(ReplaceStyleSheetCodes(QuestionBoxStyleSheet(85, 20), 2147483647));
         ExecMessageBox(box);
         if (box.clickedButton() == cancel)
             return -1;
@@ -345,7 +338,11 @@ void HDRMainWindow::openProjectFile()
             RememberUndoFolder(target);
             HDRProgressThread::AddMessage(16, float(i + 1) / float(level + 1) * 0.8f);
         }
-        // The timeline dock shows the points once it exists.
+        if (m_pTimelineDock) {
+            // The entries from the folders that arrived; the level follows them.
+            setUndoLevel(m_pTimelineDock->RebuildFromFolders() - 1);
+            SetTimelineVisibleByEntryAmount();
+        }
         HDRProgressThread::AddMessage(16, 1.0f);
         AutoDeleteTimeline(false);
     }

@@ -45,53 +45,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
 void HDRMainWindow::SetRadiusText(const QString &) {}
 
 
-namespace {
-
-// One buffer after the other, each through a checked temporary file; the
-// parallel batch comes with the series' job scheduler.
-int RunDataBufferBatch(bool save, int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
-                       int *bytesPerPixel)
-{
-    if (!fileNames || !buffers || !widths || !heights || !bytesPerPixel)
-        return -2;
-    int result = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!buffers[i])
-            continue;
-        if (widths[i] < 0 || heights[i] < 0 || bytesPerPixel[i] < 0) {
-            result = 1;
-            continue;
-        }
-        const qint64 size = qint64(widths[i]) * heights[i] * bytesPerPixel[i];
-        if (save) {
-            QSaveFile file(fileNames[i]);
-            if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(buffers[i]), size) != size
-                || !file.commit())
-                result = 1;
-        } else {
-            QFile file(fileNames[i]);
-            if (!file.open(QIODevice::ReadOnly) || file.size() != size
-                || file.read(reinterpret_cast<char *>(buffers[i]), size) != size)
-                result = 1;
-        }
-    }
-    return result;
-}
-
-} // namespace
-
-int HDRMainWindow::MT_SaveDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
-                                     int *bytesPerPixel)
-{
-    return RunDataBufferBatch(true, count, fileNames, buffers, widths, heights, bytesPerPixel);
-}
-
-int HDRMainWindow::MT_LoadDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
-                                     int *bytesPerPixel)
-{
-    return RunDataBufferBatch(false, count, fileNames, buffers, widths, heights, bytesPerPixel);
-}
-
 // --- start-up resources ----------------------------------------------------------------------
 
 void HDRMainWindow::LoadAllLinkIniInformation()
@@ -216,7 +169,6 @@ void HDRMainWindow::restoreDefaultWindowState()
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::getDownloadedWelcomeText() {}
 void HDRMainWindow::getDownloadedVersionText() {}
 void HDRMainWindow::getDownloadedStatText() {}
@@ -231,9 +183,7 @@ void HDRMainWindow::properties()
 
 // --- document stand-ins ----------------------------------------------------------------------
 
-void HDRMainWindow::HistoryCreateEntry(bool) {}
 
-void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
@@ -266,123 +216,4 @@ QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
     result += QStringView(text).mid(last);
     result.replace(radius, QStringLiteral("0px"));
     return result;
-}
-
-
-
-// --- project writer, timeline (stand-ins until their groups land) ---------------------------
-
-bool HDRMainWindow::IsKnownSaveMode(int mode) { return mode >= 0 && mode <= 15 && (mode & 12) != 12; }
-
-bool HDRMainWindow::WriteProjectFile(const QString &path, int saveMode, bool postProcessing, bool isUndo)
-{
-    const QFileInfo info(path);
-    const QString dataFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
-                               QStringLiteral(".tavinordata");
-    if (!QDir().mkpath(dataFolder))
-        return false;
-    // The keys go to a temporary file first: an older project of that name
-    // stays readable until the new one is complete.
-    const QString temporary = path + QStringLiteral(".writing");
-    QFile::remove(temporary);
-    bool ok;
-    {
-        QSettings settings(temporary, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Version"), 300);
-        settings.setValue(QStringLiteral("PostProcessing"), postProcessing);
-        settings.setValue(QStringLiteral("SaveMode"), saveMode);
-        settings.setValue(QStringLiteral("IsActualProjectUndo"), isUndo);
-        IProject::Save(settings, dataFolder);
-        settings.sync();
-        ok = settings.status() == QSettings::NoError;
-    }
-    if (g_pExposureSeries && g_pExposureSeries->ProjectSaveFailed())
-        ok = false;
-    if (ok)
-        ok = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
-        QFile::remove(temporary);
-    return ok;
-}
-
-bool HDRMainWindow::saveProjectFile()
-{
-    const bool ok = WriteProjectFile(m_strProjectPath, m_iSaveMode, !IsExposureStage(),
-                                     m_bIsActualProjectUndo);
-    if (!ok) {
-        HDRProgressThread::AddMessage(9, tr("Dateifehler:") + QLatin1Char(' ') + m_strProjectPath + QLatin1Char(' ') +
-                                             tr("konnte nicht erstellt werden"),
-                                      2);
-        return false;
-    }
-    // With the save-timeline mode the undo points go with the project.
-    if (MP_UI_GetSaveTimeLineMode() && !m_bIsActualProjectUndo && m_iUndoLevel >= 0) {
-        const QFileInfo info(m_strProjectPath);
-        const QString dataFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
-                                   QStringLiteral(".tavinordata/");
-        for (int i = 0; i <= m_iUndoLevel; ++i)
-            copyDir(UndoFolder(i), dataFolder + QStringLiteral("temp%1").arg(i), true);
-        QSettings timeline(dataFolder + QStringLiteral("timeline.ini"), QSettings::IniFormat);
-        timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
-        timeline.sync();
-    }
-    if (m_pSaveProjectAct)
-        m_pSaveProjectAct->setEnabled(false);
-    return true;
-}
-
-bool HDRMainWindow::copyDir(const QString &source, const QString &target, bool replace)
-{
-    const QDir from(source);
-    if (!from.exists() || !QDir().mkpath(target))
-        return false;
-    bool ok = true;
-    const QFileInfoList entries =
-        from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo &entry : entries) {
-        const QString destination = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isSymLink())
-            continue;
-        if (entry.isDir()) {
-            ok = copyDir(entry.absoluteFilePath(), destination, replace) && ok;
-        } else {
-            if (QFile::exists(destination)) {
-                if (!replace)
-                    continue;
-                QFile::remove(destination);
-            }
-            ok = QFile::copy(entry.absoluteFilePath(), destination) && ok;
-        }
-    }
-    return ok;
-}
-
-void HDRMainWindow::setUndoLevel(int level)
-{
-    m_iUndoLevel = level < 0 ? -1 : level;
-    if (m_pGetUndoAct)
-        m_pGetUndoAct->setEnabled(m_iUndoLevel >= 0);
-    m_iHighestUndoLevel = std::max(m_iHighestUndoLevel, m_iUndoLevel);
-}
-
-void HDRMainWindow::AutoDeleteTimeline(bool) {}
-
-void HDRMainWindow::GetTimeLineImageSize(int *width, int *height) const
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int w = screen ? screen->geometry().width() / 3 : 0;
-    *width = w;
-    *height = w * 3 / 4;
-}
-
-void HDRMainWindow::SetTimelineVisibleByEntryAmount() {}
-
-void HDRMainWindow::TimelineDeleteItem(int level)
-{
-    if (level < 0)
-        return;
-    removeDir(UndoFolder(level));
-    for (int i = level + 1; QDir(UndoFolder(i)).exists(); ++i)
-        QDir().rename(UndoFolder(i), UndoFolder(i - 1));
-    setUndoLevel(m_iUndoLevel - 1);
 }
