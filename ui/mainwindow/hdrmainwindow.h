@@ -450,6 +450,13 @@ public:
     struct SFileFormatOptions FileFormatOptions() const;
     bool CropSelectionFromCropData(const SCropData *crop, SCropSelection *selection) const;
 
+    // --- docks and browsers of the series (hdrmainwindow_seriesdocks.cpp) -------------
+    // Builds the exposure, HDR operator and EXIF docks, hidden, and writes the
+    // step line of each.
+    void createSeriesDocks();
+    class HDRExposureDockWidget *m_pExposureDockWidget = nullptr;
+    class HDRExifDockwidget *m_pExifDockWidget = nullptr;
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

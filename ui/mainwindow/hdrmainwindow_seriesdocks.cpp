@@ -1,0 +1,33 @@
+// The main window's docks of the exposure series: built once by the
+// constructor, hidden until a document is shown.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+#include "MP_calc.h"
+#include "ui/mainwindow/exifdock.h"
+#include "ui/mainwindow/exposuredock.h"
+
+void HDRMainWindow::createSeriesDocks()
+{
+    double t = MP_UI_GetActualTime();
+    // The dock connects its boxes' announcements to this window's slots.
+    m_pExposureDockWidget = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureDockWidget->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
+    addDockWidget(Qt::RightDockWidgetArea, m_pExposureDockWidget);
+    m_pExposureDockWidget->setVisible(false);
+    m_pExposureSeriesDock = m_pExposureDockWidget;
+    connect(m_pExposureDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged,
+            Qt::UniqueConnection);
+    LogStep(t, " ms - createExposureDock");
+
+    t = MP_UI_GetActualTime();
+    LogStep(t, " ms - createHDROperatorDock");
+
+    t = MP_UI_GetActualTime();
+    m_pExifDockWidget = new HDRExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDockWidget->setObjectName(QStringLiteral("m_pExifDock"));
+    addDockWidget(Qt::RightDockWidgetArea, m_pExifDockWidget);
+    m_pExifDockWidget->setVisible(false);
+    m_pExifDock = m_pExifDockWidget;
+    connect(m_pExifDockWidget, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    LogStep(t, " ms - createExifDock");
+}
