@@ -456,6 +456,7 @@ public:
     void createSeriesDocks();
     class HDRExposureDockWidget *m_pExposureDockWidget = nullptr;
     class HDRExifDockwidget *m_pExifDockWidget = nullptr;
+    class HDROperatorDockWidget *m_pHDROperatorDockWidget = nullptr;
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -5,6 +5,7 @@
 #include "MP_calc.h"
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
+#include "ui/mainwindow/hdroperatordock.h"
 
 void HDRMainWindow::createSeriesDocks()
 {
@@ -20,6 +21,13 @@ void HDRMainWindow::createSeriesDocks()
     LogStep(t, " ms - createExposureDock");
 
     t = MP_UI_GetActualTime();
+    m_pHDROperatorDockWidget = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
+    m_pHDROperatorDockWidget->setObjectName(QStringLiteral("m_pHDROperatorDock"));
+    addDockWidget(Qt::RightDockWidgetArea, m_pHDROperatorDockWidget);
+    m_pHDROperatorDockWidget->setVisible(false);
+    m_pHDROperatorDock = m_pHDROperatorDockWidget;
+    connect(m_pHDROperatorDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged,
+            Qt::UniqueConnection);
     LogStep(t, " ms - createHDROperatorDock");
 
     t = MP_UI_GetActualTime();
