@@ -32,6 +32,7 @@
 #include <QWaitCondition>
 
 #include <cstdint>
+#include <functional>
 
 class CExposure;
 class CExposureSeries;
@@ -457,6 +458,14 @@ public:
     class HDRExposureDockWidget *m_pExposureDockWidget = nullptr;
     class HDRExifDockwidget *m_pExifDockWidget = nullptr;
     class HDROperatorDockWidget *m_pHDROperatorDockWidget = nullptr;
+    // Image stacking (hdrmainwindow_stacking.cpp). A stacking question gives
+    // the value of the chosen button, -1 for "Abbrechen"; tests answer
+    // through m_fnStackingChoice.
+    void loadAndStackImages();
+    void CalcLoadAndStackImages();
+    int AskStackingChoice(const QString &text, const QString &informative,
+                          const QList<std::pair<QString, int>> &choices);
+    std::function<int(const QString &, const QString &, const QList<std::pair<QString, int>> &)> m_fnStackingChoice;
 
 signals:
     void CreatePixmapThreadSafeSignal();

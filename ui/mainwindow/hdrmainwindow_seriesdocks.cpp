@@ -3,6 +3,8 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "MP_calc.h"
+
+#include <QAction>
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
 #include "ui/mainwindow/hdroperatordock.h"
@@ -38,4 +40,8 @@ void HDRMainWindow::createSeriesDocks()
     m_pExifDock = m_pExifDockWidget;
     connect(m_pExifDockWidget, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     LogStep(t, " ms - createExifDock");
+
+    if (m_pLoadAndStackImagesAct)
+        connect(m_pLoadAndStackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages,
+                Qt::UniqueConnection);
 }
