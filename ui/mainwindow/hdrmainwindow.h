@@ -466,6 +466,14 @@ public:
     int AskStackingChoice(const QString &text, const QString &informative,
                           const QList<std::pair<QString, int>> &choices);
     std::function<int(const QString &, const QString &, const QList<std::pair<QString, int>> &)> m_fnStackingChoice;
+    // History browser and variant browser (hdrmainwindow_historyentries.cpp).
+    class HDRHistoryView *m_pHistoryView = nullptr;
+    class HDRAlgorithmBrowser *m_pAlgorithmBrowser = nullptr;
+    void LoadFromHistoryEntry(const QString &entry);
+    void LoadFromHistoryEntry(int number);
+    void historyShow();
+    // Runs the history view in place of its modal run (tests).
+    std::function<void(class HDRHistoryView *)> m_fnRunHistoryView;
 
 signals:
     void CreatePixmapThreadSafeSignal();

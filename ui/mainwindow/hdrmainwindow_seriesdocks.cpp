@@ -5,9 +5,11 @@
 #include "MP_calc.h"
 
 #include <QAction>
+#include "ui/mainwindow/algorithmbrowser.h"
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
 #include "ui/mainwindow/hdroperatordock.h"
+#include "ui/mainwindow/historyview.h"
 
 void HDRMainWindow::createSeriesDocks()
 {
@@ -41,6 +43,13 @@ void HDRMainWindow::createSeriesDocks()
     connect(m_pExifDockWidget, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     LogStep(t, " ms - createExifDock");
 
+    // The browsers of the history and of variants, hidden tool windows.
+    m_pHistoryView = new HDRHistoryView(this);
+    m_pHistoryView->setObjectName(QStringLiteral("history_window"));
+    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
+    m_pAlgorithmBrowser->setObjectName(QStringLiteral("HDRalgorithmbrowser"));
+    if (m_pHistoryShowAct)
+        connect(m_pHistoryShowAct, &QAction::triggered, this, &HDRMainWindow::historyShow, Qt::UniqueConnection);
     if (m_pLoadAndStackImagesAct)
         connect(m_pLoadAndStackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages,
                 Qt::UniqueConnection);
