@@ -474,6 +474,13 @@ public:
     void historyShow();
     // Runs the history view in place of its modal run (tests).
     std::function<void(class HDRHistoryView *)> m_fnRunHistoryView;
+    // Sequence player, about and gradient windows.
+    class CSequencePlayer *m_pSequencePlayer = nullptr;
+    class HDRAboutWindow *m_pAboutWindow = nullptr;
+    class HDRGradientWindow *m_pGradientWindow = nullptr;
+    // Runs the sequence player modally (preset previews paused meanwhile).
+    void sequencePlayer();
+    void about();
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -5,11 +5,13 @@
 #include "MP_calc.h"
 
 #include <QAction>
+#include "ui/mainwindow/aboutwindows.h"
 #include "ui/mainwindow/algorithmbrowser.h"
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
 #include "ui/mainwindow/hdroperatordock.h"
 #include "ui/mainwindow/historyview.h"
+#include "ui/mainwindow/sequenceplayer.h"
 
 void HDRMainWindow::createSeriesDocks()
 {
@@ -48,9 +50,35 @@ void HDRMainWindow::createSeriesDocks()
     m_pHistoryView->setObjectName(QStringLiteral("history_window"));
     m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
     m_pAlgorithmBrowser->setObjectName(QStringLiteral("HDRalgorithmbrowser"));
+    m_pSequencePlayer = new CSequencePlayer(this);
+    m_pSequencePlayer->setObjectName(QStringLiteral("sequence_player_window"));
+    // The home-page address comes with the link settings; until they are
+    // read, the about text links nowhere.
+    m_pAboutWindow = new HDRAboutWindow(this, QString());
+    m_pAboutWindow->setObjectName(QStringLiteral("about_window"));
+    m_pGradientWindow = new HDRGradientWindow(this);
+    m_pGradientWindow->setObjectName(QStringLiteral("gradient_window"));
     if (m_pHistoryShowAct)
         connect(m_pHistoryShowAct, &QAction::triggered, this, &HDRMainWindow::historyShow, Qt::UniqueConnection);
     if (m_pLoadAndStackImagesAct)
         connect(m_pLoadAndStackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages,
                 Qt::UniqueConnection);
+}
+
+void HDRMainWindow::sequencePlayer()
+{
+    if (!m_pSequencePlayer)
+        return;
+    const bool previews = m_pPresetsDockWidget && m_pPostProcessingAct && m_pPostProcessingAct->isChecked();
+    if (previews)
+        m_pPresetsDockWidget->StopPreviewTimer();
+    m_pSequencePlayer->Show();
+    if (previews)
+        m_pPresetsDockWidget->StartPreviewTimer(20);
+}
+
+void HDRMainWindow::about()
+{
+    if (m_pAboutWindow)
+        m_pAboutWindow->exec();
 }
