@@ -35,7 +35,11 @@ void HDRExposureLabel::SetChecked(bool checked)
 
 void HDRExposureLabel::UpdateStyle(bool checked)
 {
-    setStyleSheet(ProgressServices::get().replaceStyleSheetCodes(StyleTemplate(checked, m_iBorderWidth)));
+    // Restyling is costly and a dock clears every tile's highlight per
+    // click: only a change of the drawn frame is applied.
+    const QString sheet = ProgressServices::get().replaceStyleSheetCodes(StyleTemplate(checked, m_iBorderWidth));
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void HDRExposureLabel::mousePressEvent(QMouseEvent *event)
