@@ -1,5 +1,7 @@
 #include "ui/mainwindow/browserview.h"
 
+#include "MP_calc.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <iostream>
 
 namespace BrowserView {
 
@@ -40,6 +43,22 @@ float FrameInterval(float m)
     if (m < 65.0f)
         return 66.66f;
     return 100.0f; // also for NaN, which compares false everywhere
+}
+
+float CalibrateFrames(const std::function<void()> &render, const BrowserLabel *label, int untimed)
+{
+    for (int i = 0; i < untimed; ++i)
+        render();
+    float sum = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        render();
+        sum += label->m_fLastRenderTime;
+    }
+    const float m = sum / 5.0f * 1.5f;
+    const float interval = FrameInterval(m);
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::cout << "Synctime " << m << " to " << interval << std::endl;
+    return interval;
 }
 
 } // namespace BrowserView

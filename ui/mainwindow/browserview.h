@@ -10,6 +10,10 @@
 #include <QScrollArea>
 #include <QSize>
 
+#include <functional>
+
+class BrowserLabel;
+
 namespace BrowserView {
 
 // The picture size for a screen: W = g x width, H = g x width / 2, g from 0.9
@@ -20,6 +24,10 @@ QSize ScreenSize();
 // The frame interval in milliseconds for a calibration value (mean render
 // time x 1.5): 16.66, 33.33, 50, 66.66 or 100 (also for a NaN).
 float FrameInterval(float calibration);
+// Renders `untimed` frames, then five timed ones (the label records each
+// frame's time); the frame interval of their mean x 1.5, written to standard
+// output with the kernel-output switch on.
+float CalibrateFrames(const std::function<void()> &render, const BrowserLabel *label, int untimed);
 
 } // namespace BrowserView
 

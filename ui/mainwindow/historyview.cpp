@@ -193,17 +193,7 @@ void HDRHistoryView::filterEntryLists(int iDays)
 void HDRHistoryView::showEvent(QShowEvent *event)
 {
     resetData();
-    calcView();
-    calcView();
-    float sum = 0.0f;
-    for (int i = 0; i < 5; ++i) {
-        calcView();
-        sum += m_pLabel->m_fLastRenderTime;
-    }
-    const float m = sum / 5.0f * 1.5f;
-    m_fFrameInterval = BrowserView::FrameInterval(m);
-    if (MP_UI_GetShowExecuteKernelOutput())
-        std::cout << "Synctime " << m << " to " << m_fFrameInterval << std::endl;
+    m_fFrameInterval = BrowserView::CalibrateFrames([this] { calcView(); }, m_pLabel, 1);
     delete m_pTimer;
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);

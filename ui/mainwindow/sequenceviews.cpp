@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -40,6 +41,21 @@ bool Positive(const QRectF &r) { return r.width() > 0.0 && r.height() > 0.0; }
 QRect Rounded(const QRectF &r)
 {
     return QRect(RoundHalfUp(r.x()), RoundHalfUp(r.y()), RoundHalfUp(r.width()), RoundHalfUp(r.height()));
+}
+
+// Paints a label's pixmap into its image rectangle over the border, then
+// what the label adds; nothing while it holds no picture.
+void PaintFrame(GUI::CBaseLabel *label, const QRectF &image, const std::function<void(QPainter &)> &overlay)
+{
+    const QPixmap shown = label->pixmap();
+    if (!GUI::IsPixmapValid(&shown))
+        return;
+    QPainter painter(label);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    label->DrawBorder(painter);
+    if (Positive(image))
+        painter.drawPixmap(Rounded(image), shown);
+    overlay(painter);
 }
 
 } // namespace
@@ -140,16 +156,10 @@ void CSequenceImageLabel::leaveEvent(QEvent *event)
 
 void CSequenceImageLabel::paintEvent(QPaintEvent *)
 {
-    const QPixmap shown = pixmap();
-    if (!GUI::IsPixmapValid(&shown))
-        return;
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(painter);
-    if (Positive(m_rcImage))
-        painter.drawPixmap(Rounded(m_rcImage), shown);
-    if (m_bShowFileName)
-        DrawFileName(painter);
+    PaintFrame(this, m_rcImage, [this](QPainter &painter) {
+        if (m_bShowFileName)
+            DrawFileName(painter);
+    });
 }
 
 // --- film strip -----------------------------------------------------------------------------------
@@ -271,13 +281,5 @@ void CSequenceTimelineLabel::leaveEvent(QEvent *event)
 
 void CSequenceTimelineLabel::paintEvent(QPaintEvent *)
 {
-    const QPixmap shown = pixmap();
-    if (!GUI::IsPixmapValid(&shown))
-        return;
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(painter);
-    if (Positive(m_rcImage))
-        painter.drawPixmap(Rounded(m_rcImage), shown);
-    DrawTimePos(painter);
+    PaintFrame(this, m_rcImage, [this](QPainter &painter) { DrawTimePos(painter); });
 }

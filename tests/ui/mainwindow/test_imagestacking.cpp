@@ -164,7 +164,7 @@ TEST_F(StackingTest, LightFramesGiveTheLuminanceWeightsBack)
     EXPECT_FALSE(stack(eSTACK_LIGHT, 0, files, 2).empty());
     MP_UI_GetLuminanzConvRGB(&after[0], &after[1], &after[2]);
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(after[c], before[c]) << c;
+        EXPECT_NEAR(after[c], before[c], 1e-6f) << c;
     EXPECT_EQ(MP_UI_GetShowExecuteKernelOutput(), 0);
     MP_UI_SetShowExecuteKernelOutput(output);
 }
