@@ -23,6 +23,7 @@ QString IProgressServices::replaceStyleSheetCodes(const QString &styleSheet) con
         {QStringLiteral("PROBARTEXTCOL"), QStringLiteral("E0E0E0")},
         {QStringLiteral("TEXTCOLOR"), QStringLiteral("D0D0D0")},
         {QStringLiteral("BORDERRADIUS"), QStringLiteral("4")},
+        {QStringLiteral("SELECTCOLOR"), QStringLiteral("F0A020")},
         {QStringLiteral("FONTSIZE"), QStringLiteral("11")},
     };
     static const QRegularExpression token(QStringLiteral("STYLE_([A-Z]+)([+-]\\d+)?"));

@@ -67,6 +67,9 @@ public:
     void SetDateTime(FIBITMAP *bitmap);
     QString GetGPSNSvalue() const;
     QString GetGPSWEvalue() const;
+    // The hemisphere references as the file gives them ("N"/"S", "E"/"W").
+    QString GetGPSLatitudeRef() const { return m_strGPSLatitudeRef; }
+    QString GetGPSLongitudeRef() const { return m_strGPSLongitudeRef; }
     void SetGPSData(const QString &latitudeRef, const QString &longitudeRef, const QString &latitude,
                     const QString &longitude);
     void SetISOSpeedRatings(int v) { m_iISOSpeedRatings = v; }

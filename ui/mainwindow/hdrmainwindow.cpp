@@ -168,12 +168,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // 12. Docks of the document; those whose classes do not exist yet stay null.
-    t = MP_UI_GetActualTime();
-    LogStep(t, " ms - createExposureDock");
-    t = MP_UI_GetActualTime();
-    LogStep(t, " ms - createHDROperatorDock");
-    t = MP_UI_GetActualTime();
-    LogStep(t, " ms - createExifDock");
+    createSeriesDocks(); // exposure, HDR operator and EXIF docks, each with its step line
 
     t = MP_UI_GetActualTime();
     m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);

@@ -33,6 +33,7 @@
 #include <QWaitCondition>
 
 #include <cstdint>
+#include <functional>
 
 class CExposure;
 class CExposureSeries;
@@ -624,8 +625,6 @@ public slots:
     // standard output ("command not built yet: " and the slot's name).
     static void CommandNotBuilt(const char *name);
     void korvaneLogo() { CommandNotBuilt("korvaneLogo"); }
-    void loadAndStackImages() { CommandNotBuilt("loadAndStackImages"); }
-    void historyShow() { CommandNotBuilt("historyShow"); }
     void printResultImage() { CommandNotBuilt("printResultImage"); }
     void sendResultImageToOrbavine() { CommandNotBuilt("sendResultImageToOrbavine"); }
     void sendResultImageTo() { CommandNotBuilt("sendResultImageTo"); }
@@ -634,14 +633,12 @@ public slots:
     void sendResultImageToNo3() { CommandNotBuilt("sendResultImageToNo3"); }
     void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
     void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
-    void OnTimelineWindowAct() { CommandNotBuilt("OnTimelineWindowAct"); }
     void OnCompareWindowAct();
     void resetWindowState() { restoreDefaultWindowState(); }
     void resetInterfaceSettings() { CommandNotBuilt("resetInterfaceSettings"); }
     void homepage() { CommandNotBuilt("homepage"); }
     void benchmark() { CommandNotBuilt("benchmark"); }
     void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
-    void about() { CommandNotBuilt("about"); }
     void shortcut() { CommandNotBuilt("shortcut"); }
     void rawformat() { CommandNotBuilt("rawformat"); }
     void styleSheetActClicked() { CommandNotBuilt("styleSheetActClicked"); }
@@ -650,6 +647,37 @@ public slots:
     void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
 
 public:
+    // --- docks and browsers of the series (hdrmainwindow_seriesdocks.cpp) -------------
+    // Builds the exposure, HDR operator and EXIF docks, hidden, and writes the
+    // step line of each.
+    void createSeriesDocks();
+    class HDRExposureDockWidget *m_pExposureDockWidget = nullptr;
+    class HDRExifDockwidget *m_pExifDockWidget = nullptr;
+    class HDROperatorDockWidget *m_pHDROperatorDockWidget = nullptr;
+    // Image stacking (hdrmainwindow_stacking.cpp). A stacking question gives
+    // the value of the chosen button, -1 for "Abbrechen"; tests answer
+    // through m_fnStackingChoice.
+    void loadAndStackImages();
+    void CalcLoadAndStackImages();
+    int AskStackingChoice(const QString &text, const QString &informative,
+                          const QList<std::pair<QString, int>> &choices);
+    std::function<int(const QString &, const QString &, const QList<std::pair<QString, int>> &)> m_fnStackingChoice;
+    // History browser and variant browser (hdrmainwindow_historyentries.cpp).
+    class HDRHistoryView *m_pHistoryView = nullptr;
+    class HDRAlgorithmBrowser *m_pAlgorithmBrowser = nullptr;
+    void LoadFromHistoryEntry(const QString &entry);
+    void LoadFromHistoryEntry(int number);
+    void historyShow();
+    // Runs the history view in place of its modal run (tests).
+    std::function<void(class HDRHistoryView *)> m_fnRunHistoryView;
+    // Sequence player, about and gradient windows.
+    class CSequencePlayer *m_pSequencePlayer = nullptr;
+    class HDRAboutWindow *m_pAboutWindow = nullptr;
+    class HDRGradientWindow *m_pGradientWindow = nullptr;
+    // Runs the sequence player modally (preset previews paused meanwhile).
+    void sequencePlayer();
+    void about();
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

@@ -26,7 +26,8 @@ void HDRMainWindow::createTimelineDock()
     m_pTimelineDock->setVisible(false);
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     if (m_pTimelineWindowAct)
-        connect(m_pTimelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct);
+        connect(m_pTimelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct,
+                Qt::UniqueConnection);
 }
 
 QString HDRMainWindow::UndoIconName(int level)

@@ -26,7 +26,7 @@ HDRPresetGroupBox *newTile(QWidget *page, const char *tooltip)
 {
     auto *tile = new HDRPresetGroupBox(page, true);
     tile->setToolTip(tip(tooltip));
-    tile->m_pLabel->SetCheckable(false);
+    tile->m_pLabel->m_bCheckable = false;
     tile->HideAllButtons();
     return tile;
 }

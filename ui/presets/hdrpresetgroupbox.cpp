@@ -97,8 +97,8 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget *parent, bool editButtons)
     m_pLabel = new HDRExposureLabel(this);
     row->addWidget(m_pLabel);
     m_pLabel->setFixedSize(kThumbnailWidth, kThumbnailHeight);
-    m_pLabel->SetKeepChecked(true);
-    m_pLabel->SetBorder(3);
+    m_pLabel->m_bKeepChecked = true;
+    m_pLabel->m_iBorderWidth = 3;
     connect(m_pLabel, &HDRExposureLabel::clicked, this, qOverload<>(&HDRPresetGroupBox::labelClicked));
 
     auto *column = new QVBoxLayout();

@@ -5,7 +5,7 @@
 #ifndef TAVINOR_UI_PRESETS_HDRPRESETGROUPBOX_H
 #define TAVINOR_UI_PRESETS_HDRPRESETGROUPBOX_H
 
-#include "ui/presets/exposurelabel.h"
+#include "ui/widgets/exposurelabel.h"
 
 #include <QGroupBox>
 

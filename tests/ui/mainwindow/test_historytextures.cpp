@@ -175,7 +175,7 @@ TEST_F(HistoryTexturesTest, CreatedUserTextureIsStoredAndLoaded)
 
     m_window->FreeAllTextures();
     EXPECT_EQ(MP_UI_GetTexturePointer(803), nullptr);
-    EXPECT_FALSE(m_window->m_bTexturesLoaded);
+    EXPECT_FALSE(m_window->m_bAllTexturesLoaded);
 }
 
 TEST_F(HistoryTexturesTest, DialogsStartInTheirFoldersAndRememberUnlessFixed)
