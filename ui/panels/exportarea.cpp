@@ -66,6 +66,7 @@ void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(const QString
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
+    ApplyFilterSearchStyleSheet();
     IWidgetHost *host = GetWidgetHost();
     for (QPushButton *b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
         if (b)
