@@ -61,6 +61,14 @@ void IProject::Load(QSettings &settings, const QString &folder)
     }
 }
 
+bool IProject::SaveFailed()
+{
+    for (const IProject *participant : s_ppPtr)
+        if (participant && participant->ProjectSaveFailed())
+            return true;
+    return false;
+}
+
 int IProject::SlotOf(const IProject *participant)
 {
     for (int i = 0; i < kSlots; ++i) {

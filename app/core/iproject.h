@@ -27,10 +27,14 @@ public:
     // `settings` is the open project file, `folder` its data folder.
     virtual void SaveProject(QSettings &settings, const QString &folder) const = 0;
     virtual void LoadProject(QSettings &settings, const QString &folder) = 0;
+    // True when the last SaveProject could not write everything it owns.
+    virtual bool ProjectSaveFailed() const { return false; }
 
     // Visit every registered participant from entry 0 to 7.
     static void Save(QSettings &settings, const QString &folder);
     static void Load(QSettings &settings, const QString &folder);
+    // True when a registered participant reports that its last save failed.
+    static bool SaveFailed();
 
     // The table entry of `participant`, or -1 when it is not registered.
     static int SlotOf(const IProject *participant);

@@ -133,8 +133,10 @@ void CAlignmentThread::Work()
                          : 0;
         break;
     case eLOAD_BUFFER:
-        CExposureSeries::LoadDataBuffer(static_cast<char *>(m_pScratch), (qint64)m_iWidth * m_iHeight * m_iBytesPerPixel,
-                                        m_strFile);
+        m_iResult |= CExposureSeries::LoadDataBuffer(static_cast<char *>(m_pScratch),
+                                                     (qint64)m_iWidth * m_iHeight * m_iBytesPerPixel, m_strFile)
+                         ? 1
+                         : 0;
         break;
     default:
         break;

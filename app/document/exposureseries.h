@@ -119,7 +119,7 @@ public:
     bool ProjectLoadFailed() const { return m_bProjectLoadFailed; }
     // True when the last SaveProject could not write a data file; the
     // project writer asks this to know whether the project is complete.
-    bool ProjectSaveFailed() const { return m_bProjectSaveFailed; }
+    bool ProjectSaveFailed() const override { return m_bProjectSaveFailed; }
     // Writes one data file (raw, or qCompress'ed while the engine's buffer
     // compression is on) through a temporary file; true when it failed.
     static bool SaveDataBuffer(const char *data, qint64 length, const QString &path);

@@ -12,7 +12,9 @@
 #include <QSaveFile>
 #include <QtDebug>
 
+#include <cmath>
 #include <cstdio>
+#include <new>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -66,6 +68,13 @@ void ReduceTo8Bit(int slot)
     MP_UI_ConvertRGB48toRGB888(width, height, wide, narrow);
     std::free(wide);
     MP_UI_SetTextureData(slot, width, height, narrow, 3);
+}
+
+int Fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return -1;
 }
 
 } // namespace
@@ -160,18 +169,119 @@ void FreeUserTextures()
         MP_UI_FreeTextureData(slot);
 }
 
+// --- new user textures ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kSide = kUserSize;
+constexpr int kHalf = kUserSize / 2;
+
+// Fixed-point blend of two samples with a weight of 14 fractional bits.
+inline unsigned short Mix(unsigned a, unsigned b, unsigned k) { return (unsigned short)((a * k + b * (16384u - k)) >> 14); }
+
+// Weight of a pixel at relative distance t (0..1) from the edge: half at the
+// edge, whole in the middle.
+inline unsigned EdgeWeight(float t) { return unsigned((0.5f + 0.5f * std::sqrt(t)) * 16384.0f); }
+
+void MatchSymmetric(unsigned short *s, unsigned short *t)
+{
+    unsigned weight[kSide];
+    for (int i = 0; i < kSide; ++i)
+        weight[i] = EdgeWeight(i < kHalf ? float(i) / 400.0f : float(kSide - i) / 400.0f);
+    // Left to right from s into t ...
+    for (int y = 0; y < kSide; ++y) {
+        const unsigned short *row = s + size_t(y) * kSide * 3;
+        unsigned short *out = t + size_t(y) * kSide * 3;
+        for (int x = 0; x < kSide; ++x)
+            for (int c = 0; c < 3; ++c)
+                out[x * 3 + c] = Mix(row[x * 3 + c], row[(kSide - 1 - x) * 3 + c], weight[x]);
+    }
+    // ... then top to bottom from t back into s.
+    for (int y = 0; y < kSide; ++y) {
+        const unsigned short *row = t + size_t(y) * kSide * 3;
+        const unsigned short *mirror = t + size_t(kSide - 1 - y) * kSide * 3;
+        unsigned short *out = s + size_t(y) * kSide * 3;
+        for (int i = 0; i < kSide * 3; ++i)
+            out[i] = Mix(row[i], mirror[i], weight[y]);
+    }
+}
+
+void MatchRadial(unsigned short *s, unsigned short *t)
+{
+    const size_t rowSamples = size_t(kSide) * 3;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            std::memcpy(t + y * rowSamples + size_t(x) * 3,
+                        s + size_t((y + kHalf) % kSide) * rowSamples + size_t((x + kHalf) % kSide) * 3,
+                        3 * sizeof(unsigned short));
+    const float pi = 3.14159265f, halfPi = 1.57079633f, quarterPi = 0.785398163f;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int dy = kHalf - y, dx = kHalf - x;
+            const float d = std::sqrt(float(dx * dx + dy * dy)) / 400.0f;
+            float theta = float(std::atan2(double(float(std::abs(dy)) / 400.0f), double(float(dx) / 400.0f)));
+            if (theta > halfPi)
+                theta = pi - theta;
+            const float e = 1.5f - 1.35f * std::fabs(quarterPi - theta) / quarterPi;
+            const float b = d < 0.5f ? 1.0f : (d <= 1.0f ? 2.0f * (1.0f - d) : 0.0f);
+            const unsigned k = unsigned(std::pow(b, e) * 16384.0f);
+            unsigned short *p = s + y * rowSamples + size_t(x) * 3;
+            const unsigned short *q = t + y * rowSamples + size_t(x) * 3;
+            for (int c = 0; c < 3; ++c)
+                p[c] = Mix(p[c], q[c], k);
+        }
+    }
+}
+
+} // namespace
+
+void MatchSeams(unsigned short *picture, unsigned short *scratch, SeamMode mode)
+{
+    if (!picture || !scratch)
+        return;
+    if (mode == SeamMode::Symmetry)
+        MatchSymmetric(picture, scratch);
+    else if (mode == SeamMode::Radial)
+        MatchRadial(picture, scratch);
+}
+
+int CreateUserTexture(const Folders &folders, const QString &picture, int k, SeamMode mode,
+                      const std::function<void(float)> &progress, QString *error)
+{
+    auto post = [&progress](float done) {
+        if (progress)
+            progress(done);
+    };
+    std::vector<unsigned short> s, t;
+    try {
+        s.resize(size_t(kUserFileBytes / 2));
+        t.resize(size_t(kUserFileBytes / 2));
+    } catch (const std::bad_alloc &) {
+        return -2;
+    }
+    post(0.0f);
+    if (LoadImageToRGB48Buffer(picture, kSide, kSide, s.data(), nullptr, nullptr, false) != 0) {
+        post(1.0f);
+        return Fail(error, QStringLiteral("%1 cannot be read").arg(picture));
+    }
+    post(0.45f);
+    MatchSeams(s.data(), t.data(), mode);
+    QDir().mkpath(folders.user);
+    QSaveFile file(UserFilePath(folders, k));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char *>(s.data()), kUserFileBytes) != kUserFileBytes || !file.commit()) {
+        post(1.0f);
+        return Fail(error, file.fileName() + QStringLiteral(": ") + file.errorString());
+    }
+    post(0.8f);
+    return 0;
+}
+
 // --- texture databases -------------------------------------------------------------------
 
 std::int64_t DatabaseSize(int count, int present) { return 4 + std::int64_t(count) + kUserSlotBytes * present; }
 
 namespace {
-
-int Fail(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-    return -1;
-}
 
 // The slot holds a whole 800 x 800 8-bit user texture.
 bool SlotHoldsUserTexture(int slot)

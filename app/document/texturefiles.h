@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace TextureFiles {
 
@@ -59,6 +60,19 @@ void RemoveAllUserTextures(const Folders &folders);
 // Every user slot holds an 800 x 800 8-bit buffer afterwards (zero where no file exists).
 void LoadUserTextures(const Folders &folders);
 void FreeUserTextures();
+
+// --- new user textures ------------------------------------------------------------------
+// How the edges of a new user texture are matched so that it tiles without a seam.
+enum class SeamMode { None, Symmetry, Radial };
+// Matches the seams of an 800 x 800 16-bit RGB picture in place; scratch is
+// a second buffer of the same size.
+void MatchSeams(unsigned short *picture, unsigned short *scratch, SeamMode mode);
+// The picture file scaled to 800 x 800, seams matched, stored as user
+// texture k (the old file is replaced only by a complete new one). 0, -2 no
+// memory, -1 the picture could not be read or the file not written (message
+// in *error; the old texture stays). progress gets the share done (may be empty).
+int CreateUserTexture(const Folders &folders, const QString &picture, int k, SeamMode mode,
+                      const std::function<void(float)> &progress = {}, QString *error = nullptr);
 
 // --- texture databases -------------------------------------------------------------------
 // Layout: N (int32, little-endian; written as 64), N presence bytes, then

@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <iostream>
+#include <utility>
 
 HDRMainWindow *g_pHDRMainWindow = nullptr;
 
@@ -163,7 +164,6 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     createActions();
     createMenus();
     createToolBar();
-    createStateActions();
     LogStep(t, " ms - createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -183,11 +183,15 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     LogStep(t, " ms - createHistogramDock");
+    createTimelineDock();
 
     t = MP_UI_GetActualTime();
+    createPostProcessingDock();
     LogStep(t, " ms - createPostProcessingDock");
     t = MP_UI_GetActualTime();
+    createPresetDock();
     LogStep(t, " ms - createPresetDock");
+    connectPostProcessingDock();
 
     // 13. Start screen.
     t = MP_UI_GetActualTime();
@@ -234,15 +238,21 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     m_pPanoramaView = new HDRPanoramaView(this);
     m_pPanoramaView->setObjectName(QStringLiteral("panorama_window"));
     LogStep(t, " ms - createPanoramaWindow");
-    static const char *const kEditorSteps[] = {
-        " ms - createHistoryWindow",       " ms - createAlgorithmBrowserWindow", " ms - createGeometyPainterWindow",
-        " ms - createStencilPainterWindow", " ms - createSequencePlayerWindow",  " ms - createCompareDock",
-        " ms - createTimelineDock",        " ms - createRAWModule",             " ms - createSelectivePainter",
-        " ms - createTextureSelector",     " ms - createStatisticWindow",       " ms - createBenchmarkWindow",
-        " ms - createCropWindow",          " ms - createBatchWindow",           " ms - createPresetCombineWindow",
+    // Editors: the steps of windows not built yet only log their time.
+    const std::pair<const char *, void (HDRMainWindow::*)()> kEditorSteps[] = {
+        {" ms - createHistoryWindow", nullptr},        {" ms - createAlgorithmBrowserWindow", nullptr},
+        {" ms - createGeometyPainterWindow", nullptr}, {" ms - createStencilPainterWindow", nullptr},
+        {" ms - createSequencePlayerWindow", nullptr}, {" ms - createCompareDock", &HDRMainWindow::createCompareDock},
+        {" ms - createTimelineDock", nullptr},         {" ms - createRAWModule", &HDRMainWindow::createRAWModule},
+        {" ms - createSelectivePainter", nullptr},     {" ms - createTextureSelector", nullptr},
+        {" ms - createStatisticWindow", nullptr},      {" ms - createBenchmarkWindow", nullptr},
+        {" ms - createCropWindow", &HDRMainWindow::createCropWindows}, {" ms - createBatchWindow", nullptr},
+        {" ms - createPresetCombineWindow", &HDRMainWindow::createPresetCombineWindow},
     };
-    for (const char *step : kEditorSteps) {
+    for (const auto &[step, create] : kEditorSteps) {
         t = MP_UI_GetActualTime();
+        if (create)
+            (this->*create)();
         LogStep(t, step);
     }
 

@@ -17,6 +17,7 @@
 #include "document/exposureseries.h"
 #include "stack/processinghost.h"
 #include "ui/mainwindow/windowinterfaces.h"
+#include "ui/mainwindow/addonrecord.h"
 #include "document/cropselection.h"
 
 #include "MP_rawadjust.h"
@@ -159,7 +160,6 @@ public:
     uint32_t m_uiStartTime = 0;
     double m_dInitDoneTime = 0.0;
     bool m_bFirstCalculation = true;
-    bool m_bTexturesLoaded = false;
     QRect m_FullscreenGeometry;
     int m_iWelcomeShown = 0;
 
@@ -327,8 +327,7 @@ public:
     QAction *m_pExample1Act = nullptr;
     QAction *m_pExample2Act = nullptr;
     QAction *m_pExample3Act = nullptr;
-    // Makes the document actions above and puts them into the file menu.
-    void createDocumentActions();
+    // Puts the document actions above into the file menu.
     void addDocumentActions(class QMenu *file);
     // The last picture written as a result (for a caller that sends it on).
     bool m_bLastSaveSucceeded = false;
@@ -348,6 +347,61 @@ public:
     int SaveTextureDatabase(QString path);
     int LoadTextureDatabase(QString path);
     void FreeAllTextures();
+    // Makes an 800 x 800 user texture of the picture (seam matching chosen in
+    // a box): 0, -10 no user slot, -8 no picture, -11 cancelled, -2 no
+    // memory, -1 the picture could not be read or the texture not written.
+    int SelectivePainterLoadAndCreateUserTexture(QString path, int slot);
+    QString TextureDatabaseLoadFileDialog();
+    QString TextureDatabaseSaveFileDialog();
+    int SelectivePainterLoadTextureDatabase(QString path);
+    int SelectivePainterSaveTextureDatabase(QString path);
+    // The styled question box sheet (tokens not yet replaced) with the buttons' minimum size.
+    static QString QuestionBoxStyleSheet(int minWidth, int minHeight);
+
+    // --- curve and image file dialogs (remembered folder "lastDialogPath") ----------------
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+    QString ImageFileDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QStringList ImageFilesDialog();
+
+    // --- history store (document/historystore.h) ------------------------------------------
+    QString GetHistoryPath() const;
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int index);
+    bool IsHistoryEntryValid(const QString &path) const;
+    bool IsHistoryEntryValid(int n) const;
+    bool IsHistoryEntryProject(const QString &path) const;
+    bool IsHistoryEntryProject(int n) const;
+    int GetHistoryEntryWidth(const QString &path) const;
+    int GetHistoryEntryHeight(const QString &path) const;
+    int GetHistoryEntryProductFamily(const QString &path) const;
+    int GetHistoryEntryImages(const QString &path) const;
+    int GetHistoryEntryJulianDay(const QString &path) const;
+    QString GetHistoryEntryProjectPath(const QString &path) const;
+    QString GetHistoryEntryCameraData(const QString &path) const;
+    QString GetHistoryEntryTimeDate(const QString &path) const;
+    QStringList GetHistoryEntryFilePaths(const QString &path) const;
+    void CreateHistoryList(QStringList *list, bool withProjectEntries, bool withImageEntries);
+    void CreateHistoryLists(QStringList *projectList, QStringList *imageList, bool wantProjectEntries,
+                            bool wantImageEntries, bool withProgress);
+    void HistoryRemoveDoubleEntriesByIndex(int n);
+    void CleanupHistoryEntries();
+    void HistoryClearAll();
+    // Emitted after a new history entry was written (the history view resets to it).
+    Q_SIGNAL void historyEntryCreated(bool isProject);
+
+    // --- undo timeline dock and its limits ------------------------------------------------
+    void createTimelineDock();
+    // The icon of the undo action for that level ("UndoLaden" .. "UndoLaden10p").
+    static QString UndoIconName(int level);
+    // The settings dialog's entry limit and minimum free space (GiB).
+    int UndoEntryLimit() const;
+    double UndoMinimumFreeGiB() const;
+    Q_SLOT void OnTimelineWindowAct();
+    // The closing clean-up: removes the undo point folders ("temp" and a
+    // number) this run made, nothing else of the per-user folder, and empties the dock.
+    void RemoveUndoFoldersOfThisRun();
 
 public slots:
     void saveResultImage(QString path = QString(), bool forSendTo = false);
@@ -379,9 +433,9 @@ public:
                        IPostProcessingDock *postProcessing);
 
     // Buffer accessors: the pointer stays its holder's; both sizes are always written.
-    unsigned short *GetActualMasterBuffer(int *width, int *height) const;
-    unsigned short *GetActualHDRBuffer(int *width, int *height) const;
-    unsigned short *GetActualPPBuffer(int *width, int *height) const;
+    const unsigned short *GetActualMasterBuffer(int *width, int *height) const override;
+    const unsigned short *GetActualHDRBuffer(int *width, int *height) const override;
+    const unsigned short *GetActualPPBuffer(int *width, int *height) const override;
     void CreatePixmap(QPixmap &pixmap, const unsigned short *buffer, int width, int height) const;
     static int getProgressThreadDelay() { return 0; }
 
@@ -466,6 +520,136 @@ public:
     struct SFileFormatOptions FileFormatOptions() const;
     bool CropSelectionFromCropData(const SCropData *crop, SCropSelection *selection) const;
 
+    // --- windows of the lower folders and their host calls (hdrmainwindow_docks.cpp) -------
+    // The post-processing dock, the presets dock, the compare dock, the two
+    // crop dialogs and the RAW adjustment dialog, built by the constructor;
+    // the interfaces above reach them through adapters owned by
+    // m_pLowerWindows (a child object, deleted with the window).
+    class HDRPostProcessingDockWidget *m_pPostProcessingDock = nullptr;
+    class HDRPresetsDockWidget *m_pPresetsDock = nullptr;
+    class CCompareDockWidget *m_pCompareWindow = nullptr;
+    class CRawModule *m_pRawModule = nullptr;
+    class HDRLowerWindows *m_pLowerWindows = nullptr;
+    void createPostProcessingDock();
+    void createPresetDock();
+    void connectPostProcessingDock();
+    void createCompareDock();
+    void createRAWModule();
+    void createCropWindows();
+    void createPresetCombineWindow();
+    // Their part of the default layout (called by restoreDefaultWindowState).
+    void restoreLowerWindowsState();
+    // The built-in texture catalogue, loaded once per run (after the first
+    // document or when the batch window shows); FreeAllTextures empties it
+    // and clears the flag, so that a later call loads again.
+    bool m_bAllTexturesLoaded = false;
+    void LoadAllTexturesIfNeeded();
+    void LoadAllTextures();
+    // The add-on table (all slots invalid until the add-ons are read).
+    sAddon m_sAddon[kAddonSlots];
+    // Widget host: what the docks and editors ask of the window.
+    void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
+    void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }
+    bool IsPostProcessingStageChecked() const override;
+    QLabel *PreviewImageLabel() const override;
+    bool CurrentSeriesView(SSeriesView *view) const override;
+    void LoadImage(const QString &path, bool newDocument) override { loadImage(path, newDocument); }
+    void SetButtonStyleGreen(QPushButton *button) override;
+    // The add-on table's operator files (empty for invalid slots).
+    QString AddonGetXmlName(int slot) const override;
+    bool AddonIsValid(int slot) const override;
+    // Processing host: the post-processing dock's side, forwarded to the dock.
+    bool HasDock() const override;
+    SNoiseAreaSettings GetNoiseAreaSettings() const override;
+    SFrameSettings GetFrameSettings() const override;
+    bool IsDenoiseRGBFromImage() const override;
+    int GetChannelShowMode() const override;
+    float GetDifferenceContrast() const override;
+    float GetSourceNoiseValue() const override;
+    void SetResultNoiseValue(float value) override;
+    void SetResultNoiseLabel(const QString &text) override;
+    void SetResultNoiseIcon(float noise) override;
+    void ClearResultNoiseIcon() override;
+    SBorrowedImage GetDarkFrame(bool preview) const override;
+    SBorrowedImage GetFlatFrame(bool preview) const override;
+    void SetDeNoiseDarkFlatButtonsEnabled() override;
+    void SetDeNoiseDarkFlatLoadButtonEnabled() override;
+    bool IsPostProcessingDockVisible() const override;
+    void SetSourceNoiseValue(float value) override;
+    void SetSourceNoiseLabel(const QString &text) override;
+    void SetSourceNoiseIcon(float noise) override;
+    void SetColorNoiseLabel(const QString &text) override;
+    void SetDeNoiseExifToLabel(int iso) override;
+
+    // --- actions of the window, closing and the run's undo folders ---------------------------
+    // (hdrmainwindow_actions.cpp, hdrmainwindow_closing.cpp). Actions made
+    // before under other names keep them: m_pPrintResultAct, m_pSendToFamilyAct,
+    // m_pSendResultImageToAct, m_pShowFullscreenAct, m_pRestoreDefaultWindowStateAct.
+    QAction *m_pRawDevelopmentAct = nullptr;
+    QAction *m_pResetInterfaceSettingsAct = nullptr;
+    QAction *m_pHomepageAct = nullptr;
+    QAction *m_pBenchmarkAct = nullptr;
+    QAction *m_pUpdateCheckAct = nullptr;
+    QAction *m_pAboutAct = nullptr;
+    QAction *m_pShortcutAct = nullptr;
+    QAction *m_pRawFormatAct = nullptr;
+    QAction *m_pStyleSheet1Act = nullptr;
+    QAction *m_pStyleSheet2Act = nullptr;
+    QAction *m_pStyleSheet3Act = nullptr;
+    QAction *m_pStyleSheet4Act = nullptr;
+    QAction *m_pStyleSheet5Act = nullptr;
+    QAction *m_pStyleSheet6Act = nullptr;
+    QAction *m_pStyleSheet7Act = nullptr;
+    QAction *m_pStyleSheetFreeAct = nullptr;
+    QAction *m_pFontSize1Act = nullptr;
+    QAction *m_pFontSize2Act = nullptr;
+    QAction *m_pFontSize3Act = nullptr;
+    QAction *m_pAddonImportAct = nullptr;
+    QAction *m_pAddonRemoveAct = nullptr;
+    QAction *m_pAddonInfoAct = nullptr;
+    class QMenu *m_pSendToMenu = nullptr; // no parent; deleted with the window
+    class QPushButton *m_pKorvaneLogoButton = nullptr;
+    // Seconds since 1970 of the accepted close request.
+    uint32_t m_uiClosingTime = 0;
+    // Names of the undo folders ("tempN") this run made in the per-user folder.
+    QStringList m_lstRunUndoFolders;
+    void RememberUndoFolder(const QString &folder);
+
+protected:
+    void closeEvent(class QCloseEvent *event) override;
+
+public slots:
+    void clearUndo();
+    // Commands whose windows or groups are not built yet only say so on
+    // standard output ("command not built yet: " and the slot's name).
+    static void CommandNotBuilt(const char *name);
+    void korvaneLogo() { CommandNotBuilt("korvaneLogo"); }
+    void loadAndStackImages() { CommandNotBuilt("loadAndStackImages"); }
+    void historyShow() { CommandNotBuilt("historyShow"); }
+    void printResultImage() { CommandNotBuilt("printResultImage"); }
+    void sendResultImageToOrbavine() { CommandNotBuilt("sendResultImageToOrbavine"); }
+    void sendResultImageTo() { CommandNotBuilt("sendResultImageTo"); }
+    void sendResultImageToNo1() { CommandNotBuilt("sendResultImageToNo1"); }
+    void sendResultImageToNo2() { CommandNotBuilt("sendResultImageToNo2"); }
+    void sendResultImageToNo3() { CommandNotBuilt("sendResultImageToNo3"); }
+    void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
+    void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
+    void OnTimelineWindowAct() { CommandNotBuilt("OnTimelineWindowAct"); }
+    void OnCompareWindowAct();
+    void resetWindowState() { restoreDefaultWindowState(); }
+    void resetInterfaceSettings() { CommandNotBuilt("resetInterfaceSettings"); }
+    void homepage() { CommandNotBuilt("homepage"); }
+    void benchmark() { CommandNotBuilt("benchmark"); }
+    void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
+    void about() { CommandNotBuilt("about"); }
+    void shortcut() { CommandNotBuilt("shortcut"); }
+    void rawformat() { CommandNotBuilt("rawformat"); }
+    void styleSheetActClicked() { CommandNotBuilt("styleSheetActClicked"); }
+    void importAddonClicked() { CommandNotBuilt("importAddonClicked"); }
+    void removeAddonClicked() { CommandNotBuilt("removeAddonClicked"); }
+    void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
+
+public:
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -589,7 +773,6 @@ private:
     bool m_bPixmapCreated = false;
     bool m_bPixmapClosing = false;
     QMutex m_PixmapRequestMutex;
-    void createStateActions();
     // Remembered recomputation requests that arrived while one was running.
     bool m_bComputing = false;
     bool m_bPostProcessingPending = false;

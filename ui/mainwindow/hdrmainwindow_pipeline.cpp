@@ -84,7 +84,7 @@ void HDRMainWindow::RunPostProcessingUpdate()
     CPostProcessing *stack = m_pCurrentPostProcessing;
     int w = 0;
     int h = 0;
-    unsigned short *source = GetActualHDRBuffer(&w, &h);
+    const unsigned short *source = GetActualHDRBuffer(&w, &h);
     if (!stack || !m_pExposureSeries || !source || !m_pImagePreview)
         return;
     updateDockWidgets(ePOSTPROCESSING_DOCK);
@@ -100,7 +100,7 @@ void HDRMainWindow::RunPostProcessingUpdate()
     }
     if (MP_UI_GetAnimMode() == 0 && tile && (stack->m_bChanged || stack->m_bRefresh)) {
         stack->SetAccordingExposureSeries(m_pExposureSeries);
-        CPostProcessing::InitBuffer(source, QSize(w, h), tile->LabelSize(), true);
+        CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), tile->LabelSize(), true);
         stack->Process(fullWidth, fullHeight, true);
         tile->UpdateLabelPixmap();
         if (stack->m_bChanged && !stack->m_bForced)
@@ -110,7 +110,7 @@ void HDRMainWindow::RunPostProcessingUpdate()
         HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
         OpenPostProcessingCategory();
         stack->SetAccordingExposureSeries(m_pExposureSeries);
-        CPostProcessing::InitBuffer(source, QSize(w, h), QSize(w, h), false);
+        CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), QSize(w, h), false);
         stack->Process(fullWidth, fullHeight, false);
         ShowMainResult(false);
         updateHistogramDisplay(nullptr, true, HistogramSize().width(), HistogramSize().height(), true);
@@ -129,7 +129,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, IPresetTile *ti
     if (stack && m_pExposureSeries) {
         int w = 0;
         int h = 0;
-        unsigned short *source = GetActualHDRBuffer(&w, &h);
+        const unsigned short *source = GetActualHDRBuffer(&w, &h);
         if (presetPreview) {
             source = m_pExposureSeries->m_pusPreviewBuffer;
             w = m_pExposureSeries->m_iPreviewWidth;
@@ -140,7 +140,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, IPresetTile *ti
         bool makeCurrent = true;
         if ((presetPreview || stack->m_bRefresh) && tile && source) {
             stack->SetAccordingExposureSeries(m_pExposureSeries);
-            CPostProcessing::InitBuffer(source, QSize(w, h), tile->LabelSize(), true);
+            CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), tile->LabelSize(), true);
             stack->Process(fullWidth, fullHeight, true);
             tile->UpdateLabelPixmap();
             makeCurrent = !(presetPreview && !stack->m_bRefresh);
@@ -152,7 +152,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *stack, IPresetTile *ti
                 m_pPostProcessingDockWidget->SetCurrentPostProcessing(stack);
             if ((stack != m_pCurrentPostProcessing || stack->m_bRefresh) && source) {
                 stack->SetAccordingExposureSeries(m_pExposureSeries);
-                CPostProcessing::InitBuffer(source, QSize(w, h), QSize(w, h), presetPreview);
+                CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), QSize(w, h), presetPreview);
                 stack->Process(fullWidth, fullHeight, presetPreview);
                 if (m_pImagePreview) {
                     const QPixmap pixmap = stack->CreatePixmap(true, presetPreview);
@@ -271,9 +271,9 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
             OpenPostProcessingCategory();
             int w = 0;
             int h = 0;
-            unsigned short *source = GetActualHDRBuffer(&w, &h);
+            const unsigned short *source = GetActualHDRBuffer(&w, &h);
             m_pCurrentPostProcessing->SetAccordingExposureSeries(m_pExposureSeries);
-            CPostProcessing::InitBuffer(source, QSize(w, h), QSize(w, h), false);
+            CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), QSize(w, h), false);
             m_pCurrentPostProcessing->Process(unsigned(m_pExposureSeries->m_iWidth),
                                               unsigned(m_pExposureSeries->m_iHeight), false);
             UpdateCompareWindow();

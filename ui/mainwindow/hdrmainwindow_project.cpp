@@ -12,6 +12,7 @@
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
@@ -103,6 +104,8 @@ bool HDRMainWindow::newProject()
         if (action)
             action->setEnabled(false);
     m_strProjectPath.clear();
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
     SetTimelineVisibleByEntryAmount();
     setUndoLevel(-1);
     m_iUndoCount = 0;
@@ -144,17 +147,7 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
         HDRMessageBox box(nullptr, QMessageBox::Question, QString(), tr("Warnung"), tr("Ja"), tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
         QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        box.setStyleSheet(ReplaceStyleSheetCodes(
-            QStringLiteral(
-                "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-                "QPushButton { min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, "
-                "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-                "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-                "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-                "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-                "solid #STYLE_MAINCOLOR+3; }"),
-            2147483647));
+        box.setStyleSheet(ReplaceStyleSheetCodes(QuestionBoxStyleSheet(85, 20), 2147483647));
         ExecMessageBox(box);
         if (box.clickedButton() == cancel)
             return -1;
@@ -342,9 +335,14 @@ void HDRMainWindow::openProjectFile()
             std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
             removeDir(target);
             copyDir(source, target, true);
+            RememberUndoFolder(target);
             HDRProgressThread::AddMessage(16, float(i + 1) / float(level + 1) * 0.8f);
         }
-        // The timeline dock shows the points once it exists.
+        if (m_pTimelineDock) {
+            // The entries from the folders that arrived; the level follows them.
+            setUndoLevel(m_pTimelineDock->RebuildFromFolders() - 1);
+            SetTimelineVisibleByEntryAmount();
+        }
         HDRProgressThread::AddMessage(16, 1.0f);
         AutoDeleteTimeline(false);
     }
@@ -383,33 +381,6 @@ void HDRMainWindow::openExampleProject(int number)
 }
 
 // --- actions ----------------------------------------------------------------------------------------------
-
-void HDRMainWindow::createDocumentActions()
-{
-    auto make = [this](const QString &icon, const QString &text, bool enabled) {
-        auto *action = new QAction(QIcon::fromTheme(icon), text, this);
-        action->setEnabled(enabled);
-        return action;
-    };
-    connect(m_pNewProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
-    connect(m_pSaveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
-    connect(m_pSaveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
-    m_pOpenProjectAct = make(QStringLiteral("openProject"), tr("Projekt öffnen..."), true);
-    connect(m_pOpenProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
-    m_pExample1Act = make(QStringLiteral("Example1"), tr("Beispiel laden"), true);
-    m_pExample2Act = make(QStringLiteral("Example2"), tr("Beispiel laden"), true);
-    m_pExample3Act = make(QStringLiteral("Example3"), tr("Beispiel laden"), true);
-    for (QAction *action : {m_pExample1Act, m_pExample2Act, m_pExample3Act})
-        connect(action, &QAction::triggered, this, &HDRMainWindow::exampleProject);
-    m_pSaveResultImageAct = make(QStringLiteral("saveResultImage"), tr("Ergebnisbild speichern..."), false);
-    connect(m_pSaveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
-    m_pSetUndoAct = make(QStringLiteral("UndoSpeichern"), tr("Undopunkt setzen"), false);
-    connect(m_pSetUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
-    m_pGetUndoAct = make(QStringLiteral("UndoLaden"), tr("Undopunkt holen"), false);
-    connect(m_pGetUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
-    m_pTimelineWindowAct = make(QStringLiteral("Timeline"), tr("Timeline"), false);
-    m_pTimelineWindowAct->setCheckable(true);
-}
 
 void HDRMainWindow::addDocumentActions(QMenu *file)
 {

@@ -113,17 +113,3 @@ void HDRMainWindow::SetImportApplication(const QString &application, const QStri
         m_pPostProcessingDockWidget->SetExportAreaByImportApplication(m_strImportApplication, pluginType);
     std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
 }
-
-void HDRMainWindow::createStateActions()
-{
-    m_pShowFullscreenAct = new QAction(QIcon::fromTheme(QStringLiteral("Fullscreen")),
-                                       tr("Interface ein/ausblenden"), this);
-    m_pShowFullscreenAct->setCheckable(true);
-    m_pShowFullscreenAct->setEnabled(false);
-    connect(m_pShowFullscreenAct, &QAction::triggered, this, &HDRMainWindow::showFullscreenClicked);
-    m_pCompareWindowAct = new QAction(QIcon::fromTheme(QStringLiteral("CompareWindow")), tr("Compare Window"), this);
-    m_pCompareWindowAct->setCheckable(true);
-    m_pRestoreDefaultWindowStateAct =
-        new QAction(QIcon::fromTheme(QStringLiteral("ResetWindows")), tr("Fenster zurücksetzen"), this);
-    connect(m_pRestoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::restoreDefaultWindowState);
-}

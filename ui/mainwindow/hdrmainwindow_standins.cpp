@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -43,54 +44,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStart
 
 void HDRMainWindow::SetRadiusText(const QString &) {}
 
-void HDRMainWindow::SetAutoDenoiseActive(bool) {}
-
-namespace {
-
-// One buffer after the other, each through a checked temporary file; the
-// parallel batch comes with the series' job scheduler.
-int RunDataBufferBatch(bool save, int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
-                       int *bytesPerPixel)
-{
-    if (!fileNames || !buffers || !widths || !heights || !bytesPerPixel)
-        return -2;
-    int result = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!buffers[i])
-            continue;
-        if (widths[i] < 0 || heights[i] < 0 || bytesPerPixel[i] < 0) {
-            result = 1;
-            continue;
-        }
-        const qint64 size = qint64(widths[i]) * heights[i] * bytesPerPixel[i];
-        if (save) {
-            QSaveFile file(fileNames[i]);
-            if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(buffers[i]), size) != size
-                || !file.commit())
-                result = 1;
-        } else {
-            QFile file(fileNames[i]);
-            if (!file.open(QIODevice::ReadOnly) || file.size() != size
-                || file.read(reinterpret_cast<char *>(buffers[i]), size) != size)
-                result = 1;
-        }
-    }
-    return result;
-}
-
-} // namespace
-
-int HDRMainWindow::MT_SaveDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
-                                     int *bytesPerPixel)
-{
-    return RunDataBufferBatch(true, count, fileNames, buffers, widths, heights, bytesPerPixel);
-}
-
-int HDRMainWindow::MT_LoadDataBuffer(int count, QString *fileNames, unsigned char **buffers, int *widths, int *heights,
-                                     int *bytesPerPixel)
-{
-    return RunDataBufferBatch(false, count, fileNames, buffers, widths, heights, bytesPerPixel);
-}
 
 // --- start-up resources ----------------------------------------------------------------------
 
@@ -130,53 +83,6 @@ void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 }
 
 // --- actions, menus, tool bars ------------------------------------------------------------
-
-void HDRMainWindow::createActions()
-{
-    auto make = [this](const QString &icon, const QString &text) {
-        return new QAction(QIcon::fromTheme(icon), text, this);
-    };
-    m_pNewProjectAct = make(QStringLiteral("newProject"), tr("Startseite"));
-    m_pSaveProjectAct = make(QStringLiteral("saveProject"), tr("Projekt speichern"));
-    m_pSaveProjectAct->setEnabled(false);
-    m_pSaveProjectAsAct = make(QStringLiteral("saveProjectAs"), tr("Projekt speichern unter..."));
-    m_pSaveProjectAsAct->setEnabled(false);
-    m_pLoadImageAct = make(QStringLiteral("loadImage"), tr("Tavinor Einzelbild laden..."));
-    connect(m_pLoadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
-    m_pLoadAndStackImagesAct = make(QStringLiteral("NoiseStacking"), tr("Bildsequenz stapeln..."));
-    m_pExposureSeriesBrowseAct = make(QStringLiteral("batchbrowser"), tr("Bilddaten-Browser..."));
-    connect(m_pExposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
-    m_pHistoryShowAct = make(QStringLiteral("History"), tr("History anzeigen..."));
-    m_pExitAct = make(QStringLiteral("ProgramQuit"), tr("Beenden"));
-    connect(m_pExitAct, &QAction::triggered, this, &HDRMainWindow::exit);
-    m_pPostProcessingAct = make(QStringLiteral("postProcessing"), tr("Tonemapping/Post-Processing"));
-    m_pPostProcessingAct->setCheckable(true);
-    m_pPostProcessingAct->setEnabled(false);
-    m_pPropertiesAct = make(QStringLiteral("properties"), tr("Einstellungen..."));
-    connect(m_pPropertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
-    m_pBatchProcessingAct = make(QStringLiteral("batch"), tr("Stapelverarbeitung..."));
-    connect(m_pBatchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
-    m_pInfoAct = make(QStringLiteral("help"), tr("Informationsfenster"));
-    m_pInfoAct->setCheckable(true);
-    m_pInfoAct->setEnabled(false);
-    connect(m_pInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
-    m_pExifAct = make(QStringLiteral("showExifInfo"), tr("Exif"));
-    m_pExifAct->setCheckable(true);
-    m_pExifAct->setEnabled(false);
-    connect(m_pExifAct, &QAction::triggered, this, &HDRMainWindow::showExifClicked);
-    m_pHistogramAct = make(QStringLiteral("histogramm"), tr("Histogramm"));
-    m_pHistogramMenuAct = make(QStringLiteral("histogramm"), tr("Histogramm"));
-    for (QAction *action : {m_pHistogramAct, m_pHistogramMenuAct}) {
-        action->setCheckable(true);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
-    }
-    m_pFrameColorAct = make(QStringLiteral("FrameColor"), QString());
-    m_pFrameColorAct->setCheckable(true);
-    m_pFrameColorAct->setChecked(true);
-    m_pFrameColorAct->setEnabled(false);
-    createDocumentActions();
-}
 
 void HDRMainWindow::createMenus()
 {
@@ -256,14 +162,13 @@ void HDRMainWindow::restoreDefaultWindowState()
         frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
         move(frame.topLeft());
     }
+    restoreLowerWindowsState();
 }
 
-void HDRMainWindow::persistentWindowState(bool) {}
 
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::getDownloadedWelcomeText() {}
 void HDRMainWindow::getDownloadedVersionText() {}
 void HDRMainWindow::getDownloadedStatText() {}
@@ -278,160 +183,37 @@ void HDRMainWindow::properties()
 
 // --- document stand-ins ----------------------------------------------------------------------
 
-void HDRMainWindow::postLoad(bool, bool, bool)
-{
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setVisible(false);
-    if (m_pInfoAct)
-        m_pInfoAct->setEnabled(true);
-    if (m_pSaveProjectAsAct)
-        m_pSaveProjectAsAct->setEnabled(true);
-    for (QAction *action : {m_pSetUndoAct, m_pSaveResultImageAct})
-        if (action)
-            action->setEnabled(true);
-    if (m_pImageToolBar)
-        m_pImageToolBar->setVisible(true);
-    if (!m_pImagePreview)
-        return;
-    m_pImagePreview->setVisible(true);
-    m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-    m_pImagePreview->SetPixmap(GetResultImage());
-    if (m_bFirstCalculation) {
-        m_bFirstCalculation = false;
-        m_pImagePreview->FitToScreen();
-        m_pImagePreview->CenterImageToScreen();
-    }
-}
 
-void HDRMainWindow::HistoryCreateEntry(bool) {}
-
-void HDRMainWindow::TimelineSetAllUnselected() { ++m_iTimelineUnselectRequests; }
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int)
 {
-    const QString border = QString::number(0x5f5f5f, 16);
-    const QString background = QString::number(m_uiStyleColor, 16).rightJustified(6, QLatin1Char('0'));
-    text.replace(QStringLiteral("STYLE_BORDERCOLOR"), border);
-    text.replace(QStringLiteral("STYLE_BACKGROUND"), background);
-    text.replace(QStringLiteral("STYLE_BORDERRADIUS"), QStringLiteral("0"));
-    return text;
-}
-
-
-
-// --- project writer, timeline (stand-ins until their groups land) ---------------------------
-
-bool HDRMainWindow::IsKnownSaveMode(int mode) { return mode >= 0 && mode <= 15 && (mode & 12) != 12; }
-
-bool HDRMainWindow::WriteProjectFile(const QString &path, int saveMode, bool postProcessing, bool isUndo)
-{
-    const QFileInfo info(path);
-    const QString dataFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
-                               QStringLiteral(".tavinordata");
-    if (!QDir().mkpath(dataFolder))
-        return false;
-    // The keys go to a temporary file first: an older project of that name
-    // stays readable until the new one is complete.
-    const QString temporary = path + QStringLiteral(".writing");
-    QFile::remove(temporary);
-    bool ok;
-    {
-        QSettings settings(temporary, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Version"), 300);
-        settings.setValue(QStringLiteral("PostProcessing"), postProcessing);
-        settings.setValue(QStringLiteral("SaveMode"), saveMode);
-        settings.setValue(QStringLiteral("IsActualProjectUndo"), isUndo);
-        IProject::Save(settings, dataFolder);
-        settings.sync();
-        ok = settings.status() == QSettings::NoError;
+    // Until the colour schemes are read, one grey scheme: each colour token
+    // with its "+n"/"-n" shade steps (ten levels per step), the border
+    // radius with its steps as whole pixels.
+    static const QRegularExpression colour(
+        QStringLiteral("STYLE_(BACKGROUND|BORDERCOLOR|TEXTCOLOR|MAINCOLOR)([+-][0-9]+)?"));
+    static const QRegularExpression radius(QStringLiteral("STYLE_BORDERRADIUS([+-][0-9]+)?"));
+    QString result;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = colour.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        unsigned int base = m_uiStyleColor;
+        if (name == QLatin1String("BORDERCOLOR"))
+            base = 0x5f5f5f;
+        else if (name == QLatin1String("TEXTCOLOR"))
+            base = 0xdfdfdf;
+        else if (name == QLatin1String("MAINCOLOR"))
+            base = 0x4f6f8f;
+        const int step = match.captured(2).toInt() * 10;
+        unsigned int shaded = 0;
+        for (int shift : {16, 8, 0})
+            shaded |= unsigned(std::clamp(int((base >> shift) & 0xff) + step, 0, 255)) << shift;
+        result += QStringView(text).mid(last, match.capturedStart() - last);
+        result += QString::number(shaded, 16).rightJustified(6, QLatin1Char('0'));
+        last = match.capturedEnd();
     }
-    if (g_pExposureSeries && g_pExposureSeries->ProjectSaveFailed())
-        ok = false;
-    if (ok)
-        ok = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
-        QFile::remove(temporary);
-    return ok;
-}
-
-bool HDRMainWindow::saveProjectFile()
-{
-    const bool ok = WriteProjectFile(m_strProjectPath, m_iSaveMode, !IsExposureStage(),
-                                     m_bIsActualProjectUndo);
-    if (!ok) {
-        HDRProgressThread::AddMessage(9, tr("Dateifehler:") + QLatin1Char(' ') + m_strProjectPath + QLatin1Char(' ') +
-                                             tr("konnte nicht erstellt werden"),
-                                      2);
-        return false;
-    }
-    // With the save-timeline mode the undo points go with the project.
-    if (MP_UI_GetSaveTimeLineMode() && !m_bIsActualProjectUndo && m_iUndoLevel >= 0) {
-        const QFileInfo info(m_strProjectPath);
-        const QString dataFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
-                                   QStringLiteral(".tavinordata/");
-        for (int i = 0; i <= m_iUndoLevel; ++i)
-            copyDir(UndoFolder(i), dataFolder + QStringLiteral("temp%1").arg(i), true);
-        QSettings timeline(dataFolder + QStringLiteral("timeline.ini"), QSettings::IniFormat);
-        timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
-        timeline.sync();
-    }
-    if (m_pSaveProjectAct)
-        m_pSaveProjectAct->setEnabled(false);
-    return true;
-}
-
-bool HDRMainWindow::copyDir(const QString &source, const QString &target, bool replace)
-{
-    const QDir from(source);
-    if (!from.exists() || !QDir().mkpath(target))
-        return false;
-    bool ok = true;
-    const QFileInfoList entries =
-        from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo &entry : entries) {
-        const QString destination = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isSymLink())
-            continue;
-        if (entry.isDir()) {
-            ok = copyDir(entry.absoluteFilePath(), destination, replace) && ok;
-        } else {
-            if (QFile::exists(destination)) {
-                if (!replace)
-                    continue;
-                QFile::remove(destination);
-            }
-            ok = QFile::copy(entry.absoluteFilePath(), destination) && ok;
-        }
-    }
-    return ok;
-}
-
-void HDRMainWindow::setUndoLevel(int level)
-{
-    m_iUndoLevel = level < 0 ? -1 : level;
-    if (m_pGetUndoAct)
-        m_pGetUndoAct->setEnabled(m_iUndoLevel >= 0);
-    m_iHighestUndoLevel = std::max(m_iHighestUndoLevel, m_iUndoLevel);
-}
-
-void HDRMainWindow::AutoDeleteTimeline(bool) {}
-
-void HDRMainWindow::GetTimeLineImageSize(int *width, int *height) const
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int w = screen ? screen->geometry().width() / 3 : 0;
-    *width = w;
-    *height = w * 3 / 4;
-}
-
-void HDRMainWindow::SetTimelineVisibleByEntryAmount() {}
-
-void HDRMainWindow::TimelineDeleteItem(int level)
-{
-    if (level < 0)
-        return;
-    removeDir(UndoFolder(level));
-    for (int i = level + 1; QDir(UndoFolder(i)).exists(); ++i)
-        QDir().rename(UndoFolder(i), UndoFolder(i - 1));
-    setUndoLevel(m_iUndoLevel - 1);
+    result += QStringView(text).mid(last);
+    result.replace(radius, QStringLiteral("0px"));
+    return result;
 }

@@ -37,7 +37,7 @@ bool HDRMainWindow::IsExposureStage() const
     return m_pExposureSeriesDock && m_pExposureSeriesDock->Widget()->isVisible();
 }
 
-unsigned short *HDRMainWindow::GetActualMasterBuffer(int *width, int *height) const
+const unsigned short *HDRMainWindow::GetActualMasterBuffer(int *width, int *height) const
 {
     const CExposureSeries *series = m_pExposureSeries;
     const CExposure *master = series ? series->m_pMaster : nullptr;
@@ -56,7 +56,7 @@ unsigned short *HDRMainWindow::GetActualMasterBuffer(int *width, int *height) co
     return master->m_pusBuffer;
 }
 
-unsigned short *HDRMainWindow::GetActualHDRBuffer(int *width, int *height) const
+const unsigned short *HDRMainWindow::GetActualHDRBuffer(int *width, int *height) const
 {
     const CExposureSeries *series = m_pExposureSeries;
     if (!series) {
@@ -74,7 +74,7 @@ unsigned short *HDRMainWindow::GetActualHDRBuffer(int *width, int *height) const
     return series->m_pusBuffer;
 }
 
-unsigned short *HDRMainWindow::GetActualPPBuffer(int *width, int *height) const
+const unsigned short *HDRMainWindow::GetActualPPBuffer(int *width, int *height) const
 {
     *width = 0;
     *height = 0;
@@ -91,7 +91,7 @@ unsigned short *HDRMainWindow::GetActualPPBuffer(int *width, int *height) const
 
 const unsigned short *HDRMainWindow::GetActualResultBuffer(int *width, int *height) const
 {
-    unsigned short *merged = GetActualHDRBuffer(width, height);
+    const unsigned short *merged = GetActualHDRBuffer(width, height);
     if (!m_pExposureSeries || IsExposureStage())
         return merged;
     // The shared result buffer with its own size: the document's size can
@@ -257,35 +257,46 @@ void HDRMainWindow::SetStageDocks(IExposureDock *exposure, IHDROperatorDock *hdr
 
 void HDRMainWindow::updateDockWidgets(int dockWidget)
 {
-    if (!m_pExposureSeriesDock || !m_pHDROperatorDock || !m_pPresetsDockWidget || !m_pPostProcessingDockWidget)
+    // A stage dock that is not built is left out; the others still switch.
+    HDRDockWidget *exposure = m_pExposureSeriesDock ? m_pExposureSeriesDock->Widget() : nullptr;
+    HDRDockWidget *hdrOperator = m_pHDROperatorDock ? m_pHDROperatorDock->Widget() : nullptr;
+    HDRDockWidget *presets = m_pPresetsDockWidget ? m_pPresetsDockWidget->Widget() : nullptr;
+    HDRDockWidget *post = m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->Widget() : nullptr;
+    if (!exposure && !hdrOperator && !presets && !post)
         return;
-    HDRDockWidget *exposure = m_pExposureSeriesDock->Widget();
-    HDRDockWidget *hdrOperator = m_pHDROperatorDock->Widget();
-    HDRDockWidget *presets = m_pPresetsDockWidget->Widget();
-    HDRDockWidget *post = m_pPostProcessingDockWidget->Widget();
-    const bool blocked[] = {exposure->blockSignals(true), hdrOperator->blockSignals(true),
-                            presets->blockSignals(true), post->blockSignals(true)};
+    HDRDockWidget *const docks[] = {exposure, hdrOperator, presets, post};
+    bool blocked[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (docks[i])
+            blocked[i] = docks[i]->blockSignals(true);
     const bool exposureStage = dockWidget == eEXPOSURE_DOCK || dockWidget == eHDROPERATOR_DOCK;
     const bool postStage = dockWidget == ePRESETS_DOCK || dockWidget == ePOSTPROCESSING_DOCK;
-    exposure->setVisible(exposureStage);
-    hdrOperator->setVisible(exposureStage);
-    presets->setVisible(postStage);
-    post->setVisible(postStage);
-    if (dockWidget == eHDROPERATOR_DOCK)
-        hdrOperator->raise();
-    presets->SetHighlighted(dockWidget == ePRESETS_DOCK);
-    if (dockWidget == ePRESETS_DOCK)
-        presets->raise();
-    post->SetHighlighted(dockWidget == ePOSTPROCESSING_DOCK);
-    if (dockWidget == ePOSTPROCESSING_DOCK)
-        post->raise();
+    if (exposure)
+        exposure->setVisible(exposureStage);
+    if (hdrOperator) {
+        hdrOperator->setVisible(exposureStage);
+        if (dockWidget == eHDROPERATOR_DOCK)
+            hdrOperator->raise();
+    }
+    if (presets) {
+        presets->setVisible(postStage);
+        presets->SetHighlighted(dockWidget == ePRESETS_DOCK);
+        if (dockWidget == ePRESETS_DOCK)
+            presets->raise();
+    }
+    if (post) {
+        post->setVisible(postStage);
+        post->SetHighlighted(dockWidget == ePOSTPROCESSING_DOCK);
+        if (dockWidget == ePOSTPROCESSING_DOCK)
+            post->raise();
+    }
     if (m_pPostProcessingAct)
         m_pPostProcessingAct->setChecked(postStage);
-    exposure->blockSignals(blocked[0]);
-    hdrOperator->blockSignals(blocked[1]);
-    presets->blockSignals(blocked[2]);
-    post->blockSignals(blocked[3]);
-    m_pHDROperatorDock->UpdateHDRContrastLabel();
+    for (int i = 0; i < 4; ++i)
+        if (docks[i])
+            docks[i]->blockSignals(blocked[i]);
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->UpdateHDRContrastLabel();
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible)

@@ -2,9 +2,11 @@
 // per-user folder, each with a picture of the result and a time stamp, and
 // their restore.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/raw/rawmodule.h"
 
 #include "MP_calc.h"
 #include "MP_zoom.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 
 #include <QAction>
@@ -42,6 +44,7 @@ void HDRMainWindow::SaveUndo()
     MP_UI_SetSaveTimeLineMode(0);
     setUndoLevel(m_iUndoLevel + 1);
     m_iUndoCount = 2;
+    m_uiChangeCounter = 2;
     m_bIsActualProjectUndo = true;
     const int level = m_iUndoLevel;
     const QString folder = UndoFolder(level);
@@ -52,6 +55,7 @@ void HDRMainWindow::SaveUndo()
     // first (removeDir does not follow links out of it).
     removeDir(folder);
     bool ok = QDir().mkpath(folder);
+    RememberUndoFolder(folder);
     if (ok) {
         const int compression = MP_UI_GetBufferCompressionMode();
         const int threads = MP_UI_GetUseMultithreadingMode();
@@ -117,10 +121,12 @@ void HDRMainWindow::SaveUndo()
             QSaveFile data(folder + QStringLiteral("undo.dat"));
             if (data.open(QIODevice::WriteOnly) && data.write(bytes) == bytes.size())
                 data.commit();
-            // The timeline dock shows the point once it exists.
+            const QString label = PointLabel();
             QSettings stamp(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-            stamp.setValue(QStringLiteral("datetime"), PointLabel());
+            stamp.setValue(QStringLiteral("datetime"), label);
             stamp.sync();
+            if (m_pTimelineDock)
+                m_pTimelineDock->AddItem(small.data(), kSmallWidth, kSmallHeight, level, label, true);
         }
     }
     // "m_iUndoSaved" is counted once the usage counters exist.
@@ -155,6 +161,11 @@ void HDRMainWindow::RestoreTimeline(int level)
     MP_UI_SetAskForSaveProjectMode(0);
     MP_UI_SetBufferCompressionMode(1);
     const int undoLevel = m_iUndoLevel;
+    // The entries stay through the restore's new document (the dock keeps
+    // them while it restores); its newest index comes back afterwards.
+    const int lastIndex = m_pTimelineDock ? m_pTimelineDock->m_iLastIndex : -1;
+    if (m_pTimelineDock)
+        m_pTimelineDock->m_bRestoring = true;
     const QString importApplication = m_strImportApplication, sourcePath = m_strSourcePath,
                   exportImage = m_strExportImage, pluginType = m_strPluginType, importPath = m_strImportPath,
                   exportPath = m_strExportPath;
@@ -166,7 +177,12 @@ void HDRMainWindow::RestoreTimeline(int level)
     m_strImportPath = importPath;
     m_strExportPath = exportPath;
     openProject(point);
-    m_iUndoLevel = undoLevel;
+    setUndoLevel(undoLevel);
+    if (m_pTimelineDock) {
+        m_pTimelineDock->m_bRestoring = false;
+        m_pTimelineDock->m_iLastIndex = lastIndex;
+        m_pTimelineDock->SetTitle();
+    }
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetAskForSaveProjectMode(ask);
     if (m_pGetUndoAct)
@@ -192,5 +208,6 @@ void HDRMainWindow::rawModule()
         m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
         setUndo();
     MP_ClearBuffer();
-    // The RAW adjustment window runs here once it exists.
+    if (m_pRawModule)
+        m_pRawModule->Show();
 }

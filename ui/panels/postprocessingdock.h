@@ -287,6 +287,7 @@ public slots:
     void deNoiseDarkFlatCloudSliderChanged();
     void deNoiseDarkFlatIntensitySliderChanged();
 
+    // --- catalogue lists, stack list and collapsible state --------------------
     // --- grain engine --------------------------------------------------------------
     void GrainAnalogResetButtonClicked();
     void GrainAnalogButtonClicked();
@@ -341,7 +342,6 @@ public slots:
     void colortonesButtonClicked();
     void ColorTonesChanged();
 
-    // --- catalogue lists, stack list and collapsible state --------------------
     void updateListHeader();
     void updateFilterList();
     void filterButtonClicked();

@@ -136,14 +136,6 @@ public:
     // Gives a button the main window's green style.
     virtual void SetButtonStyleGreen(QPushButton *button) {}
 
-    // --- finishing panels: export buttons ---------------------------------------
-    // Gives a button the main window's red style.
-    virtual void SetButtonStyleRed(QPushButton *button) {}
-    // Sends the result back to the host application that handed the document over.
-    virtual void SendToImportApplication() {}
-    // Closes the main window as its exit command does.
-    virtual void ExitMainWindow() {}
-
     // --- effect stack editor: the main window's editors and browsers ----------
     // Toggles the image preview's preview button: the main window switches
     // between the reduced preview and the full size (and the options' preview
@@ -170,6 +162,13 @@ public:
     // Runs the texture selector on a texture slider: the slot chosen, or the
     // slider's value when closed without a choice; -1 without a selector.
     virtual int ShowTextureSelector(const HDRSlider *slider) { return -1; }
+    // --- finishing panels: export buttons ---------------------------------------
+    // Gives a button the main window's red style.
+    virtual void SetButtonStyleRed(QPushButton *button) {}
+    // Sends the result back to the host application that handed the document over.
+    virtual void SendToImportApplication() {}
+    // Closes the main window as its exit command does.
+    virtual void ExitMainWindow() {}
 
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to

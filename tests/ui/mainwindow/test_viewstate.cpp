@@ -57,15 +57,19 @@ TEST_F(ViewStateTest, StageSwitchShowsOneStageWithoutReenteringThroughVisibility
     EXPECT_EQ(docks.presets.m_pDock->windowTitle(), QStringLiteral("Presets"));
 }
 
-TEST_F(ViewStateTest, StageSwitchWaitsForAllFourDocks)
+// The docks of a stage that are not built are left out; the others switch.
+TEST_F(ViewStateTest, StageSwitchLeavesOutDocksNotBuilt)
 {
     build();
     FakeStageDocks docks(m_window.get());
-    m_window->SetStageDocks(&docks.exposure, &docks.hdrOperator, nullptr, &docks.post);
+    m_window->SetStageDocks(nullptr, &docks.hdrOperator, nullptr, &docks.post);
     m_window->show();
+    docks.hdrOperator.contrastUpdates = 0;
     m_window->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
-    EXPECT_EQ(docks.hdrOperator.contrastUpdates, 0);
-    EXPECT_FALSE(m_window->m_pPostProcessingAct->isChecked());
+    EXPECT_TRUE(docks.post.m_pDock->isVisible());
+    EXPECT_FALSE(docks.hdrOperator.m_pDock->isVisible());
+    EXPECT_EQ(docks.hdrOperator.contrastUpdates, 1);
+    EXPECT_TRUE(m_window->m_pPostProcessingAct->isChecked());
 }
 
 // A series with a master of full size 40 x 30 and preview 20 x 15, and a

@@ -1,0 +1,170 @@
+#include "core/projectfile.h"
+
+#include "core/iproject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace ProjectFile {
+
+QString FolderOf(const QString &projectPath)
+{
+    const int slash = projectPath.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : projectPath.left(slash);
+}
+
+QString BaseNameOf(const QString &projectPath)
+{
+    QString name = projectPath.mid(projectPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name;
+}
+
+QString DataFolderOf(const QString &projectPath)
+{
+    return FolderOf(projectPath) + QLatin1Char('/') + BaseNameOf(projectPath) + QStringLiteral(".tavinordata");
+}
+
+bool CopyDir(const QString &source, const QString &destination, bool replace)
+{
+    const QDir from(source);
+    if (!QFileInfo(source).isDir() || !QDir().mkpath(destination))
+        return false;
+    bool ok = true;
+    const QDir::Filters hidden = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Dirs | hidden)) {
+        if (entry.isSymLink())
+            continue;
+        ok = CopyDir(entry.absoluteFilePath(), destination + QLatin1Char('/') + entry.fileName(), replace) && ok;
+    }
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | hidden)) {
+        if (entry.isSymLink())
+            continue;
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
+        if (replace && QFileInfo(target).exists())
+            QFile::remove(target);
+        ok = QFile::copy(entry.absoluteFilePath(), target) && ok;
+    }
+    return ok;
+}
+
+bool RemoveDir(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    if (!info.isDir())
+        return false;
+    const QDir folder(path);
+    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                           | QDir::NoDotAndDotDot,
+                                                       QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        const bool removed = entry.isDir() && !entry.isSymLink() ? RemoveDir(entry.absoluteFilePath())
+                                                                : QFile::remove(entry.absoluteFilePath());
+        if (!removed)
+            return false;
+    }
+    return QDir().rmdir(path);
+}
+
+namespace {
+
+bool Rename(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// A name beside `path` that nothing holds yet.
+QString FreeName(const QString &path, const char *tag)
+{
+    for (int i = 0;; ++i) {
+        const QString candidate = path + QLatin1Char('.') + QLatin1String(tag) + (i ? QString::number(i) : QString());
+        if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+}
+
+} // namespace
+
+bool Write(const QString &path, const SWriteRequest &request, QString *errorPath)
+{
+    auto fail = [errorPath](const QString &what) {
+        if (errorPath)
+            *errorPath = what;
+        return false;
+    };
+    const QString folder = FolderOf(path);
+    const QString dataFolder = DataFolderOf(path);
+    if (!QFileInfo(folder).isDir())
+        return fail(folder);
+    const QString stagedFile = FreeName(path, "saving");
+    const QString stagedData = FreeName(dataFolder, "saving");
+    auto discard = [&] {
+        QFile::remove(stagedFile);
+        RemoveDir(stagedData);
+    };
+    if (!QDir().mkdir(stagedData))
+        return fail(folder);
+
+    bool ok;
+    {
+        QSettings settings(stagedFile, QSettings::IniFormat);
+        settings.clear();
+        settings.setValue(QStringLiteral("Version"), kVersion);
+        settings.setValue(QStringLiteral("PostProcessing"), request.bPostProcessing);
+        settings.setValue(QStringLiteral("SaveMode"), request.iSaveMode);
+        settings.setValue(QStringLiteral("IsActualProjectUndo"), request.bIsUndo);
+        IProject::Save(settings, stagedData);
+        settings.sync();
+        ok = settings.status() == QSettings::NoError && QFileInfo(stagedFile).isFile() && !IProject::SaveFailed();
+    }
+    if (ok && request.fnFinish)
+        ok = request.fnFinish(stagedData, dataFolder);
+    if (!ok) {
+        discard();
+        return fail(path);
+    }
+
+    // The swap: old ones aside, new ones in, old ones gone.
+    const bool hadFile = QFileInfo(path).exists();
+    const bool hadData = QFileInfo(dataFolder).exists() || QFileInfo(dataFolder).isSymLink();
+    const QString oldFile = FreeName(path, "old");
+    const QString oldData = FreeName(dataFolder, "old");
+    if (hadFile && !Rename(path, oldFile)) {
+        discard();
+        return fail(path);
+    }
+    if (hadData && !Rename(dataFolder, oldData)) {
+        if (hadFile)
+            Rename(oldFile, path);
+        discard();
+        return fail(dataFolder);
+    }
+    if (!Rename(stagedData, dataFolder) || !Rename(stagedFile, path)) {
+        // Put everything back as it was.
+        if (QFileInfo(dataFolder).exists() && !QFileInfo(stagedData).exists())
+            Rename(dataFolder, stagedData);
+        if (hadData)
+            Rename(oldData, dataFolder);
+        if (hadFile)
+            Rename(oldFile, path);
+        discard();
+        return fail(path);
+    }
+    if (hadFile)
+        QFile::remove(oldFile);
+    if (hadData)
+        RemoveDir(oldData);
+    return true;
+}
+
+} // namespace ProjectFile

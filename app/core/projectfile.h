@@ -1,0 +1,50 @@
+// Project files on disk: the names derived from a project path, writing a
+// project file with its data folder so that a failure never touches the
+// project already there, and the folder copy and removal the project and the
+// undo timeline use. Symbolic links are never followed.
+#ifndef TAVINOR_CORE_PROJECTFILE_H
+#define TAVINOR_CORE_PROJECTFILE_H
+
+#include <QString>
+
+#include <functional>
+
+namespace ProjectFile {
+
+constexpr int kVersion = 300;
+
+// The folder holding the project (the path up to its last "/").
+QString FolderOf(const QString &projectPath);
+// The file name up to its last "." (the whole name without one).
+QString BaseNameOf(const QString &projectPath);
+// FolderOf + "/" + BaseNameOf + ".tavinordata".
+QString DataFolderOf(const QString &projectPath);
+
+// Copies the tree below source into destination (created as needed):
+// subfolders first, then files; with replace an existing file is replaced.
+// Links are not copied. True when everything was copied.
+bool CopyDir(const QString &source, const QString &destination, bool replace);
+// Deletes path with everything below it (a link is removed as a link); stops
+// at the first entry that cannot be removed. True when path is gone or never existed.
+bool RemoveDir(const QString &path);
+
+struct SWriteRequest {
+    int iSaveMode = 8;
+    bool bPostProcessing = false;
+    bool bIsUndo = false;
+    // Runs after the participants with the new data folder (not yet in
+    // place); false fails the save. May be empty.
+    std::function<bool(const QString &stagedDataFolder, const QString &oldDataFolder)> fnFinish;
+};
+
+// Writes the project file and its data folder beside the target under
+// temporary names: the four keys of the writer, every registered project
+// participant, then fnFinish. Only when all of it succeeded are the old file
+// and data folder moved aside, the new ones renamed into place and the old
+// removed. On failure nothing of the earlier project changes, the temporary
+// files are gone and *errorPath names what could not be written.
+bool Write(const QString &path, const SWriteRequest &request, QString *errorPath = nullptr);
+
+} // namespace ProjectFile
+
+#endif
