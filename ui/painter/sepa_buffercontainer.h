@@ -201,7 +201,7 @@ protected:
     int m_iWidth = 0;
     int m_iHeight = 0;
     T m_Scratch;
-    Helper::CImageBufferIO<T> m_IO;
+    mutable Helper::CImageBufferIO<T> m_IO; // rebuilt by every save and load
     std::uint64_t m_uiBufferCount = 0;
     std::uint64_t m_uiTotalBytes = 0;
 

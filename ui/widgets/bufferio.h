@@ -34,6 +34,12 @@ public:
     int tSaveIOBuffer();
     int tLoadIOBuffer();
 
+    // Throws CExceptionIOFailure unless path holds a buffer file of length
+    // content bytes: exactly length bytes, or the compressed form (a 4-byte
+    // big-endian length equal to length, then a stream that decodes to
+    // length bytes). Nothing is written anywhere.
+    static void tCheckBufferFile(const QString &path, qint64 length);
+
 protected:
     // Entry i of every list describes one job.
     QVarLengthArray<QString, 256> m_strFileNames;
@@ -41,12 +47,6 @@ protected:
     QVarLengthArray<int, 256> m_iWidths;
     QVarLengthArray<int, 256> m_iHeights;
     QVarLengthArray<int, 256> m_iBytesPerPixel;
-
-    // Throws CExceptionIOFailure unless path holds a buffer file of length
-    // content bytes: exactly length bytes, or the compressed form (a 4-byte
-    // big-endian length equal to length, then a stream that decodes to
-    // length bytes). Nothing is written anywhere.
-    static void tCheckBufferFile(const QString &path, qint64 length);
 
 private:
     bool IsBatchComplete() const;
