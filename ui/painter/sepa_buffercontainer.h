@@ -260,6 +260,19 @@ private:
             std::swap(m_iWidth, m_iHeight);
     }
 
+    // Visits every pixel in 64 x 64 tiles, so that a rotation writes the
+    // scratch's columns from cache.
+    template <typename F>
+    static void forTiles(int W, int H, F &&f)
+    {
+        constexpr int kTile = 64;
+        for (int ty = 0; ty < H; ty += kTile)
+            for (int tx = 0; tx < W; tx += kTile)
+                for (int y = ty; y < std::min(ty + kTile, H); ++y)
+                    for (int x = tx; x < std::min(tx + kTile, W); ++x)
+                        f(x, y);
+    }
+
     // Writes the transformed buffer into the scratch; false (scratch
     // untouched) when the buffer is not usable or the scratch has the wrong
     // size for the task.
@@ -305,16 +318,12 @@ private:
         case eROTATE_LEFT:
             if (sw != H || sh != W)
                 return false;
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x)
-                    put(y, W - 1 - x, px(x, y));
+            forTiles(W, H, [&](int x, int y) { put(y, W - 1 - x, px(x, y)); });
             return true;
         case eROTATE_RIGHT:
             if (sw != H || sh != W)
                 return false;
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x)
-                    put(H - 1 - y, x, px(x, y));
+            forTiles(W, H, [&](int x, int y) { put(H - 1 - y, x, px(x, y)); });
             return true;
         default:
             return false;
