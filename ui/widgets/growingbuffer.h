@@ -114,6 +114,7 @@ class CImageBuffer : public CGrowingBuffer<T>
 {
 public:
     using Element = T;
+    using SPixel = T; // one sample of a one-element pixel
     static constexpr unsigned kElementsPerPixel = N;
     static constexpr int kBytesPerPixel = int(sizeof(T) * N);
     // The largest picture a buffer takes: 65,535 per side, 2^29 - 1 pixels.
