@@ -4,6 +4,8 @@
 // brush-area update of a 500 px brush.
 #include "MP_calc.h"
 #include "document/exposureseries.h"
+#include "painter/MP_painter.h"
+#include "painter/MP_paintertools.h"
 #include "ui/painter/sepa_maskcontainer.h"
 #include "ui/widgets/widgethost.h"
 
@@ -173,5 +175,54 @@ void BM_SePaDisplay(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SePaDisplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The painter's work per action on a 6000 x 4000 picture with the nine
+// standard masks active: one committed dab with its brush-area recomputation
+// (arg 1), or a whole-picture recomputation (arg 0). The record is filled as
+// the painter fills it for its own preview.
+void BM_SePaPainterAction(benchmark::State &state)
+{
+    Quiet quiet;
+    Masks m;
+    m.masks.tInit();
+    const CSePa_MaskDescription sel(CSePa_MaskDescription::eSTANDARD, 3);
+    m.masks.OnSelectMask(sel);
+    std::vector<unsigned short> reference(std::size_t(kW) * kH * 3), source, dest;
+    for (std::size_t i = 0; i < reference.size(); ++i)
+        reference[i] = (unsigned short)((i * 2654435761u) >> 16);
+    source = reference;
+    dest = reference;
+    SSePa_Data data;
+    data.SetMaskResolution(Helper::CSize(kW, kH));
+    data.SetImageResolution(Helper::CSize(kW, kH));
+    data.pusReference = reference.data();
+    data.pusSource = source.data();
+    data.pusDestination = dest.data();
+    for (int i = 0; i < SEPA_STD_SLOTS; ++i) {
+        TSePa_MaskBuffer *b = m.masks.AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eSTANDARD, i));
+        data.apusStdMask[i] = b->Buffer();
+        data.aiStdActive[i] = b->Rec().bActive ? 1 : 0;
+        data.afStdIntensity[i] = b->Rec().Intensity();
+    }
+    const bool dab = state.range(0) == 1;
+    const int size = 100;
+    TSePa_MaskBuffer *mask = m.masks.AccessSelectedMaskBuffer();
+    for (auto _ : state) {
+        SSePa_Brush brush;
+        if (dab) {
+            MP_UI_CalcSPBrush(2, 3000, 2000, kW, kH, source.data(), float(size) / 1024, 1.0f, 0.5f, 0.5f);
+            MP_UI_AddSPBrushToMask(3000, 2000, kW, kH, mask->Buffer());
+            brush.Set(QPoint(10, 10), QPoint(3000, 2000), size, float(size) / 1024, QImage(2, 2, QImage::Format_ARGB32));
+            m.masks.UtilizeSelectedMask(brush);
+        }
+        data.SetBrush(brush);
+        benchmark::DoNotOptimize(MP_UI_CalcSPEffects(&data));
+    }
+}
+BENCHMARK(BM_SePaPainterAction)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
