@@ -16,6 +16,7 @@
 #include "stack/processinghost.h"
 #include "ui/painter/sepa_host.h"
 #include "ui/painter/sepa_imagecontainer.h"
+#include "ui/painter/sepa_maskdisplaycontrols.h"
 #include "ui/painter/sepa_maskcontainer.h"
 #include "ui/painter/sepa_painter.h"
 #include "ui/painter/sepa_sections.h"
@@ -72,6 +73,8 @@ public:
     CSePa_Painter *Painter() const { return m_pPainter; }
     CSePa_Image *Canvas() const;
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplayControls; }
+    bool IsImageActive() const { return m_pCentralControls->IsImageActive(); }
     CSePa_PaintParam &GetPaintParam() const { return m_pPaintControls->GetPaintParam(); }
     float GetMaskOpacity() const { return m_pMaskDisplayControls->GetMaskOpacity(); }
     QColor GetMaskColor() const override { return m_pMaskDisplayControls->GetMaskColor(); }

@@ -76,22 +76,6 @@ signals:
     void SigUpdate(quint32 flags);
 };
 
-class CSePa_MaskDisplayControls : public QFrame
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_MaskDisplayControls(QWidget *parent) : QFrame(parent) {}
-    void Clear() {}
-    void Update(quint32) {}
-    void CreateShortcuts(CShortcutHelper *) {}
-    QColor GetMaskColor() const { return QColor(Qt::white); }
-    float GetMaskOpacity() const { return 0.5f; }
-
-signals:
-    void SigUpdate(quint32 flags);
-};
-
 class CSePa_MaskControls : public QFrame
 {
     Q_OBJECT

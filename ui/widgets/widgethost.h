@@ -129,6 +129,11 @@ public:
     // Gives a button the main window's green style.
     virtual void SetButtonStyleGreen(QPushButton *button) {}
 
+    // --- colour scheme (selective painter) ------------------------------------
+    // The text with the colour scheme's tokens ("STYLE_BOXCOLOR",
+    // "STYLE_BOXCOLOR+1", ...) replaced; unchanged without a main window.
+    virtual QString ReplaceStyleSheetCodes(const QString &text) const { return text; }
+
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to
     // (from) its file in parallel jobs; null buffers are skipped. 0 on

@@ -1,0 +1,147 @@
+// The selective painter's panels: mask display controls, scroll area and the
+// stack of kind pages.
+#include "painter_fixture.h"
+
+#include "temporaryhome.h"
+#include "ui/painter/selectivepainter.h"
+#include "ui/shell/shortcuthelper.h"
+#include "ui/widgets/compoundslider.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Panels : ::testing::Test {
+    TemporaryHome home;
+    FileBatchHost host;
+    CSelectivePainter dlg{nullptr, false};
+    CSePa_MaskDisplayControls *display() { return dlg.MaskDisplayControls(); }
+};
+
+TEST_F(Panels, MaskDisplayDefaultsAndColours)
+{
+    auto check = [&] {
+        EXPECT_FLOAT_EQ(display()->GetMaskOpacity(), 0.5f);
+        EXPECT_EQ(display()->GetMaskColor(), QColor(Qt::white));
+        EXPECT_TRUE(display()->ColorButton(0)->isChecked());
+        EXPECT_TRUE(display()->GrooveStops().endsWith(QLatin1String("#bfbfbf")));
+    };
+    check();
+    QSignalSpy spy(display(), &CSePa_MaskDisplayControls::SigUpdate);
+    struct Case {
+        int button;
+        const char *groove;
+    } cases[] = {{1, "#bf0000"}, {2, "#bf7b00"}, {7, "#600060"}};
+    for (const Case &c : cases) {
+        QTest::mousePress(display()->ColorButton(c.button), Qt::LeftButton);
+        QTest::mouseRelease(display()->ColorButton(c.button), Qt::LeftButton);
+        EXPECT_TRUE(display()->GrooveStops().endsWith(QLatin1String(c.groove))) << c.button;
+    }
+    const int updates = int(spy.count());
+    EXPECT_EQ(updates, 3);
+    display()->OnMaskColorChanged(7); // already set: nothing
+    EXPECT_EQ(spy.count(), updates);
+    dlg.Clear();
+    check();
+}
+
+TEST_F(Panels, OpacityOverrideShortcuts)
+{
+    CSePa_MaskDisplayControls *d = display();
+    d->OnOpacityOverwriteMin();
+    d->Update(0);
+    EXPECT_FLOAT_EQ(d->GetMaskOpacity(), 0.0f);
+    EXPECT_FALSE(d->OpacitySlider()->IsEnabled());
+    d->OnOpacityOverwriteMin();
+    d->Update(0);
+    EXPECT_FLOAT_EQ(d->GetMaskOpacity(), 0.5f);
+    EXPECT_TRUE(d->OpacitySlider()->IsEnabled());
+    d->OnOpacityOverwriteMin();
+    d->OnOpacityOverwriteMax();
+    EXPECT_FLOAT_EQ(d->GetMaskOpacity(), 1.0f);
+
+    // The keys come from the shortcut file: the plain key and Shift with it.
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("shortcuts.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SelectivePainter]\ntoggleMaskOpacity=M\n");
+    }
+    CShortcutHelper helper(ini);
+    dlg.CreateShortcuts(&helper);
+    QStringList keys;
+    for (QShortcut *s : d->findChildren<QShortcut *>())
+        keys << s->key().toString();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("M"), QStringLiteral("Shift+M")}));
+}
+
+TEST(SePaScrollArea, KeepsItsPositionAcrossDisableUnlessTheRangeChanges)
+{
+    CSePa_ScrollArea area;
+    auto *content = new QWidget;
+    content->setFixedSize(100, 1000);
+    area.setWidget(content);
+    area.resize(120, 200);
+    area.show();
+    QApplication::processEvents();
+    QScrollBar *bar = area.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(300);
+    {
+        StdoutCapture out;
+        area.setEnabled(true); // already enabled: nothing
+        EXPECT_TRUE(out.Take().isEmpty());
+    }
+    area.setEnabled(false);
+    EXPECT_EQ(area.StoredVisibleRegion(), 300);
+    bar->setValue(0);
+    area.setEnabled(true);
+    EXPECT_EQ(bar->value(), 300);
+
+    area.setEnabled(false);
+    content->setFixedSize(100, 2000);
+    QApplication::processEvents();
+    EXPECT_FALSE(area.IsVisibleRegionAvailable());
+    bar->setValue(10);
+    area.setEnabled(true);
+    EXPECT_EQ(bar->value(), 10);
+}
+
+TEST(SePaTypeControlStack, PagesFollowTheKindIndex)
+{
+    CSePa_TypeControlStack stack;
+    for (int i = 0; i < 4; ++i)
+        stack.addWidget(new QLabel(QString::number(i)));
+    stack.SetCurrentIndex(1);
+    stack.ShowCurrentIndex(true);
+    EXPECT_EQ(stack.currentIndex(), 2);
+    EXPECT_EQ(stack.widget(2)->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+    EXPECT_EQ(stack.widget(0)->sizePolicy().verticalPolicy(), QSizePolicy::Ignored);
+    stack.ShowCurrentIndex(false);
+    EXPECT_EQ(stack.currentIndex(), 0);
+
+    QSignalSpy enter(&stack, &CSePa_TypeControlStack::SigEnter);
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&stack, &e);
+    EXPECT_EQ(enter.count(), 0);
+    stack.SetCurrentIndex(3);
+    QApplication::sendEvent(&stack, &e);
+    EXPECT_EQ(enter.count(), 1);
+}
+
+TEST(SePaHelpers, HexColours)
+{
+    EXPECT_EQ(SePa_RGBToHexString(255, 165, 0, 0.75f), QLatin1String("bf7b00"));
+    EXPECT_EQ(SePa_RGBToHexString(400, -3, 16, 1.0f), QLatin1String("ff0010"));
+}
+
+} // namespace
