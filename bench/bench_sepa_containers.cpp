@@ -6,6 +6,7 @@
 #include "document/exposureseries.h"
 #include "painter/MP_painter.h"
 #include "painter/MP_paintertools.h"
+#include "ui/painter/sepa_colorwheel.h"
 #include "ui/painter/sepa_maskcontainer.h"
 #include "ui/widgets/widgethost.h"
 
@@ -224,5 +225,22 @@ void BM_SePaPainterAction(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SePaPainterAction)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Both discs of a 600 x 600 colour wheel, drawn point by point.
+void BM_SePaColorWheelImages(benchmark::State &state)
+{
+    QImage smooth(600, 600, QImage::Format_ARGB32), grating(600, 600, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        smooth.fill(0);
+        grating.fill(0);
+        CSePa_ColorWheelLabel::sDrawDisc(smooth, 600 / 2 - 16, QPoint(300, 300), false);
+        CSePa_ColorWheelLabel::sDrawDisc(grating, 600 / 2 - 16, QPoint(300, 300), true);
+    }
+}
+BENCHMARK(BM_SePaColorWheelImages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
