@@ -84,7 +84,7 @@ CSelectivePainter::CSelectivePainter(QWidget *parent, bool registered)
     m_pMasks = new CSePa_MaskContainer(this, this);
     m_pImages = new CSePa_ImageContainer(this, this);
     m_pPainter = new CSePa_Painter(this);
-    m_pCentralControls = new CSePa_CentralControls(this, this);
+    m_pCentralControls = new CSePa_CentralControls(this);
     m_pPaintControls = new CSePa_PaintControls(this);
     m_pMainControls = new CSePa_MainControls(this);
     m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
@@ -122,6 +122,13 @@ CSelectivePainter::CSelectivePainter(QWidget *parent, bool registered)
     connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
             &CSePa_CentralControls::OnOpenColorWheel);
     connect(canvas, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
+    CSePa_Radar *radar = m_pMainControls->Radar();
+    connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(canvas, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(m_pCentralControls->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, canvas, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, canvas, &CSePa_Image::OnWheel);
     Clear();
 }
 
@@ -232,7 +239,7 @@ void CSelectivePainter::Update(quint32 flags)
     m_pMaskDisplayControls->Update(flags);
     m_pPaintControls->Update();
     m_pMaskControls->Update(flags);
-    m_pPageControls->Update();
+    m_pPageControls->CSePa_ControlBase<GUI::CSectionFrame>::Update();
 }
 
 void CSelectivePainter::CreateShortcuts(CShortcutHelper *helper)

@@ -16,6 +16,7 @@
 #include "stack/processinghost.h"
 #include "ui/painter/sepa_host.h"
 #include "ui/painter/sepa_imagecontainer.h"
+#include "ui/painter/sepa_layout.h"
 #include "ui/painter/sepa_maskdisplaycontrols.h"
 #include "ui/painter/sepa_maskcontainer.h"
 #include "ui/painter/sepa_painter.h"
@@ -74,6 +75,9 @@ public:
     CSePa_Image *Canvas() const;
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
     CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplayControls; }
+    CSePa_CentralControls *CentralControls() const { return m_pCentralControls; }
+    CSePa_MainControls *MainControls() const { return m_pMainControls; }
+    CSePa_PageControls *PageControls() const { return m_pPageControls; }
     bool IsImageActive() const { return m_pCentralControls->IsImageActive(); }
     CSePa_PaintParam &GetPaintParam() const { return m_pPaintControls->GetPaintParam(); }
     float GetMaskOpacity() const { return m_pMaskDisplayControls->GetMaskOpacity(); }

@@ -1,6 +1,6 @@
-// The selective painter dialog's control sections. The canvas section is
-// complete; the other sections offer what the dialog, the painter and the
-// canvas ask of them (their panels fill them in).
+// The selective painter dialog's paint and mask control sections as far as
+// the dialog, the painter and the canvas ask of them (their panels fill them
+// in). The central, navigation and page sections are in sepa_layout.h.
 #ifndef TAVINOR_UI_PAINTER_SEPA_SECTIONS_H
 #define TAVINOR_UI_PAINTER_SEPA_SECTIONS_H
 
@@ -13,32 +13,6 @@
 class CSelectivePainter;
 class CSePa_Image;
 class CShortcutHelper;
-
-// Holds the canvas (and, later, the texture selector and colour wheel).
-class CSePa_CentralControls : public QFrame
-{
-    Q_OBJECT
-
-public:
-    CSePa_CentralControls(CSelectivePainter *owner, QWidget *parent);
-    void Init();
-    void Exit();
-    void Update(quint32 flags);
-    bool IsImageActive() const { return true; }
-    void CreateShortcuts(CShortcutHelper *helper);
-    CSePa_Image *Canvas() const { return m_pCanvas; }
-
-public slots:
-    void OnOpenSelector(int) {}
-    void OnOpenColorWheel(int, QColor) {}
-
-signals:
-    void SigUpdate(quint32 flags);
-    void SigStopPainting();
-
-private:
-    CSePa_Image *m_pCanvas;
-};
 
 class CSePa_PaintControls : public QFrame
 {
@@ -62,20 +36,6 @@ private:
     CSePa_PaintParam m_Param;
 };
 
-class CSePa_MainControls : public QFrame
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_MainControls(QWidget *parent) : QFrame(parent) {}
-    void Init() {}
-    void Exit() {}
-    void Update(quint32) {}
-
-signals:
-    void SigUpdate(quint32 flags);
-};
-
 class CSePa_MaskControls : public QFrame
 {
     Q_OBJECT
@@ -95,15 +55,6 @@ signals:
     void SigSelected(const CSePa_MaskDescription &desc);
     void SigSelectTexture(int index);
     void SigOpenColorWheel(int index, QColor color);
-};
-
-class CSePa_PageControls : public QFrame
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_PageControls(QWidget *parent) : QFrame(parent) {}
-    void Update() {}
 };
 
 #endif

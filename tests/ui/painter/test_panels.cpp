@@ -4,6 +4,8 @@
 
 #include "temporaryhome.h"
 #include "ui/painter/selectivepainter.h"
+#include "ui/painter/sepa_colorwheel.h"
+#include "ui/painter/sepa_image.h"
 #include "ui/shell/shortcuthelper.h"
 #include "ui/widgets/compoundslider.h"
 
@@ -14,7 +16,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -142,6 +147,86 @@ TEST(SePaHelpers, HexColours)
 {
     EXPECT_EQ(SePa_RGBToHexString(255, 165, 0, 0.75f), QLatin1String("bf7b00"));
     EXPECT_EQ(SePa_RGBToHexString(400, -3, 16, 1.0f), QLatin1String("ff0010"));
+}
+
+} // namespace
+
+namespace {
+
+struct Layout : Panels {
+    bool Run(const std::function<void()> &body)
+    {
+        QTimer::singleShot(0, &dlg, [&] {
+            body();
+            dlg.OnClose();
+        });
+        return dlg.Show();
+    }
+};
+
+TEST_F(Layout, SelectorAndWheelTakeTheCentreUntilEscape)
+{
+    host.SetPicture(64, 48);
+    bool mainEnabled = true, pageEnabled = true, escapeOn = false, imageActive = true, back = false;
+    QList<quint32> updates;
+    int stops = 0;
+    EXPECT_TRUE(Run([&] {
+        CSePa_CentralControls *central = dlg.CentralControls();
+        QObject::connect(central, &CSePa_CentralControls::SigUpdate, [&](quint32 f) { updates << f; });
+        QObject::connect(central, &CSePa_CentralControls::SigStopPainting, [&] { ++stops; });
+        central->OnOpenSelector(5);
+        escapeOn = central->EscapeShortcut()->isEnabled();
+        imageActive = central->IsImageActive();
+        mainEnabled = dlg.MainControls()->isEnabled();
+        pageEnabled = dlg.PageControls()->isEnabled();
+        dlg.reject(); // Escape of the dialog does not close it now
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        back = central->IsImageActive();
+        central->OnOpenColorWheel(1, QColor(Qt::red));
+        EXPECT_EQ(dlg.CentralControls()->ColorWheel()->CurrentColor(), QColor(Qt::red));
+        central->OnCloseCentralControls();
+    }));
+    EXPECT_TRUE(escapeOn);
+    EXPECT_FALSE(imageActive);
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_FALSE(pageEnabled);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(updates, (QList<quint32>{0, 0, 0, 0}));
+    EXPECT_EQ(dlg.CentralControls()->Selector()->Selected(), 5);
+}
+
+TEST_F(Layout, RadarAndZoomControls)
+{
+    host.SetPicture(400, 300);
+    bool oneToOneEnabledFitted = false, oneToOneEnabledAt1To1 = true;
+    QImage radarTiny;
+    QRect mapped;
+    Run([&] {
+        CSePa_Image *c = dlg.Canvas();
+        c->setFixedSize(80, 60);
+        dlg.Update(0x03);
+        oneToOneEnabledFitted = dlg.MainControls()->OneToOneButton()->isEnabled();
+        c->OnZoom1To1();
+        dlg.Update(0);
+        oneToOneEnabledAt1To1 = dlg.MainControls()->OneToOneButton()->isEnabled();
+        CSePa_Radar *radar = dlg.MainControls()->Radar();
+        radar->OnSetZoomAera(Helper::CRectF(0.5, 0.5, 0.005, 0.005));
+        radarTiny = radar->grab().toImage();
+        radar->CalcParam();
+        mapped = radar->iMapToImageAera(radar->ZoomArea());
+    });
+    EXPECT_TRUE(oneToOneEnabledFitted);
+    EXPECT_FALSE(oneToOneEnabledAt1To1);
+    ASSERT_FALSE(radarTiny.isNull());
+    EXPECT_LT(mapped.width(), 5);
+    // A cross of size 6 at the centre: its diagonal ends are white, the
+    // outline of a rectangle is not drawn.
+    const QPoint m((mapped.left() + mapped.right()) / 2, (mapped.top() + mapped.bottom()) / 2);
+    EXPECT_EQ(QColor(radarTiny.pixel(m + QPoint(2, 2))), QColor(Qt::white));
+    EXPECT_EQ(QColor(radarTiny.pixel(m + QPoint(-2, 2))), QColor(Qt::white));
 }
 
 } // namespace
