@@ -42,6 +42,26 @@ public:
     }
     // Asks for a file and writes the mask there as a picture.
     virtual void SaveGrey16BufferToImage(int width, int height, const unsigned short *data) {}
+
+    // --- user textures: slots 800..863, backed by "textures/sp_%03d.dat"
+    // (slot - 800) in the per-user folder ---------------------------------------
+    // The file of the slot; empty for a slot outside 800..863.
+    static QString sUserTextureFile(int slot);
+    // The slot's file exists.
+    virtual bool SelectivePainterIsUserTexture(int slot);
+    // Deletes the slot's file: 0, -10 for a slot outside the range.
+    virtual int SelectivePainterRemoveUserTexture(int slot);
+    virtual void SelectivePainterRemoveAllUserTextures();
+    // Reloads the engine's user texture slots from their files.
+    virtual void SelectivePainterUpdateTextures() {}
+    // Makes the slot's texture from a picture (asking for one when the path
+    // is empty): 0, or the main window's error (-1 without it).
+    virtual int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot) { return -1; }
+    virtual int SelectivePainterLoadTextureDatabase(const QString &path) { return -1; }
+    virtual int SelectivePainterSaveTextureDatabase(const QString &path) { return -1; }
+    // Texture database file dialogs: the path, empty when cancelled.
+    virtual QString TextureDatabaseLoadFileDialog(QWidget *parent) { return QString(); }
+    virtual QString TextureDatabaseSaveFileDialog(QWidget *parent) { return QString(); }
 };
 
 // The installed host or the default one; never null.

@@ -6,6 +6,7 @@
 #define TAVINOR_UI_PAINTER_SEPA_LAYOUT_H
 
 #include "ui/painter/sepa_controlbase.h"
+#include "ui/painter/sepa_selector.h"
 #include "ui/widgets/baselabel.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/helpertypes.h"
@@ -21,25 +22,6 @@ class QStackedWidget;
 namespace GUI {
 class CSlider;
 }
-
-// The texture selector page: opened with the selected texture, closed by
-// Escape or a choice (its grid of thumbnails comes with its own panel).
-class CSePa_Selector : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_Selector(QWidget *parent = nullptr) : QWidget(parent) {}
-    void Init(int selectedTextureIdx) { m_iSelected = selectedTextureIdx; }
-    int Selected() const { return m_iSelected; }
-
-signals:
-    void SigTextureSelect(int index);
-    void SigClose();
-
-private:
-    int m_iSelected = -1;
-};
 
 class CSePa_CentralControls : public GUI::CSectionFrame
 {
