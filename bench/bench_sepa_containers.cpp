@@ -3,6 +3,7 @@
 // compressed at level 1), the whole-mask display conversion and the
 // brush-area update of a 500 px brush.
 #include "MP_calc.h"
+#include "MP_display.h"
 #include "document/exposureseries.h"
 #include "painter/MP_painter.h"
 #include "painter/MP_paintertools.h"
@@ -242,5 +243,20 @@ void BM_SePaColorWheelImages(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SePaColorWheelImages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The icons of one texture grid: 64 user slots rendered at 110 px (a 120 px
+// cell), as the selector's InitGrid does. Empty slots render nothing.
+void BM_SePaTextureGridIcons(benchmark::State &state)
+{
+    std::vector<unsigned int> icon(110 * 110);
+    for (auto _ : state)
+        for (int slot = 800; slot < 864; ++slot)
+            benchmark::DoNotOptimize(MP_UI_previewTextureView(110, 110, icon.data(), slot));
+}
+BENCHMARK(BM_SePaTextureGridIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
