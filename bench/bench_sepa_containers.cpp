@@ -4,6 +4,7 @@
 // brush-area update of a 500 px brush.
 #include "MP_calc.h"
 #include "MP_display.h"
+#include "MP_runtime.h"
 #include "document/exposureseries.h"
 #include "painter/MP_painter.h"
 #include "painter/MP_paintertools.h"
@@ -248,14 +249,23 @@ BENCHMARK(BM_SePaColorWheelImages)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 namespace {
 
-// The icons of one texture grid: 64 user slots rendered at 110 px (a 120 px
-// cell), as the selector's InitGrid does. Empty slots render nothing.
+// The icons of one texture grid: 64 user slots (512 x 512 RGB48 textures)
+// rendered at 110 px (a 120 px cell), as the selector's InitGrid does.
 void BM_SePaTextureGridIcons(benchmark::State &state)
 {
     std::vector<unsigned int> icon(110 * 110);
+    for (int slot = 800; slot < 864; ++slot) {
+        if (MP_UI_AllocTextureData(slot, 512, 512, 6, 0) != 0)
+            continue;
+        auto *p = static_cast<unsigned short *>(MP_UI_GetTexturePointer(slot));
+        for (int i = 0; i < 512 * 512 * 3; ++i)
+            p[i] = (unsigned short)(i * 97 + slot);
+    }
     for (auto _ : state)
         for (int slot = 800; slot < 864; ++slot)
             benchmark::DoNotOptimize(MP_UI_previewTextureView(110, 110, icon.data(), slot));
+    for (int slot = 800; slot < 864; ++slot)
+        MP_UI_FreeTextureData(slot);
 }
 BENCHMARK(BM_SePaTextureGridIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 
