@@ -18,6 +18,7 @@
 #include "ui/painter/sepa_imagecontainer.h"
 #include "ui/painter/sepa_layout.h"
 #include "ui/painter/sepa_maskdisplaycontrols.h"
+#include "ui/painter/sepa_paintcontrols.h"
 #include "ui/painter/sepa_maskcontainer.h"
 #include "ui/painter/sepa_painter.h"
 #include "ui/painter/sepa_sections.h"

@@ -14,28 +14,6 @@ class CSelectivePainter;
 class CSePa_Image;
 class CShortcutHelper;
 
-class CSePa_PaintControls : public QFrame
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_PaintControls(QWidget *parent) : QFrame(parent) {}
-    void Init() {}
-    void Clear() { m_Param.Reset(); }
-    void Update() {}
-    void CreateShortcuts(CShortcutHelper *) {}
-    CSePa_PaintParam &GetPaintParam() { return m_Param; }
-
-public slots:
-    void OnStopPainting() {}
-
-signals:
-    void SigUpdate(quint32 flags);
-
-private:
-    CSePa_PaintParam m_Param;
-};
-
 class CSePa_MaskControls : public QFrame
 {
     Q_OBJECT

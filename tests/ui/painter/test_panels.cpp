@@ -230,3 +230,66 @@ TEST_F(Layout, RadarAndZoomControls)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Layout, PaintControlsDriveThePainterAndShowTheirSliders)
+{
+    host.SetPicture(64, 48);
+    QList<quint32> updates;
+    int modeAfterAdd = -1, modeAfterSecond = -1;
+    bool sizeShownInPick = true, toleranceShownInPick = false, opacityShownInPick = true, edgeInPick = true;
+    bool opacityInFill = false, sizeInFill = true, edgeInFill = true;
+    bool editDisabledWithoutMask = false, editEnabledWithMask = false;
+    Run([&] {
+        CSePa_PaintControls *paint = dlg.PaintControls();
+        editDisabledWithoutMask = !paint->EditButton(0)->isEnabled();
+        dlg.MaskContainer()->OnSelectMask(CSePa_MaskDescription(CSePa_MaskDescription::eSTANDARD, 0));
+        editEnabledWithMask = paint->EditButton(0)->isEnabled();
+        QObject::connect(paint, &CSePa_PaintControls::SigUpdate, [&](quint32 f) { updates << f; });
+        paint->EditButton(0)->click();
+        modeAfterAdd = dlg.Painter()->Mode();
+        paint->EditButton(0)->click();
+        modeAfterSecond = dlg.Painter()->Mode();
+
+        paint->EditButton(5)->click(); // pick
+        auto shown = [](GUI::CSliderHideCapsule *c, GUI::CSlider *s) { return c->currentWidget() == s; };
+        sizeShownInPick = shown(paint->SliderCapsule(0), paint->SizeSlider());
+        toleranceShownInPick = shown(paint->SliderCapsule(0), paint->ToleranceSlider());
+        opacityShownInPick = paint->SliderCapsule(1)->currentIndex() != 0;
+        edgeInPick = paint->SliderCapsule(2)->currentIndex() != 0;
+        paint->EditButton(6)->click(); // fill
+        opacityInFill = paint->SliderCapsule(1)->currentIndex() != 0;
+        sizeInFill = paint->SliderCapsule(0)->currentIndex() != 0;
+        edgeInFill = paint->SliderCapsule(2)->currentIndex() != 0;
+        paint->OnStopPainting();
+    });
+    EXPECT_EQ(modeAfterAdd, CSePa_Painter::eADD);
+    EXPECT_EQ(modeAfterSecond, CSePa_Painter::eINACTIVE);
+    ASSERT_GE(updates.size(), 2);
+    EXPECT_EQ(updates[0], 4u);
+    EXPECT_EQ(updates[1], 0u);
+    EXPECT_FALSE(sizeShownInPick);
+    EXPECT_TRUE(toleranceShownInPick);
+    EXPECT_FALSE(opacityShownInPick);
+    EXPECT_FALSE(edgeInPick);
+    EXPECT_TRUE(opacityInFill);
+    EXPECT_FALSE(sizeInFill);
+    EXPECT_FALSE(edgeInFill);
+    EXPECT_TRUE(editDisabledWithoutMask);
+    EXPECT_TRUE(editEnabledWithMask);
+    EXPECT_EQ(dlg.Painter()->Mode(), CSePa_Painter::eINACTIVE);
+    EXPECT_FALSE(dlg.PaintControls()->StopShortcut()->isEnabled());
+}
+
+TEST_F(Layout, LargestBrushFollowsTheSourcePicture)
+{
+    EXPECT_FALSE(dlg.Show()); // no picture: the dialog does not open ...
+    dlg.PaintControls()->Init(); // ... and the strip falls back to half of 1024
+    EXPECT_EQ(dlg.GetPaintParam().iBrushSizeMax, 512);
+    host.SetPicture(600, 400); // sqrt(240000 / 24e6) = 0.1
+    dlg.PaintControls()->Init();
+    EXPECT_EQ(dlg.GetPaintParam().iBrushSizeMax, 102);
+}
+
+} // namespace
