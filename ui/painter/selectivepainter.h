@@ -21,7 +21,7 @@
 #include "ui/painter/sepa_paintcontrols.h"
 #include "ui/painter/sepa_maskcontainer.h"
 #include "ui/painter/sepa_painter.h"
-#include "ui/painter/sepa_sections.h"
+#include "ui/painter/sepa_maskcontrols.h"
 #include "ui/widgets/dialogbase.h"
 
 class CShortcutHelper;

@@ -243,6 +243,7 @@ TEST_F(Layout, PaintControlsDriveThePainterAndShowTheirSliders)
     bool editDisabledWithoutMask = false, editEnabledWithMask = false;
     Run([&] {
         CSePa_PaintControls *paint = dlg.PaintControls();
+        dlg.MaskContainer()->OnSelectMask(CSePa_MaskDescription()); // nothing selected
         editDisabledWithoutMask = !paint->EditButton(0)->isEnabled();
         dlg.MaskContainer()->OnSelectMask(CSePa_MaskDescription(CSePa_MaskDescription::eSTANDARD, 0));
         editEnabledWithMask = paint->EditButton(0)->isEnabled();
