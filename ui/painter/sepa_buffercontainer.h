@@ -71,6 +71,10 @@ public:
     void tRotateLeft() { tGeometry(eROTATE_LEFT); }
     void tFlip() { tGeometry(eFLIP); }
     void tMirror() { tGeometry(eMIRROR); }
+    // Flip or mirror of the buffers desc selects only (one slot, or every
+    // one for -1).
+    void tFlip(const SSePa_BufferDesc &desc) { tGeometry(eFLIP, desc); }
+    void tMirror(const SSePa_BufferDesc &desc) { tGeometry(eMIRROR, desc); }
     // rect: left, top, right and bottom with the right and bottom edges
     // exclusive. An empty rectangle or a negative top or left edge throws
     // CExceptionInvalidParameter before anything changes.
@@ -229,7 +233,7 @@ private:
         m_Scratch.Rec().Reset();
     }
 
-    void tGeometry(ETask task)
+    void tGeometry(ETask task, const SSePa_BufferDesc &all = SSePa_BufferDesc())
     {
         if (!m_bCreated)
             return;
@@ -237,7 +241,6 @@ private:
             throw Helper::CExceptionInvalidParameter();
         const bool rotate = task == eROTATE_LEFT || task == eROTATE_RIGHT;
         PrepareScratch(rotate ? m_iHeight : m_iWidth, rotate ? m_iWidth : m_iHeight);
-        const SSePa_BufferDesc all;
         RunOnScratch([&] {
             switch (task) {
             case eROTATE_RIGHT:

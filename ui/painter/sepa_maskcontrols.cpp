@@ -215,8 +215,10 @@ void CSePa_MaskControls::CreateTypeControls(QVBoxLayout *layout)
         page->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
         page->setObjectName(QStringLiteral("TypeControl"));
         auto *pageLayout = new QVBoxLayout(page);
-        // The composite and texture settings come with their own pages;
-        // standard and 3D pages hold nothing.
+        if (s_pType[k] == D::eCOMPOSITE)
+            CreateCompositeControls(pageLayout);
+        else if (s_pType[k] == D::eTEXTURE)
+            CreateTextureControls(pageLayout);
         if (pageLayout->isEmpty())
             pageLayout->setContentsMargins(0, 0, 0, 0);
         m_pTypeControlStack->addWidget(page);
@@ -240,6 +242,10 @@ void CSePa_MaskControls::Reset()
     m_sImageIcon = CSePa_Thumbnail::SIconParam();
     m_sTextureIcon = CSePa_Thumbnail::SIconParam();
     m_bImageIconSet = m_bTextureIconSet = false;
+    if (m_pCompositeThumbnail)
+        m_pCompositeThumbnail->Clear();
+    if (m_pTextureThumbnail)
+        m_pTextureThumbnail->Clear();
 }
 
 int CSePa_MaskControls::MapToSubTypeIdx(int kindIdx, unsigned entry) const
@@ -334,6 +340,7 @@ void CSePa_MaskControls::OnTypeSelected(int kindIdx, bool bForce)
                      .arg(bForce ? QStringLiteral("Yes") : QStringLiteral("No")));
     m_pTypeControlStack->SetCurrentIndex(kindIdx);
     InitSubTypeSelector();
+    InitTypeControls();
     emit SigUpdate(16);
 }
 
@@ -394,6 +401,10 @@ void CSePa_MaskControls::Update(unsigned int flags)
                 m_pSubTypeSelector->setItemIcon(i, Masks()->GetBufferParam(d)->bActive ? m_iconActive : m_iconInactive);
         }
     }
+    if (flags & 16) {
+        UpdateImageParam();
+        UpdateTextureParam();
+    }
     UpdateControls();
     CSePa_ControlBase<CSePa_ScrollArea>::Update();
 }
@@ -427,6 +438,12 @@ void CSePa_MaskControls::UpdateControls()
     m_pLoadButton->setEnabled(true);
     const int kindIdx = CurrentKindIdx();
     m_pIntensitySlider->setVisible(!(IsTypeIdxValid(kindIdx) && s_pType[kindIdx] == D::e3D));
+    if (!IsTypeIdxValid(kindIdx))
+        return;
+    if (s_pType[kindIdx] == D::eCOMPOSITE)
+        UpdateCompositeControls(*m->GetSelectedMaskParam(), a);
+    else if (s_pType[kindIdx] == D::eTEXTURE)
+        UpdateTextureControls(*m->GetSelectedMaskParam(), a);
 }
 
 // --- actions ------------------------------------------------------------------------------------------
@@ -456,6 +473,7 @@ void CSePa_MaskControls::OnRemove()
                                    : tr("Soll die untergeordnete Maske wirklich gelöscht werden?"),
                             tr("Ja"), tr("Nein"), true, true))
         return;
+    RemoveImage();
     Reset();
     m->ClearUndo();
     m->ClearSelectedMask();
@@ -544,18 +562,352 @@ void CSePa_MaskControls::OnLoad()
     }
 }
 
-void CSePa_MaskControls::TXT_OnSelect(int iTextureIdx)
-{
-    SSePa_MaskParam *p = Masks()->GetSelectedMaskParam();
-    p->iTXT_TextureIdx = iTextureIdx;
-    Recompute();
-    emit SigUpdate(17);
-}
-
 void CSePa_MaskControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
     if (QShortcut *s = helper->CreateShortcut(this, QStringLiteral("undo")))
         connect(s, &QShortcut::activated, m_pUndoButton, &QPushButton::click);
+}
+
+// --- composite and texture pages ---------------------------------------------------------------------
+
+GUI::CSlider *CSePa_MaskControls::MakeSlider(QVBoxLayout *layout, const char *name, const char *tip, float reset,
+                                             void (CSePa_MaskControls::*slot)())
+{
+    auto *s = new GUI::CSlider(this, tr(name), tr("-"), tr("+"));
+    s->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
+    s->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+    s->setToolTip(ToolTip(tip));
+    s->SetResetValueFloat(reset);
+    connect(s, &GUI::CSlider::SigValueChanged, this, slot);
+    layout->addWidget(s);
+    return s;
+}
+
+void CSePa_MaskControls::CreateCommonControls(QVBoxLayout *layout, GUI::CPushButton **slot)
+{
+    if (!slot)
+        return;
+    if (!layout->isEmpty())
+        layout->addSpacing(20);
+    auto *row = new QHBoxLayout();
+    *slot = MakeButton("SP_ToDefault", "tooltip Selective Painter Window Defaults");
+    row->addWidget(*slot, 0, Qt::AlignLeft);
+    connect(*slot, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+    layout->addLayout(row);
+}
+
+void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout *layout)
+{
+    using P = SSePa_MaskParam;
+    m_pCompositeThumbnail = new CSePa_Thumbnail(true, nullptr);
+    m_pCompositeThumbnail->SetFixedSize(Helper::CSize(240, 180));
+    m_pCompositeThumbnail->setToolTip(ToolTip("tooltip Selective Painter Window Composite Image Selector"));
+    connect(m_pCompositeThumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
+    layout->addWidget(m_pCompositeThumbnail, 0, Qt::AlignHCenter);
+    auto *row = new QHBoxLayout();
+    row->addSpacerItem(Spacer());
+    m_pTilingButton = MakeButton("SP_Tiling", "tooltip Selective Painter Window Composite Image Tiling");
+    m_pTilingButton->setCheckable(true);
+    m_pAutoAspectButton = MakeButton("SP_AspectLock", "tooltip Selective Painter Window Composite Image Auto Aspect");
+    m_pAutoAspectButton->setCheckable(true);
+    m_pFlipXButton = MakeButton("SP_ComposingMirror", "tooltip Selective Painter Window Composite Image Flip Horizontally");
+    m_pFlipYButton = MakeButton("SP_ComposingFlip", "tooltip Selective Painter Window Composite Image Flip Vertically");
+    row->addWidget(m_pTilingButton, 0, Qt::AlignLeft);
+    row->addWidget(m_pAutoAspectButton, 0, Qt::AlignLeft);
+    row->addSpacing(15);
+    row->addWidget(m_pFlipXButton, 0, Qt::AlignLeft);
+    row->addWidget(m_pFlipYButton, 0, Qt::AlignLeft);
+    row->addSpacerItem(Spacer());
+    layout->addLayout(row);
+    connect(m_pTilingButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnTiling);
+    connect(m_pAutoAspectButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnAutoAspect);
+    connect(m_pFlipXButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipX);
+    connect(m_pFlipYButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipY);
+    m_pAspectSlider = MakeSlider(layout, "Aspect", "tooltip Selective Painter Window Composite Image Aspect",
+                                 P::sfCOM_DefaultAspectRel(), &CSePa_MaskControls::COM_OnAspect);
+    m_pZoomSlider = MakeSlider(layout, "Zoom", "tooltip Selective Painter Window Composite Image Zoom",
+                               P::sfCOM_DefaultZoomRel(), &CSePa_MaskControls::COM_OnZoom);
+    m_pScrollHSlider = MakeSlider(layout, "Scroll horizontal",
+                                  "tooltip Selective Painter Window Composite Image Scroll Horizontal",
+                                  P::sfCOM_DefaultScrollHRel(), &CSePa_MaskControls::COM_OnScrollH);
+    m_pScrollVSlider = MakeSlider(layout, "Scroll vertical",
+                                  "tooltip Selective Painter Window Composite Image Scroll Vertical",
+                                  P::sfCOM_DefaultScrollVRel(), &CSePa_MaskControls::COM_OnScrollV);
+    m_pCOMLuminanceSlider = MakeSlider(layout, "Luminance", "tooltip Selective Painter Window Composite Image Luminance",
+                                       P::sfCOM_DefaultLuminanceRel(), &CSePa_MaskControls::COM_OnLuminance);
+    CreateCommonControls(layout, &m_pCOMDefaultsButton);
+}
+
+void CSePa_MaskControls::CreateTextureControls(QVBoxLayout *layout)
+{
+    using P = SSePa_MaskParam;
+    m_pTextureThumbnail = new CSePa_Thumbnail(true, nullptr);
+    m_pTextureThumbnail->SetFixedSize(Helper::CSize(180, 180));
+    m_pTextureThumbnail->setToolTip(ToolTip("tooltip Selective Painter Window Texture Selector"));
+    connect(m_pTextureThumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
+    layout->addWidget(m_pTextureThumbnail, 0, Qt::AlignHCenter);
+    struct S {
+        const char *name;
+        const char *tip;
+        float reset;
+        void (CSePa_MaskControls::*slot)();
+    } rows[7] = {
+        {"Scale", "tooltip Selective Painter Window Texture Scale", P::sfTXT_DefaultScaleRel(), &CSePa_MaskControls::TXT_OnScale},
+        {"Specularity", "tooltip Selective Painter Window Texture Specularity", P::sfTXT_DefaultSpecularityRel(),
+         &CSePa_MaskControls::TXT_OnSpecularity},
+        {"Luminance", "tooltip Selective Painter Window Texture Luminance", P::sfTXT_DefaultLuminanceRel(),
+         &CSePa_MaskControls::TXT_OnLuminance},
+        {"Image structure", "tooltip Selective Painter Window Texture Image Structure",
+         P::sfTXT_DefaultImageStructureRel(), &CSePa_MaskControls::TXT_OnImageStructure},
+        {"Distortion horizontal", "tooltip Selective Painter Window Texture Distortion Horizontal",
+         P::sfTXT_DefaultDistortHRel(), &CSePa_MaskControls::TXT_OnDistortH},
+        {"Distortion vertical", "tooltip Selective Painter Window Texture Distortion Vertical",
+         P::sfTXT_DefaultDistortVRel(), &CSePa_MaskControls::TXT_OnDistortV},
+        {"Color source", "tooltip Selective Painter Window Texture Color source", P::sfTXT_DefaultColorSourceRel(),
+         &CSePa_MaskControls::TXT_OnColorSource},
+    };
+    for (int i = 0; i < 7; ++i)
+        m_apTXTSliders[i] = MakeSlider(layout, rows[i].name, rows[i].tip, rows[i].reset, rows[i].slot);
+    CreateCommonControls(layout, &m_pTXTDefaultsButton);
+}
+
+void CSePa_MaskControls::InitTypeControls()
+{
+    const int kindIdx = CurrentKindIdx();
+    if (!IsTypeIdxValid(kindIdx))
+        return;
+    if (s_pType[kindIdx] == D::eCOMPOSITE && m_pCompositeThumbnail)
+        m_pCompositeThumbnail->Clear();
+    else if (s_pType[kindIdx] == D::eTEXTURE && m_pTextureThumbnail)
+        m_pTextureThumbnail->Clear();
+}
+
+void CSePa_MaskControls::SetRel(float SSePa_MaskParam::*field, GUI::CSlider *slider)
+{
+    Masks()->GetSelectedMaskParam()->*field = slider->GetValueFloat();
+    Recompute();
+    emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::COM_OnZoom() { SetRel(&SSePa_MaskParam::fCOM_ZoomRel, m_pZoomSlider); }
+void CSePa_MaskControls::COM_OnScrollH() { SetRel(&SSePa_MaskParam::fCOM_ScrollHRel, m_pScrollHSlider); }
+void CSePa_MaskControls::COM_OnScrollV() { SetRel(&SSePa_MaskParam::fCOM_ScrollVRel, m_pScrollVSlider); }
+void CSePa_MaskControls::COM_OnLuminance() { SetRel(&SSePa_MaskParam::fCOM_LuminanceRel, m_pCOMLuminanceSlider); }
+void CSePa_MaskControls::COM_OnAspect() { SetRel(&SSePa_MaskParam::fCOM_AspectRel, m_pAspectSlider); }
+void CSePa_MaskControls::TXT_OnScale() { SetRel(&SSePa_MaskParam::fTXT_ScaleRel, m_apTXTSliders[0]); }
+void CSePa_MaskControls::TXT_OnSpecularity() { SetRel(&SSePa_MaskParam::fTXT_SpecularityRel, m_apTXTSliders[1]); }
+void CSePa_MaskControls::TXT_OnLuminance() { SetRel(&SSePa_MaskParam::fTXT_LuminanceRel, m_apTXTSliders[2]); }
+void CSePa_MaskControls::TXT_OnImageStructure()
+{
+    SetRel(&SSePa_MaskParam::fTXT_ImageStructureRel, m_apTXTSliders[3]);
+}
+void CSePa_MaskControls::TXT_OnDistortH() { SetRel(&SSePa_MaskParam::fTXT_DistortHRel, m_apTXTSliders[4]); }
+void CSePa_MaskControls::TXT_OnDistortV() { SetRel(&SSePa_MaskParam::fTXT_DistortVRel, m_apTXTSliders[5]); }
+void CSePa_MaskControls::TXT_OnColorSource() { SetRel(&SSePa_MaskParam::fTXT_ColorSourceRel, m_apTXTSliders[6]); }
+
+void CSePa_MaskControls::COM_OnTiling()
+{
+    Masks()->GetSelectedMaskParam()->bCOM_Tiling = m_pTilingButton->isChecked();
+    Recompute();
+    emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::COM_OnAutoAspect()
+{
+    Masks()->GetSelectedMaskParam()->bCOM_AutoAspect = m_pAutoAspectButton->isChecked();
+    Recompute();
+    emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::Common_OnDefaults()
+{
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::Common_OnDefaults()"));
+    if (!Masks()->IsMaskSelected())
+        return;
+    Masks()->GetSelectedMaskParam()->SetParamDefaults();
+    Recompute();
+    emit SigUpdate(1);
+}
+
+void CSePa_MaskControls::COM_OnImageClicked()
+{
+    if (!LoadImage())
+        return;
+    Recompute();
+    emit SigUpdate(17);
+}
+
+bool CSePa_MaskControls::LoadImage()
+{
+    const CSePa_MaskDescription d = Masks()->SelectedMask();
+    if (!d.IsValid() || d.Type() != D::eCOMPOSITE)
+        return false;
+    const QString path = GetSePaHost()->ImageFileDialog(this);
+    if (path.isEmpty())
+        return false;
+    SSePa_MaskParam *p = Masks()->GetSelectedMaskParam();
+    p->strCOM_ImagePath = path;
+    TSePa_ImageBuffer *b = m_pPainterDialog->ImageContainer()->AccessCompositeImageBuffer(unsigned(d.SubTypeIdx()));
+    if (!b->IsUsable())
+        return false;
+    const int code = GetSePaHost()->LoadImageToRGB48Buffer(path, b->Width(), b->Height(), b->Buffer(),
+                                                           &p->iCOM_OriginalWidth, &p->iCOM_OriginalHeight, true);
+    QString text;
+    switch (code) {
+    case 0:
+        text = QStringLiteral("Size: %1 / %2   File: %3").arg(p->iCOM_OriginalWidth).arg(p->iCOM_OriginalHeight).arg(path);
+        break;
+    case -8:
+        text = QStringLiteral("MP_NOPATH");
+        break;
+    case -7:
+        text = QStringLiteral("MP_NORESOLUTION");
+        break;
+    case -2:
+        text = QStringLiteral("MP_ZEROPOINTER");
+        break;
+    case -1:
+        text = QStringLiteral("MP_OUTOFMEMORY");
+        break;
+    default:
+        text = QStringLiteral("___UNKNOWN___");
+        break;
+    }
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::LoadImage() -> ") + text);
+    if (code != 0)
+        return false;
+    b->Rec().bOccupied = true;
+    return true;
+}
+
+void CSePa_MaskControls::RemoveImage()
+{
+    const CSePa_MaskDescription d = Masks()->SelectedMask();
+    if (!d.IsValid() || d.Type() != D::eCOMPOSITE)
+        return;
+    TSePa_ImageBuffer *b = m_pPainterDialog->ImageContainer()->AccessCompositeImageBuffer(unsigned(d.SubTypeIdx()));
+    if (!b->IsUsable())
+        return;
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::RemoveImage()"));
+    b->SetCheckerboard();
+}
+
+void CSePa_MaskControls::FlipComposite(bool mirror)
+{
+    GUI::LogLine(mirror ? QStringLiteral("CSePa_MaskControls::COM_OnImageFlipX()")
+                        : QStringLiteral("CSePa_MaskControls::COM_OnImageFlipY()"));
+    const CSePa_MaskDescription d = Masks()->SelectedMask();
+    if (!d.IsValid() || d.Type() != D::eCOMPOSITE)
+        return;
+    try {
+        CSePa_ImageContainer::SSePa_BufferDesc desc;
+        desc.iIndex = d.SubTypeIdx();
+        if (mirror)
+            m_pPainterDialog->ImageContainer()->tMirror(desc);
+        else
+            m_pPainterDialog->ImageContainer()->tFlip(desc);
+    } catch (const std::exception &e) {
+        m_pPainterDialog->ProcessException(e, false);
+        return;
+    }
+    Recompute();
+    emit SigUpdate(17);
+}
+
+void CSePa_MaskControls::COM_OnImageFlipX() { FlipComposite(true); }
+void CSePa_MaskControls::COM_OnImageFlipY() { FlipComposite(false); }
+
+void CSePa_MaskControls::TXT_OnTextureClicked()
+{
+    emit SigSelectTexture(Masks()->GetSelectedMaskParam()->iTXT_TextureIdx);
+}
+
+void CSePa_MaskControls::TXT_OnSelect(int iTextureIdx)
+{
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::TXT_OnSelect() -> Index: %1").arg(iTextureIdx));
+    Masks()->GetSelectedMaskParam()->iTXT_TextureIdx = iTextureIdx;
+    Recompute();
+    emit SigUpdate(17);
+}
+
+void CSePa_MaskControls::UpdateImageParam()
+{
+    m_sImageIcon = CSePa_Thumbnail::SIconParam();
+    CSePa_MaskContainer *m = Masks();
+    if (!m->IsMaskSelected() || m->GetSelectedMaskParam()->m_eType != SSePa_ParamBase::eTYPE_COMPOSITE)
+        return;
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::UpdateImageParam()"));
+    if (m->GetSelectedMaskParam()->strCOM_ImagePath.isEmpty())
+        return;
+    TSePa_ImageBuffer *b =
+        m_pPainterDialog->ImageContainer()->AccessCompositeImageBuffer(unsigned(m->SelectedMask().SubTypeIdx()));
+    const Helper::SImageMetric metric(b->Buffer(), b->Size());
+    if (metric.IsValid())
+        m_sImageIcon.Image = metric;
+    m_bImageIconSet = false;
+}
+
+void CSePa_MaskControls::UpdateTextureParam()
+{
+    m_sTextureIcon = CSePa_Thumbnail::SIconParam();
+    CSePa_MaskContainer *m = Masks();
+    if (!m->IsMaskSelected() || m->GetSelectedMaskParam()->m_eType != SSePa_ParamBase::eTYPE_TEXTURE)
+        return;
+    GUI::LogLine(QStringLiteral("CSePa_MaskControls::UpdateTextureParam()"));
+    if (m->GetSelectedMaskParam()->iTXT_TextureIdx < 0)
+        return;
+    m_sTextureIcon.iTextureIdx = m->GetSelectedMaskParam()->iTXT_TextureIdx;
+    m_bTextureIconSet = false;
+}
+
+void CSePa_MaskControls::UpdateCompositeControls(const SSePa_MaskParam &p, bool a)
+{
+    m_pIntensitySlider->setVisible(true);
+    if (!m_sImageIcon.Image.IsValid()) {
+        m_pCompositeThumbnail->Clear();
+    } else if (!m_bImageIconSet) {
+        try {
+            m_pCompositeThumbnail->SetImage(m_sImageIcon);
+        } catch (const Helper::CExceptionInvalidParameter &e) {
+            GUI::LogLine(QStringLiteral("CSePa_MaskControls::UpdateControls() -> ") + QLatin1String(e.what()));
+        }
+        m_bImageIconSet = true;
+    }
+    m_pZoomSlider->SetValueFloat(p.fCOM_ZoomRel, true);
+    m_pScrollHSlider->SetValueFloat(p.fCOM_ScrollHRel, true);
+    m_pScrollVSlider->SetValueFloat(p.fCOM_ScrollVRel, true);
+    m_pTilingButton->SetChecked(p.bCOM_Tiling, true);
+    m_pCOMLuminanceSlider->SetValueFloat(p.fCOM_LuminanceRel, true);
+    m_pAutoAspectButton->SetChecked(p.bCOM_AutoAspect, true);
+    m_pAspectSlider->SetValueFloat(p.fCOM_AspectRel, true);
+    const bool c = a && !p.strCOM_ImagePath.isEmpty();
+    m_pCompositeThumbnail->setEnabled(a);
+    for (GUI::CSlider *s : {m_pZoomSlider, m_pScrollHSlider, m_pScrollVSlider, m_pCOMLuminanceSlider})
+        s->SetEnabled(c);
+    for (GUI::CPushButton *b : {m_pTilingButton, m_pAutoAspectButton, m_pFlipXButton, m_pFlipYButton})
+        b->setEnabled(c);
+    m_pAspectSlider->SetEnabled(c && !p.bCOM_AutoAspect);
+    m_pCOMDefaultsButton->setEnabled(c && p.AreParamModified(SSePa_MaskParam(SSePa_ParamBase::eNONE, 0xffffffffu)));
+}
+
+void CSePa_MaskControls::UpdateTextureControls(const SSePa_MaskParam &p, bool a)
+{
+    m_pIntensitySlider->setVisible(true);
+    if (m_sTextureIcon.iTextureIdx < 0) {
+        m_pTextureThumbnail->Clear();
+    } else if (!m_bTextureIconSet) {
+        m_pTextureThumbnail->SetTexture(m_sTextureIcon);
+        m_bTextureIconSet = true;
+    }
+    const float values[7] = {p.fTXT_ScaleRel,    p.fTXT_SpecularityRel, p.fTXT_LuminanceRel, p.fTXT_ImageStructureRel,
+                             p.fTXT_DistortHRel, p.fTXT_DistortVRel,    p.fTXT_ColorSourceRel};
+    const bool c = a && p.iTXT_TextureIdx >= 0;
+    m_pTextureThumbnail->setEnabled(a);
+    for (int i = 0; i < 7; ++i) {
+        m_apTXTSliders[i]->SetValueFloat(values[i], true);
+        m_apTXTSliders[i]->SetEnabled(c);
+    }
+    m_pTXTDefaultsButton->setEnabled(c && p.AreParamModified(SSePa_MaskParam(SSePa_ParamBase::eNONE, 0xffffffffu)));
 }

@@ -64,6 +64,18 @@ public:
     GUI::CPushButton *SaveButton() const { return m_pSaveButton; }
     GUI::CPushButton *LoadButton() const { return m_pLoadButton; }
     GUI::CSlider *IntensitySlider() const { return m_pIntensitySlider; }
+    CSePa_Thumbnail *CompositeThumbnail() const { return m_pCompositeThumbnail; }
+    CSePa_Thumbnail *TextureThumbnail() const { return m_pTextureThumbnail; }
+    GUI::CPushButton *TilingButton() const { return m_pTilingButton; }
+    GUI::CPushButton *AutoAspectButton() const { return m_pAutoAspectButton; }
+    GUI::CSlider *AspectSlider() const { return m_pAspectSlider; }
+    GUI::CSlider *ZoomSlider() const { return m_pZoomSlider; }
+    GUI::CPushButton *COMDefaultsButton() const { return m_pCOMDefaultsButton; }
+    GUI::CSlider *TXTSlider(int i) const { return m_apTXTSliders[i]; }
+    bool LoadImage();
+    void RemoveImage();
+    void UpdateImageParam();
+    void UpdateTextureParam();
 
 signals:
     void SigSelected(const CSePa_MaskDescription &desc);
@@ -87,7 +99,26 @@ public slots:
     void OnPaste();
     void OnSave();
     void OnLoad();
+    void COM_OnImageClicked();
+    void COM_OnZoom();
+    void COM_OnScrollH();
+    void COM_OnScrollV();
+    void COM_OnLuminance();
+    void COM_OnAspect();
+    void COM_OnTiling();
+    void COM_OnAutoAspect();
+    void COM_OnImageFlipX();
+    void COM_OnImageFlipY();
+    void TXT_OnTextureClicked();
     void TXT_OnSelect(int iTextureIdx);
+    void TXT_OnScale();
+    void TXT_OnSpecularity();
+    void TXT_OnLuminance();
+    void TXT_OnImageStructure();
+    void TXT_OnDistortH();
+    void TXT_OnDistortV();
+    void TXT_OnColorSource();
+    void Common_OnDefaults();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,6 +129,16 @@ private:
     void CreateMaskControls(QVBoxLayout *layout);
     void CreateGeneralControls(QVBoxLayout *layout);
     void CreateTypeControls(QVBoxLayout *layout);
+    void CreateCompositeControls(QVBoxLayout *layout);
+    void CreateTextureControls(QVBoxLayout *layout);
+    void CreateCommonControls(QVBoxLayout *layout, GUI::CPushButton **slot);
+    void InitTypeControls();
+    GUI::CSlider *MakeSlider(QVBoxLayout *layout, const char *name, const char *tip, float reset,
+                             void (CSePa_MaskControls::*slot)());
+    void SetRel(float SSePa_MaskParam::*field, GUI::CSlider *slider);
+    void FlipComposite(bool mirror);
+    void UpdateCompositeControls(const SSePa_MaskParam &p, bool a);
+    void UpdateTextureControls(const SSePa_MaskParam &p, bool a);
     GUI::CPushButton *MakeButton(const char *icon, const char *tip);
     void InitTypeSelector();
     void InitSubTypeSelector();
@@ -133,6 +174,20 @@ private:
     CSePa_TypeControlStack *m_pTypeControlStack = nullptr;
     std::array<QPushButton *, 4> m_apTypeButtons{};
     QGroupBox *m_pGroupBox = nullptr;
+    CSePa_Thumbnail *m_pCompositeThumbnail = nullptr;
+    CSePa_Thumbnail *m_pTextureThumbnail = nullptr;
+    GUI::CPushButton *m_pTilingButton = nullptr;
+    GUI::CPushButton *m_pAutoAspectButton = nullptr;
+    GUI::CPushButton *m_pFlipXButton = nullptr;
+    GUI::CPushButton *m_pFlipYButton = nullptr;
+    GUI::CSlider *m_pAspectSlider = nullptr;
+    GUI::CSlider *m_pZoomSlider = nullptr;
+    GUI::CSlider *m_pScrollHSlider = nullptr;
+    GUI::CSlider *m_pScrollVSlider = nullptr;
+    GUI::CSlider *m_pCOMLuminanceSlider = nullptr;
+    std::array<GUI::CSlider *, 7> m_apTXTSliders{};
+    GUI::CPushButton *m_pCOMDefaultsButton = nullptr;
+    GUI::CPushButton *m_pTXTDefaultsButton = nullptr;
 };
 
 #endif

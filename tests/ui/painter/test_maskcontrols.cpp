@@ -3,6 +3,7 @@
 
 #include "temporaryhome.h"
 #include "ui/painter/selectivepainter.h"
+#include "ui/painter/sepa_selector.h"
 #include "ui/shell/shortcuthelper.h"
 #include "ui/widgets/compoundslider.h"
 #include "ui/widgets/controls.h"
@@ -139,6 +140,101 @@ TEST_F(MaskControls, EnableStatesFollowTheSelectedMask)
     EXPECT_TRUE(inactive.load);
     EXPECT_TRUE(inactive.emptyPage);
     EXPECT_TRUE(undoByShortcut);
+}
+
+} // namespace
+
+namespace {
+
+class PictureHost : public ISePa_Host
+{
+public:
+    PictureHost() { SetSePaHost(this); }
+    ~PictureHost() override { SetSePaHost(nullptr); }
+    QString ImageFileDialog(QWidget *) override { return QStringLiteral("/pictures/sky.tif"); }
+    int LoadImageToRGB48Buffer(const QString &, int w, int h, unsigned short *pixels, int *fw, int *fh, bool) override
+    {
+        std::fill_n(pixels, std::size_t(w) * h * 3, 12345);
+        *fw = 640;
+        *fh = 480;
+        return 0;
+    }
+};
+
+// The composite and texture kinds are offered only through the test hook.
+struct ExtraKinds : MaskControls {
+    static void SetUpTestSuite() { D::sEnableExtraKindsForTesting(true); }
+    static void TearDownTestSuite() { D::sEnableExtraKindsForTesting(false); }
+};
+
+TEST_F(ExtraKinds, CompositePageFollowsItsPicture)
+{
+    host.SetPicture(32, 24);
+    PictureHost pictures;
+    struct State {
+        bool thumb, zoom, tiling, aspect, defaults;
+    };
+    State before{}, loaded{}, autoAspect{}, modified{};
+    int kindButtons = 0;
+    Run([&] {
+        CSePa_MaskControls *m = mc();
+        for (int k = 0; k < 4; ++k)
+            kindButtons += m->TypeButton(k)->isVisible() ? 1 : 0;
+        m->OnTypeSelected(1, false); // composite
+        m->ActivateButton()->click();
+        auto read = [&](State &s) {
+            s.thumb = m->CompositeThumbnail()->isEnabled();
+            s.zoom = m->ZoomSlider()->IsEnabled();
+            s.tiling = m->TilingButton()->isEnabled();
+            s.aspect = m->AspectSlider()->IsEnabled();
+            s.defaults = m->COMDefaultsButton()->isEnabled();
+        };
+        read(before);
+        m->CompositeThumbnail()->click();
+        read(loaded);
+        m->AutoAspectButton()->click();
+        read(autoAspect);
+        m->ZoomSlider()->SetValueFloat(0.9f, false);
+        read(modified);
+    });
+    EXPECT_EQ(kindButtons, 3); // standard, composite, texture
+    EXPECT_TRUE(before.thumb);
+    EXPECT_FALSE(before.zoom);
+    EXPECT_FALSE(before.tiling);
+    EXPECT_FALSE(before.aspect);
+    EXPECT_TRUE(loaded.zoom);
+    EXPECT_TRUE(loaded.tiling);
+    EXPECT_TRUE(loaded.aspect);
+    EXPECT_FALSE(loaded.defaults);
+    EXPECT_FALSE(autoAspect.aspect);
+    EXPECT_TRUE(modified.defaults);
+    const SSePa_MaskParam *p = dlg.MaskContainer()->GetParam(D(D::eCOMPOSITE, 0));
+    EXPECT_EQ(p->iCOM_OriginalWidth, 640);
+    EXPECT_TRUE(p->bCOM_AutoAspect);
+    EXPECT_EQ(dlg.ImageContainer()->AccessCompositeImageBuffer(0)->Buffer()[0], 12345);
+}
+
+TEST_F(ExtraKinds, ChoosingATexture)
+{
+    host.SetPicture(32, 24);
+    QList<quint32> updates;
+    int index = -1;
+    QString log;
+    Run([&] {
+        CSePa_MaskControls *m = mc();
+        m->OnTypeSelected(2, false); // texture
+        QObject::connect(m, &CSePa_MaskControls::SigUpdate, [&](quint32 f) { updates << f; });
+        m->TXT_OnTextureClicked(); // opens the selector at the mask's texture
+        EXPECT_FALSE(dlg.IsImageActive());
+        StdoutCapture out;
+        dlg.CentralControls()->Selector()->OnTextureSelect(5);
+        log = out.Take();
+        index = dlg.MaskContainer()->GetSelectedMaskParam()->iTXT_TextureIdx;
+    });
+    EXPECT_EQ(index, 805);
+    EXPECT_TRUE(dlg.IsImageActive()); // back on the canvas
+    EXPECT_TRUE(updates.contains(17u));
+    EXPECT_TRUE(log.contains(QLatin1String("CSePa_Painter::PrepareData() -> Prepared for internal use.")));
 }
 
 } // namespace
