@@ -316,4 +316,60 @@ void BM_Paintbrush(benchmark::State &state)
 }
 ARTISTIC_BENCHMARK(BM_Paintbrush);
 
+// ---------------------------------------------------------------------------
+// Mosaics, dot and stroke patterns (sliders at 0.5); the theme picture is a
+// 384 x 384 16-bit texture the benchmark draws itself
+// ---------------------------------------------------------------------------
+
+int themePattern(int x, int y, int c) { return ((x / 64) * 9000 + (y / 64) * 5000 + c * 12000 + (x ^ y) * 20) % 65536; }
+
+void halfSliders(MP_Params &p, int slots)
+{
+    for (int slot = 0; slot < slots; ++slot)
+        p.p[slot][0] = 0.5f, p.p[slot][1] = 0.5f;
+}
+
+void BM_ThemeMosaik(benchmark::State &state)
+{
+    benchTexture(541, 384, 384, 6, themePattern);
+    kernelBench(state, "MP_calcPixelThemeMosaik", 3, [](MP_Params &p) { halfSliders(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_ThemeMosaik);
+
+void BM_FotoMosaik(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelFotoMosaik", 3, [](MP_Params &p) { halfSliders(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_FotoMosaik);
+
+void BM_Halftone(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelHalftone", 3, [](MP_Params &p) { halfSliders(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_Halftone);
+
+void BM_Bubble(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelBubble", 3, [](MP_Params &p) { halfSliders(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_Bubble);
+
+void BM_Pointilize(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelPointilize", 2, [](MP_Params &p) { halfSliders(p, 2); });
+}
+ARTISTIC_BENCHMARK(BM_Pointilize);
+
+void BM_Dissolve(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelDissolve", 3, [](MP_Params &p) { halfSliders(p, 3); });
+}
+ARTISTIC_BENCHMARK(BM_Dissolve);
+
+void BM_Hatching(benchmark::State &state)
+{
+    kernelBench(state, "MP_calcPixelHatching", 4, [](MP_Params &p) { halfSliders(p, 4); });
+}
+ARTISTIC_BENCHMARK(BM_Hatching);
+
 } // namespace

@@ -64,6 +64,7 @@ public:
     void SetSettingsPath(const QString &path) { m_strSettingsPath = path; }
     void SetCategory(const QString &category) { m_strCategory = category; }
     void SetDisplayName(const QString &name) { m_strDisplayName = name; }
+    void SetTimeStamp(unsigned int stamp) { m_uiTimeStamp = stamp; }
     void SetFilmTyp(int filmTyp) { m_iFilmTyp = filmTyp; }
     void SetGreyScaleColor(float value) { m_fGreyScaleColor = value; }
     void SetGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }

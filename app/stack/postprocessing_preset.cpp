@@ -128,7 +128,8 @@ bool checkRawFile(const QString &path, QString *error)
         *error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
         return false;
     }
-    const QByteArray data = file.read(kMaxPresetFileBytes + 1);
+    // Asking for the limit itself would reserve 64 MB per preset read.
+    const QByteArray data = file.read(std::min<qint64>(file.size(), kMaxPresetFileBytes) + 1);
     if (data.size() > kMaxPresetFileBytes) {
         *error = QStringLiteral("file is larger than %1 bytes").arg(kMaxPresetFileBytes);
         return false;

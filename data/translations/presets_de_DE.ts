@@ -94,5 +94,36 @@
         <source>SearchTag leer</source>
         <translation>leer</translation>
     </message>
+    <message>
+        <source>HDRPresetsDockWidget tavin</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br/&gt;Ein Klick auf ein Vorschaubild wendet die Voreinstellung auf das Bild an. Die Schaltflächen darüber filtern nach Kategorie, das Suchfeld nach Name und Stichwort.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Import und Export&lt;/b&gt;&lt;br/&gt;Exportiert wird die markierte Voreinstellung als einzelne Datei; importierte Dateien werden zu Benutzer-Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MeinPreset</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset-Import</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br/&gt;Die Effekte von Voreinstellung B werden an die von Voreinstellung A angehängt; das Ergebnis wird als neue Benutzer-Voreinstellung gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,36 @@
         <source>SearchTag leer</source>
         <translation>empty</translation>
     </message>
+    <message>
+        <source>HDRPresetsDockWidget tavin</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Click a thumbnail to apply its preset to the picture. The buttons above filter by category, the search field by name and tag.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br/&gt;&lt;b&gt;Import and export&lt;/b&gt;&lt;br/&gt;Export writes the highlighted preset into a single file; imported files become user presets.</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br/&gt;The effects of preset B are appended to those of preset A; the result is stored as a new user preset.</translation>
+    </message>
 </context>
 </TS>

@@ -60,6 +60,12 @@ const std::vector<KernelCase> &kernels()
          [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][2] = 0.8f; }},
         {"MP_calcPixelPopart", 5,
          [](MP_Params &p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f; }},
+        {"MP_calcPixelHalftone", 3, [](MP_Params &p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.9f, p.p[2][0] = 0.3f; }},
+        {"MP_calcPixelBubble", 3,
+         [](MP_Params &p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, p.p[2][0] = 0.2f, p.p[2][1] = 0.7f; }},
+        {"MP_calcPixelDissolve", 3, [](MP_Params &p) { p.p[0][0] = 0.05f, p.p[1][0] = 0.1f, p.p[2][0] = 0.5f; }},
+        {"MP_calcPixelHatching", 4,
+         [](MP_Params &p) { p.p[0][0] = 0.4f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f; }},
     };
     return list;
 }

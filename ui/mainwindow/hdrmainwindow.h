@@ -333,6 +333,22 @@ public:
     // The last picture written as a result (for a caller that sends it on).
     bool m_bLastSaveSucceeded = false;
 
+    // --- textures: loading, user textures, texture databases ------------------------------
+    // Fills one slot of the engine's texture table from the add-on, user or
+    // application textures folder (see document/texturefiles.h); a missing,
+    // undecodable or wrongly sized file leaves the slot zero-filled.
+    void LoadTexture(QString name, int slot, int width, int height, int itemSize, int type, int reserved, int to8Bit);
+    void SelectivePainterLoadTextures();
+    void SelectivePainterFreeTextures();
+    void SelectivePainterUpdateTextures();
+    bool SelectivePainterIsUserTexture(int slot);
+    int SelectivePainterRemoveUserTexture(int slot);
+    void SelectivePainterRemoveAllUserTextures();
+    // 0 done, -8 empty path, -1 the file could not be written or read (reported).
+    int SaveTextureDatabase(QString path);
+    int LoadTextureDatabase(QString path);
+    void FreeAllTextures();
+
 public slots:
     void saveResultImage(QString path = QString(), bool forSendTo = false);
     void saveProject();

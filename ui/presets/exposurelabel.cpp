@@ -10,6 +10,8 @@ HDRExposureLabel::HDRExposureLabel(QWidget *parent) : QLabel(parent)
 
 void HDRExposureLabel::SetChecked(bool checked)
 {
+    if (!m_bCheckable)
+        return;
     m_bChecked = checked;
     UpdateStyle(checked);
 }
@@ -22,8 +24,13 @@ void HDRExposureLabel::SetBorder(int border)
 
 void HDRExposureLabel::UpdateStyle(bool highlighted)
 {
-    m_bDrawnHighlighted = highlighted;
+    // Restyling is costly and a dock clears every tile's highlight per click:
+    // only a change of the drawn frame is applied.
     const int width = m_iBorder + 2;
+    if (m_iStyledWidth == width && m_bDrawnHighlighted == highlighted)
+        return;
+    m_iStyledWidth = width;
+    m_bDrawnHighlighted = highlighted;
     setStyleSheet(highlighted ? QStringLiteral("QLabel { border: %1px solid #f0a020; }").arg(width)
                               : QStringLiteral("QLabel { border: %1px solid transparent; }").arg(width));
 }
@@ -36,5 +43,5 @@ void HDRExposureLabel::mousePressEvent(QMouseEvent *event)
     }
     const bool wasChecked = m_bChecked;
     emit clicked();
-    SetChecked(m_bKeepChecked ? true : !wasChecked);
+    SetChecked(wasChecked && m_bKeepChecked ? true : !wasChecked);
 }

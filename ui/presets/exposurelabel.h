@@ -17,6 +17,8 @@ public:
     void SetChecked(bool checked);
     bool IsChecked() const { return m_bChecked; }
     void SetKeepChecked(bool keep) { m_bKeepChecked = keep; }
+    // An uncheckable label never shows a highlight (SetChecked does nothing).
+    void SetCheckable(bool checkable) { m_bCheckable = checkable; }
     void SetBorder(int border);
     // Draws the frame for highlighted (or not) without changing the checked state.
     void UpdateStyle(bool highlighted);
@@ -31,8 +33,10 @@ protected:
 private:
     bool m_bChecked = false;
     bool m_bKeepChecked = false;
+    bool m_bCheckable = true;
     bool m_bDrawnHighlighted = false;
     int m_iBorder = 0;
+    int m_iStyledWidth = -1;
 };
 
 #endif

@@ -36,8 +36,12 @@ public:
     void SetReloadButtonEnabledState(bool enabled);
     void SetFavouriteIcon();
 
-    // The favourites file is not kept yet: nothing is a favourite.
+    // The favourites file ("favourites.ini" in the per-user folder): one
+    // preset path per line. Adding ignores letter case, removing does not;
+    // the file is replaced atomically and false means it was not written
+    // (the old list stays).
     static bool IsInFavouritesList(const QString &path);
+    static bool HandleFavouritesList(bool add, const QString &path);
 
     HDRExposureLabel *m_pLabel = nullptr;
     QPushButton *m_pFavouriteButton = nullptr;
@@ -66,15 +70,33 @@ signals:
 
 public slots:
     void labelClicked();
+    void renameClicked();
+    void reloadButtonClicked();
+    void reloadClicked(bool bForceUpdate, bool askforreload);
+    void saveClicked();
     void favouriteClicked();
     void copyClicked();
     void deleteClicked();
+    void moveUpClicked();
+    void moveDownClicked();
 
 private:
+    // Writes the stack to its file; a failed write is reported and leaves
+    // the tile as it was (false).
+    bool writePreset();
     QPushButton *addButton(QLayout *column, const char *icon, const char *tooltip);
 };
 
 // "<H3><p>" + text + "</p></H3><p></p>", the form of the browser's tool tips.
 QString PresetToolTip(const QString &text);
+// Shows a warning with one "Ok" button (through the widget host's seam).
+void ShowPresetError(QWidget *parent, const QString &text);
+// Asks a yes/no question with the browser's button style; true on yes.
+bool AskPresetQuestion(QWidget *parent, const QString &title, const QString &text,
+                       const QString &style = QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+// Runs the browser's text input (through the presets host); false when
+// cancelled, else the entered text (unchanged, also empty) in *text.
+bool AskPresetName(QWidget *parent, const QString &title, const QString &label, QString *text,
+                   const QString &style = QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
 
 #endif

@@ -114,6 +114,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent
     timer.restart();
     connectToParent(this, "updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)", parent);
     connectToParent(this, "updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*,bool)", parent);
+    connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     printStep(timer, "Connect");
 
     timer.restart();
@@ -153,14 +154,6 @@ void HDRPresetsDockWidget::addPresetsFromFolder(const QString &folder, const QSt
     printStep(timer, (QByteArray(what) + " CreatePresetGroupBoxes").constData());
 }
 
-void HDRPresetsDockWidget::GetInfoText(QString &text)
-{
-    text = m_strInfoText;
-}
-
-void HDRPresetsDockWidget::SaveProject(QSettings &, const QString &) const {}
-
-void HDRPresetsDockWidget::LoadProject(QSettings &, const QString &) {}
 
 HDRPresetGroupBox *HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString &path, bool editButtons)
 {
@@ -171,6 +164,11 @@ HDRPresetGroupBox *HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString &
             &HDRPresetsDockWidget::labelClicked);
     connect(tile, qOverload<HDRPresetGroupBox *>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::resetLabelHighlights);
+    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+    connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
+    connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
     if (!m_PresetGroupBoxes.isEmpty())
         tile->setFixedSize(m_PresetGroupBoxes.first()->size());
     m_PresetGroupBoxes.append(tile);
@@ -319,4 +317,10 @@ void HDRPresetsDockWidget::showEvent(QShowEvent *event)
 void HDRPresetsDockWidget::shopButtonClicked()
 {
     GetPresetsHost()->Homepage();
+}
+
+void HDRPresetsDockWidget::combineButtonClicked()
+{
+    GetPresetsHost()->HandleStatistic(QStringLiteral("m_iPresetCombinerOpened"), 1);
+    emit combineClicked();
 }

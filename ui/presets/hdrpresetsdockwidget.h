@@ -71,32 +71,81 @@ public:
     QString GetCategoryName(int index) const;
     QString GetActiveCategoryName() const;
 
+    // Thumbnail rendering on the preview timer.
+    void CreateAllPreviews(bool bForce = true);
+    void StopAllPreviews();
+    void ClearAllPreviews();
+    void SetAllPresetsCalculated();
+    void SetAllStructureData(int mode, float f0, float f1, float f2, float f3, float f4, bool flag, int color0,
+                             int color1, int color2, int color3);
+    void SetAllFilmTypes(int filmTyp);
+    void SetAllGreyScale(float color, float saturation);
+    // The main window pauses the timer around its own renders.
+    void StopPreviewTimer() { m_PreviewTimer.stop(); }
+    void StartPreviewTimer(int ms) { m_PreviewTimer.start(ms); }
+    bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
+
+    // Preset exchange: the code of the import check (0 importable, 1..3
+    // faulty, 4 incompatible, 5 already installed, 6 an add-on's preset).
+    int CheckSettingsImportable(const QString &path) const;
+    // A time stamp for a new user preset: now, or one above the largest user
+    // preset's when now is taken already.
+    unsigned int NewUserPresetTimeStamp() const;
+
     // Read by tests and the windows that sit on the dock.
     _QPushButton *FilterButton(int index) const { return m_FilterButtons.value(index); }
     GUI::QLineEditExt *SearchLineEdit() const { return m_pSearchLineEdit; }
     GUI::CComboBox *SearchTagComboBox() const { return m_pSearchTagComboBox; }
     const QStringList &SearchTags() const { return m_SearchTags; }
     QGridLayout *TileGrid() const { return m_pGridLayout; }
+    QScrollArea *TileScrollArea() const { return m_pTileScrollArea; }
+    int FavouritesButtonIndex() const { return m_iFavouritesButton; }
 
 signals:
     void updatePostProcessing(CPostProcessing *pPostProcessing, HDRPresetGroupBox *pPresetGroupBox);
     void updatePostProcessing(CPostProcessing *pPostProcessing, HDRPresetGroupBox *pPresetGroupBox, bool bPreview);
+    void combineClicked();
 
 public slots:
     void resetLabelHighlights();
     void resetCalculatedStates();
     void labelClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox, QString DisplayName);
+    void favouritePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void deletePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox *pPresetGroupBox);
+    // Reserves the next user preset file (created empty, never over another
+    // file) and returns its path; empty when none could be created.
+    QString createNewPresetFilePath();
+    void createNewPresetFromFilePath(QString FilePath);
+    void presetBrowserButtonClicked();
+    void galleryButtonClicked();
+    void combineButtonClicked();
     void setAllVisibleStates();
     void filterButtonClicked();
+    void importButtonClicked();
+    void exportButtonClicked();
     void shopButtonClicked();
     void updateSearchFilterList();
     void filterTagComboBoxIndexChanged(int index);
 
 protected:
+    // One thumbnail render (the tile renders itself on the open document).
+    virtual void RenderPreview(HDRPresetGroupBox *tile);
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    void createOnePreview();
+
 private:
+    // The last highlighted tile's index, -1 when none.
+    int highlightedIndex() const;
+    // The folder both exchange dialogs start in.
+    QString exchangeStartFolder() const;
+    // Swaps the tile with its neighbour (step -1 or +1) and their files.
+    void moveTile(HDRPresetGroupBox *tile, int step);
     void addPresetsFromFolder(const QString &folder, const QString &pattern, bool editButtons, const char *what);
     bool isCounted(const HDRPresetGroupBox *tile, int button) const;
 

@@ -1,10 +1,15 @@
 #include "ui/presets/presetshost.h"
 
+#include "core/options.h"
+#include "core/programsettings.h"
 #include "platform/desktopopener.h"
+#include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <cstdlib>
@@ -15,6 +20,11 @@ IPresetsHost g_defaultHost;
 IPresetsHost *g_pHost = nullptr;
 
 } // namespace
+
+QString PresetsHomepageAddress()
+{
+    return QStringLiteral("https://www.tavinor.org/");
+}
 
 QString IPresetsHost::ApplicationFolder() const
 {
@@ -28,7 +38,7 @@ QString IPresetsHost::UserFolderPath() const
 
 void IPresetsHost::Homepage()
 {
-    Platform::openUrl(QUrl(QStringLiteral("https://www.tavinor.org/")));
+    Platform::openUrl(QUrl(PresetsHomepageAddress()));
 }
 
 void IPresetsHost::FatalError(const QString &title, const QString &text, int code)
@@ -36,6 +46,63 @@ void IPresetsHost::FatalError(const QString &title, const QString &text, int cod
     HDRMessageBox box(nullptr, QMessageBox::Critical, title, text, QString(), QStringLiteral("OK"));
     GetWidgetHost()->ExecMessageBox(box);
     std::exit(code);
+}
+
+bool IPresetsHost::AskSafetyQuestions() const
+{
+    const IProgramSettings *settings = ProgramSettings::get();
+    return settings ? settings->AskSafetyQuestions() : true;
+}
+
+int IPresetsHost::ExecInputDialog(HDRInputDialog &dialog)
+{
+    return dialog.exec();
+}
+
+int IPresetsHost::ExecDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QString IPresetsHost::OptionsPath(EPath which) const
+{
+    if (!g_pOptionsWindow)
+        return QString();
+    return g_pOptionsWindow->GetPath(static_cast<HDROptionsWindow::EPaths>(which));
+}
+
+bool IPresetsHost::IsPreviewMode() const
+{
+    return COptions::getInstance()->m_bPreviewMode;
+}
+
+bool IPresetsHost::SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width,
+                                 int height)
+{
+    if (!rgb48 || width < 1 || height < 1)
+        return false;
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < height; ++y) {
+        const unsigned short *src = rgb48 + size_t(y) * size_t(width) * 3;
+        uchar *dst = image.scanLine(y);
+        for (size_t i = 0; i < size_t(width) * 3; ++i)
+            dst[i] = static_cast<uchar>(src[i] >> 8);
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (!image.save(&out, "JPG", quality >= 1 && quality <= 99 ? quality : 90)) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+void IPresetsHost::OpenLocalFile(const QString &path)
+{
+    Platform::openUrl(QUrl::fromLocalFile(path));
 }
 
 IPresetsHost *GetPresetsHost()

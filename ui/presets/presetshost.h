@@ -8,10 +8,26 @@
 #define TAVINOR_UI_PRESETS_PRESETSHOST_H
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
+
+class HDRInputDialog;
+class QDialog;
+
+// One picture handed to the variant browser: interleaved 8-bit RGB, owned by
+// the caller; null when it could not be made.
+struct SPresetPicture {
+    const unsigned char *pucRGB = nullptr;
+    int iWidth = 0;
+    int iHeight = 0;
+};
 
 class IPresetsHost
 {
 public:
+    // The settings dialog's default folders that the preset exchange asks for.
+    enum EPath { PATH_RESULTS = 3, PATH_PRESETS = 4 };
+
     virtual ~IPresetsHost() = default;
 
     // The folder of the running executable (its "bin" folder).
@@ -27,11 +43,52 @@ public:
     virtual void Homepage();
     // Shows a critical message without parent and ends the process with code.
     virtual void FatalError(const QString &title, const QString &text, int code);
+
+    // "Sicherheitsabfragen immer anzeigen" is ticked (the registered program
+    // settings; asked when there are none).
+    virtual bool AskSafetyQuestions() const;
+    // Adds n to a usage counter; without usage statistics nothing is counted.
+    virtual void HandleStatistic(const QString &name, int n) {}
+    // Runs a text input modally; 1 when accepted. Tests answer it instead.
+    virtual int ExecInputDialog(HDRInputDialog &dialog);
+    // Runs a tool window modally and returns its result.
+    virtual int ExecDialog(QDialog &dialog);
+    // The folder remembered under key ("lastsaveformat.ini"); empty when none.
+    virtual QString PathFromFolderSettings(const QString &key) const { return QString(); }
+    // A default folder of the settings dialog (its answer; empty without it).
+    virtual QString OptionsPath(EPath which) const;
+
+    // The document's preview-mode flag, and the central view's button that
+    // switches it (and recomputes the document). Without a main window the
+    // flag is the options' and the button is absent.
+    virtual bool IsPreviewMode() const;
+    virtual void TogglePreviewModeButton() {}
+    // Writes a 16-bit RGB picture as an image file in the format of the path's
+    // ending (quality 100: the settings dialog's JPEG quality); true when the
+    // file was written. Without a main window: a plain 8-bit JPEG, written
+    // through a temporary file.
+    virtual bool SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width, int height);
+    // Camera model and ISO speed of the master exposure; empty and 0 without one.
+    virtual QString MasterCameraModel() const { return QString(); }
+    virtual int MasterIsoSpeed() const { return 0; }
+    // Opens a local file with the desktop's default application.
+    virtual void OpenLocalFile(const QString &path);
+    // Shows the pictures in the variant browser (reference slot highlighted,
+    // -1 none) and returns the slot the user chose, -1 without a choice, -2
+    // when the program closed the browser. Without a browser: -1.
+    virtual int RunPictureBrowser(const QVector<SPresetPicture> &pictures, const QStringList &names,
+                                  int referenceSlot)
+    {
+        return -1;
+    }
 };
 
 // The installed host, or the default one; never null.
 IPresetsHost *GetPresetsHost();
 // Installs host (borrowed; the caller removes it with null before deleting it).
 void SetPresetsHost(IPresetsHost *host);
+
+// The maker's web site.
+QString PresetsHomepageAddress();
 
 #endif

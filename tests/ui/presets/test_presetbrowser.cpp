@@ -1,9 +1,7 @@
 // The preset browser: tiles from the preset folders in their order, the
 // layout, the category and search filter, picking a tile, and the shipped
 // presets themselves.
-#include "stack/postprocessing.h"
-#include "ui/presets/hdrpresetsdockwidget.h"
-#include "ui/presets/presetshost.h"
+#include "presetfixture.h"
 #include "ui/widgets/controls.h"
 
 #include <gtest/gtest.h>
@@ -22,93 +20,6 @@
 #include <memory>
 
 namespace {
-
-// Stands for the main window: applying a preset renders it through its stack.
-class FakeParent : public QMainWindow
-{
-    Q_OBJECT
-public:
-    QList<QPair<CPostProcessing *, HDRPresetGroupBox *>> applied;
-public slots:
-    void updatePostProcessing(CPostProcessing *preset, HDRPresetGroupBox *tile)
-    {
-        applied.append({preset, tile});
-        unsigned short pixels[4 * 3 * 3] = {};
-        for (int i = 0; i < 36; ++i)
-            pixels[i] = static_cast<unsigned short>(1000 * i);
-        CPostProcessing::InitBuffer(pixels, QSize(4, 3), QSize(4, 3), true);
-        preset->Process(4, 3, true);
-    }
-    void updatePostProcessing(CPostProcessing *, HDRPresetGroupBox *, bool) {}
-};
-
-class FakeHost : public IPresetsHost
-{
-public:
-    QString app, user;
-    QMap<int, QString> addons;
-    int fatalCode = 0;
-    QString fatalText;
-    QString ApplicationFolder() const override { return app; }
-    QString UserFolderPath() const override { return user; }
-    bool AddonIsValid(int slot) const override { return addons.contains(slot); }
-    QString AddonGetPresetPrefix(int slot) const override { return addons.value(slot); }
-    void FatalError(const QString &, const QString &text, int code) override
-    {
-        fatalText = text;
-        fatalCode = code;
-    }
-};
-
-void writePreset(const QString &path, const QString &name, const QString &category, const QString &tag = {})
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(QStringLiteral("[General]\nDisplayName=%1\nCategory=%2\nSearchTag=%3\n\n[Operator_000000]\n"
-                              "Kernel=MP_calcPixelColorVibrance\neType=4\nbActive=true\n")
-                   .arg(name, category, tag)
-                   .toUtf8());
-}
-
-class PresetBrowser : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        QDir(root.path()).mkpath(QStringLiteral("bin"));
-        QDir(root.path()).mkpath(QStringLiteral("settings"));
-        QDir(root.path()).mkpath(QStringLiteral("home/Addons/settings"));
-        host.app = root.filePath(QStringLiteral("bin"));
-        host.user = root.filePath(QStringLiteral("home")) + QLatin1Char('/');
-        qputenv("HOME", root.filePath(QStringLiteral("home")).toUtf8());
-        SetPresetsHost(&host);
-    }
-    void TearDown() override
-    {
-        dock.reset();
-        SetPresetsHost(nullptr);
-    }
-    QString shipped(const QString &name) const { return root.filePath(QStringLiteral("settings/") + name); }
-    HDRPresetsDockWidget *makeDock()
-    {
-        dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Presets"), &parent);
-        return dock.get();
-    }
-    QStringList visibleTitles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < dock->GetPresetCount(); ++i)
-            if (dock->GetPresetGroupBox(i)->m_bVisible)
-                titles << dock->GetPresetGroupBox(i)->title();
-        return titles;
-    }
-
-    QTemporaryDir root;
-    FakeHost host;
-    FakeParent parent;
-    std::unique_ptr<HDRPresetsDockWidget> dock;
-};
 
 TEST_F(PresetBrowser, TilesFollowShippedAddonAndUserOrderWithTheirButtons)
 {
@@ -346,4 +257,3 @@ TEST(ShippedPresets, LoadWithoutRefusalOrMissingOperator)
 
 } // namespace
 
-#include "test_presetbrowser.moc"
