@@ -163,11 +163,6 @@ public:
     // slider's value when closed without a choice; -1 without a selector.
     virtual int ShowTextureSelector(const HDRSlider *slider) { return -1; }
 
-    // --- colour scheme (selective painter) ------------------------------------
-    // The text with the colour scheme's tokens ("STYLE_BOXCOLOR",
-    // "STYLE_BOXCOLOR+1", ...) replaced; unchanged without a main window.
-    virtual QString ReplaceStyleSheetCodes(const QString &text) const { return text; }
-
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to
     // (from) its file in parallel jobs; null buffers are skipped. 0 on
