@@ -2,6 +2,9 @@
 
 #include "ui/widgets/widgethost.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace Helper {
 
 void CImageBufferIOBase::ClrIOBuffer()
@@ -33,6 +36,29 @@ int CImageBufferIOBase::RunBatch(bool save)
     if (result != 0)
         throw CExceptionIOFailure();
     return 0;
+}
+
+void CImageBufferIOBase::tCheckBufferFile(const QString &path, qint64 length)
+{
+    const QFileInfo info(path);
+    if (length < 0 || !info.isFile())
+        throw CExceptionIOFailure();
+    const qint64 size = info.size();
+    if (size == length)
+        return;
+    // The compressed form records the length in four bytes.
+    if (size < 4 || length > qint64(0xffffffffu))
+        throw CExceptionIOFailure();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CExceptionIOFailure();
+    const QByteArray packed = file.readAll();
+    if (packed.size() != size)
+        throw CExceptionIOFailure();
+    const quint32 header = (quint32(uchar(packed[0])) << 24) | (quint32(uchar(packed[1])) << 16)
+                           | (quint32(uchar(packed[2])) << 8) | quint32(uchar(packed[3]));
+    if (qint64(header) != length || qUncompress(packed).size() != length)
+        throw CExceptionIOFailure();
 }
 
 int CImageBufferIOBase::tSaveIOBuffer() { return RunBatch(true); }
