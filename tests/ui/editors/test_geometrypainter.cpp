@@ -47,6 +47,9 @@ protected:
         host.result = image.data.data();
         host.resultWidth = 600;
         host.resultHeight = 400;
+        // As the main window does: every reported change is recomputed and
+        // the editor refreshed.
+        QObject::connect(&picker, &HDRPositionPicker::valueUpdated, &dialog, &CGeometryPainter::Refresh);
     }
 
     // Runs the dialog; body sees it shown (pointer inside) and ends it
