@@ -499,7 +499,7 @@ void CGeometryPainter::OnFinish() { accept(); }
 
 void CGeometryPainter::CreateShortcuts(CShortcutHelper *pHelper)
 {
-    if (!pHelper)
+    if (!pHelper || m_bShortcutsCreated)
         return;
     pHelper->SetCategory(QStringLiteral("GeometryPainter"));
     auto make = [&](int slot, const char *name, CShortcutHelper::EModifier modifier) {

@@ -32,6 +32,7 @@
 #include <QWaitCondition>
 
 #include <cstdint>
+#include <memory>
 
 class CExposure;
 class CExposureSeries;
@@ -578,6 +579,12 @@ private:
     bool OfferRecoveryProject(const QString &startDocument, bool *yes);
     void CleanUpRecoveryProject(bool yes);
     FileDownloader *StartDownload(const QString &path, bool log);
+
+    // --- geometry-mask editor (hdrmainwindow_geometry_editor.cpp) ---------------------------
+    void createGeometryPainterWindow();
+    bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &title) override;
+    class CGeometryPainter *m_pGeometryPainterWindow = nullptr;
+    std::unique_ptr<IGeometryPainter> m_pGeometryPainterRefresh;
 
     IWidgetHost *m_pPreviousHost = nullptr;
     QString m_strInfoDockSavedText;

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class HDRMessageBox;
+class HDRPositionPicker;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -128,6 +129,12 @@ public:
     virtual void LoadImage(const QString &path, bool newDocument) {}
     // Gives a button the main window's green style.
     virtual void SetButtonStyleGreen(QPushButton *button) {}
+
+    // --- geometry-mask editor -------------------------------------------------
+    // Opens the geometry-mask editor for an operator's geometry control with
+    // the operator's name as title; false when nothing was shown (always
+    // without a main window).
+    virtual bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &title) { return false; }
 
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to
