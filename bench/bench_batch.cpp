@@ -1,0 +1,76 @@
+// The batch run over four generated 2000 x 1500 pictures (JPEG files in a
+// temporary folder): each series loaded again from disk, merged, run
+// through an operator stack and written as a JPEG result, on the batch
+// worker thread, in series per second and megapixels per second.
+#include "ui/batch/batchwindow.h"
+
+#include "stack/postprocessing.h"
+#include "testpicture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 2000;
+constexpr int kHeight = 1500;
+constexpr int kSeries = 4;
+
+QString writeSource(const QString &folder, int i)
+{
+    const TestPicture::Image img = TestPicture::natural(kWidth, kHeight, 100u + (uint32_t)i);
+    QImage out(kWidth, kHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kHeight; ++y) {
+        uchar *row = out.scanLine(y);
+        for (int x = 0; x < kWidth * 3; ++x)
+            row[x] = (uchar)(img.data[(size_t)y * kWidth * 3 + x] >> 8);
+    }
+    const QString path = folder + QStringLiteral("/IMG_%1.JPG").arg(i);
+    out.save(path, "JPG", 92);
+    return path;
+}
+
+void BM_BatchRun(benchmark::State &state)
+{
+    QTemporaryDir source;
+    std::vector<std::unique_ptr<CBatchSeriesJob>> jobs;
+    for (int i = 0; i < kSeries; ++i) {
+        auto job = std::make_unique<CBatchSeriesJob>();
+        job->m_vecFiles = {SExposure{writeSource(source.path(), i), nullptr, -1.0f}};
+        job->m_strTitle = QStringLiteral("IMG_%1_JPG").arg(i);
+        jobs.push_back(std::move(job));
+    }
+    CPostProcessing stack;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir target;
+        SBatchRunSnapshot snapshot;
+        for (auto &job : jobs)
+            snapshot.vSlots.append(SBatchRunSlot{job.get(), true, job->m_strTitle});
+        snapshot.strTarget = target.path();
+        snapshot.strExtension = QStringLiteral(".jpg");
+        snapshot.calc.bDenoiseAutomatik = false;
+        snapshot.calc.pPresetStack = &stack;
+        std::atomic<bool> cancel{false};
+        HDRBatchProcessThread worker(std::move(snapshot), &cancel);
+        state.ResumeTiming();
+        worker.start();
+        worker.wait();
+        state.PauseTiming();
+        for (auto &job : jobs)
+            job->DeleteSeries();
+        state.ResumeTiming();
+    }
+    state.counters["series/s"] = benchmark::Counter((double)kSeries, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MP/s"] = benchmark::Counter((double)kSeries * kWidth * kHeight / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_BatchRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,32 @@
+#include "ui/batch/batchhost.h"
+
+#include "core/progressservices.h"
+#include "ui/widgets/widgethost.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+IBatchHost g_defaultHost;
+std::atomic<IBatchHost *> g_host{nullptr};
+} // namespace
+
+QString IBatchHost::ReplaceStyleSheetCodes(const QString &styleSheet) const
+{
+    return ProgressServices::get().replaceStyleSheetCodes(styleSheet);
+}
+
+int IBatchHost::MainWindowHeight() const { return GetWidgetHost()->MainWindowGeometry().height(); }
+
+void IBatchHost::HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const
+{
+    std::memset(table, 0, sizeof(float) * MP_PARAM_SLOTS * MP_PARAM_VALUES);
+}
+
+IBatchHost *GetBatchHost()
+{
+    IBatchHost *host = g_host.load();
+    return host ? host : &g_defaultHost;
+}
+
+void SetBatchHost(IBatchHost *host) { g_host.store(host); }
