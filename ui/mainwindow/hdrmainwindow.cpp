@@ -250,6 +250,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
             (this->*create)();
         LogStep(t, step);
     }
+    createGeometryPainterWindow();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);

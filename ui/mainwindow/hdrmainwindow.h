@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CExposure;
 class CExposureSeries;
@@ -790,6 +791,12 @@ private:
     bool OfferRecoveryProject(const QString &startDocument, bool *yes);
     void CleanUpRecoveryProject(bool yes);
     FileDownloader *StartDownload(const QString &path, bool log);
+
+    // --- geometry-mask editor (hdrmainwindow_geometry_editor.cpp) ---------------------------
+    void createGeometryPainterWindow();
+    bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &title) override;
+    class CGeometryPainter *m_pGeometryPainterWindow = nullptr;
+    std::unique_ptr<IGeometryPainter> m_pGeometryPainterRefresh;
 
     IWidgetHost *m_pPreviousHost = nullptr;
     QString m_strInfoDockSavedText;
