@@ -4,12 +4,14 @@
 #ifndef TAVINOR_TESTS_MAINWINDOWFIXTURE_H
 #define TAVINOR_TESTS_MAINWINDOWFIXTURE_H
 
+#include "ui/settings/optionswindow.h"
 #include "platform/desktopopener.h"
 #include "testsupport/temporaryhome.h"
 #include "ui/mainwindow/hdrmainwindow.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QList>
 #include <QPushButton>
@@ -77,6 +79,10 @@ protected:
     {
         CapturedOutput output;
         m_window = std::make_unique<HDRMainWindow>(-1, startDocument, QStringLiteral("Linux"));
+        // The automatic denoising after a load would close with its success
+        // box; tests that want it tick the option again.
+        if (m_window->m_pOptionsWindow && m_window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox)
+            m_window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(false);
         return output.lines();
     }
 
