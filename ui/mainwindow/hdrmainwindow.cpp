@@ -245,6 +245,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         t = MP_UI_GetActualTime();
         LogStep(t, step);
     }
+    createBatchWindows(); // batch window, benchmark window and their host
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);
