@@ -9,6 +9,9 @@
 //   postprocessingdock_stack.cpp      editing the stack as a whole
 //   postprocessingdock_changes.cpp    control changes and recompute requests
 //   postprocessingdock_panels.cpp     panels still to come (empty builders)
+//   postprocessingdock_lists.cpp      catalogue panels, filters and titles
+//   postprocessingdock_stacklist.cpp  the stack group and its commands
+//   postprocessingdock_collapsibles.cpp  panel state kept between runs
 #ifndef TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 #define TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 
@@ -38,6 +41,13 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class _QListWidget;
+class HDRPostProcessListWidget;
+class HDRTonemappingListWidget;
+class QCheckBox;
+class QHBoxLayout;
+namespace GUI {
+class QLineEditExt;
+}
 
 namespace GUI {
 class CComboBox;
@@ -144,6 +154,14 @@ public:
     void SetDeNoiseDarkFlatSliderVisible();
     void ResetDeNoiseDarkFlatButtons();
 
+    // --- catalogue lists, stack list and collapsible state --------------------
+    // Lower-case forms compared by UTF-16 code units.
+    static bool caseInsensitiveLessThan(const QString &a, const QString &b);
+    // Open state of the catalogue and magnifier panels in the per-user
+    // collapsibles.ini.
+    void CollapsiblesFromSettings();
+    void CollapsiblesToSettings();
+
     // Catalogue and widgets, for the main window's editors and for tests.
     int CatalogueSize() const { return int(m_vOperatorTemplates.size()); }
     const SOperator &OperatorTemplate(int index) const { return m_vOperatorTemplates[index]; }
@@ -151,7 +169,7 @@ public:
     const SParameterSet &ParameterSet(int index) const { return m_vParameterSets[index]; }
     QStackedWidget *ParameterStack() const { return m_pParameterStack; }
     _QListWidget *StackList() const { return m_pStackList; }
-    QListWidget *CatalogueList() const { return m_pPostProcessingList; }
+    HDRPostProcessListWidget *CatalogueList() const { return m_pPostProcessList; }
     const QStringList &Kernels() const { return m_lstKernels; }
     const QStringList &Categories() const { return m_lstCategories; }
     QList<QListWidgetItem *> CategoryItems(const QString &word) const { return m_mapCategoryItems.value(word); }
@@ -199,8 +217,18 @@ public slots:
     void deNoiseDarkFlatCloudSliderChanged();
     void deNoiseDarkFlatIntensitySliderChanged();
 
-    // Panels still to come answer these with nothing.
+    // --- catalogue lists, stack list and collapsible state --------------------
     void updateListHeader();
+    void updateFilterList();
+    void filterButtonClicked();
+    void filterImportanceButtonClicked();
+    void choosenFilterButtonClicked();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    // Icon and tooltip of a stack row by its layer icon index.
+    void setOperatorLayerIcon(QListWidgetItem *item, int iconIndex);
+
+    // Panels still to come answer these with nothing.
     void updateAllLayerIcons();
     void layermodeTypBrowserButtonClicked();
     void textureButtonPressed();
@@ -255,6 +283,15 @@ private:
     bool AskQuestion(const QString &title, const QString &text);
     void stackListCurrentRowChanged(int row);
 
+    // --- catalogue lists, stack list and collapsible state --------------------
+    // The search field's themed sheet (again after a change of colour scheme).
+    void ApplyFilterSearchStyleSheet();
+
+    // --- layer modes, geometry and texture buttons ---------------------------
+    // Enables every page's paste buttons and copies the picker's 32 geometry
+    // records into the clipboard.
+    void EnablePasteAndCopyGeometry(HDRPositionPicker *picker);
+
     // IPostProcessingHost
     bool HasPostProcessingDock() const override { return true; }
 
@@ -274,11 +311,11 @@ public:
 
     QPushButton *m_pSplittedModeFinishButton = nullptr;
     QPushButton *m_pSplittedModeExpertButton = nullptr;
-    HDRCollapsible *m_pPostProcessingCollapsible = nullptr;
-    QListWidget *m_pPostProcessingList = nullptr;
+    HDRCollapsible *m_pPostProcessCollapsible = nullptr;
+    HDRPostProcessListWidget *m_pPostProcessList = nullptr;
     QGroupBox *m_pStackGroupBox = nullptr;
 
-    QListWidget *m_pTonemappingList = nullptr;
+    HDRTonemappingListWidget *m_pTonemappingList = nullptr;
     _QListWidget *m_pStackList = nullptr;
     QVarLengthArray<QListWidgetItem *, 256> m_vpOperatorListItems;
     QVector<SOperator> m_vOperatorTemplates;
@@ -291,6 +328,25 @@ public:
     QStringList m_lstKernels;
     QStringList m_lstCategories;
     QMap<QString, QList<QListWidgetItem *>> m_mapCategoryItems;
+
+    // --- catalogue lists, stack list and collapsible state --------------------
+    HDRCollapsible *m_pTonemappingCollapsible = nullptr;
+    QPushButton *m_pImportanceAllButton = nullptr, *m_pImportance1Button = nullptr,
+                *m_pImportance2Button = nullptr, *m_pImportance3Button = nullptr;
+    GUI::QLineEditExt *m_pFilterSearchEdit = nullptr;
+    QHBoxLayout *m_pFilterButtonLayout = nullptr;
+    QPushButton *m_pFilterAllButton = nullptr, *m_pFilterMaskButton = nullptr, *m_pFilterEnhanceButton = nullptr,
+                *m_pFilterGeometryButton = nullptr, *m_pFilterExposureButton = nullptr,
+                *m_pFilterColorizeButton = nullptr, *m_pFilterSmoothButton = nullptr,
+                *m_pFilterArtisticButton = nullptr, *m_pFilterPanoramaButton = nullptr,
+                *m_pFilterNoneButton = nullptr;
+    QPushButton *m_pFilterAllActivateButton = nullptr, *m_pFilterAllToggleButton = nullptr,
+                *m_pFilterAllSingleButton = nullptr, *m_pFilterAllDeactivateButton = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    QPushButton *m_pRadiusDisplayButton = nullptr;
+    int m_iMaxStackRows = 200;
+    // The magnifier panel, built with the radar label; null until then.
+    HDRCollapsible *m_pMagnifierCollapsible = nullptr;
 
     // DeNoise panel.
     bool m_bDeNoiseAutoOptimize = false;

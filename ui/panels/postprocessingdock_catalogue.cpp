@@ -2,6 +2,7 @@
 // operator template, one parameter page and one widget set per accepted
 // operator, all at the same index.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/docktexts.h"
 
 #include "ui/stackeditor/operatorcatalogue.h"
 #include "ui/widgets/widgetlog.h"
@@ -29,10 +30,7 @@ constexpr int kKindStage[eKindCount] = {2, 3, 4, 6, 7, 5, 8}; // combo geo slide
 const char *const kStageLabels[9] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
                                      " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
 
-QString translatedOperatorText(const QString &text)
-{
-    return QCoreApplication::translate("PPOperators.xml", text.toUtf8().constData());
-}
+QString translatedOperatorText(const QString &text) { return DockTexts::Operator(text); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The widgets of a parameter page: one row or picker per control of an
 // operator definition, shared by every stack row of that operator.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/docktexts.h"
 
 #include "ui/stackeditor/operatorcatalogue.h"
 #include "ui/stackeditor/positionpicker.h"
@@ -23,17 +24,10 @@ namespace {
 
 constexpr int kControlWidth = 253;
 
-QString wrapTooltip(const QString &text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
-QString operatorText(const QString &text)
-{
-    return QCoreApplication::translate("PPOperators.xml", text.toUtf8().constData());
-}
-
-QString dockText(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+using DockTexts::WrapTooltip;
+QString wrapTooltip(const QString &text) { return WrapTooltip(text); }
+QString operatorText(const QString &text) { return DockTexts::Operator(text); }
+QString dockText(const char *key) { return DockTexts::Dock(key); }
 
 QPushButton *pageButton(const char *icon, const char *tip, QSize size)
 {

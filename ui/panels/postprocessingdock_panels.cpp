@@ -1,7 +1,6 @@
-// Panels of the dock that are still to be built in full. The mode row, the
-// catalogue list and the stack group exist in their plainest form so that
-// the effect stack editor works; the finishing panels are empty builders
-// called in their place of the construction order.
+// Panels of the dock that are still to be built in full. The mode row exists
+// in its plainest form so that the effect stack editor works; the finishing
+// panels are empty builders called in their place of the construction order.
 #include "ui/panels/postprocessingdock.h"
 
 #include "ui/stackeditor/stacklistwidget.h"
@@ -52,59 +51,12 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         || (!m_pSplittedModeExpertButton->isChecked() && !m_pSplittedModeFinishButton->isChecked()))
         return;
     const bool expert = IsExpertMode();
-    if (m_pPostProcessingCollapsible)
-        m_pPostProcessingCollapsible->setVisible(expert);
+    if (m_pPostProcessCollapsible)
+        m_pPostProcessCollapsible->setVisible(expert);
     if (m_pStackGroupBox)
         m_pStackGroupBox->setVisible(expert);
     if (m_pParameterStack)
         m_pParameterStack->setVisible(expert && m_pStackList && m_pStackList->count() > 0);
-}
-
-void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget *)
-{
-    m_pTonemappingList = new QListWidget;
-    m_pTonemappingList->hide();
-
-    m_pPostProcessingCollapsible = new HDRCollapsible;
-    m_pPostProcessingCollapsible->SetHeader(tr("Post-Processing Filter"));
-    m_pPostProcessingList = new QListWidget;
-    m_pPostProcessingList->setMouseTracking(true);
-    m_pPostProcessingList->setFixedHeight(180);
-    m_pPostProcessingCollapsible->AddWidget(m_pPostProcessingList, true, true);
-    m_pContentLayout->addWidget(m_pPostProcessingCollapsible);
-    connect(m_pPostProcessingList, &QListWidget::itemDoubleClicked, this,
-            &HDRPostProcessingDockWidget::addNewOperator);
-    connect(m_pPostProcessingList, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
-}
-
-void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget *)
-{
-    m_pStackGroupBox = new QGroupBox(tr("gewählte Filter"));
-    auto *layout = new QVBoxLayout(m_pStackGroupBox);
-    m_pStackList = new _QListWidget;
-    m_pStackList->setMouseTracking(true);
-    m_pStackList->setFixedHeight(120);
-    layout->addWidget(m_pStackList);
-    m_pContentLayout->addWidget(m_pStackGroupBox);
-
-    m_pParameterStack = new QStackedWidget;
-    m_pContentLayout->addWidget(m_pParameterStack);
-
-    connect(m_pStackList, &QListWidget::currentRowChanged, this,
-            &HDRPostProcessingDockWidget::stackListCurrentRowChanged);
-    connect(m_pStackList, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged);
-    connect(m_pStackList, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
-    connect(m_pStackList, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator);
-    connect(m_pStackList, &_QListWidget::orderChanged, this, &HDRPostProcessingDockWidget::operatorOrderChanged);
-}
-
-void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
-{
-    if (!m_pPostProcessingList)
-        return;
-    for (QListWidgetItem *item : m_vpOperatorListItems)
-        if (!item->listWidget())
-            m_pPostProcessingList->addItem(item);
 }
 
 void HDRPostProcessingDockWidget::GetInfoText(QString &text)
@@ -129,13 +81,5 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
-void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox *) {}
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}
-void HDRPostProcessingDockWidget::ResetAllFilterButtons() {}
-void HDRPostProcessingDockWidget::updateListHeader() {}
-void HDRPostProcessingDockWidget::updateAllLayerIcons() {}
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
-void HDRPostProcessingDockWidget::textureButtonPressed() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed() {}
-void HDRPostProcessingDockWidget::removeFilterButtonMargins() {}
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets() { ApplyFilterSearchStyleSheet(); }

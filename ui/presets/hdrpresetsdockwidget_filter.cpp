@@ -5,6 +5,7 @@
 #include "stack/postprocessing.h"
 #include "ui/presets/presetshost.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/guihelpers.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,14 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-const char *const kSearchFieldStyle =
-    "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-    "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; background: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 #STYLE_BACKGROUND+5); "
-    "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }";
 
 struct SCategory {
     const char *label;
@@ -124,7 +117,8 @@ QWidget *HDRPresetsDockWidget::CreateTitleWidget()
 void HDRPresetsDockWidget::SetDynamicStyleSheets()
 {
     if (m_pSearchLineEdit)
-        m_pSearchLineEdit->setStyleSheet(GetPresetsHost()->ReplaceStyleSheetCodes(QLatin1String(kSearchFieldStyle)));
+        m_pSearchLineEdit->setStyleSheet(
+            GetPresetsHost()->ReplaceStyleSheetCodes(QLatin1String(GUI::kFilterSearchFieldStyle)));
 }
 
 _QPushButton *HDRPresetsDockWidget::CreateCategoryButton(QWidget *parent, const QString &label, const QString &key,

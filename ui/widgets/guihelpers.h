@@ -38,6 +38,10 @@ class QVBoxLayout;
 
 namespace GUI {
 
+// The style sheet of the search fields above the catalogue and preset lists,
+// with the colour scheme's tokens still in it (the main window replaces them).
+extern const char *const kFilterSearchFieldStyle;
+
 // --- mouse buttons, pixmaps and control sizes --------------------------------
 
 // The left button acts, the right one opens context menus.

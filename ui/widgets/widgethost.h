@@ -15,8 +15,11 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class HDRMessageBox;
+class HDRPositionPicker;
+class HDRSlider;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -112,6 +115,10 @@ public:
     virtual void UpdateCurrentPostProcessing() {}
     // Raises and highlights the post-processing dock.
     virtual void HighlightPostProcessingDockWidget() {}
+    // A style sheet with the colour scheme's tokens (#STYLE_BORDERCOLOR,
+    // STYLE_BORDERRADIUS-3, #STYLE_BACKGROUND+5 ...) replaced; without a main
+    // window the text comes back unchanged.
+    virtual QString ReplaceStyleSheetCodes(const QString &sheet) const { return sheet; }
     // The curve file dialogs: a chosen *.ini path, empty when cancelled.
     virtual QString SplineLoadFileDialog(QWidget *parent);
     virtual QString SplineSaveFileDialog(QWidget *parent);
@@ -128,6 +135,33 @@ public:
     virtual void LoadImage(const QString &path, bool newDocument) {}
     // Gives a button the main window's green style.
     virtual void SetButtonStyleGreen(QPushButton *button) {}
+
+    // --- effect stack editor: the main window's editors and browsers ----------
+    // Toggles the image preview's preview button: the main window switches
+    // between the reduced preview and the full size (and the options' preview
+    // mode with it). Nothing without a main window.
+    virtual void TogglePreviewButton() {}
+    // Stops the preset previews of the presets dock; nothing without it.
+    virtual void StopAllPresetPreviews() {}
+    // Runs the variant browser modally on the pictures given (8-bit RGB,
+    // width x height x 3 bytes each, rows top to bottom; null where a variant
+    // has no picture) with one caption each, `preselected` chosen at first.
+    // Returns the variant chosen, -1 when closed without a choice, -2 when the
+    // program closed it. The pictures stay the caller's.
+    virtual int ExecVariantBrowser(const QVector<const unsigned char *> &images, int width, int height,
+                                   const QStringList &captions, int preselected)
+    {
+        return -1;
+    }
+    // Runs the gradient preset window modally: the preset 0..55 clicked, -1
+    // when closed without a choice.
+    virtual int ExecGradientWindow() { return -1; }
+    // Opens the geometry-mask editor modally on picker with title text name;
+    // false when the program closed it (or there is no editor).
+    virtual bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &name) { return false; }
+    // Runs the texture selector on a texture slider: the slot chosen, or the
+    // slider's value when closed without a choice; -1 without a selector.
+    virtual int ShowTextureSelector(const HDRSlider *slider) { return -1; }
 
     // --- data-buffer batches --------------------------------------------------
     // Writes (reads) width * height * bytes-per-pixel bytes of each buffer to
