@@ -3,6 +3,8 @@
 #include "core/progressservices.h"
 #include "ui/widgets/widgethost.h"
 
+#include <QSysInfo>
+
 #include <atomic>
 #include <cstring>
 
@@ -21,6 +23,11 @@ int IBatchHost::MainWindowHeight() const { return GetWidgetHost()->MainWindowGeo
 void IBatchHost::HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const
 {
     std::memset(table, 0, sizeof(float) * MP_PARAM_SLOTS * MP_PARAM_VALUES);
+}
+
+QString IBatchHost::SystemText() const
+{
+    return QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)");
 }
 
 IBatchHost *GetBatchHost()

@@ -88,6 +88,12 @@ public:
     // The shipped noise-reduction preset for ISO value iso (the "percent"
     // "ISO n" tile's stack), null when there is none.
     virtual CPostProcessing *IsoPreset(int iso) const { return nullptr; }
+
+    // --- benchmark window ---------------------------------------------------------------
+    // The operating-system line of the benchmark report.
+    virtual QString SystemText() const;
+    // Local usage counter (one event key such as "0581_BenchmarkFinished").
+    virtual void OnlineStatisticCallCounter(const QString &event) {}
 };
 
 // The installed host, or the default one; never null.

@@ -251,6 +251,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         LogStep(t, step);
     }
     createGeometryPainterWindow();
+    createBatchWindows(); // batch window, benchmark window and their host
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);

@@ -777,6 +777,25 @@ public slots:
     void batchProcessing();
     void batchProcessingHDR32();
 
+public:
+    // --- batch window and benchmark window (hdrmainwindow_batch.cpp) -----------------------
+    // Installs their host and makes both windows; the browser and batch
+    // actions run the batch window from then on.
+    void createBatchWindows();
+    // Runs the batch window in that mode, then opens what it hands back (a
+    // series, else files, else a new document); false when it did not run.
+    bool runBatchWindow(int windowMode, int hdrMode);
+    // A folder dropped on the window: the image browser opens on it 10 ms later.
+    void openBatchDragDropFolder(const QString &folder);
+    void runBenchmark();
+    // Leaves a visible benchmark as its exit button does (a new document starts).
+    void CloseBenchmarkControlled();
+    // The system line of the benchmark report.
+    QString BatchSystemText() const;
+    class HDRBenchmarkWindow *m_pBenchmarkWindow = nullptr;
+    // Not in a menu yet.
+    QAction *m_pBatchProcessingHDR32Act = nullptr;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -1,0 +1,191 @@
+// The main window's side of the batch window and the benchmark window: the
+// batch host that answers them from the main window and its docks, the two
+// windows made once in the constructor, the batch actions with what the
+// dialog hands back, the dropped folder, and the benchmark.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+#include "MP_runtime.h"
+#include "ui/batch/batchhost.h"
+#include "ui/batch/batchwindow.h"
+#include "ui/batch/benchmarkwindow.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPointer>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstring>
+
+namespace {
+
+// Answers the batch and benchmark windows from the main window. A child of
+// the window made before both of them, so it goes first and the windows fall
+// back to the default host. It also watches the window for dropped folders.
+class HDRMainWindowBatchHost : public QObject, public IBatchHost
+{
+public:
+    explicit HDRMainWindowBatchHost(HDRMainWindow *window) : QObject(window), m_pWindow(window)
+    {
+        SetBatchHost(this);
+        window->installEventFilter(this);
+    }
+    ~HDRMainWindowBatchHost() override
+    {
+        if (GetBatchHost() == this)
+            SetBatchHost(nullptr);
+    }
+
+    QString ReplaceStyleSheetCodes(const QString &styleSheet) const override
+    {
+        return m_pWindow->ReplaceStyleSheetCodes(styleSheet, 0);
+    }
+    int MainWindowHeight() const override { return m_pWindow->geometry().height(); }
+    QString PathFromFolderSettings(const QString &key) const override
+    {
+        return m_pWindow->pathfromFolderSettings(key);
+    }
+    void PathToFolderSettings(const QString &path, const QString &key) override
+    {
+        m_pWindow->pathToFolderSettings(path, key, false);
+    }
+    void ShowRawDevelopment() override { m_pWindow->rawDevelopment(); }
+    SFileFormatOptions FileFormatOptions() const override { return m_pWindow->FileFormatOptions(); }
+
+    QString HDRKernelName() const override
+    {
+        return m_pWindow->m_pHDROperatorDock ? m_pWindow->m_pHDROperatorDock->GetKernelName() : QString();
+    }
+    void HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const override
+    {
+        IBatchHost::HDRParameterValues(table);
+        if (m_pWindow->m_pHDROperatorDock)
+            m_pWindow->m_pHDROperatorDock->GetParameterValues(&table[0][0]);
+    }
+    float HDRSigmoidValue() const override
+    {
+        return m_pWindow->m_pHDROperatorDock ? m_pWindow->m_pHDROperatorDock->SigmoidValue() : 0.5f;
+    }
+
+    QString SystemText() const override { return m_pWindow->BatchSystemText(); }
+    void OnlineStatisticCallCounter(const QString &event) override { m_pWindow->OnlineStatisticCallCounter(event); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_pWindow || event->type() != QEvent::Drop)
+            return false;
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QMimeData *data = drop->mimeData();
+        if (!data || !data->hasUrls() || data->urls().size() != 1)
+            return false;
+        const QString path = data->urls().first().toLocalFile();
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            return false;
+        drop->acceptProposedAction();
+        m_pWindow->openBatchDragDropFolder(path);
+        return true;
+    }
+
+private:
+    HDRMainWindow *m_pWindow;
+};
+
+} // namespace
+
+QString HDRMainWindow::BatchSystemText() const
+{
+    const QString os = m_strOSName.isEmpty() ? QSysInfo::prettyProductName() : m_strOSName;
+    return os + QStringLiteral(" (x64 Client)");
+}
+
+void HDRMainWindow::createBatchWindows()
+{
+    new HDRMainWindowBatchHost(this);
+    m_pBatchWindow = new HDRBatchWindow(this);
+    m_pBatchWindow->setObjectName(QStringLiteral("batch_window"));
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    m_pBenchmarkWindow->setObjectName(QStringLiteral("benchmark_window"));
+
+    // The image browser and batch actions run the batch window; the 32-bit
+    // batch and the benchmark have actions of their own, offered by the
+    // menus once they list them.
+    if (m_pExposureSeriesBrowseAct) {
+        disconnect(m_pExposureSeriesBrowseAct, &QAction::triggered, this, nullptr);
+        connect(m_pExposureSeriesBrowseAct, &QAction::triggered, this, [this] { runBatchWindow(1, 0); });
+    }
+    if (m_pBatchProcessingAct) {
+        disconnect(m_pBatchProcessingAct, &QAction::triggered, this, nullptr);
+        connect(m_pBatchProcessingAct, &QAction::triggered, this, [this] { runBatchWindow(0, 0); });
+    }
+    m_pBatchProcessingHDR32Act = new QAction(tr("Stapelverarbeitung 32 Bit..."), this);
+    m_pBatchProcessingHDR32Act->setObjectName(QStringLiteral("batch32"));
+    connect(m_pBatchProcessingHDR32Act, &QAction::triggered, this, [this] { runBatchWindow(0, 1); });
+    if (m_pBenchmarkAct) {
+        disconnect(m_pBenchmarkAct, &QAction::triggered, this, nullptr);
+        connect(m_pBenchmarkAct, &QAction::triggered, this, &HDRMainWindow::runBenchmark);
+    }
+}
+
+bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
+{
+    if (!m_pBatchWindow)
+        return false;
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(windowMode == 1 ? 3 : 2);
+        return false;
+    }
+    if (m_pExposureSeries && !newProject())
+        return false;
+    if (windowMode == 0)
+        rawDevelopment();
+    MP_ClearBuffer();
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(false);
+
+    m_pBatchWindow->m_vSeriesToOpen.clear();
+    m_pBatchWindow->m_lstFilesToOpen.clear();
+    m_pBatchWindow->setWindowMode(windowMode);
+    m_pBatchWindow->setHDRMode(hdrMode);
+    m_pBatchWindow->exec();
+
+    // What the dialog hands back: a series, else files, else nothing.
+    VecSExp series = m_pBatchWindow->m_vSeriesToOpen;
+    const QStringList files = m_pBatchWindow->m_lstFilesToOpen;
+    m_pBatchWindow->m_vSeriesToOpen.clear();
+    m_pBatchWindow->m_lstFilesToOpen.clear();
+    if (!series.isEmpty())
+        loadExposureLatitudeVecSExp(series, true);
+    else if (!files.isEmpty())
+        loadExposureLatitude(files, true);
+    else
+        newProject();
+    return true;
+}
+
+void HDRMainWindow::openBatchDragDropFolder(const QString &folder)
+{
+    if (!m_pBatchWindow)
+        return;
+    m_pBatchWindow->setDragDropFolder(folder);
+    QPointer<HDRMainWindow> self(this);
+    QTimer::singleShot(10, this, [self] {
+        if (self)
+            self->runBatchWindow(1, 0);
+    });
+}
+
+void HDRMainWindow::runBenchmark()
+{
+    if (m_pBenchmarkWindow)
+        m_pBenchmarkWindow->exec();
+}
+
+void HDRMainWindow::CloseBenchmarkControlled()
+{
+    if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
+        m_pBenchmarkWindow->CloseControlled();
+}
