@@ -305,6 +305,9 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The adapters of the lower windows reach back into this window: they go
+    // while it is still whole, not with the other children after it.
+    destroyLowerWindows();
     // Workers in the pixmap bridge get a null pixmap from now on; the one
     // inside leaves before the bridge goes away.
     if (g_pHDRMainWindow == this)

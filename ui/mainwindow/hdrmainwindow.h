@@ -532,6 +532,8 @@ public:
     class CCompareDockWidget *m_pCompareWindow = nullptr;
     class CRawModule *m_pRawModule = nullptr;
     class HDRLowerWindows *m_pLowerWindows = nullptr;
+    // Deletes m_pLowerWindows (first step of the destructor).
+    void destroyLowerWindows();
     void createPostProcessingDock();
     void createPresetDock();
     void connectPostProcessingDock();

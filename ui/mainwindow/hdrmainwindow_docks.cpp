@@ -545,3 +545,9 @@ bool HDRMainWindow::IsPostProcessingDockVisible() const
 {
     return m_pPostProcessingDock && m_pPostProcessingDock->isVisible();
 }
+
+void HDRMainWindow::destroyLowerWindows()
+{
+    delete m_pLowerWindows;
+    m_pLowerWindows = nullptr;
+}
