@@ -493,6 +493,9 @@ public:
     QList<QAction *> DocumentActions() const;
 
     void updateExposureDisplay(bool bUseDisplayed, bool bSetPixmap, bool bDockFlag);
+    // After the series changed in the post-processing stage: the current
+    // stack recomputed in refresh mode, the preset thumbnails redrawn.
+    void refreshPostProcessingStage();
     void updateHistogramDisplay(IExposure *pExposure, bool bStackResult, int iWidth, int iHeight, bool bDocked);
     // Pixel rectangle of the selection on the full-size document: 0, -9
     // (widened to the minimum size) or -2 (no data or no document).

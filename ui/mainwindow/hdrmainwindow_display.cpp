@@ -252,18 +252,8 @@ void HDRMainWindow::showLimitsClicked()
         return;
     const bool exposureStage = IsExposureStage();
     updateExposureDisplay(true, exposureStage, false);
-    if (exposureStage || !m_pExposureSeriesDock)
-        return;
-    CPostProcessing *stack = m_pCurrentPostProcessing;
-    if (stack)
-        stack->m_bRefresh = true;
-    updateCurrentPostProcessing();
-    if (stack)
-        stack->m_bRefresh = false;
-    if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->CreateAllPreviews(true);
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!exposureStage)
+        refreshPostProcessingStage();
 }
 
 // --- edits of one exposure --------------------------------------------------------------------

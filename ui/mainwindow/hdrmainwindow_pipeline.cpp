@@ -426,18 +426,8 @@ void HDRMainWindow::geometryClicked()
     }
     const bool exposureStage = IsExposureStage();
     updateExposureDisplay(true, exposureStage, true);
-    if (exposureStage || !m_pExposureSeriesDock)
-        return;
-    CPostProcessing *stack = m_pCurrentPostProcessing;
-    if (stack)
-        stack->m_bRefresh = true;
-    updateCurrentPostProcessing();
-    if (stack)
-        stack->m_bRefresh = false;
-    if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->CreateAllPreviews(true);
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!exposureStage)
+        refreshPostProcessingStage();
 }
 
 void HDRMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
@@ -486,4 +476,20 @@ void HDRMainWindow::ClearAllSelectedExposureDockStates()
 {
     if (m_pExposureSeriesDock && m_pExposureSeries)
         m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
+}
+
+void HDRMainWindow::refreshPostProcessingStage()
+{
+    if (!m_pExposureSeriesDock)
+        return;
+    CPostProcessing *stack = m_pCurrentPostProcessing;
+    if (stack)
+        stack->m_bRefresh = true;
+    updateCurrentPostProcessing();
+    if (stack)
+        stack->m_bRefresh = false;
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
 }
