@@ -60,10 +60,6 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     m_strHomepageURL = tr("HomepageURL TAVIN PRO");
 }
 
-void HDRMainWindow::AddonCleanupFiles() {}
-
-void HDRMainWindow::AddonLoadAllInformation() {}
-
 int HDRMainWindow::StyleCodeFromFolderSettings() { return 2; }
 
 unsigned int HDRMainWindow::StyleColorFromFolderSettings() { return 0x3f3f3f; }
