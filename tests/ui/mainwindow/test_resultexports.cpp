@@ -151,6 +151,39 @@ TEST_F(ResultExportTest, MovieHoldsFourteenCentredFrames)
     EXPECT_TRUE(QDir(userFolder()).entryList({QStringLiteral("*.jpg")}).isEmpty());
 }
 
+// The brightest grey in the frame's lowest tenth.
+int BrightestAtTheBottom(const QByteArray &movie)
+{
+    const qsizetype total = movie.size() - 772;
+    const qsizetype stsz = movie.indexOf("stsz", 36 + total) - 4;
+    const QImage frame = QImage::fromData(movie.mid(36, U32At(movie, stsz + 20)), "JPG");
+    int brightest = 0;
+    for (int y = frame.height() * 9 / 10; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            brightest = std::max(brightest, qGray(frame.pixel(x, y)));
+    return brightest;
+}
+
+TEST_F(ResultExportTest, MovieCaptionOnlyWithTitleOrAuthor)
+{
+    document(40, 30, 20000);
+    struct Case {
+        const char *title, *author;
+        bool caption;
+    } cases[] = {{"", "", false}, {"A", "B", true}};
+    for (const Case &c : cases) {
+        m_exports.saveAnswer = m_out.filePath(QStringLiteral("clip_%1.mov").arg(c.caption));
+        m_window->CalcVideoAnim(false, 1, 90, 0, 0, 0, 0, 0, QString::fromLatin1(c.author), QString::fromLatin1(c.title));
+        QFile movie(m_exports.saveAnswer);
+        ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+        const int brightest = BrightestAtTheBottom(movie.readAll());
+        if (c.caption)
+            EXPECT_GT(brightest, 200);
+        else
+            EXPECT_LT(brightest, 100);
+    }
+}
+
 TEST_F(ResultExportTest, MovieThatCannotBeWrittenIsReportedAndNotOpened)
 {
     document(40, 30, 30000);
