@@ -582,6 +582,8 @@ public:
     // Runs the print dialog for the printer; true when accepted. Tests
     // replace it (and print into a PDF file).
     std::function<bool(class QPrinter &)> m_fnExecPrintDialog;
+    // --- end of the add-on menu and result exports ---
+
     // Widget host: what the docks and editors ask of the window.
     void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
     void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }
