@@ -39,6 +39,9 @@ void HDRMainWindow::createToolBar()
         bar->toggleViewAction()->setEnabled(false);
         bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     }
+    // The logo fills its button (the tool bar's icon size does not reach it).
+    if (m_pKorvaneLogoButton)
+        m_pKorvaneLogoButton->setIconSize(QSize(64, 32));
     setupToolBar(false);
 }
 
@@ -65,6 +68,8 @@ void HDRMainWindow::setupToolBar(bool documentSet)
     auto addWidget = [this](QWidgetAction *action) {
         if (!action)
             return;
+        // Hiding a bar's widget makes its entry invisible: show both again.
+        action->setVisible(true);
         m_pToolBar->addAction(action);
         action->defaultWidget()->setVisible(true);
     };

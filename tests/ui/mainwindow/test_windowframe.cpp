@@ -261,6 +261,10 @@ TEST_F(WindowFrameTest, ToolBarSetsWithAndWithoutSiblings)
         QStringLiteral("Histogramm")};
     build();
     QToolBar *bar = m_window->m_pToolBar;
+    m_window->show();
+    // The logo entry survives the bar being laid out with the window.
+    EXPECT_TRUE(bar->actions().first()->isVisible());
+    EXPECT_TRUE(m_window->m_pKorvaneLogoButton->isVisible());
     EXPECT_EQ(entries(bar->actions()),
               (QStringList{QStringLiteral("[w]"), QStringLiteral("---"), QStringLiteral("Bilddaten-Browser..."),
                            QStringLiteral("---"), QStringLiteral("History anzeigen..."), QStringLiteral("---"),
@@ -278,6 +282,7 @@ TEST_F(WindowFrameTest, ToolBarSetsWithAndWithoutSiblings)
     m_window->setupToolBar(false);
     ASSERT_NE(m_window->m_pKorvaneLogoButton, nullptr);
     EXPECT_EQ(bar->widgetForAction(bar->actions().first()), m_window->m_pKorvaneLogoButton);
+    EXPECT_TRUE(m_window->m_pKorvaneLogoButton->isVisible());
     EXPECT_EQ(bar->orientation(), Qt::Horizontal);
     EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
     EXPECT_FALSE(bar->toggleViewAction()->isEnabled());
