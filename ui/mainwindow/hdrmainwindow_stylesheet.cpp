@@ -92,22 +92,23 @@ void HDRMainWindow::SetStylesheetSendResultImageToMenu()
         m_pSendToMenu->setStyleSheet(ReplaceStyleSheetCodes(QLatin1String(kSendToMenuStyle), 0));
 }
 
+// The action button template with its normal state's gradient.
+static QString ActionButtonSheet(const char *start, const char *end)
+{
+    QString sheet = QLatin1String(kActionButtonStyle);
+    sheet.replace(QLatin1String("NORMAL_START"), QLatin1String(start));
+    sheet.replace(QLatin1String("NORMAL_END"), QLatin1String(end));
+    return sheet;
+}
+
 void HDRMainWindow::SetButtonStyleRed(QPushButton *button)
 {
-    if (!button)
-        return;
-    QString sheet = QLatin1String(kActionButtonStyle);
-    sheet.replace(QLatin1String("NORMAL_START"), QLatin1String("8f6f6f"));
-    sheet.replace(QLatin1String("NORMAL_END"), QLatin1String("7f5f5f"));
-    button->setStyleSheet(ReplaceStyleSheetCodes(sheet, 0));
+    if (button)
+        button->setStyleSheet(ReplaceStyleSheetCodes(ActionButtonSheet("8f6f6f", "7f5f5f"), 0));
 }
 
 void HDRMainWindow::SetButtonStyleGreen(QPushButton *button)
 {
-    if (!button)
-        return;
-    QString sheet = QLatin1String(kActionButtonStyle);
-    sheet.replace(QLatin1String("NORMAL_START"), QLatin1String("6f8f6f"));
-    sheet.replace(QLatin1String("NORMAL_END"), QLatin1String("5f7f5f"));
-    button->setStyleSheet(ReplaceStyleSheetCodes(sheet, 0));
+    if (button)
+        button->setStyleSheet(ReplaceStyleSheetCodes(ActionButtonSheet("6f8f6f", "5f7f5f"), 0));
 }
