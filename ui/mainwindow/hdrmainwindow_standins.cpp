@@ -47,19 +47,6 @@ void HDRMainWindow::SetRadiusText(const QString &) {}
 
 // --- start-up resources ----------------------------------------------------------------------
 
-void HDRMainWindow::LoadAllLinkIniInformation()
-{
-    m_strCaptionSuffix.clear();
-    const QString file = Platform::contentsFolder() + QStringLiteral("/settings/link_tavin.ini");
-    if (QFile::exists(file)) {
-        QSettings settings(file, QSettings::IniFormat);
-        const QString caption = settings.value(QStringLiteral("captiontext")).toString();
-        if (!caption.isEmpty())
-            m_strCaptionSuffix = QStringLiteral(" - ") + caption;
-    }
-    m_strHomepageURL = tr("HomepageURL TAVIN PRO");
-}
-
 void HDRMainWindow::AddonCleanupFiles() {}
 
 void HDRMainWindow::AddonLoadAllInformation() {}
@@ -73,14 +60,6 @@ bool HDRMainWindow::StyleBorderFromFolderSettings() { return false; }
 int HDRMainWindow::StyleFontSizeFromFolderSettings() { return 1; }
 
 void HDRMainWindow::setStyleSheetFromCSS() {}
-
-void HDRMainWindow::setDefaultWelcomeTextWithBackground()
-{
-    m_strStartPageText = QStringLiteral("<html><body bgcolor=\"#")
-                       + QString::number(static_cast<unsigned int>(MP_UI_GetBackgroundColor()), 16)
-                       + QStringLiteral("\">") + QStringLiteral("<center> <p><img src=\"") + QStringLiteral("../images/")
-                       + QStringLiteral("tavinbackpro.png") + QStringLiteral("\" ></p></center>");
-}
 
 // --- actions, menus, tool bars ------------------------------------------------------------
 
@@ -169,9 +148,6 @@ void HDRMainWindow::restoreDefaultWindowState()
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::getDownloadedWelcomeText() {}
-void HDRMainWindow::getDownloadedVersionText() {}
-void HDRMainWindow::getDownloadedStatText() {}
 
 
 
