@@ -3,6 +3,7 @@
 #include "ui/mainwindow/programrun.h"
 
 #include "platform/desktopopener.h"
+#include "ui/mainwindow/startuplog.h"
 #include "temporaryhome.h"
 
 #include <QDir>
@@ -13,6 +14,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -116,6 +120,32 @@ TEST_F(StartPageTest, CounterAtItsLargestValueNeverOpensAgain)
     }
     EXPECT_FALSE(OpenStartPageIfDue(linkFile("https://www.tavinor.example/"), oemFile()));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST(StartupLog, TakesStandardOutputAndGivesItBack)
+{
+    TemporaryHome home;
+    std::stringstream console;
+    std::streambuf *saved = std::cout.rdbuf(console.rdbuf());
+    const QString log = home.path() + QStringLiteral("/Tavinor/startup.log");
+
+    for (const char *start : {"erster Start", "zweiter Start"}) {
+        ASSERT_TRUE(StartLogging());
+        std::cout << start << std::endl;
+        StopLogging();
+        std::cout << "danach" << std::endl;
+        EXPECT_EQ(readAll(log), QByteArray(start) + "\n"); // truncated at every start
+    }
+    EXPECT_EQ(console.str(), "danach\ndanach\n");
+
+    // A log that cannot be opened leaves the output on the console: nothing is lost.
+    QFile::remove(log);
+    ASSERT_TRUE(QDir().mkpath(log));
+    EXPECT_FALSE(StartLogging());
+    std::cout << "sichtbar" << std::endl;
+    StopLogging();
+    EXPECT_EQ(console.str(), "danach\ndanach\nsichtbar\n");
+    std::cout.rdbuf(saved);
 }
 
 // --- the program itself ----------------------------------------------------------------------
