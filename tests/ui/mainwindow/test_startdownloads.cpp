@@ -4,6 +4,7 @@
 // failed answers.
 #include "mainwindowfixture.h"
 
+#include "MP_calc.h"
 #include "MP_runtime.h"
 #include "core/options.h"
 #include "httpsserver.h"
@@ -266,6 +267,27 @@ TEST_F(MainWindowTest, UpdateNoticeLinksOnlyTheMakersHttpsAddress)
         const bool linked = c.expected.startsWith(QLatin1String("<a "));
         EXPECT_EQ(m_window->m_strUpdateText.count(QStringLiteral("<a ")), linked ? 1 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, StartPageAndCaptionFromTheShippedLinks)
+{
+    build();
+    // The shipped link settings name no caption: no " - " alone.
+    EXPECT_TRUE(m_window->m_strCaptionSuffix.isEmpty());
+    const int saved = MP_UI_GetBackgroundColor();
+    const std::pair<int, const char *> colours[] = {{0x2E2E2E, "2e2e2e"}, {0x0A0B0C, "a0b0c"}};
+    for (const auto &[colour, digits] : colours) {
+        MP_UI_SetBackgroundColor(colour);
+        m_window->setDefaultWelcomeTextWithBackground();
+        EXPECT_EQ(m_window->m_strStartPageText,
+                  QStringLiteral("<html><body bgcolor=\"#") + QLatin1String(digits)
+                      + QStringLiteral("\"><center> <p><img src=\"../images/tavinbackpro.png\" ></p></center>"));
+    }
+    MP_UI_SetBackgroundColor(saved);
 }
 
 } // namespace
