@@ -110,6 +110,8 @@ std::unique_ptr<SCertificate> StartDownloadsTest::s_cert;
 
 TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
 {
+    // The window's locale names the welcome page: the paths are known once it is built.
+    build();
     const QByteArray prefix = HDRMainWindow::VersionKeyPrefix().toUtf8();
     const QString welcomePath = HDRMainWindow::WelcomePagePath(COptions::getInstance()->m_strLocale);
     const QString cache = userFolder() + QStringLiteral("versiondownload.ini");
@@ -121,7 +123,6 @@ TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
     serve(HDRMainWindow::StatisticsTextPath(), "200 OK", "Zaehler 7");
 
     // In time: cached, announced, digested, printed.
-    build();
     QStringList log = answer(false);
     EXPECT_EQ(readAll(cache), served + "\n");
     ASSERT_EQ(m_host.texts.size(), 1);
@@ -167,14 +168,13 @@ TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
 
 TEST_F(StartDownloadsTest, ShowAlwaysTakesALatePageAndRecordsItAgain)
 {
-    const QString welcomePath = HDRMainWindow::WelcomePagePath(COptions::getInstance()->m_strLocale);
     {
         QSettings welcome(userFolder() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
         welcome.setValue(QStringLiteral("ShowAlways"), true);
         welcome.setValue(QStringLiteral("Hash"), QStringLiteral("alt"));
     }
-    serve(welcomePath, "200 OK", "<p>spaet</p>");
     build();
+    serve(HDRMainWindow::WelcomePagePath(COptions::getInstance()->m_strLocale), "200 OK", "<p>spaet</p>");
     const QStringList log = answer(true);
     EXPECT_EQ(hash(), QString::fromLatin1(QCryptographicHash::hash("<p>spaet</p>", QCryptographicHash::Md5).toHex()));
     EXPECT_FALSE(log.contains(QStringLiteral("Welcome Window skipped (2000ms elapsed)")));
