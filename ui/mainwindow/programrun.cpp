@@ -134,25 +134,37 @@ bool OpenStartPageIfDue(const QString &linkFile, const QString &oemFile)
     return Platform::openUrl(url);
 }
 
-int RunProgram(int &argc, char **argv)
+// The files of every start, before anything else: the family registry entry
+// and, without arguments or with the installer switch, plugin.ini.
+static void WriteStartFiles(int argc, char **argv, const QString &userFolder)
 {
-    const double startTime = MP_UI_GetActualTime();
-    auto app = std::make_unique<HDRApplication>(argc, argv, ApplicationIdentifier());
-
     WriteVersionIni();
     const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    // The per-user folder (0700) exists from here on: the log can open.
-    const QString userFolder = Platform::userFolder() + QLatin1Char('/');
     if (argc == 1 || first == kInitializeAndExit) {
         if (!WritePluginIni(userFolder, QCoreApplication::applicationDirPath()))
             std::fprintf(stderr, "plugin.ini could not be written in %s\n", qPrintable(userFolder));
     }
-    if (first == kInitializeAndExit) {
+}
+
+int RunProgram(int &argc, char **argv)
+{
+    const double startTime = MP_UI_GetActualTime();
+
+    // The installer's call: files only, no window. A plain application
+    // object serves it, so that it runs without a display.
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == kInitializeAndExit) {
+        QCoreApplication installer(argc, argv);
+        WriteStartFiles(argc, argv, Platform::userFolder() + QLatin1Char('/'));
         const QString locale = argc > 2 ? LocaleOfLanguageSwitch(QString::fromLocal8Bit(argv[2])) : QString();
         if (!locale.isEmpty() && !WriteLanguageIni(COptions::languageFile(), locale))
             std::fprintf(stderr, "language.ini could not be written\n");
         return 0;
     }
+
+    auto app = std::make_unique<HDRApplication>(argc, argv, ApplicationIdentifier());
+    // The per-user folder (0700) exists from here on: the log can open.
+    const QString userFolder = Platform::userFolder() + QLatin1Char('/');
+    WriteStartFiles(argc, argv, userFolder);
     // A second start hands its documents to the running program and ends,
     // leaving the running program's log alone.
     if (app->InboxState() == Platform::DocumentInbox::ListenResult::AnotherInstance)

@@ -162,11 +162,16 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return environment;
     }
-    // Runs the installer switch; the exit code (-1: did not end by itself).
+    // Runs the installer switch without a display; the exit code (-1: did not
+    // end by itself or crashed).
     int initialize(const QStringList &arguments)
     {
+        // The installer may call it where no display exists.
+        QProcessEnvironment noDisplay = environment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            noDisplay.remove(QLatin1String(name));
         QProcess program;
-        program.setProcessEnvironment(environment());
+        program.setProcessEnvironment(noDisplay);
         program.start(QStringLiteral(TAVINOR_PROGRAM), arguments);
         if (!program.waitForFinished(20000)) {
             program.kill();
