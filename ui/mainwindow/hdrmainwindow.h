@@ -866,8 +866,8 @@ public:
     bool IsDownloadAnswerLate() const;
     // The welcome window's show-always box ("ShowAlways" of welcome.ini).
     bool WelcomeShowAlways() const;
-    // Reads the cached version file: the update notice, the news text of
-    // the current locale and the logo's icon.
+    // Reads the cached version file into the update notice (empty: no newer
+    // version), the news text of the current locale and the download address.
     void EvaluateVersionCache();
     // True for an https address on the maker's host (the download server
     // or the homepage): only such an address becomes a link of the notice.
