@@ -924,8 +924,7 @@ public:
     bool IsMakersAddress(const QString &address) const;
     void ShowUpdateDialog(bool askedByUser);
     QString m_strUpdateText;
-    QString m_strVersionNewsText;
-    QString m_strVersionDownloadURL;
+    QString m_strVersionDownloadURL; // (the news text: m_strVersionNewsText)
     Q_SLOT void showWelcomeWindow();
     Q_SLOT void getDownloadedText();
 };
