@@ -39,8 +39,7 @@ void DLL_CALLCONV freeImageMessage(FREE_IMAGE_FORMAT format, const char *message
     const QString text = QString::fromLocal8Bit(message ? message : "");
     if (t_capture)
         t_capture->append(text);
-    const char *name = format != FIF_UNKNOWN ? FreeImage_GetFormatFromFIF(format) : nullptr;
-    qCDebug(lcFreeImage, "%s: %s", name ? name : "FreeImage", qPrintable(text));
+    qCDebug(lcFreeImage, "%s", qPrintable(FreeImageErrorText(format, message)));
 }
 
 // libtiff, which FreeImage decodes TIFF files with, writes its complaints
@@ -164,6 +163,16 @@ void InstallFreeImageMessageHandler()
 }
 
 unsigned long long FreeImageMessageCount() { return s_messageCount.load(); }
+
+QString FreeImageErrorText(FREE_IMAGE_FORMAT format, const char *message)
+{
+    QString text = QStringLiteral("\n*** ");
+    const char *name = format != FIF_UNKNOWN ? FreeImage_GetFormatFromFIF(format) : nullptr;
+    if (name)
+        text += QString::fromLatin1(name) + QStringLiteral(" Format\n");
+    text += QString::fromLocal8Bit(message ? message : "") + QStringLiteral("\n ***\n");
+    return text;
+}
 
 FREE_IMAGE_FORMAT MP_FreeImage_GetFileType(const QString &path, int size)
 {

@@ -22,6 +22,10 @@
 void InstallFreeImageMessageHandler();
 // Number of FreeImage messages received since the handler was installed.
 unsigned long long FreeImageMessageCount();
+// A FreeImage message as the handler writes it: "\n*** ", the format's
+// name and " Format" on a line of their own (unless the format is
+// FIF_UNKNOWN), the message on its line, then " ***" on the last line.
+QString FreeImageErrorText(FREE_IMAGE_FORMAT format, const char *message);
 
 // FreeImage_GetFileType of the file (its signature); FIF_UNKNOWN (-1) when
 // the signature is not recognised or the file cannot be opened.

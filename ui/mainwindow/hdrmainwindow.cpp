@@ -61,44 +61,12 @@ QString HDRMainWindow::StatisticsTextPath()
          + QStringLiteral(".txt");
 }
 
-QString HDRMainWindow::DownloadServer()
-{
-    const QString file = Platform::contentsFolder() + QStringLiteral("/settings/link_tavin.ini");
-    if (!QFile::exists(file))
-        return QString();
-    QSettings settings(file, QSettings::IniFormat);
-    QString server = settings.value(QStringLiteral("downloadserver")).toString().trimmed();
-    const QUrl url(server);
-    // Only an https server with a host name is used; anything else sends nothing.
-    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
-        || url.host().isEmpty())
-        return QString();
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
-    return server;
-}
-
 QString HDRMainWindow::PrepareStartText(QString text, const QString &homepage)
 {
     text.replace(QStringLiteral("startup.png"), kVariantTag + QStringLiteral("startuppro.png"), Qt::CaseInsensitive);
     text.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"), Qt::CaseInsensitive);
     text.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepage, Qt::CaseInsensitive);
     return text;
-}
-
-FileDownloader *HDRMainWindow::StartDownload(const QString &path, bool log)
-{
-    const QString server = DownloadServer();
-    if (server.isEmpty()) {
-        if (log)
-            std::cout << "Download skipped (no server configured): " << path.toStdString() << std::endl;
-        return nullptr;
-    }
-    const QString address = server + path;
-    if (log)
-        std::cout << "Starting Download: " << address.toStdString() << std::endl;
-    // The address keeps its blanks; QUrl encodes them in the request.
-    return new FileDownloader(QUrl(address), this);
 }
 
 HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &osName)
@@ -283,7 +251,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     m_pInfoDockWidgetStart->UpdateText(m_strStartText);
 
     LogStep(initStart, " ms - MainWindow Init");
-    m_dInitDoneTime = MP_UI_GetActualTime();
+    m_dMainWindowInitTime = MP_UI_GetActualTime();
 
     bool yes = false;
     const bool asked = OfferRecoveryProject(startDocument, &yes);

@@ -160,7 +160,7 @@ public:
     QString m_strSourcePath;
     QString m_strExportImage;
     uint32_t m_uiStartTime = 0;
-    double m_dInitDoneTime = 0.0;
+    double m_dMainWindowInitTime = 0.0;
     bool m_bFirstCalculation = true;
     QRect m_FullscreenGeometry;
     int m_iWelcomeShown = 0;
@@ -665,10 +665,17 @@ public slots:
     void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
     void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
     void OnCompareWindowAct();
+<<<<<<< HEAD
     void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+=======
+    void updateCheckOnMenu();
+    void importAddonClicked() { CommandNotBuilt("importAddonClicked"); }
+    void removeAddonClicked() { CommandNotBuilt("removeAddonClicked"); }
+    void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
+>>>>>>> startup
 
 public:
     // --- docks and browsers of the series (hdrmainwindow_seriesdocks.cpp) -------------
@@ -926,6 +933,37 @@ private:
     // The common pattern of the rotation, flip and mirror commands.
     void ChangeSeriesGeometry(bool filterCheck, int category, const QString &title, const char *counter,
                               int (CExposureSeries::*seriesCall)(), void (ISelectivePainter::*painterCall)());
+
+public:
+    // --- link settings, start page, welcome page and version check -------------------------
+    // (hdrmainwindow_startup.cpp, hdrmainwindow_downloads.cpp). m_dMainWindowInitTime
+    // (engine clock, ms) is taken when the window is built: a download that
+    // answers more than 2000 ms later is late.
+    static constexpr double kDownloadAnswerLimitMs = 2000.0;
+    // The server of the start-up downloads in place of the link settings'
+    // (an https address; tests use their own). Empty: the link settings decide.
+    static void SetDownloadServer(const QString &server);
+    // Version value of major.minor.build: build + minor * 10^5 + major * 10^8.
+    static qint64 VersionValue(qint64 major, qint64 minor, qint64 build);
+    // The key prefix of the version file: the product name and the edition.
+    static QString VersionKeyPrefix();
+    // versiondownload.ini and welcome.ini in the per-user folder.
+    QString VersionCacheFile() const;
+    QString WelcomeSettingsFile() const;
+    bool IsDownloadAnswerLate() const;
+    // The welcome window's show-always box ("ShowAlways" of welcome.ini).
+    bool WelcomeShowAlways() const;
+    // Reads the cached version file into the update notice (empty: no newer
+    // version), the news text of the current locale and the download address.
+    void EvaluateVersionCache();
+    // True for an https address on the maker's host (the download server
+    // or the homepage): only such an address becomes a link of the notice.
+    bool IsMakersAddress(const QString &address) const;
+    void ShowUpdateDialog(bool askedByUser);
+    QString m_strUpdateText;
+    QString m_strVersionDownloadURL; // (the news text: m_strVersionNewsText)
+    Q_SLOT void showWelcomeWindow();
+    Q_SLOT void getDownloadedText();
 };
 
 extern HDRMainWindow *g_pHDRMainWindow;

@@ -47,33 +47,9 @@ void HDRMainWindow::SetRadiusText(const QString &) {}
 
 // --- start-up resources ----------------------------------------------------------------------
 
-void HDRMainWindow::LoadAllLinkIniInformation()
-{
-    m_strCaptionSuffix.clear();
-    const QString file = Platform::contentsFolder() + QStringLiteral("/settings/link_tavin.ini");
-    if (QFile::exists(file)) {
-        QSettings settings(file, QSettings::IniFormat);
-        const QString caption = settings.value(QStringLiteral("captiontext")).toString();
-        if (!caption.isEmpty())
-            m_strCaptionSuffix = QStringLiteral(" - ") + caption;
-    }
-    m_strHomepageURL = tr("HomepageURL TAVIN PRO");
-}
-
-
-void HDRMainWindow::setDefaultWelcomeTextWithBackground()
-{
-    m_strStartPageText = QStringLiteral("<html><body bgcolor=\"#")
-                       + QString::number(static_cast<unsigned int>(MP_UI_GetBackgroundColor()), 16)
-                       + QStringLiteral("\">") + QStringLiteral("<center> <p><img src=\"") + QStringLiteral("../images/")
-                       + QStringLiteral("tavinbackpro.png") + QStringLiteral("\" ></p></center>");
-}
 
 // --- slots of the view-state group ------------------------------------------------------------
 
-void HDRMainWindow::getDownloadedWelcomeText() {}
-void HDRMainWindow::getDownloadedVersionText() {}
-void HDRMainWindow::getDownloadedStatText() {}
 
 
 

@@ -31,6 +31,9 @@ public:
 
     // The body of a successful answer; empty until then and after any failure.
     QByteArray downloadedData() const { return m_DownloadedData; }
+    // True once a successful answer (status 200, within the limits) arrived;
+    // tells an empty answer from a failed request.
+    bool succeeded() const { return m_bFinished && !m_bFailed; }
 
 signals:
     void downloaded();

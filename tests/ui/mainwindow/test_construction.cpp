@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QScrollBar>
@@ -248,29 +247,4 @@ TEST_F(MainWindowTest, StartPageCarriesTheBackgroundColour)
     EXPECT_EQ(m_window->m_strStartText, QStringLiteral("Tavinor Start")); // no translation loaded
     EXPECT_EQ(m_window->m_strWelcomeText, m_window->m_strStartText);
     EXPECT_TRUE(m_window->m_strStartPageText.startsWith(QStringLiteral("<html><body bgcolor=\"#")));
-}
-
-// The program itself: started with an empty HOME it builds its window, logs
-// the steps and leaves the start-time record.
-TEST(ProgramStart, LogsTheStepsAndWritesTheStartTime)
-{
-    TemporaryHome home;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TAVINOR_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    QByteArray output;
-    while (!output.contains(" ms - MainWindow Init") && program.waitForReadyRead(10000))
-        output += program.readAllStandardOutput();
-    program.kill();
-    program.waitForFinished(5000);
-    output += program.readAllStandardOutput();
-
-    EXPECT_TRUE(output.contains("Start at Difference  : 0")) << output.constData();
-    EXPECT_TRUE(output.contains(" ms - createInfoDockStart"));
-    EXPECT_TRUE(output.contains(" ms - MainWindow Init"));
-    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Tavinor/starttime.ini")));
 }

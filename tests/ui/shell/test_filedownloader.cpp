@@ -1,18 +1,9 @@
 #include "ui/shell/filedownloader.h"
 
-#include <QFile>
-#include <QHostAddress>
-#include <QMap>
-#include <QProcess>
+#include "httpsserver.h"
+
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,108 +11,6 @@
 #include <memory>
 
 namespace {
-
-// One answer of the test server.
-struct SAnswer {
-    QByteArray status = "200 OK";
-    QByteArray body;
-    bool announceLength = true;
-    QByteArray extraHeaders;
-};
-
-// A throwaway certificate for 127.0.0.1, made by the openssl command.
-struct SCertificate {
-    QSslCertificate certificate;
-    QSslKey key;
-    QString error;
-};
-
-SCertificate MakeCertificate()
-{
-    SCertificate made;
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        made.error = QStringLiteral("no temporary folder");
-        return made;
-    }
-    const QString keyFile = folder.filePath(QStringLiteral("key.pem"));
-    const QString certFile = folder.filePath(QStringLiteral("cert.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), certFile, QStringLiteral("-days"),
-                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
-        made.error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAllStandardError())
-                     + openssl.errorString();
-        return made;
-    }
-    QFile keyIn(keyFile);
-    QFile certIn(certFile);
-    if (!keyIn.open(QIODevice::ReadOnly) || !certIn.open(QIODevice::ReadOnly)) {
-        made.error = QStringLiteral("cannot read the certificate");
-        return made;
-    }
-    made.key = QSslKey(keyIn.readAll(), QSsl::Ec);
-    made.certificate = QSslCertificate(certIn.readAll());
-    if (made.key.isNull() || made.certificate.isNull())
-        made.error = QStringLiteral("unreadable certificate or key");
-    return made;
-}
-
-// Answers every request by its path; counts the requests.
-class HttpsServer : public QObject
-{
-public:
-    bool Start(const SCertificate &cert)
-    {
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setLocalCertificate(cert.certificate);
-        config.setPrivateKey(cert.key);
-        config.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_server.setSslConfiguration(config);
-        connect(&m_server, &QSslServer::pendingConnectionAvailable, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                Serve(socket);
-        });
-        return m_server.listen(QHostAddress::LocalHost, 0);
-    }
-    QString Url(const QString &path) const
-    {
-        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-
-    QMap<QByteArray, SAnswer> answers;
-    int requests = 0;
-
-private:
-    void Serve(QTcpSocket *socket)
-    {
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-            *buffer += socket->readAll();
-            const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0)
-                return;
-            ++requests;
-            const QByteArray path = buffer->left(buffer->indexOf("\r\n")).split(' ').value(1);
-            buffer->clear();
-            const SAnswer answer = answers.value(path, SAnswer{"404 Not Found", "nicht da"});
-            QByteArray head = "HTTP/1.1 " + answer.status + "\r\n" + answer.extraHeaders;
-            if (answer.announceLength)
-                head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-            head += "Connection: close\r\n\r\n";
-            socket->write(head);
-            socket->write(answer.body);
-            socket->disconnectFromHost();
-        });
-    }
-
-    QSslServer m_server;
-};
 
 // A plain TCP port that records whether anything connected.
 class PlainListener : public QObject
@@ -154,14 +43,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_cert->error.isEmpty()) << qPrintable(s_cert->error);
-        m_savedConfig = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = m_savedConfig;
-        trusting.addCaCertificate(s_cert->certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        m_trust = std::make_unique<TrustedCertificate>(s_cert->certificate);
         ASSERT_TRUE(server.Start(*s_cert));
     }
-    void TearDown() override { DistrustCertificate(); }
-    void DistrustCertificate() { QSslConfiguration::setDefaultConfiguration(m_savedConfig); }
+    void TearDown() override { m_trust.reset(); }
+    void DistrustCertificate() { m_trust->Distrust(); }
 
     // The data after the one downloaded(); fails the test unless it comes
     // exactly once, from the event loop.
@@ -179,7 +65,7 @@ protected:
     static std::unique_ptr<SCertificate> s_cert;
 
 private:
-    QSslConfiguration m_savedConfig;
+    std::unique_ptr<TrustedCertificate> m_trust;
 };
 
 std::unique_ptr<SCertificate> FileDownloaderTest::s_cert;
