@@ -665,17 +665,10 @@ public slots:
     void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
     void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
     void OnCompareWindowAct();
-<<<<<<< HEAD
-    void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
+    void updateCheckOnMenu();
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
-=======
-    void updateCheckOnMenu();
-    void importAddonClicked() { CommandNotBuilt("importAddonClicked"); }
-    void removeAddonClicked() { CommandNotBuilt("removeAddonClicked"); }
-    void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
->>>>>>> startup
 
 public:
     // --- docks and browsers of the series (hdrmainwindow_seriesdocks.cpp) -------------
