@@ -801,6 +801,26 @@ public:
     // Not in a menu yet.
     QAction *m_pBatchProcessingHDR32Act = nullptr;
 
+    // --- painter windows: selective painter and stencil retouch (hdrmainwindow_painters.cpp) ---
+    // Builds both dialogs (children of the window, kept for the whole run),
+    // installs the window's answers to them and creates their shortcuts.
+    void createPainterWindows();
+    // A new project: an open painter window is closed by the program, both are emptied.
+    void ResetPainterWindows();
+    // Opens the stencil window on the current result without its corrections,
+    // then switches the corrections on and recomputes when it was closed by the user.
+    bool OpenStencilPainter();
+    // The selective painter's mask writer: asks for a file ("Maske speichern")
+    // and writes the mask as a grey picture.
+    void SaveGrey16BufferToImage(int width, int height, const unsigned short *data);
+    // Processing host: the painters applied to a run, the painter's masks.
+    bool ApplySelectivePainter(unsigned short *buffer, QSize size) override;
+    bool ApplyStencils(unsigned short *buffer, QSize size) override;
+    SPainterMasks GetSelectivePainterMasks() override;
+    class CSelectivePainter *m_pSelectivePainterWindow = nullptr;
+    class CStencilPainter *m_pStencilPainterWindow = nullptr;
+    class HDRPainterHosts *m_pPainterHosts = nullptr; // child object, deleted before the dialogs
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
