@@ -807,9 +807,9 @@ public:
     void createPainterWindows();
     // A new project: an open painter window is closed by the program, both are emptied.
     void ResetPainterWindows();
-    // Opens the stencil window on the current result without its corrections,
-    // then switches the corrections on and recomputes when it was closed by the user.
-    bool OpenStencilPainter();
+    // Widget host: runs the stencil window on the current result, the selective painter.
+    bool ShowStencilPainter() override;
+    bool ShowSelectivePainter() override;
     // The selective painter's mask writer: asks for a file ("Maske speichern")
     // and writes the mask as a grey picture.
     void SaveGrey16BufferToImage(int width, int height, const unsigned short *data);

@@ -178,21 +178,12 @@ SPainterMasks HDRMainWindow::GetSelectivePainterMasks()
     return m_pSelectivePainterWindow ? m_pSelectivePainterWindow->GetStandardMasks() : SPainterMasks();
 }
 
-bool HDRMainWindow::OpenStencilPainter()
+bool HDRMainWindow::ShowStencilPainter()
 {
-    if (!m_pStencilPainterWindow || !m_pExposureSeries)
-        return false;
-    // The window works on the result without its own corrections.
-    const int mode = MP_UI_GetPPStencilCopyMode();
-    MP_UI_SetPPStencilCopyMode(0);
-    updateCurrentPostProcessing();
-    MP_UI_SetPPStencilCopyMode(mode);
-    const bool shown = m_pStencilPainterWindow->ShowOnHostPicture();
-    MP_UI_SetPPStencilCopyMode(1);
-    if (shown)
-        updateCurrentPostProcessing();
-    return shown;
+    return m_pStencilPainterWindow && m_pStencilPainterWindow->ShowOnHostPicture();
 }
+
+bool HDRMainWindow::ShowSelectivePainter() { return m_pSelectivePainterWindow && m_pSelectivePainterWindow->Show(); }
 
 void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, const unsigned short *data)
 {

@@ -78,8 +78,11 @@ TEST_F(PaintersTest, WindowBuildsBothDialogsAndAppliesTheStencilsToARun)
     ASSERT_NE(expected, buffer);
     EXPECT_TRUE(GetProcessingHost()->ApplyStencils(buffer.data(), QSize(w, h)));
     EXPECT_EQ(buffer, expected);
-    // Without a document there is no reference picture for the painter's effects.
+    // Without a document there is no reference picture for the painter's
+    // effects and no result to open the stencil window on.
     EXPECT_FALSE(GetProcessingHost()->ApplySelectivePainter(buffer.data(), QSize(w, h)));
+    EXPECT_FALSE(GetWidgetHost()->ShowStencilPainter());
+    EXPECT_TRUE(stencils->isHidden());
 
     m_window.reset();
     EXPECT_EQ(dynamic_cast<IStencilPainterHost *>(GetSePaHost()), nullptr);
