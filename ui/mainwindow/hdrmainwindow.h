@@ -853,8 +853,11 @@ public:
 
     // --- painter windows: selective painter and stencil retouch (hdrmainwindow_painters.cpp) ---
     // Builds both dialogs (children of the window, kept for the whole run),
-    // installs the window's answers to them and creates their shortcuts.
+    // installs the window's answers to them (their shortcuts come with createShortcuts).
     void createPainterWindows();
+    // Their shortcuts from the window's registry, once per run.
+    void createPainterShortcuts(class CShortcutHelper *helper);
+    bool m_bPainterShortcutsCreated = false;
     // A new project: an open painter window is closed by the program, both are emptied.
     void ResetPainterWindows();
     // Widget host: runs the stencil window on the current result, the selective painter.

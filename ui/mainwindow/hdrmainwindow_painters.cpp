@@ -4,7 +4,8 @@
 // dialogs, picture loaders, the mask writer and the user textures for the
 // selective painter; the current result and the pixmap bridge for the stencil
 // window) through small adapters, and applies both to every post-processing
-// run through its processing host.
+// run through its processing host. Their shortcuts come with the window's
+// own (createShortcuts).
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "ui/mainwindow/pixmapcreator.h"
@@ -132,11 +133,16 @@ void HDRMainWindow::createPainterWindows()
     m_pSelectivePainterWindow->setObjectName(QStringLiteral("selective_painter_window"));
     m_pPainterHosts->m_pSelectivePainter = m_pSelectivePainterWindow;
     m_pSelectivePainter = m_pPainterHosts;
+}
 
-    // Both dialogs create their shortcuts once, from the shipped file.
-    CShortcutHelper helper(CShortcutHelper::ShippedFilePath());
-    m_pStencilPainterWindow->CreateShortcuts(&helper);
-    m_pSelectivePainterWindow->CreateShortcuts(&helper);
+void HDRMainWindow::createPainterShortcuts(CShortcutHelper *helper)
+{
+    // A second reading of the shortcut file would give the dialogs every key twice.
+    if (!helper || m_bPainterShortcutsCreated || !m_pStencilPainterWindow || !m_pSelectivePainterWindow)
+        return;
+    m_bPainterShortcutsCreated = true;
+    m_pStencilPainterWindow->CreateShortcuts(helper);
+    m_pSelectivePainterWindow->CreateShortcuts(helper);
 }
 
 void HDRMainWindow::ResetPainterWindows()
