@@ -34,30 +34,14 @@ const char kThumbStyle[] =
 
 // --- labels ----------------------------------------------------------------------------------------------------
 
-HDRExposureLabelBase::HDRExposureLabelBase(QWidget *parent) : QLabel(parent) {}
-
-void HDRExposureLabelBase::enterEvent(QEnterEvent *event)
+HDRExposureLabelBase::HDRExposureLabelBase(QWidget *parent) : HDRExposureLabel(parent)
 {
-    emit entered();
-    QLabel::enterEvent(event);
-}
-
-void HDRExposureLabelBase::leaveEvent(QEvent *event)
-{
-    emit left();
-    QLabel::leaveEvent(event);
-}
-
-void HDRExposureLabelBase::mousePressEvent(QMouseEvent *event)
-{
-    QLabel::mousePressEvent(event);
-    emit clicked();
-}
-
-void HDRExposureLabelBase::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    QLabel::mouseDoubleClickEvent(event);
-    emit doubleClicked();
+    // Back to the plain label: the batch widget gives each its size and style.
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_bCheckable = false;
 }
 
 QRect _HDRExposureLabel::PictureRect(const QSize &picture, const QSize &label)

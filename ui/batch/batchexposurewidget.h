@@ -5,6 +5,7 @@
 #define TAVINOR_UI_BATCH_BATCHEXPOSUREWIDGET_H
 
 #include "ui/batch/batchseriesjob.h"
+#include "ui/widgets/exposurelabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,30 +15,16 @@ class CExposure;
 class CExposureBatch;
 class QAction;
 
-// A picture label with hover and click signals (the thumbnails of a
-// series); its picture is drawn scaled into the frame, aspect kept.
-class HDRExposureLabelBase : public QLabel
+// A picture label of a series (thumbnails and preview): the exposure label
+// with the toolkit's plain label look, whose frame and size the batch
+// widget sets itself. Not checkable, a click only reports itself.
+class HDRExposureLabelBase : public HDRExposureLabel
 {
     Q_OBJECT
 public:
     explicit HDRExposureLabelBase(QWidget *parent = nullptr);
     void SetCheckable(bool checkable) { m_bCheckable = checkable; }
     bool IsCheckable() const { return m_bCheckable; }
-
-signals:
-    void clicked();
-    void doubleClicked();
-    void entered();
-    void left();
-
-protected:
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    bool m_bCheckable = true;
 };
 
 class _HDRExposureLabel : public HDRExposureLabelBase

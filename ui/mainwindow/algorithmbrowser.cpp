@@ -3,7 +3,6 @@
 #include "MP_calc.h"
 #include "core/progressservices.h"
 #include "ui/shell/shortcuthelper.h"
-#include "ui/widgets/cursor.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -57,21 +56,10 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget *parent) : HDRInfoDialog(parent
     auto *column = new QVBoxLayout;
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pMainLayout->addLayout(column);
-    m_pView = new BrowserScrollArea(true, this);
-    m_pView->setAlignment(Qt::AlignCenter);
-    m_pView->setCursor(HDRCursor::OpenHand);
-    m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pView->setFixedSize(m_iWidth, m_iHeight);
-    m_pView->setMouseTracking(true);
+    m_pView = BrowserView::CreateView(this, true, QSize(m_iWidth, m_iHeight), &m_pLabel);
     connect(m_pView, &BrowserScrollArea::doubleClick, this, &HDRAlgorithmBrowser::doubleClick);
     connect(m_pView, &BrowserScrollArea::wheelZoom, this, &HDRAlgorithmBrowser::wheelZoom);
     connect(m_pView, &BrowserScrollArea::cursorDrag, this, &HDRAlgorithmBrowser::cursorDrag);
-    m_pLabel = new BrowserLabel;
-    m_pLabel->setScaledContents(true);
-    m_pLabel->setFixedSize(m_iWidth, m_iHeight);
-    m_pLabel->setMouseTracking(true);
-    m_pView->setWidget(m_pLabel);
     column->addWidget(m_pView);
     auto *bottom = new QHBoxLayout;
     m_pExitButton = new QPushButton(tr("Browser schließen"), this);

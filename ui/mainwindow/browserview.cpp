@@ -1,6 +1,7 @@
 #include "ui/mainwindow/browserview.h"
 
 #include "MP_calc.h"
+#include "ui/widgets/cursor.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -59,6 +60,24 @@ float CalibrateFrames(const std::function<void()> &render, const BrowserLabel *l
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "Synctime " << m << " to " << interval << std::endl;
     return interval;
+}
+
+BrowserScrollArea *CreateView(QWidget *parent, bool leftOnly, const QSize &size, BrowserLabel **label)
+{
+    auto *view = new BrowserScrollArea(leftOnly, parent);
+    view->setAlignment(Qt::AlignCenter);
+    view->setCursor(HDRCursor::OpenHand);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFixedSize(size);
+    view->setMouseTracking(true);
+    auto *picture = new BrowserLabel;
+    picture->setScaledContents(true);
+    picture->setFixedSize(size);
+    picture->setMouseTracking(true);
+    view->setWidget(picture);
+    *label = picture;
+    return view;
 }
 
 } // namespace BrowserView

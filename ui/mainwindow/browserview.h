@@ -75,6 +75,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+namespace BrowserView {
+
+// The picture view of a browser window: a scroll area of `size` without
+// scroll bars, with the open-hand cursor and mouse tracking, a child of
+// `parent`, holding a label of the same size that stretches its frame
+// (returned through `label`). The caller connects the view's signals.
+BrowserScrollArea *CreateView(QWidget *parent, bool leftOnly, const QSize &size, BrowserLabel **label);
+
+} // namespace BrowserView
+
 using historyviewQScrollArea = BrowserScrollArea;
 using historyviewQLabel = BrowserLabel;
 using algorithmviewQScrollArea = BrowserScrollArea;

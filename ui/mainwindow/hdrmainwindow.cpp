@@ -219,6 +219,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         LogStep(t, step);
     }
     createGeometryPainterWindow();
+    createPainterWindows(); // selective painter and stencil retouch window
     createBatchWindows(); // batch window, benchmark window and their host
 
     t = MP_UI_GetActualTime();

@@ -881,6 +881,29 @@ public:
     // Not in a menu yet.
     QAction *m_pBatchProcessingHDR32Act = nullptr;
 
+    // --- painter windows: selective painter and stencil retouch (hdrmainwindow_painters.cpp) ---
+    // Builds both dialogs (children of the window, kept for the whole run),
+    // installs the window's answers to them (their shortcuts come with createShortcuts).
+    void createPainterWindows();
+    // Their shortcuts from the window's registry, once per run.
+    void createPainterShortcuts(class CShortcutHelper *helper);
+    bool m_bPainterShortcutsCreated = false;
+    // A new project: an open painter window is closed by the program, both are emptied.
+    void ResetPainterWindows();
+    // Widget host: runs the stencil window on the current result, the selective painter.
+    bool ShowStencilPainter() override;
+    bool ShowSelectivePainter() override;
+    // The selective painter's mask writer: asks for a file ("Maske speichern")
+    // and writes the mask as a grey picture.
+    void SaveGrey16BufferToImage(int width, int height, const unsigned short *data);
+    // Processing host: the painters applied to a run, the painter's masks.
+    bool ApplySelectivePainter(unsigned short *buffer, QSize size) override;
+    bool ApplyStencils(unsigned short *buffer, QSize size) override;
+    SPainterMasks GetSelectivePainterMasks() override;
+    class CSelectivePainter *m_pSelectivePainterWindow = nullptr;
+    class CStencilPainter *m_pStencilPainterWindow = nullptr;
+    class HDRPainterHosts *m_pPainterHosts = nullptr; // child object, deleted before the dialogs
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

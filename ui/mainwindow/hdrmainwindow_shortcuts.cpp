@@ -106,6 +106,7 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
         m_pRawModule->CreateShortcuts(m_pShortcutHelper);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
+    createPainterShortcuts(m_pShortcutHelper);
     for (const char *name : {"crop_window", "crop_window_es"})
         if (CCropWindow *crop = findChild<CCropWindow *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
             crop->CreateShortcuts(m_pShortcutHelper);

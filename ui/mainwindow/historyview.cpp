@@ -5,7 +5,6 @@
 #include "ui/mainwindow/historyentries.h"
 #include "ui/shell/shortcuthelper.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/cursor.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QDate>
@@ -70,22 +69,11 @@ HDRHistoryView::HDRHistoryView(QWidget *parent) : HDRInfoDialog(parent)
     connect(m_pImageButton, &QPushButton::clicked, this, &HDRHistoryView::imageButtonClicked);
     connect(m_pProjectButton, &QPushButton::clicked, this, &HDRHistoryView::projectButtonClicked);
 
-    m_pView = new BrowserScrollArea(false, this);
-    m_pView->setAlignment(Qt::AlignCenter);
-    m_pView->setCursor(HDRCursor::OpenHand);
-    m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pView->setFixedSize(m_iWidth, m_iHeight);
-    m_pView->setMouseTracking(true);
+    m_pView = BrowserView::CreateView(this, false, QSize(m_iWidth, m_iHeight), &m_pLabel);
     connect(m_pView, &BrowserScrollArea::doubleClick, this, &HDRHistoryView::doubleClick);
     connect(m_pView, &BrowserScrollArea::wheelZoom, this, &HDRHistoryView::wheelZoom);
     connect(m_pView, &BrowserScrollArea::cursorDrag, this, &HDRHistoryView::cursorDrag);
     connect(m_pView, &BrowserScrollArea::mousePressed, this, &HDRHistoryView::mousePressed);
-    m_pLabel = new BrowserLabel;
-    m_pLabel->setScaledContents(true);
-    m_pLabel->setFixedSize(m_iWidth, m_iHeight);
-    m_pLabel->setMouseTracking(true);
-    m_pView->setWidget(m_pLabel);
     column->addWidget(m_pView);
 
     auto *bottom = new QHBoxLayout;

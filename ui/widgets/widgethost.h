@@ -162,6 +162,13 @@ public:
     // Runs the texture selector on a texture slider: the slot chosen, or the
     // slider's value when closed without a choice; -1 without a selector.
     virtual int ShowTextureSelector(const HDRSlider *slider) { return -1; }
+    // --- painter windows (the post-processing dock opens them) ------------------
+    // Runs the stencil retouch window on the current post-processing result;
+    // false without the window or a result, or when the program closed it.
+    virtual bool ShowStencilPainter() { return false; }
+    // Runs the selective painter; false without it, when it could not start
+    // or when the program closed it.
+    virtual bool ShowSelectivePainter() { return false; }
     // --- finishing panels: export buttons ---------------------------------------
     // Gives a button the main window's red style.
     virtual void SetButtonStyleRed(QPushButton *button) {}

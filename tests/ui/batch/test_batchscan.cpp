@@ -10,6 +10,8 @@
 #include "ui/widgets/fakewidgethost.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -161,6 +163,26 @@ TEST(BatchScan, RescanDuringLoadingLeavesNoThreads)
     EXPECT_EQ(t.loadThreads(), 0);
     ASSERT_TRUE(t.waitForScan());
     EXPECT_EQ(w.NumSlots(), 6);
+}
+
+// The series' pictures are exposure labels, but a click only reports
+// itself: it neither checks the label nor replaces the batch style.
+TEST(BatchSeriesWidget, ThumbnailClicksReportWithoutRestyling)
+{
+    HDRBatchExposureWidget series(0);
+    HDRExposureLabelBase *thumb = series.Thumbnail(0);
+    ASSERT_NE(qobject_cast<HDRExposureLabel *>(thumb), nullptr);
+    EXPECT_EQ(thumb->size(), QSize(44, 34));
+    thumb->setStyleSheet(QStringLiteral("QLabel { border: 3px solid red; }"));
+    const QString style = thumb->styleSheet();
+    QSignalSpy clicks(thumb, &HDRExposureLabel::clicked);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(thumb, &press);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_FALSE(thumb->IsChecked());
+    EXPECT_EQ(thumb->styleSheet(), style);
+    EXPECT_EQ(series.PreviewLabel()->size(), QSize(84, 68));
 }
 
 TEST(BatchSeriesWidget, ThumbnailGeometryMenusAndHandBack)
