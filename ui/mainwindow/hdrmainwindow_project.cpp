@@ -98,6 +98,7 @@ bool HDRMainWindow::newProject()
         m_pFrameColorAct->setEnabled(false);
     if (m_pPanoramaView)
         m_pPanoramaView->resetClicked();
+    resetPostProcessingDockForNewProject();
 
     for (QAction *action :
          {m_pSaveProjectAct, m_pSaveProjectAsAct, m_pSaveResultImageAct, m_pSetUndoAct, m_pGetUndoAct, m_pTimelineWindowAct})
