@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QTranslator>
 
 #include <vector>
 
@@ -115,7 +116,6 @@ protected:
 TEST_F(MagnifierTest, PanelIsBuiltAtRest)
 {
     EXPECT_EQ(dock->m_pRadarLabel->size(), QSize(262, 196));
-    EXPECT_TRUE(dock->m_pRadarGroupBox->toolTip().startsWith(QStringLiteral("<H3><p>")));
     EXPECT_EQ(dock->m_iRadarMode, 0);
     EXPECT_FALSE(dock->m_bRadarLocked);
     EXPECT_EQ(dock->m_fRadarActualX, 0.5f);
@@ -221,6 +221,29 @@ TEST_F(MagnifierTest, LockHoldsThePointOnlyOverThePreviewOfAVisibleDock)
     dock->OnRadarLock();
     EXPECT_EQ(dock->m_fRadarActualX, 0.9f);
     EXPECT_EQ(dock->m_fRadarLastX, -1.0f);
+}
+
+// A translation of the magnifier's tooltip with its place marker.
+class TooltipTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QLatin1String(source) == QLatin1String("tooltip Radar groupBox") ? QStringLiteral("Halten mit %1")
+                                                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(MagnifierTest, TooltipNamesTheLockKey)
+{
+    dock->UpdateRadarTooltip(QStringLiteral("F9"));
+    EXPECT_EQ(dock->m_pRadarGroupBox->toolTip(), QStringLiteral("<H3><p>tooltip Radar groupBox</p></H3><p></p>"));
+    TooltipTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    dock->UpdateRadarTooltip(QStringLiteral("F9"));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(dock->m_pRadarGroupBox->toolTip(), QStringLiteral("<H3><p>Halten mit F9</p></H3><p></p>"));
 }
 
 } // namespace
