@@ -30,6 +30,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -106,6 +107,55 @@ template <typename T> void RestoreStencilField(const QSettings &s, const QString
 
 const char *const kStencilKeys[7] = {"srcx", "srcy", "radius", "opacity", "dstx", "dsty", "findbestmatch"};
 
+using Dock = HDRPostProcessingDockWidget;
+template <typename W, size_t N> using Named = std::array<std::pair<const char *, W *>, N>;
+
+// Controls stored under a key of their own, shared by the writer and the reader.
+Named<QPushButton, 9> DeNoiseButtons(const Dock &d)
+{
+    return {{{"DeNoiseDarkButton", d.m_pDeNoiseDarkButton},
+             {"DeNoiseFlatButton", d.m_pDeNoiseFlatButton},
+             {"DeNoiseAutoLevel1Button", d.m_pDeNoiseAutoLevel1Button},
+             {"DeNoiseAutoLevel2Button", d.m_pDeNoiseAutoLevel2Button},
+             {"DeNoiseAutoLevel3Button", d.m_pDeNoiseAutoLevel3Button},
+             {"DeNoiseShowButton", d.m_pDeNoiseShowButton},
+             {"DeNoiseAutoButton", d.m_pDeNoiseAutoButton},
+             {"DeNoiseSharpenAutoButton", d.m_pDeNoiseSharpenAutoButton},
+             {"DeNoiseOriginalButton", d.m_pDeNoiseOriginalButton}}};
+}
+
+Named<HDRSlider, 5> CorrectionSliders(const Dock &d)
+{
+    return {{{"DeNoiseDarkFlatIterationSlider", d.m_pDeNoiseDarkFlatIterationSlider},
+             {"DeNoiseDarkFlatSigmaSlider", d.m_pDeNoiseDarkFlatSigmaSlider},
+             {"DeNoiseDarkFlatCloudSlider", d.m_pDeNoiseDarkFlatCloudSlider},
+             {"DeNoiseDarkFlatMatrixSlider", d.m_pDeNoiseDarkFlatMatrixSlider},
+             {"DeNoiseDarkFlatIntensitySlider", d.m_pDeNoiseDarkFlatIntensitySlider}}};
+}
+
+// The six category toggles read back always (the mask toggle is not among them).
+Named<QPushButton, 6> CategoryToggles(const Dock &d)
+{
+    return {{{"EnhanceButton", d.m_pFilterEnhanceButton},
+             {"GeometryButton", d.m_pFilterGeometryButton},
+             {"ExposureButton", d.m_pFilterExposureButton},
+             {"ColorizeButton", d.m_pFilterColorizeButton},
+             {"SmoothButton", d.m_pFilterSmoothButton},
+             {"ArtisticButton", d.m_pFilterArtisticButton}}};
+}
+
+std::array<QPushButton *, 6> GrainForms(const Dock &d)
+{
+    return {d.m_pGrainAnalogFormButton1, d.m_pGrainAnalogFormButton2, d.m_pGrainAnalogFormButton3,
+            d.m_pGrainAnalogFormButton4, d.m_pGrainAnalogFormButton5, d.m_pGrainAnalogFormButton6};
+}
+
+std::array<QPushButton *, 4> GrainMasks(const Dock &d)
+{
+    return {d.m_pGrainAnalogMaskButton1, d.m_pGrainAnalogMaskButton2, d.m_pGrainAnalogMaskButton3,
+            d.m_pGrainAnalogMaskButton4};
+}
+
 QString StencilKey(int slot, int field)
 {
     return kGroup + QStringLiteral("Stencil%1/").arg(slot) + QLatin1String(kStencilKeys[field]);
@@ -121,13 +171,14 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &s, const QString &) con
     PutBool(s, Key("Radar"), m_pRadarGroupBox && m_pRadarGroupBox->IsOpened());
 
     // Category toggles and the two switches of the expert view.
-    const std::pair<const char *, const QAbstractButton *> toggles[] = {
-        {"EnhanceButton", m_pFilterEnhanceButton},   {"GeometryButton", m_pFilterGeometryButton},
-        {"ExposureButton", m_pFilterExposureButton}, {"ColorizeButton", m_pFilterColorizeButton},
-        {"SmoothButton", m_pFilterSmoothButton},     {"ArtisticButton", m_pFilterArtisticButton},
-        {"MaskButton", m_pFilterMaskButton},         {"PanoramaButton", m_pFilterPanoramaButton},
-        {"ParnoramaMode", m_pPanoramaModeCheckBox},  {"RadiusDisplay", m_pRadiusDisplayButton}};
-    for (const auto &[name, button] : toggles)
+    for (const auto &[name, button] : CategoryToggles(*this))
+        PutBool(s, Key(name), Checked(button));
+    const std::pair<const char *, const QAbstractButton *> switches[] = {
+        {"MaskButton", m_pFilterMaskButton},
+        {"PanoramaButton", m_pFilterPanoramaButton},
+        {"ParnoramaMode", m_pPanoramaModeCheckBox},
+        {"RadiusDisplay", m_pRadiusDisplayButton}};
+    for (const auto &[name, button] : switches)
         PutBool(s, Key(name), Checked(button));
 
     // Grey conversion, film type, light mode.
@@ -194,26 +245,10 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &s, const QString &) con
     // DeNoise panel.
     for (int i = 0; i < 10; ++i)
         PutBool(s, kGroup + QStringLiteral("DeNoiseRGBButton%1").arg(i), Checked(m_pDeNoiseRGBButton[i]));
-    const std::pair<const char *, const QAbstractButton *> denoise[] = {
-        {"DeNoiseDarkButton", m_pDeNoiseDarkButton},
-        {"DeNoiseFlatButton", m_pDeNoiseFlatButton},
-        {"DeNoiseAutoLevel1Button", m_pDeNoiseAutoLevel1Button},
-        {"DeNoiseAutoLevel2Button", m_pDeNoiseAutoLevel2Button},
-        {"DeNoiseAutoLevel3Button", m_pDeNoiseAutoLevel3Button},
-        {"DeNoiseShowButton", m_pDeNoiseShowButton},
-        {"DeNoiseAutoButton", m_pDeNoiseAutoButton},
-        {"DeNoiseSharpenAutoButton", m_pDeNoiseSharpenAutoButton},
-        {"DeNoiseOriginalButton", m_pDeNoiseOriginalButton}};
-    for (const auto &[name, button] : denoise)
+    for (const auto &[name, button] : DeNoiseButtons(*this))
         PutBool(s, Key(name), Checked(button));
     PutFloat(s, Key("DeNoiseBeforeIso"), m_fDeNoiseBeforeIso);
-    const std::pair<const char *, const HDRSlider *> corrections[] = {
-        {"DeNoiseDarkFlatIterationSlider", m_pDeNoiseDarkFlatIterationSlider},
-        {"DeNoiseDarkFlatSigmaSlider", m_pDeNoiseDarkFlatSigmaSlider},
-        {"DeNoiseDarkFlatCloudSlider", m_pDeNoiseDarkFlatCloudSlider},
-        {"DeNoiseDarkFlatMatrixSlider", m_pDeNoiseDarkFlatMatrixSlider},
-        {"DeNoiseDarkFlatIntensitySlider", m_pDeNoiseDarkFlatIntensitySlider}};
-    for (const auto &[name, slider] : corrections)
+    for (const auto &[name, slider] : CorrectionSliders(*this))
         PutFloat(s, Key(name), SliderValue(slider));
 
     // Grain: the analog ISO slider's centre before its value, the fractal
@@ -222,15 +257,13 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &s, const QString &) con
     PutBool(s, Key("m_pGrainAnalogButton"), Checked(m_pGrainAnalogButton));
     PutBool(s, Key("m_pGrainAnalogRandomButton"), Checked(m_pGrainAnalogRandomButton));
     PutFloat(s, Key("m_pGrainAnalogRandomValue"), m_pGrainAnalogRandomValue);
-    const QAbstractButton *forms[6] = {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
-                                       m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6};
+    const auto forms = GrainForms(*this);
     for (int i = 0; i < 6; ++i)
         PutBool(s, kGroup + QStringLiteral("m_pGrainAnalogFormButton%1").arg(i + 1), Checked(forms[i]));
     PutFloat(s, Key("m_pGrainAnalogCenterISOSlider"), SliderCenter(m_pGrainAnalogISOSlider));
     PutFloat(s, Key("m_pGrainAnalogISOSlider"), SliderValue(m_pGrainAnalogISOSlider));
     PutFloat(s, Key("m_pGrainAnalogSizeSlider"), SliderValue(m_pGrainAnalogSizeSlider));
-    const QAbstractButton *masks[4] = {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2, m_pGrainAnalogMaskButton3,
-                                       m_pGrainAnalogMaskButton4};
+    const auto masks = GrainMasks(*this);
     for (int i = 0; i < 4; ++i)
         PutBool(s, kGroup + QStringLiteral("m_pGrainAnalogMaskButton%1").arg(i + 1), Checked(masks[i]));
     PutBool(s, Key("m_pGrainFraktalResetButton"), Checked(m_pGrainFraktalResetButton));
@@ -253,11 +286,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &s, const QString &)
 
     // Category toggles: checked, then clicked (which unchecks and refilters)
     // when stored false or missing.
-    const std::pair<const char *, QPushButton *> categories[] = {
-        {"EnhanceButton", m_pFilterEnhanceButton},   {"GeometryButton", m_pFilterGeometryButton},
-        {"ExposureButton", m_pFilterExposureButton}, {"ColorizeButton", m_pFilterColorizeButton},
-        {"SmoothButton", m_pFilterSmoothButton},     {"ArtisticButton", m_pFilterArtisticButton}};
-    for (const auto &[name, button] : categories) {
+    for (const auto &[name, button] : CategoryToggles(*this)) {
         if (!button)
             continue;
         button->setChecked(true);
@@ -358,17 +387,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &s, const QString &)
     // DeNoise panel: buttons without their handlers (no automatic search).
     for (int i = 0; i < 10; ++i)
         RestoreButton(s, kGroup + QStringLiteral("DeNoiseRGBButton%1").arg(i), m_pDeNoiseRGBButton[i]);
-    const std::pair<const char *, QPushButton *> denoise[] = {
-        {"DeNoiseDarkButton", m_pDeNoiseDarkButton},
-        {"DeNoiseFlatButton", m_pDeNoiseFlatButton},
-        {"DeNoiseAutoLevel1Button", m_pDeNoiseAutoLevel1Button},
-        {"DeNoiseAutoLevel2Button", m_pDeNoiseAutoLevel2Button},
-        {"DeNoiseAutoLevel3Button", m_pDeNoiseAutoLevel3Button},
-        {"DeNoiseShowButton", m_pDeNoiseShowButton},
-        {"DeNoiseAutoButton", m_pDeNoiseAutoButton},
-        {"DeNoiseSharpenAutoButton", m_pDeNoiseSharpenAutoButton},
-        {"DeNoiseOriginalButton", m_pDeNoiseOriginalButton}};
-    for (const auto &[name, button] : denoise)
+    for (const auto &[name, button] : DeNoiseButtons(*this))
         RestoreButton(s, Key(name), button);
     MP_UI_SetShowNoiseAreaMode(Checked(m_pDeNoiseShowButton) ? 1 : 0);
     SetDeNoiseAutoLevelVisibility();
@@ -377,13 +396,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &s, const QString &)
         if (ReadFinite(s, Key("DeNoiseBeforeIso"), &iso))
             m_fDeNoiseBeforeIso = float(iso);
     }
-    const std::pair<const char *, HDRSlider *> corrections[] = {
-        {"DeNoiseDarkFlatIterationSlider", m_pDeNoiseDarkFlatIterationSlider},
-        {"DeNoiseDarkFlatSigmaSlider", m_pDeNoiseDarkFlatSigmaSlider},
-        {"DeNoiseDarkFlatCloudSlider", m_pDeNoiseDarkFlatCloudSlider},
-        {"DeNoiseDarkFlatMatrixSlider", m_pDeNoiseDarkFlatMatrixSlider},
-        {"DeNoiseDarkFlatIntensitySlider", m_pDeNoiseDarkFlatIntensitySlider}};
-    for (const auto &[name, slider] : corrections)
+    for (const auto &[name, slider] : CorrectionSliders(*this))
         RestoreSlider(s, Key(name), slider);
     SetDeNoiseDarkFlatLoadButtonEnabled();
     SetDenoiseRGBBByButtonState();
@@ -395,15 +408,13 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings &s, const QString &)
     RestoreButton(s, Key("m_pGrainAnalogButton"), m_pGrainAnalogButton);
     RestoreButton(s, Key("m_pGrainAnalogRandomButton"), m_pGrainAnalogRandomButton);
     RestoreSeed(s, Key("m_pGrainAnalogRandomValue"), &m_pGrainAnalogRandomValue);
-    QPushButton *forms[6] = {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
-                             m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6};
+    const auto forms = GrainForms(*this);
     for (int i = 0; i < 6; ++i)
         RestoreButton(s, kGroup + QStringLiteral("m_pGrainAnalogFormButton%1").arg(i + 1), forms[i]);
     RestoreSlider(s, Key("m_pGrainAnalogCenterISOSlider"), m_pGrainAnalogISOSlider, true);
     RestoreSlider(s, Key("m_pGrainAnalogISOSlider"), m_pGrainAnalogISOSlider);
     RestoreSlider(s, Key("m_pGrainAnalogSizeSlider"), m_pGrainAnalogSizeSlider);
-    QPushButton *masks[4] = {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2, m_pGrainAnalogMaskButton3,
-                             m_pGrainAnalogMaskButton4};
+    const auto masks = GrainMasks(*this);
     for (int i = 0; i < 4; ++i)
         RestoreButton(s, kGroup + QStringLiteral("m_pGrainAnalogMaskButton%1").arg(i + 1), masks[i]);
     RestoreButton(s, Key("m_pGrainFraktalResetButton"), m_pGrainFraktalResetButton);
