@@ -252,7 +252,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     }
     createGeometryPainterWindow();
     createBatchWindows(); // batch window, benchmark window and their host
-    createDockWindowLink();
+    linkPostProcessingDockToWindow();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);

@@ -589,10 +589,11 @@ public:
     void SetDeNoiseExifToLabel(int iso) override;
 
     // --- the post-processing dock's modes, magnifier and painter windows -------------------
-    // (hdrmainwindow_dockmodes.cpp) Installs the dock's window link: undo
+    // (hdrmainwindow_dockmodes.cpp) Installs the dock's window link (undo
     // points, the settings dialog's undo switches, the presets dock's
-    // visibility and the result writer.
-    void createDockWindowLink();
+    // visibility, the result writer) and names the magnifier's lock key in
+    // its tooltip.
+    void linkPostProcessingDockToWindow();
     // A new project puts the magnifier, the painter switches and the
     // catalogue filters back to their start.
     void resetPostProcessingDockForNewProject();

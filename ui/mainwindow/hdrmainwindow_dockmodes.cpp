@@ -9,6 +9,7 @@
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/settings/optionswindow.h"
+#include "ui/shell/shortcuthelper.h"
 
 #include <QCheckBox>
 
@@ -53,7 +54,18 @@ private:
 
 } // namespace
 
-void HDRMainWindow::createDockWindowLink() { new DockWindowLink(this); }
+void HDRMainWindow::linkPostProcessingDockToWindow()
+{
+    new DockWindowLink(this);
+    if (!m_pPostProcessingDock)
+        return;
+    // The key of the lock shortcut as the shipped shortcut file gives it to
+    // the shortcut itself (category "Other").
+    CShortcutHelper shortcuts(CShortcutHelper::ShippedFilePath());
+    shortcuts.SetCategory(QStringLiteral("Other"));
+    m_pPostProcessingDock->UpdateRadarTooltip(
+        shortcuts.GetShortcut(QStringLiteral("magnifierLock")).toString(QKeySequence::NativeText));
+}
 
 void HDRMainWindow::resetPostProcessingDockForNewProject()
 {
