@@ -12,6 +12,10 @@
 //   postprocessingdock_lists.cpp      catalogue panels, filters and titles
 //   postprocessingdock_stacklist.cpp  the stack group and its commands
 //   postprocessingdock_collapsibles.cpp  panel state kept between runs
+//   postprocessingdock_modes.cpp      the two modes, painter windows, web animations
+//   postprocessingdock_project.cpp    the key group in project files
+//   postprocessingdock_projectpanels.cpp  film type and structure as those keys see them
+//   magnifier.cpp                     the magnifier panel
 #ifndef TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 #define TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 

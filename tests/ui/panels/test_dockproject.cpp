@@ -7,6 +7,7 @@
 #include "ui/panels/dockwindowlink.h"
 #include "ui/stackeditor/stacklistwidget.h"
 #include "ui/widgets/collapsible.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
 
 #include "MP_calc.h"
@@ -435,3 +436,49 @@ TEST_F(DockProjectTest, VariantFloatsOfOlderFilesLoadTheSameValues)
 }
 
 } // namespace
+
+#if __has_include("ui/panels/filmtype.h")
+namespace {
+
+TEST_F(DockProjectTest, FilmTypeAndStructureComeBackNeutral)
+{
+    // Entry 0 with a grain strength of its own, which loading restores.
+    dock->ReadFilmTypeList("<filmtypes>"
+                           "<operator visible=\"1\" version=\"100\" name=\"Neutral\" grainstrength=\"0.3\"/>"
+                           "<operator visible=\"1\" version=\"100\" name=\"A\" grainstrength=\"0.7\"/>"
+                           "<operator visible=\"1\" version=\"100\" name=\"B\" grainstrength=\"0.9\"/>"
+                           "</filmtypes>");
+    ASSERT_EQ(dock->m_pFilmTypComboBox->count(), 3);
+    dock->m_pFilmTypComboBox->setCurrentIndex(2);
+    dock->setStructureType(3);
+    dock->setStructureSliderValues(0.6f, 0.2f, 0.3f, 0.4f, 0.5f);
+    dock->m_pFilmTypPreButton->click(); // before the operators
+    save();
+    {
+        QSettings s(path, QSettings::IniFormat);
+        EXPECT_EQ(s.value(QStringLiteral("PostProcessingDock/FilmTyp")).toInt(), 2);
+        EXPECT_EQ(s.value(QStringLiteral("PostProcessingDock/StructureDetectionTyp")).toInt(), 3);
+        EXPECT_EQ(s.value(QStringLiteral("PostProcessingDock/FilmTypPrePost")).toInt(), 0);
+    }
+    MP_UI_SetFilmTypeAfterPPMode(1);
+    dock->m_pFilmTypIntensitySlider->SetValueF(0.4f);
+    const float intensity = dock->m_pFilmTypIntensitySlider->GetValueF();
+
+    load(path);
+
+    EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(dock->m_pFilmTypResetButton->isEnabled());
+    EXPECT_EQ(dock->m_pFilmTypGrainingSlider->GetCenterValueInt(), 30);
+    EXPECT_EQ(dock->m_pFilmTypGrainingSlider->GetValueInt(), 30);
+    EXPECT_FLOAT_EQ(dock->m_pFilmTypIntensitySlider->GetValueF(), intensity);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
+    EXPECT_TRUE(dock->m_pFilmTypPreButton->isChecked());
+    EXPECT_FALSE(dock->m_pFilmTypPostButton->isChecked());
+    EXPECT_EQ(dock->getStructureType(), 0);
+    EXPECT_FLOAT_EQ(dock->m_pStructureSmoothSlider->GetValueF(), 0.25f);
+    for (HDRSlider *slider : dock->m_pStructureSlider)
+        EXPECT_FLOAT_EQ(slider->GetValueF(), 1.0f);
+}
+
+} // namespace
+#endif
