@@ -252,7 +252,6 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     }
     createGeometryPainterWindow();
     createBatchWindows(); // batch window, benchmark window and their host
-    linkPostProcessingDockToWindow();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);
@@ -273,6 +272,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     t = MP_UI_GetActualTime();
     createShortcuts();
     LogStep(t, " ms - createShortCuts");
+    linkPostProcessingDockToWindow();
 
     BuildFileFilters();
     updateWindowTitle();

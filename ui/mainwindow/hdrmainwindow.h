@@ -588,7 +588,7 @@ public:
     // (hdrmainwindow_dockmodes.cpp) Installs the dock's window link (undo
     // points, the settings dialog's undo switches, the presets dock's
     // visibility, the result writer) and names the magnifier's lock key in
-    // its tooltip.
+    // its tooltip (after the shortcuts exist).
     void linkPostProcessingDockToWindow();
     // A new project puts the magnifier, the painter switches and the
     // catalogue filters back to their start.

@@ -9,9 +9,9 @@
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/settings/optionswindow.h"
-#include "ui/shell/shortcuthelper.h"
 
 #include <QCheckBox>
+#include <QShortcut>
 
 namespace {
 
@@ -57,14 +57,8 @@ private:
 void HDRMainWindow::linkPostProcessingDockToWindow()
 {
     new DockWindowLink(this);
-    if (!m_pPostProcessingDock)
-        return;
-    // The key of the lock shortcut as the shipped shortcut file gives it to
-    // the shortcut itself (category "Other").
-    CShortcutHelper shortcuts(CShortcutHelper::ShippedFilePath());
-    shortcuts.SetCategory(QStringLiteral("Other"));
-    m_pPostProcessingDock->UpdateRadarTooltip(
-        shortcuts.GetShortcut(QStringLiteral("magnifierLock")).toString(QKeySequence::NativeText));
+    if (m_pPostProcessingDock && m_pRadarLockShortcut)
+        m_pPostProcessingDock->UpdateRadarTooltip(m_pRadarLockShortcut->key().toString(QKeySequence::NativeText));
 }
 
 void HDRMainWindow::resetPostProcessingDockForNewProject()
