@@ -241,6 +241,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     t = MP_UI_GetActualTime();
     createShortcuts();
     LogStep(t, " ms - createShortCuts");
+    linkPostProcessingDockToWindow();
 
     BuildFileFilters();
     updateWindowTitle();

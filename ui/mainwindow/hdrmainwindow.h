@@ -614,6 +614,16 @@ public:
     void SetColorNoiseLabel(const QString &text) override;
     void SetDeNoiseExifToLabel(int iso) override;
 
+    // --- the post-processing dock's modes, magnifier and painter windows -------------------
+    // (hdrmainwindow_dockmodes.cpp) Installs the dock's window link (undo
+    // points, the settings dialog's undo switches, the presets dock's
+    // visibility, the result writer) and names the magnifier's lock key in
+    // its tooltip (after the shortcuts exist).
+    void linkPostProcessingDockToWindow();
+    // A new project puts the magnifier, the painter switches and the
+    // catalogue filters back to their start.
+    void resetPostProcessingDockForNewProject();
+
     // --- actions of the window, closing and the run's undo folders ---------------------------
     // (hdrmainwindow_actions.cpp, hdrmainwindow_closing.cpp). Actions made
     // before under other names keep them: m_pPrintResultAct, m_pSendToFamilyAct,

@@ -100,6 +100,7 @@ bool HDRMainWindow::newProject()
     if (m_pPanoramaView)
         m_pPanoramaView->resetClicked();
     ResetPainterWindows();
+    resetPostProcessingDockForNewProject();
 
     for (QAction *action :
          {m_pSaveProjectAct, m_pSaveProjectAsAct, m_pSaveResultImageAct, m_pSetUndoAct, m_pGetUndoAct, m_pTimelineWindowAct})

@@ -6,6 +6,7 @@
 #include "MP_calc.h"
 #include "ui/mainwindow/hdrmainwindow.h"
 #include "ui/mainwindow/previewlabel.h"
+#include "ui/panels/postprocessingdock.h"
 #include "document/exposureseries.h"
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/hdrslider.h"
@@ -33,6 +34,21 @@ QWidget *ExpandingSpace()
     space->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
     space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return space;
+}
+
+// The magnifier follows the pixel pos of the shown picture, passed as
+// (pixel + 0.5) / size of the picture shown (preview or full size).
+void FollowWithMagnifier(QPoint pos)
+{
+    const CExposureSeries *series = g_pExposureSeries;
+    if (!series || !g_pHDRPostProcessingDockWidget)
+        return;
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    const float w = float(preview ? series->m_iPreviewWidth : series->m_iWidth);
+    const float h = float(preview ? series->m_iPreviewHeight : series->m_iHeight);
+    if (w <= 0.0f || h <= 0.0f)
+        return;
+    g_pHDRPostProcessingDockWidget->UpdateRadarLabel((float(pos.x()) + 0.5f) / w, (float(pos.y()) + 0.5f) / h);
 }
 
 } // namespace
@@ -238,10 +254,10 @@ void HDRImagePreview::zoomOutClicked() { SetZoom(PreviewMath::ZoomOut(m_pZoomSli
 
 void HDRImagePreview::actualSizeClicked() { SetZoom(m_pZoomSlider->GetCenterValueInt()); }
 
-void HDRImagePreview::wheelZoom(qint32 iDelta, QPoint)
+void HDRImagePreview::wheelZoom(qint32 iDelta, QPoint iPos)
 {
     SetZoom(PreviewMath::WheelZoom(m_pZoomSlider->GetValueInt(), iDelta));
-    // The magnifier of the post-processing dock follows once that dock exists.
+    FollowWithMagnifier(iPos);
 }
 
 void HDRImagePreview::sliderValueUpdated()
@@ -525,7 +541,7 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
             .arg(qRed(rgb))
             .arg(qGreen(rgb))
             .arg(qBlue(rgb)));
-    // The magnifier of the post-processing dock follows once that dock exists.
+    FollowWithMagnifier(pos);
 }
 
 void HDRImagePreview::clearStatusBar()

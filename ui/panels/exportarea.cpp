@@ -68,7 +68,7 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     ApplyFilterSearchStyleSheet();
     IWidgetHost *host = GetWidgetHost();
-    for (QPushButton *b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
+    for (QPushButton *b : {m_pDeNoiseAutoButton, m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
         if (b)
             host->SetButtonStyleGreen(b);
     if (m_pExportCancelButton)

@@ -109,7 +109,7 @@ void HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked()
 
 void HDRPostProcessingDockWidget::stencilActiveButtonClicked()
 {
-    MP_UI_SetPPStencilCopyMode(m_pStencilActiveButton->isChecked() ? 1 : 0);
+    SetStencilActiveModefromButton();
     UpdatePostProcessing(true, true);
 }
 
@@ -119,8 +119,3 @@ void HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked()
     SetSelectiveCalcModefromButton();
     UpdatePostProcessing(true, true);
 }
-
-// The editors come with the painter windows; until then the open buttons
-// do nothing.
-void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked() {}
-void HDRPostProcessingDockWidget::stencilOpenButtonClicked() {}

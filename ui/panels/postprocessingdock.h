@@ -12,6 +12,10 @@
 //   postprocessingdock_lists.cpp      catalogue panels, filters and titles
 //   postprocessingdock_stacklist.cpp  the stack group and its commands
 //   postprocessingdock_collapsibles.cpp  panel state kept between runs
+//   postprocessingdock_modes.cpp      the two modes, painter windows, web animations
+//   postprocessingdock_project.cpp    the key group in project files
+//   postprocessingdock_projectpanels.cpp  film type and structure as those keys see them
+//   magnifier.cpp                     the magnifier panel
 #ifndef TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 #define TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 
@@ -35,12 +39,14 @@ class HDRSlider;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class _QListWidget;
+class _QRadarLabel;
 class HDRPostProcessListWidget;
 class HDRTonemappingListWidget;
 class QCheckBox;
@@ -245,6 +251,57 @@ public:
     QList<QListWidgetItem *> CategoryItems(const QString &word) const { return m_mapCategoryItems.value(word); }
     QPushButton *ExpertModeButton() const { return m_pSplittedModeExpertButton; }
 
+    // --- magnifier -----------------------------------------------------------------------
+    // The picture: 262 x 196, one image pixel per screen pixel.
+    static constexpr int kRadarWidth = 262;
+    static constexpr int kRadarHeight = 196;
+    // Moves the point shown to (x, y), relative to the image.
+    void SetRadarPosition(float x, float y);
+    // Point (0.5, 0.5), unlocked, split view, last position (0.5, 0.5); paints nothing.
+    void ResetRadarLabel();
+    // Follows (x, y) unless locked (x >= 0 and y > 0 only), remembers it and
+    // repaints from the master and the processed result; (-1, -1) only repaints.
+    void UpdateRadarLabel(float x, float y);
+    // Shows the empty picture.
+    void ClearRadarLabel();
+    // The panel's tooltip with the key text of the lock shortcut.
+    void UpdateRadarTooltip(QString key);
+
+    // --- dock modes, web animations and hand-over ----------------------------------------
+    void SetStencilActiveModefromButton();
+    // Writes the current result at its size to path (quality 100).
+    void SaveBrowserImage(QString path);
+    // The colour-spectrum values: always 0.5 each.
+    void GetFarbSpektrumColorValues(float *red, float *orange, float *yellow, float *green, float *cyan,
+                                    float *blue, float *purple, float *magenta);
+    // Builders and setters kept for callers; they build and change nothing.
+    void InitializeVRMLExportArea() {}
+    void InitializeHSLBlendArea() {}
+    void InitializeEmotionArea() {}
+    void InitializeWeatherArea() {}
+    void InitializeDocumentArea() {}
+    void InitializeSCAArea() {}
+    void SetFarbSpektrumSliderVisibility() {}
+    void SetFarbSpektrumResetEnabled() {}
+    void FarbSpectrumResetSlider() {}
+    void SetWebAnimDetailsByButtonsState() {}
+
+    // --- project state ---------------------------------------------------------------------
+    // Film-type and structure values as the project file keeps them. The
+    // panels are reached through these alone: until a panel is built they
+    // answer its neutral values and the resets change nothing.
+    int ProjectFilmTypIndex() const;
+    float ProjectFilmTypIntensity() const;
+    float ProjectFilmTypGraining() const;
+    int ProjectStructureType() const;
+    float ProjectStructureSmooth() const;
+    float ProjectStructureValue(int index) const; // class slider 0..3
+    // Film type entry 0 with its graining; the pre and post buttons from the
+    // engine's placement flag; structure type 0 with smoothing 0.25 and 1s.
+    void ResetFilmTypForProject();
+    void ShowFilmTypOrder();
+    void ResetStructureForProject();
+
 public slots:
     QListWidgetItem *addOperator(QListWidgetItem *item, bool select);
     void addNewOperator(QListWidgetItem *catalogueItem);
@@ -358,6 +415,35 @@ public slots:
     void textureButtonPressed();
     void geometryButtonPressed();
     void modeButtonClicked();
+
+    // --- magnifier -----------------------------------------------------------------------
+    void RadarLabelClicked();
+    void OnRadarLock();
+    void radarTypIndexChanged();
+
+    // --- dock modes, web animations and hand-over ----------------------------------------
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+    void vrmlResetButtonClicked() {}
+    void vrmlExportButtonClicked() {}
+    void PPIntensityChanged() {}
+    void farbspektrumSliderRedChanged() {}
+    void farbspektrumSliderOrangeChanged() {}
+    void farbspektrumSliderYellowChanged() {}
+    void farbspektrumSliderGreenChanged() {}
+    void farbspektrumSliderCyanChanged() {}
+    void farbspektrumSliderBlueChanged() {}
+    void farbspektrumSliderPurpleChanged() {}
+    void farbspektrumSliderMagentaChanged() {}
+    void farbspektrumSliderChanged() {}
+    void farbspectrumButtonClicked() {}
+    void farbspectrumResetButtonClicked() {}
 
     // The finish-mode panels' upkeep called by the constructor.
     void RecalcExpertInfoArea();
@@ -479,8 +565,6 @@ public:
     QCheckBox *m_pPanoramaModeCheckBox = nullptr;
     QPushButton *m_pRadiusDisplayButton = nullptr;
     int m_iMaxStackRows = 200;
-    // The magnifier panel, built with the radar label; null until then.
-    HDRCollapsible *m_pMagnifierCollapsible = nullptr;
 
     // DeNoise panel.
     bool m_bDeNoiseAutoOptimize = false;
@@ -600,6 +684,20 @@ public:
     QPushButton *m_pTonemappingMultipleButton1 = nullptr, *m_pTonemappingMultipleButton2 = nullptr,
                 *m_pTonemappingMultipleButton3 = nullptr;
     HDRSlider *m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // --- magnifier -----------------------------------------------------------------------
+    HDRCollapsible *m_pRadarGroupBox = nullptr;
+    _QRadarLabel *m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0; // 0 split view, 1 side by side
+    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
+
+    // --- web animations (built hidden) -------------------------------------------------
+    QGroupBox *m_pWebAnimGroupBox = nullptr;
+    QLineEdit *m_pWebAnimTitleEdit = nullptr, *m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider *m_pWebAnimQualitySlider = nullptr;
+    QPushButton *m_pWebAnimSaveButton = nullptr;
 
 private:
     // Re-entrancy of recompute requests.

@@ -22,7 +22,7 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 {
     QSettings settings(collapsiblesPath(m_strUserPath), QSettings::IniFormat);
     const std::pair<const char *, HDRCollapsible *> panels[] = {{kPostProcessKey, m_pPostProcessCollapsible},
-                                                               {kRadarKey, m_pMagnifierCollapsible}};
+                                                               {kRadarKey, m_pRadarGroupBox}};
     for (const auto &[key, panel] : panels)
         if (panel && settings.contains(QLatin1String(key)))
             panel->Collapse(settings.value(QLatin1String(key)).toBool());
@@ -32,7 +32,7 @@ void HDRPostProcessingDockWidget::CollapsiblesToSettings()
 {
     const bool catalogueOpen = m_pPostProcessCollapsible && m_pPostProcessCollapsible->IsOpened();
     // A magnifier not built yet counts as open, the state it starts in.
-    const bool magnifierOpen = !m_pMagnifierCollapsible || m_pMagnifierCollapsible->IsOpened();
+    const bool magnifierOpen = !m_pRadarGroupBox || m_pRadarGroupBox->IsOpened();
     QString error;
     const bool written = WriteSettingsFile(
         collapsiblesPath(m_strUserPath),

@@ -246,6 +246,8 @@ protected:
         auto *series = new CExposureSeries;
         series->m_iWidth = w;
         series->m_iHeight = h;
+        // The series before is a project participant: it must not stay behind.
+        delete m_window->m_pExposureSeries;
         m_window->m_pExposureSeries = series;
     }
 };

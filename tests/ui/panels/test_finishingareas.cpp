@@ -154,7 +154,8 @@ TEST(FinishingAreasExport, ButtonsSitInTheTitleLayoutAndFollowTheHost)
 
     host.styles.clear();
     dock.SetDynamicStyleSheets();
-    EXPECT_EQ(host.styles.size(), 4);
+    EXPECT_EQ(host.styles.size(), 5); // the automatic denoise button too
+    EXPECT_TRUE(host.styles.contains(dock.m_pDeNoiseAutoButton->text().trimmed() + QStringLiteral(":green")));
     MP_UI_SetAskForSaveProjectMode(1);
     dock.m_pExportPSButton->click();
     dock.m_pExportCancelButton->click();

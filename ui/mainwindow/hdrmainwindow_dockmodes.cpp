@@ -1,0 +1,72 @@
+// The main window's side of the post-processing dock's modes, magnifier and
+// painter windows: the link the dock asks for undo points, the settings
+// dialog's undo switches, the presets dock's visibility and the result
+// writer, and the dock's share of a new project. The stencil painter and the
+// painter windows answer as absent until the window builds them.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+#include "ui/panels/dockwindowlink.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/settings/optionswindow.h"
+
+#include <QCheckBox>
+#include <QShortcut>
+
+namespace {
+
+class DockWindowLink final : public QObject, public IDockWindowLink
+{
+public:
+    explicit DockWindowLink(HDRMainWindow *window) : QObject(window), m_pWindow(window) { SetDockWindowLink(this); }
+    ~DockWindowLink() override
+    {
+        if (GetDockWindowLink() == this)
+            SetDockWindowLink(nullptr);
+    }
+
+    void SetUndo() override { m_pWindow->SetUndo(); }
+    bool IsAutoUndoStencilChecked() const override
+    {
+        const HDROptionsWindow *options = m_pWindow->m_pOptionsWindow;
+        return options && options->m_pAutoUndoStencilCheckBox && options->m_pAutoUndoStencilCheckBox->isChecked();
+    }
+    bool IsAutoUndoSelectivePaintChecked() const override
+    {
+        const HDROptionsWindow *options = m_pWindow->m_pOptionsWindow;
+        return options && options->m_pAutoUndoSelectivePaintCheckBox
+               && options->m_pAutoUndoSelectivePaintCheckBox->isChecked();
+    }
+    bool IsPresetsDockVisible() const override
+    {
+        return m_pWindow->m_pPresetsDock && m_pWindow->m_pPresetsDock->isVisible();
+    }
+    bool SaveImageFile(const QString &path, const unsigned short *rgb48, int width, int height, int quality) override
+    {
+        // The writer takes a mutable pointer but only reads the picture.
+        return m_pWindow->SaveImageFile(path, const_cast<unsigned short *>(rgb48), quality, false, width, height,
+                                        QString(), nullptr);
+    }
+
+private:
+    HDRMainWindow *m_pWindow;
+};
+
+} // namespace
+
+void HDRMainWindow::linkPostProcessingDockToWindow()
+{
+    new DockWindowLink(this);
+    if (m_pPostProcessingDock && m_pRadarLockShortcut)
+        m_pPostProcessingDock->UpdateRadarTooltip(m_pRadarLockShortcut->key().toString(QKeySequence::NativeText));
+}
+
+void HDRMainWindow::resetPostProcessingDockForNewProject()
+{
+    if (!m_pPostProcessingDock)
+        return;
+    m_pPostProcessingDock->ResetRadarLabel();
+    m_pPostProcessingDock->ClearRadarLabel();
+    m_pPostProcessingDock->ResetSelectivePainterArea();
+    m_pPostProcessingDock->ResetAllFilterButtons();
+}
