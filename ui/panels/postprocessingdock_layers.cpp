@@ -3,6 +3,7 @@
 // layer-mode browser that renders the current operator once per blend mode.
 #include "ui/panels/docktexts.h"
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/variantrun.h"
 
 #include "ui/stackeditor/blendmodes.h"
 #include "ui/stackeditor/stacklistwidget.h"
@@ -38,21 +39,6 @@ const SLayerIcon kLayerIcons[4] = {
     {"Layer_01_lighten+selective", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "aktiv")},
 };
 const SLayerIcon kNoLayerSlot = {"Layer_xx_impossible", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "nicht verfügbar")};
-
-// An 8-bit copy (high bytes) of a 16-bit RGB picture; null when the memory
-// cannot be had.
-std::unique_ptr<unsigned char[]> eightBitCopy(const unsigned short *picture, int width, int height)
-{
-    if (!picture || width <= 0 || height <= 0)
-        return nullptr;
-    const size_t samples = size_t(width) * size_t(height) * 3u;
-    std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[samples]);
-    if (!copy)
-        return nullptr;
-    for (size_t i = 0; i < samples; ++i)
-        copy[i] = static_cast<unsigned char>(picture[i] >> 8);
-    return copy;
-}
 
 } // namespace
 
@@ -134,7 +120,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start)));
         int w = 0, h = 0;
         const unsigned short *result = host->GetActualResultBuffer(&w, &h);
-        std::unique_ptr<unsigned char[]> picture = eightBitCopy(result, w, h);
+        std::unique_ptr<unsigned char[]> picture = EightBitCopy(result, w, h);
         // Every picture handed over has the browser's size; one that differs
         // or could not be made leaves its variant without a picture.
         if (picture && images.isEmpty() && width == 0) {

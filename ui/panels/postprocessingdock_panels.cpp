@@ -70,6 +70,4 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings &, const QString &) cons
 void HDRPostProcessingDockWidget::LoadProject(QSettings &, const QString &) {}
 
 void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
-void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
