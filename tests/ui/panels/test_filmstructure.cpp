@@ -1,6 +1,6 @@
 // The film-type panel (its list, the choice, the placement and the variant
-// browser) and the structure assistant (per-type memory and the record it
-// hands to every preset tile).
+// browser), the optimizer's type browser and the structure assistant
+// (per-type memory and the record it hands to every preset tile).
 #include "dockfixture.h"
 
 #include "ui/panels/presetbrowserlink.h"
@@ -250,9 +250,32 @@ TEST_F(FilmStructureTest, BrowserMapsVariantsPastSeparatorsAndRestoresThePreview
     EXPECT_EQ(host.browserPreselected, 2);
 }
 
+TEST_F(FilmStructureTest, OptimizerBrowserAsksToSwitchTheTrendsOn)
+{
+    host.answerYes = false;
+    dock->optimizeTypBrowserButtonClicked();
+    EXPECT_EQ(host.questions, QStringList{QStringLiteral("Optimierungen einschalten?")});
+    EXPECT_TRUE(host.browserCaptions.isEmpty());
+
+    host.answerYes = true;
+    host.browserAnswer = 6;
+    dock->optimizeTypBrowserButtonClicked();
+    EXPECT_TRUE(dock->m_pOptimizeGammaButton->isChecked());
+    EXPECT_TRUE(dock->m_pOptimizeContrastButton->isChecked());
+    EXPECT_EQ(host.browserCaptions.size(), 8);
+    EXPECT_EQ(host.browserCaptions.value(6), QStringLiteral("Optimierungstyp: High Key"));
+    EXPECT_EQ(dock->m_pOptimizeTypComboBox->currentIndex(), 6);
+    // Both trends on: no second question.
+    dock->optimizeTypBrowserButtonClicked();
+    EXPECT_EQ(host.questions.size(), 2);
+}
+
 TEST_F(FilmStructureTest, StructureStartsHiddenAtTypeNone)
 {
+    dock->ExpertModeButton()->click();
+    dock->m_pSplittedModeFinishButton->click();
     EXPECT_TRUE(dock->m_pStructureGroupBox->isHidden());
+    EXPECT_TRUE(dock->m_pFilmTypGroupBox->isHidden());
     EXPECT_EQ(dock->getStructureType(), 0);
     EXPECT_FALSE(dock->m_pStructureShowButton->isEnabled());
     EXPECT_EQ(fraction(0), 1.0f);
