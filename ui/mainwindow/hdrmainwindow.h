@@ -812,6 +812,10 @@ private:
     // when cancelled.
     QString AskExportFileName(const QString &caption, const QString &filter, QString *selectedFilter,
                               const QString &suffix, bool fromSourcePath);
+    // The target of a series of `count` files: the path given or asked for,
+    // split into base and extension; asks once before files would be
+    // replaced. False when cancelled.
+    bool ChooseSeriesTarget(const QString &path, int count, struct SSeriesTarget *target);
     // Switches a reduced preview to full size for an export; true when it switched.
     bool SwitchToFullSizeForExport();
     void ReturnToPreviewAfterExport();

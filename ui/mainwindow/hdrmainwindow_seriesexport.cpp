@@ -104,25 +104,27 @@ void HDRMainWindow::OpenInExternalEditor(const QStringList &files)
     startExternalProgram(QDir::toNativeSeparators(editor), files);
 }
 
-namespace {
-
-// Asks once before files of the series would be replaced; true to go on.
-bool MayReplaceSeriesFiles(HDRMainWindow *window, const SSeriesTarget &target, int count)
+bool HDRMainWindow::ChooseSeriesTarget(const QString &path, int count, SSeriesTarget *target)
 {
+    QString selected = QString::fromLatin1(kSixteenBitFilter);
+    const QString chosen = path.isEmpty() ? AskExportFileName(tr("Belichtungsreihe exportieren"),
+                                                              QString::fromLatin1(kSeriesFilter), &selected,
+                                                              QString(), false)
+                                          : path;
+    if (chosen.isEmpty())
+        return false;
+    *target = SplitSeriesTarget(chosen, FilterExtension(selected));
     bool exists = false;
     for (int k = 1; k <= count && !exists; ++k)
-        exists = QFileInfo::exists(target.FileName(k));
+        exists = QFileInfo::exists(target->FileName(k));
     if (!exists)
         return true;
-    HDRMessageBox box(window, QMessageBox::Question, HDRMainWindow::tr("Warnung"),
-                      HDRMainWindow::tr("Dateien der Belichtungsreihe existieren bereits. Ersetzen?"),
-                      HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
+    HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                      tr("Dateien der Belichtungsreihe existieren bereits. Ersetzen?"), tr("Ja"), tr("Nein"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    window->ExecMessageBox(box);
+    ExecMessageBox(box);
     return box.YesClicked();
 }
-
-} // namespace
 
 // --- one exposure as a TIFF file ---------------------------------------------------------------
 
@@ -183,15 +185,9 @@ void HDRMainWindow::exportExposureSeries(QString path)
     CExposureSeries *series = m_pExposureSeries;
     if (!series || series->GetNumExposures() < 1)
         return;
-    QString selected = QString::fromLatin1(kSixteenBitFilter);
-    if (path.isEmpty())
-        path = AskExportFileName(tr("Belichtungsreihe exportieren"), QString::fromLatin1(kSeriesFilter), &selected,
-                                 QString(), false);
-    if (path.isEmpty())
-        return;
-    const SSeriesTarget target = SplitSeriesTarget(path, FilterExtension(selected));
     const int count = series->GetNumExposures();
-    if (!MayReplaceSeriesFiles(this, target, count))
+    SSeriesTarget target;
+    if (!ChooseSeriesTarget(path, count, &target))
         return;
     const bool switched = SwitchToFullSizeForExport();
 
@@ -263,14 +259,8 @@ void HDRMainWindow::createExposureSeries(QString path)
         return;
     const SSeriesChoice &c = kSeriesChoices[choice];
 
-    QString selected = QString::fromLatin1(kSixteenBitFilter);
-    if (path.isEmpty())
-        path = AskExportFileName(tr("Belichtungsreihe exportieren"), QString::fromLatin1(kSeriesFilter), &selected,
-                                 QString(), false);
-    if (path.isEmpty())
-        return;
-    const SSeriesTarget target = SplitSeriesTarget(path, FilterExtension(selected));
-    if (!MayReplaceSeriesFiles(this, target, c.iImages))
+    SSeriesTarget target;
+    if (!ChooseSeriesTarget(path, c.iImages, &target))
         return;
     const bool switched = SwitchToFullSizeForExport();
 

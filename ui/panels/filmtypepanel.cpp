@@ -248,9 +248,5 @@ void HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
         handleFilmTypIndexChanged();
     };
     run.recompute = [this] { RecomputeForced(m_pCurrentPostProcessing); };
-    if (RunVariantBrowser(run) == -2)
-        return;
-    IPresetBrowserLink *browser = GetPresetBrowserLink();
-    if (browser->IsBrowserVisible())
-        browser->CreateAllPreviews(true);
+    RunVariantBrowser(run);
 }

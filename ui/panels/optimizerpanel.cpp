@@ -182,11 +182,7 @@ void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
     run.caption = [this](int i) { return m_pOptimizeTypComboBox->itemText(i); };
     run.show = [this](int i) { m_pOptimizeTypComboBox->SetCurrentIndex(i, true); };
     run.recompute = [this] { RecomputeForced(m_pCurrentPostProcessing); };
-    if (RunVariantBrowser(run) == -2)
-        return;
-    IPresetBrowserLink *browser = GetPresetBrowserLink();
-    if (browser->IsBrowserVisible())
-        browser->CreateAllPreviews(true);
+    RunVariantBrowser(run);
 }
 
 void HDRPostProcessingDockWidget::optimizeResetButtonClicked()

@@ -1,4 +1,5 @@
 #include "ui/panels/variantrun.h"
+#include "ui/panels/presetbrowserlink.h"
 
 #include "ui/widgets/widgethost.h"
 #include "ui/widgets/widgetlog.h"
@@ -63,7 +64,8 @@ int RunVariantBrowser(const SVariantRun &run)
         if (entryOfVariant.size() >= kMaxBrowserVariants)
             break;
         run.show(i);
-        run.recompute();
+        if (run.recompute)
+            run.recompute();
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start)));
         int w = 0, h = 0;
         const unsigned short *result = host->GetActualResultBuffer(&w, &h);
@@ -94,9 +96,16 @@ int RunVariantBrowser(const SVariantRun &run)
         return -2;
     const int entry = chosen >= 0 && chosen < entryOfVariant.size() ? entryOfVariant[chosen] : run.iCurrent;
     run.show(entry);
-    if (options->m_bPreviewMode == previewMode)
-        run.recompute();
-    else
+    if (options->m_bPreviewMode != previewMode)
         host->TogglePreviewButton();
+    else if (run.recomputeAfter)
+        run.recomputeAfter();
+    else if (run.recompute)
+        run.recompute();
+    if (run.bRestartPresetPreviews) {
+        IPresetBrowserLink *browser = GetPresetBrowserLink();
+        if (browser->IsBrowserVisible())
+            browser->CreateAllPreviews(true);
+    }
     return entry;
 }

@@ -24,8 +24,14 @@ struct SVariantRun {
     std::function<QString(int)> caption;
     // Shows entry i in the panel and hands it on, without recomputing.
     std::function<void(int)> show;
-    // Marks the current stack changed and forced and recomputes the preview.
+    // Renders the preview of the entry shown, in the loop and afterwards;
+    // empty when showing an entry recomputes by itself.
     std::function<void()> recompute;
+    // Recomputes once after the browser when the preview mode was not
+    // switched back (recompute when empty).
+    std::function<void()> recomputeAfter;
+    // Restarts the preset previews afterwards when their browser is shown.
+    bool bRestartPresetPreviews = true;
 };
 
 class CPostProcessing;
