@@ -72,15 +72,6 @@ const SStructureType kStructureTypeTable[kStructureTypes] = {
 };
 #undef TR
 
-QPushButton *StructureButton(const char *icon, const char *tip, int width, int height)
-{
-    auto *b = new QPushButton;
-    if (icon)
-        b->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
-    b->setToolTip(PanelTip(tip));
-    b->setFixedSize(width, height);
-    return b;
-}
 
 } // namespace
 
@@ -94,20 +85,20 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
 
     for (int t = 0; t < kStructureTypes; ++t) {
         const SStructureType &type = kStructureTypeTable[t];
-        QPushButton *b = m_pStructureTypButton[t] = StructureButton(type.pIcon, type.pTip, t == 0 ? 20 : 32, 22);
+        QPushButton *b = m_pStructureTypButton[t] = PanelButton(type.pIcon, type.pTip, t == 0 ? 20 : 32, 22);
         if (t == 0)
             b->setText(tr("-"));
         b->setCheckable(true);
         b->setChecked(t == 0);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::structureTypButtonClicked);
     }
-    m_pStructureShowButton = StructureButton("StructureShowDetection", "tooltip Struktur anzeigen", 20, 22);
+    m_pStructureShowButton = PanelButton("StructureShowDetection", "tooltip Struktur anzeigen", 20, 22);
     m_pStructureShowButton->setCheckable(true);
     m_pStructureShowButton->setEnabled(false);
     connect(m_pStructureShowButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::structureTypButtonClicked);
-    m_pStructureTypToZeroButton = StructureButton("StrukturSetValue", "tooltip Struktur Typ Zero", 20, 18);
-    m_pStructureTypToFullButton = StructureButton("StrukturSetValue", "tooltip Struktur Typ Full", 20, 18);
+    m_pStructureTypToZeroButton = PanelButton("StrukturSetValue", "tooltip Struktur Typ Zero", 20, 18);
+    m_pStructureTypToFullButton = PanelButton("StrukturSetValue", "tooltip Struktur Typ Full", 20, 18);
     for (QPushButton *b : {m_pStructureTypToZeroButton, m_pStructureTypToFullButton})
         b->setEnabled(false);
     connect(m_pStructureTypToZeroButton, &QPushButton::clicked, this,

@@ -57,21 +57,6 @@ public:
     QStringList titles, captions, suggestions, filters, selected;
 };
 
-// Confirms every error at once and keeps the progress log of each.
-class ContinuingServices : public IProgressServices
-{
-public:
-    ContinuingServices() { ProgressServices::set(this); }
-    ~ContinuingServices() override { ProgressServices::set(nullptr); }
-    int progressBarSetting() const override { return eProgressAlways; }
-    void waitingForContinue(HDRProgressWindow &window) override
-    {
-        errorLogs << window.Log()->toPlainText();
-        window.ContinueButton()->click();
-    }
-    QStringList errorLogs;
-};
-
 // A 16-bit file's samples, top row first.
 std::vector<unsigned short> ReadSamples(const QString &path, int *channels, FREE_IMAGE_TYPE *type = nullptr)
 {
