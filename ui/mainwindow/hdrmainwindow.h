@@ -673,7 +673,6 @@ public slots:
     void sendResultImageToNo2() { CommandNotBuilt("sendResultImageToNo2"); }
     void sendResultImageToNo3() { CommandNotBuilt("sendResultImageToNo3"); }
     void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
-    void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
     void OnCompareWindowAct();
     void updateCheckOnMenu();
     void importAddonClicked();
@@ -871,6 +870,50 @@ public slots:
     void exposureSeriesBrowse();
     void batchProcessing();
     void batchProcessingHDR32();
+
+    // --- exposure-series export and creation, mask and depth-map export, film types ----------
+    // (hdrmainwindow_seriesexport.cpp, hdrmainwindow_maskexport.cpp, hdrmainwindow_finishing.cpp)
+public slots:
+    // Both ask for a target with a save dialog when path is empty and need an open document.
+    void exportExposureSeries(QString path = QString());
+    void createExposureSeries(QString path = QString());
+
+public:
+    // Writes one exposure as an 8-bit (".tif") or 16-bit (".tiff") RGBA TIFF
+    // whose alpha comes from the maps (exposure 0 opaque), with the master
+    // file's metadata; true when the file was written. Errors go to
+    // progress category 4.
+    bool ExportExposureFile(const QString &path, unsigned short *rgb, unsigned short *weight, short *correction,
+                            int width, int height, int index, const QString &masterPath);
+    // A 16-bit grey map (a mask, the series' depth map) as a grey image file.
+    void SaveGrey16BufferToImage(int width, int height, const unsigned short *buffer);
+    void SaveDepthMap();
+    // Answers the question for the number of synthetic exposures in place of
+    // its box (tests): the button text chosen, empty for "Abbrechen".
+    std::function<QString(const QStringList &buttons)> m_fnSeriesCountChoice;
+    // Processing host: the film-type panel's choice and records.
+    SFilmTypeChoice GetFilmTypeChoice() const override;
+    bool GetFilmTypeRecord(int index, float *values) const override;
+
+private:
+    // The save dialog of the exports: start folder (remembered, results
+    // folder, optionally the hand-off source path), the document's name plus
+    // suffix; the folder is remembered when no results folder is set. Empty
+    // when cancelled.
+    QString AskExportFileName(const QString &caption, const QString &filter, QString *selectedFilter,
+                              const QString &suffix, bool fromSourcePath);
+    // The target of a series of `count` files: the path given or asked for,
+    // split into base and extension; asks once before files would be
+    // replaced. False when cancelled.
+    bool ChooseSeriesTarget(const QString &path, int count, struct SSeriesTarget *target);
+    // Switches a reduced preview to full size for an export; true when it switched.
+    bool SwitchToFullSizeForExport();
+    void ReturnToPreviewAfterExport();
+    // Starts the external editor chosen in the settings with the files.
+    void OpenInExternalEditor(const QStringList &files);
+    // Writes a grey map given as width x height values `stride` samples apart.
+    void SaveGreyMap(int width, int height, const unsigned short *values, int stride, const QString &suffix,
+                     const char *caption, const char *message, bool fromSourcePath);
 
 public:
     // --- batch window and benchmark window (hdrmainwindow_batch.cpp) -----------------------

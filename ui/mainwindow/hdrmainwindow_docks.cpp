@@ -194,6 +194,17 @@ public:
     void SelectFirstVisiblePreset() override { m_pDock->SelectFirstVisiblePreset(); }
     void SelectFilterButton(int category) override { m_pDock->SelectFilterButton(category); }
     void ScrollToActivePreset() override { m_pDock->ScrollToActivePreset(); }
+    // The finishing panels that change every tile.
+    void StopAllPreviews() override { m_pDock->StopAllPreviews(); }
+    void CreateAllPreviews(bool force) override { m_pDock->CreateAllPreviews(force); }
+    void SetAllGreyScale(float colour, float saturation) override { m_pDock->SetAllGreyScale(colour, saturation); }
+    void SetAllFilmTypes(int filmTyp) override { m_pDock->SetAllFilmTypes(filmTyp); }
+    void SetAllStructureData(int type, float smooth, float v1, float v2, float v3, float v4, bool show, int c1, int c2,
+                             int c3, int c4) override
+    {
+        m_pDock->SetAllStructureData(type, smooth, v1, v2, v3, v4, show, c1, c2, c3, c4);
+    }
+    bool IsBrowserVisible() const override { return m_pDock->isVisible(); }
 
 private:
     HDRPresetsDockWidget *m_pDock;

@@ -497,8 +497,8 @@ void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
 
 void HDROperatorDockWidget::depthmapSaveButtonClicked()
 {
-    // Saving the depth map belongs to the result writer, which offers no
-    // depth map yet.
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->SaveDepthMap();
 }
 
 // --- export area ------------------------------------------------------------------------------------

@@ -135,7 +135,8 @@ void HDRPostProcessingDockWidget::SetupFinishingPanelsByMode(bool expert)
         if (w)
             w->setVisible(!expert);
     for (QWidget *w : std::initializer_list<QWidget *>{m_pOptimizerGroupBox, m_pTonemappingMultipleGroupBox,
-                                                       m_pGreyGroupBox, m_pColorTonesGroupBox})
+                                                       m_pGreyGroupBox, m_pColorTonesGroupBox,
+                                                       m_pFilmTypGroupBox, m_pStructureGroupBox})
         if (w)
             w->hide();
 }

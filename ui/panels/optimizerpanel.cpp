@@ -3,7 +3,9 @@
 // hidden and no processing step reads it; the project file keeps its values.
 #include "ui/panels/postprocessingdock.h"
 #include "ui/panels/presetbrowserlink.h"
+#include "ui/panels/variantrun.h"
 
+#include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 namespace {
@@ -151,9 +154,36 @@ void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
     UpdatePostProcessing(true, true);
 }
 
-// The variant browser over the eight types comes with the image view's
-// preview-mode button; the panel is never shown, so the button does nothing yet.
-void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked() {}
+void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
+{
+    // The types compare well only with the tone-value and clarity trends on.
+    const bool switchOn = !m_pOptimizeGammaButton->isChecked() || !m_pOptimizeContrastButton->isChecked();
+    if (switchOn) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Optimierungen einschalten?"),
+                          tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die "
+                             "Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen "
+                             "aktivieren?"),
+                          tr("Ja"), tr("Nein"));
+        GetWidgetHost()->ExecMessageBox(box);
+        if (!box.YesClicked())
+            return;
+        for (auto [button, slot] : {std::pair{m_pOptimizeGammaButton, &HDRPostProcessingDockWidget::optimizeGammaButtonClicked},
+                                    std::pair{m_pOptimizeContrastButton,
+                                              &HDRPostProcessingDockWidget::optimizeContrastButtonClicked}})
+            if (!button->isChecked()) {
+                button->setChecked(true);
+                (this->*slot)();
+            }
+    }
+
+    SVariantRun run;
+    run.iCount = m_pOptimizeTypComboBox->count();
+    run.iCurrent = m_pOptimizeTypComboBox->currentIndex();
+    run.caption = [this](int i) { return m_pOptimizeTypComboBox->itemText(i); };
+    run.show = [this](int i) { m_pOptimizeTypComboBox->SetCurrentIndex(i, true); };
+    run.recompute = [this] { RecomputeForced(m_pCurrentPostProcessing); };
+    RunVariantBrowser(run);
+}
 
 void HDRPostProcessingDockWidget::optimizeResetButtonClicked()
 {

@@ -7,4 +7,8 @@
 
 QString PanelTip(const char *key);
 
+class QPushButton;
+// A button of a fixed size with a theme icon (none when icon is null) and a panel tool tip.
+QPushButton *PanelButton(const char *icon, const char *tip, int width, int height);
+
 #endif

@@ -21,6 +21,8 @@
 
 #include "ui/widgets/dockwidget.h"
 
+#include "ui/panels/filmtype.h"
+
 #include "core/iproject.h"
 #include "stack/postprocessing.h"
 #include "stack/postprocessinghost.h"
@@ -698,6 +700,61 @@ public:
     QLineEdit *m_pWebAnimTitleEdit = nullptr, *m_pWebAnimAuthorEdit = nullptr;
     HDRSlider *m_pWebAnimQualitySlider = nullptr;
     QPushButton *m_pWebAnimSaveButton = nullptr;
+    // --- film types and structure assistant (hidden panels) ---------------------------
+public:
+    // Reads a film-type list (XML) into the table and the combo, replacing
+    // both; a list that does not parse prints one error line and leaves the
+    // combo empty.
+    void ReadFilmTypeList(const QByteArray &xml);
+    // Applies the combo's current film type (sliders, every stack); no recompute.
+    void handleFilmTypIndexChanged();
+    // Sets the engine's placement of the film type from the pre button.
+    void SetFilmTypPrePost();
+    // The choice and the records as the operator stack reads them.
+    SFilmTypeChoice GetFilmTypeChoice() const;
+    bool GetFilmTypeRecord(int index, float *values) const;
+    // The highest checked type button (0 when none).
+    int getStructureType() const;
+    // Shows a type (buttons, slider names, grooves, colours) without storing
+    // or handing on anything.
+    void setStructureType(int type);
+    void setStructureSliderValues(float smooth, float value1, float value2, float value3, float value4);
+
+public slots:
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypeTypBrowserButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+
+public:
+    QGroupBox *m_pFilmTypGroupBox = nullptr;
+    QPushButton *m_pFilmTypResetButton = nullptr, *m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pFilmTypComboBox = nullptr;
+    QPushButton *m_pFilmTypPreButton = nullptr, *m_pFilmTypPostButton = nullptr;
+    HDRSlider *m_pFilmTypIntensitySlider = nullptr, *m_pFilmTypGrainingSlider = nullptr;
+    SFilmTyp m_asFilmTyp[kMaxFilmTypes];
+
+    QGroupBox *m_pStructureGroupBox = nullptr;
+    QPushButton *m_pStructureTypButton[11] = {};
+    QPushButton *m_pStructureShowButton = nullptr;
+    QPushButton *m_pStructureTypToZeroButton = nullptr, *m_pStructureTypToFullButton = nullptr;
+    QWidget *m_pStructureSeparator1 = nullptr, *m_pStructureSeparator2 = nullptr;
+    HDRSlider *m_pStructureSlider[4] = {};
+    HDRSlider *m_pStructureSmoothSlider = nullptr;
+    int m_aiStructureColor[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+private:
+    // Hands the structure record of `type` to every preset tile's stack.
+    void PushStructureData(int type);
+    // The stop / recompute / restart sequence of the panels.
+    void RefreshWithPreviews();
 
 private:
     // Re-entrancy of recompute requests.

@@ -3,6 +3,7 @@
 // layer-mode browser that renders the current operator once per blend mode.
 #include "ui/panels/docktexts.h"
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/variantrun.h"
 
 #include "ui/stackeditor/blendmodes.h"
 #include "ui/stackeditor/stacklistwidget.h"
@@ -38,21 +39,6 @@ const SLayerIcon kLayerIcons[4] = {
     {"Layer_01_lighten+selective", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "aktiv")},
 };
 const SLayerIcon kNoLayerSlot = {"Layer_xx_impossible", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "nicht verfügbar")};
-
-// An 8-bit copy (high bytes) of a 16-bit RGB picture; null when the memory
-// cannot be had.
-std::unique_ptr<unsigned char[]> eightBitCopy(const unsigned short *picture, int width, int height)
-{
-    if (!picture || width <= 0 || height <= 0)
-        return nullptr;
-    const size_t samples = size_t(width) * size_t(height) * 3u;
-    std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[samples]);
-    if (!copy)
-        return nullptr;
-    for (size_t i = 0; i < samples; ++i)
-        copy[i] = static_cast<unsigned char>(picture[i] >> 8);
-    return copy;
-}
 
 } // namespace
 
@@ -104,71 +90,13 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     if (set.vpComboBoxes.isEmpty())
         return;
     GUI::CComboBox *combo = set.vpComboBoxes[0];
-    IWidgetHost *host = GetWidgetHost();
-    COptions *options = COptions::getInstance();
-
-    // Variants are rendered at preview size.
-    const bool previewMode = options->m_bPreviewMode;
-    host->StopAllPresetPreviews();
-    if (!previewMode)
-        host->TogglePreviewButton();
-
-    const int n = combo->count();
-    int current = combo->currentIndex();
-    MP_UI_SetShowPreviewGenerationMode(1);
-    MP_UI_SetPreviewGenerationProgressTime(0.0f);
-    const double start = MP_UI_GetActualTime();
-
-    // The pictures are the browser's only while it runs; they go with this
-    // call on every path.
-    std::vector<std::unique_ptr<unsigned char[]>> pictures;
-    QVector<const unsigned char *> images;
-    QStringList captions;
-    QVector<int> entryOfVariant;
-    int width = 0, height = 0, preselected = 0;
-    for (int j = 0; j < n; ++j) {
-        MP_UI_SetPreviewGenerationProgress(float(j + 1) / float(n));
-        if (combo->itemText(j).isEmpty())
-            continue;
-        combo->setCurrentIndex(j);
-        MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start)));
-        int w = 0, h = 0;
-        const unsigned short *result = host->GetActualResultBuffer(&w, &h);
-        std::unique_ptr<unsigned char[]> picture = eightBitCopy(result, w, h);
-        // Every picture handed over has the browser's size; one that differs
-        // or could not be made leaves its variant without a picture.
-        if (picture && images.isEmpty() && width == 0) {
-            width = w;
-            height = h;
-        }
-        const bool usable = picture && w == width && h == height;
-        images.append(usable ? picture.get() : nullptr);
-        if (usable)
-            pictures.push_back(std::move(picture));
-        captions.append(combo->itemText(j));
-        if (j == current)
-            preselected = int(entryOfVariant.size());
-        entryOfVariant.append(j);
-    }
-    MP_UI_SetShowPreviewGenerationMode(0);
-    GUI::LogLine(QStringLiteral("Create Images: ") + QString::number(MP_UI_CalcTimeDifference(start))
-                 + QStringLiteral(" ms"));
-    host->StopAllPresetPreviews();
-
-    const int chosen = host->ExecVariantBrowser(images, width, height, captions, preselected);
-    pictures.clear();
-    if (chosen == -2)
-        return;
-    if (chosen >= 0 && chosen < entryOfVariant.size())
-        current = entryOfVariant[chosen];
-    // After the run the box shows its last entry: going back stores the mode.
-    combo->setCurrentIndex(current);
-
-    if (options->m_bPreviewMode == previewMode) {
-        m_pCurrentPostProcessing->m_bChanged = true;
-        m_pCurrentPostProcessing->m_bForced = true;
-        host->UpdateCurrentPostProcessing();
-    } else {
-        host->TogglePreviewButton();
-    }
+    // Each variant is the box's entry set as the user would, which recomputes.
+    SVariantRun run;
+    run.iCount = combo->count();
+    run.iCurrent = combo->currentIndex();
+    run.caption = [combo](int i) { return combo->itemText(i); };
+    run.show = [combo](int i) { combo->setCurrentIndex(i); };
+    run.recomputeAfter = [this] { RecomputeForced(m_pCurrentPostProcessing); };
+    run.bRestartPresetPreviews = false;
+    RunVariantBrowser(run);
 }

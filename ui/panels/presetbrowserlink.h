@@ -39,6 +39,18 @@ public:
     // Copies the grey conversion (hue, intensity; relative) into every tile's stack.
     virtual void SetAllGreyScale(float colour, float saturation) {}
     virtual void CreateAllPreviews(bool force) {}
+
+    // --- film types and structure assistant ------------------------------------
+    // Every tile's stack gets the film-type index.
+    virtual void SetAllFilmTypes(int filmTyp) {}
+    // Every tile's stack gets the structure record (type, smoothing, four class
+    // values, show flag, four class colours 0xRRGGBB).
+    virtual void SetAllStructureData(int type, float smooth, float value1, float value2, float value3, float value4,
+                                     bool show, int colour1, int colour2, int colour3, int colour4)
+    {
+    }
+    // The browser is shown (its previews are restarted after a variant run).
+    virtual bool IsBrowserVisible() const { return false; }
 };
 
 // The installed browser, or a do-nothing one; never null.

@@ -5,6 +5,8 @@
 #define TAVINOR_TESTS_MAINWINDOWFIXTURE_H
 
 #include "ui/settings/optionswindow.h"
+#include "core/hdrprogresswindow.h"
+#include "core/progressservices.h"
 #include "platform/desktopopener.h"
 #include "testsupport/temporaryhome.h"
 #include "ui/mainwindow/hdrmainwindow.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QList>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QStringList>
 #include <QUrl>
 
@@ -37,6 +40,22 @@ public:
 
     bool answerYes = false;
     QStringList texts;
+};
+
+// Shows the progress window, collects its log when it waits for Continue,
+// and presses Continue.
+class ContinuingServices : public IProgressServices
+{
+public:
+    ContinuingServices() { ProgressServices::set(this); }
+    ~ContinuingServices() override { ProgressServices::set(nullptr); }
+    int progressBarSetting() const override { return eProgressAlways; }
+    void waitingForContinue(HDRProgressWindow &window) override
+    {
+        errorLogs << window.Log()->toPlainText();
+        window.ContinueButton()->click();
+    }
+    QStringList errorLogs;
 };
 
 // Standard output into a string for the lifetime of the object.

@@ -117,7 +117,9 @@ TEST_F(ActionsTest, CommandsReachTheirSlots)
     m_window->m_pCreateExposureSeriesAct->trigger();
     const QStringList lines = output.lines();
     EXPECT_TRUE(lines.contains(QStringLiteral("command not built yet: shortcut")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("command not built yet: createExposureSeries")));
+    // Without a document the series command asks nothing and writes nothing.
+    EXPECT_FALSE(lines.contains(QStringLiteral("command not built yet: createExposureSeries")));
+    EXPECT_TRUE(m_host.texts.isEmpty());
 
     m_window->show();
     ASSERT_TRUE(m_window->isVisible());

@@ -12,22 +12,6 @@
 
 namespace {
 
-// Shows the progress window, collects its log when it waits for Continue,
-// and presses Continue.
-class ContinuingServices : public IProgressServices
-{
-public:
-    ContinuingServices() { ProgressServices::set(this); }
-    ~ContinuingServices() override { ProgressServices::set(nullptr); }
-    int progressBarSetting() const override { return eProgressAlways; }
-    void waitingForContinue(HDRProgressWindow &window) override
-    {
-        errorLogs << window.Log()->toPlainText();
-        window.ContinueButton()->click();
-    }
-    QStringList errorLogs;
-};
-
 // A host that also picks files, as the user would in the file dialogs.
 class PickingHost : public BoxAnsweringHost
 {
