@@ -87,9 +87,13 @@ protected:
         m_window->show();
     }
 
-    // An external program the settings name: an executable file (never run).
-    void configureExternalProgram(bool useOriginalPath)
+    // A photo open in the window; the settings name an external program
+    // (an executable file, never run).
+    void openPhotoForExternalProgram(bool useOriginalPath)
     {
+        buildWindow();
+        m_window->loadImage(picture(m_home.path() + QStringLiteral("/foto.png")), true);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
         m_program = m_home.path() + QStringLiteral("/editor");
         QFile program(m_program);
         ASSERT_TRUE(program.open(QIODevice::WriteOnly));
@@ -131,6 +135,11 @@ TEST_F(SendingTest, FilterModeWritesTheHostsFileAtFullSizeAndCloses)
 {
     openFilterDocument();
     ASSERT_LT(m_window->m_pExposureSeries->m_iPreviewWidth, 450);
+    // An old result is replaced, never kept beside a time-stamped one.
+    QFile old(m_folder + QStringLiteral("/Tavinor_Processed.ppm"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
     m_window->SendToImportApplication();
     EXPECT_EQ(pictureSize(m_folder + QStringLiteral("/Tavinor_Processed.ppm")), QSize(450, 300));
     EXPECT_FALSE(m_window->isVisible());
@@ -160,11 +169,7 @@ TEST_F(SendingTest, FilterModeStaysOpenWhenTheResultCannotBeWritten)
 
 TEST_F(SendingTest, ExternalProgramGetsTheFileFromThePrivateExportFolder)
 {
-    buildWindow();
-    configureExternalProgram(false);
-    const QString photo = picture(m_home.path() + QStringLiteral("/foto.png"));
-    m_window->loadImage(photo, true);
-    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    openPhotoForExternalProgram(false);
     const QString exportFolder = m_home.path() + QStringLiteral("/Tavinor/Export/");
 
     m_window->sendResultImageToNo1();
@@ -193,16 +198,13 @@ TEST_F(SendingTest, ExternalProgramGetsTheFileFromThePrivateExportFolder)
 
 TEST_F(SendingTest, BesideTheSourceASecondSendIsTimeStampedAndExamplesAreRefused)
 {
-    buildWindow();
-    configureExternalProgram(true);
-    const QString photo = picture(m_home.path() + QStringLiteral("/foto.png"));
-    m_window->loadImage(photo, true);
-    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    openPhotoForExternalProgram(true);
+    m_window->m_pOptionsWindow->m_pExportPrefixLineEdit->setText(QStringLiteral("vor"));
     m_window->sendResultImageToNo1();
     m_window->sendResultImageTo();
     ASSERT_EQ(started.size(), 2);
     const QString first = started[0].value(1);
-    EXPECT_EQ(QFileInfo(first).path(), m_home.path());
+    EXPECT_EQ(first, m_home.path() + QStringLiteral("/vor_foto.tif"));
     const QString second = started[1].value(1);
     const QString stem = first.left(first.size() - 4);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem)
