@@ -7,6 +7,7 @@
 #include "core/progressservices.h"
 #include "core/options.h"
 #include "platform/launcher.h"
+#include "ui/mainwindow/hdroperatordock.h"
 #include "ui/widgets/controls.h"
 
 #include <FreeImage.h>
@@ -140,7 +141,9 @@ TEST_F(SendingTest, FilterModeWritesTheHostsFileAtFullSizeAndCloses)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("alt");
     old.close();
-    m_window->SendToImportApplication();
+    // The HDR operator dock's export button for the calling host.
+    ASSERT_NE(m_window->m_pHDROperatorDockWidget, nullptr);
+    m_window->m_pHDROperatorDockWidget->m_pExportPSButton->click();
     EXPECT_EQ(pictureSize(m_folder + QStringLiteral("/Tavinor_Processed.ppm")), QSize(450, 300));
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_TRUE(started.isEmpty());
@@ -184,16 +187,18 @@ TEST_F(SendingTest, ExternalProgramGetsTheFileFromThePrivateExportFolder)
     ASSERT_EQ(::stat(QFile::encodeName(exportFolder).constData(), &folderStat), 0);
     EXPECT_EQ(folderStat.st_mode & 0777, 0700u);
 
-    // The second send clears earlier results (so no time stamp), nothing else.
+    // The second send clears earlier results (so no time stamp), nothing
+    // else: no foreign kind of file, no link.
     for (const char *name : {"fremd.png", "alt.jpg"}) {
         QFile file(exportFolder + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    ASSERT_TRUE(QFile::link(m_program, exportFolder + QStringLiteral("verweis.tif")));
     m_window->sendResultImageTo();
     ASSERT_EQ(started.size(), 2);
     EXPECT_EQ(started[1], started[0]);
-    EXPECT_EQ(QDir(exportFolder).entryList(QDir::Files),
-              (QStringList{QFileInfo(sent).fileName(), QStringLiteral("fremd.png")}));
+    EXPECT_EQ(QDir(exportFolder).entryList(QDir::Files | QDir::System),
+              (QStringList{QFileInfo(sent).fileName(), QStringLiteral("fremd.png"), QStringLiteral("verweis.tif")}));
 }
 
 TEST_F(SendingTest, BesideTheSourceASecondSendIsTimeStampedAndExamplesAreRefused)
