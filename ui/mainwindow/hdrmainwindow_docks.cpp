@@ -337,25 +337,6 @@ void HDRMainWindow::createCropWindows()
     m_pSeriesCropWindow = m_pLowerWindows->m_pSeriesCrop.get();
 }
 
-void HDRMainWindow::restoreLowerWindowsState()
-{
-    if (m_pPresetsDock) {
-        m_pPresetsDock->setFloating(false);
-        addDockWidget(Qt::LeftDockWidgetArea, m_pPresetsDock);
-    }
-    if (m_pPostProcessingDock) {
-        m_pPostProcessingDock->setFloating(false);
-        addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDock);
-    }
-    if (m_pCompareWindow) {
-        m_pCompareWindow->setFloating(true);
-        addDockWidget(Qt::LeftDockWidgetArea, m_pCompareWindow);
-        m_pCompareWindow->setVisible(m_pCompareWindowAct && m_pCompareWindowAct->isChecked());
-        m_pCompareWindow->move(x() + 40, y() + 120);
-        m_pCompareWindow->SetDefaultSizing(true);
-    }
-}
-
 // --- widget host --------------------------------------------------------------------------------
 
 bool HDRMainWindow::IsPostProcessingStageChecked() const
@@ -379,21 +360,6 @@ bool HDRMainWindow::CurrentSeriesView(SSeriesView *view) const
     view->iPreviewHeight = series->m_iPreviewHeight;
     view->pusPreview = series->m_pusPreviewBuffer;
     return true;
-}
-
-void HDRMainWindow::SetButtonStyleGreen(QPushButton *button)
-{
-    if (!button)
-        return;
-    // The green gradient of the action buttons; the border and text colours
-    // follow the scheme's grey.
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6f8f6f, stop: 1 #5f7f5f); "
-        "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f); "
-        "color: #ffffff; }"
-        "QPushButton:disabled { background-color: #4f4f4f; border: 1px solid #5f5f5f; color: #8f8f8f; }"
-        "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5f7f5f, "
-        "stop: 1 #4f6f4f); }"));
 }
 
 void HDRMainWindow::SetAutoDenoiseActive(bool bActive)
