@@ -915,7 +915,7 @@ public:
     void ClearSendExportFolder(const QString &folder);
     QString SendExtension() const;
     bool SendBesideSource() const;
-    // The sibling chosen in the tool bar (the first until its combo box exists).
+    // The sibling chosen in the tool bar's combo box (-1: none).
     int SelectedSiblingIndex() const;
     bool RefuseExampleExport();
     void TogglePreviewModeForSending();

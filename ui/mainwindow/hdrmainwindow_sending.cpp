@@ -69,8 +69,7 @@ bool HDRMainWindow::SendBesideSource() const
 
 int HDRMainWindow::SelectedSiblingIndex() const
 {
-    // The tool bar's sibling combo box is not built yet: the first entry.
-    return 0;
+    return m_pSelectedOrbavineComboBox ? m_pSelectedOrbavineComboBox->currentIndex() : -1;
 }
 
 bool HDRMainWindow::RefuseExampleExport()
