@@ -667,12 +667,6 @@ public slots:
     // standard output ("command not built yet: " and the slot's name).
     static void CommandNotBuilt(const char *name);
     void printResultImage();
-    void sendResultImageToOrbavine() { CommandNotBuilt("sendResultImageToOrbavine"); }
-    void sendResultImageTo() { CommandNotBuilt("sendResultImageTo"); }
-    void sendResultImageToNo1() { CommandNotBuilt("sendResultImageToNo1"); }
-    void sendResultImageToNo2() { CommandNotBuilt("sendResultImageToNo2"); }
-    void sendResultImageToNo3() { CommandNotBuilt("sendResultImageToNo3"); }
-    void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
     void OnCompareWindowAct();
     void updateCheckOnMenu();
     void importAddonClicked();
@@ -1033,6 +1027,51 @@ public:
     QString m_strVersionDownloadURL; // (the news text: m_strVersionNewsText)
     Q_SLOT void showWelcomeWindow();
     Q_SLOT void getDownloadedText();
+    // --- received documents, drops, sending results on ------------------------------------
+    // (hdrmainwindow_received.cpp, hdrmainwindow_sending.cpp)
+public:
+    // The hand-off file of the filter plug-in: read, checked against its
+    // folder, then loaded (a filter hand-off only as the start document).
+    void OpenHandOffFile(const QString &path, bool bStartDocument);
+    // The "Ladevorgang abgelehnt" box with that text.
+    void ShowLoadRefusal(const QString &text);
+    // Where received documents go: the window's own loaders, or the test's.
+    void OpenReceivedProject(const QString &path);
+    void LoadReceivedImages(const QStringList &paths, bool series);
+    std::function<void(const QString &)> m_fnReceivedOpenProject;
+    std::function<void(const QStringList &, bool series)> m_fnReceivedLoad;
+    bool IsAutoRawDevelopmentOnImport() const;
+    // A dropped add-on package: imported after "Ja" to the question naming it.
+    void ImportDroppedAddon(const QString &path);
+    // Sending: ~/Tavinor/Export/, emptied of earlier results before each send.
+    static QString SendExportFolder();
+    void ClearSendExportFolder(const QString &folder);
+    QString SendExtension() const;
+    bool SendBesideSource() const;
+    // The sibling chosen in the tool bar's combo box (-1: none).
+    int SelectedSiblingIndex() const;
+    bool RefuseExampleExport();
+    void TogglePreviewModeForSending();
+    void SendToExternal(unsigned int slot);
+    void SendToExternalAction(unsigned int slot);
+    void SendToImportApplication() override;
+
+public slots:
+    void receiveMessage(const QString &text);
+    void saveResultImageAndSendTo(QString program, bool besideSource, QString extension);
+    void sendResultImageToOrbavine();
+    void sendResultImageTo();
+    void sendResultImageToNo1() { SendToExternal(0); }
+    void sendResultImageToNo2() { SendToExternal(1); }
+    void sendResultImageToNo3() { SendToExternal(2); }
+    void sendResultImageToNo4() { SendToExternal(3); }
+    void sendResultImageToNo1Action() { SendToExternalAction(0); }
+    void sendResultImageToNo2Action() { SendToExternalAction(1); }
+    void sendResultImageToNo3Action() { SendToExternalAction(2); }
+    void sendResultImageToNo4Action() { SendToExternalAction(3); }
+
+protected:
+    void dropEvent(class QDropEvent *event) override;
 };
 
 extern HDRMainWindow *g_pHDRMainWindow;

@@ -34,13 +34,6 @@
 
 // --- documents ---------------------------------------------------------------------------
 
-void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool bStartDocument)
-{
-    // Documents are not opened yet: the message is only logged.
-    if (!message.isEmpty())
-        std::cout << "InterpretReceivedMessage (not opened): " << message.toStdString() << std::endl;
-}
-
 
 void HDRMainWindow::SetRadiusText(const QString &) {}
 

@@ -523,9 +523,8 @@ void HDROperatorDockWidget::SetDynamicStylesheets()
     m_pExportCancelButton->setStyleSheet(red);
 }
 
-// Sending the result back to the host is the main window's send command,
-// which does not exist yet: the three buttons wait for it.
-static void SendResultBack() {}
+// Sending the result back to the host is the main window's send command.
+static void SendResultBack() { GetWidgetHost()->SendToImportApplication(); }
 
 void HDROperatorDockWidget::exportLRButtonClicked() { SendResultBack(); }
 void HDROperatorDockWidget::exportPSButtonClicked() { SendResultBack(); }

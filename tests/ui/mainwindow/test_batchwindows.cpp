@@ -52,7 +52,12 @@ TEST_F(BatchWindowsTest, DroppedFolderIsTakenAndFilesPassOn)
         QCoreApplication::sendEvent(m_window.get(), &event);
         return event.isAccepted();
     };
-    EXPECT_FALSE(drop(folder.path() + QStringLiteral("/missing.jpg")));
+    // A file goes on to the window's own drop handling, which loads it.
+    QStringList loaded;
+    m_window->m_fnReceivedLoad = [&loaded](const QStringList &paths, bool) { loaded << paths; };
+    drop(folder.path() + QStringLiteral("/missing.jpg"));
+    EXPECT_EQ(loaded, QStringList{folder.path() + QStringLiteral("/missing.jpg")});
     EXPECT_TRUE(drop(folder.path()));
+    EXPECT_TRUE(loaded.size() == 1);
     // The image browser would open 10 ms later; the test leaves before that.
 }

@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, RecoveryProjectOffer)
     };
     const SCase cases[] = {
         {"Nein deletes the project and its data", QString(), false, true, false},
-        {"a start document suppresses the question", QStringLiteral("/tmp/bild.png"), false, false, true},
+        {"a start document suppresses the question", QStringLiteral("/tmp/notiz.txt"), false, false, true},
         {"Ja on a project that does not open keeps it", QString(), true, true, true},
     };
     for (const SCase &c : cases) {

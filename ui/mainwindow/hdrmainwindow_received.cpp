@@ -1,0 +1,237 @@
+// Documents that reach the running program from outside: the start document,
+// messages of the document inbox (command line and second starts), the
+// filter plug-in's hand-off file and files dropped onto the window.
+#include "ui/mainwindow/hdrmainwindow.h"
+
+#include "MP_calc.h"
+#include "core/addonstore.h"
+#include "core/hdrprogresswindow.h"
+#include "document/handofffile.h"
+#include "ui/batch/batchwindow.h"
+#include "ui/settings/optionswindow.h"
+#include "ui/widgets/infodialog.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+const QString kRefusalStyle = QStringLiteral("QPushButton {min-width:60px; min-height: 25px}");
+const QString kQuestionStyle = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+const char kRawDevelopmentPrefix[] = "-rawdevelopment ";
+
+} // namespace
+
+void HDRMainWindow::ShowLoadRefusal(const QString &text)
+{
+    HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"), text, QString(), tr("Ok"));
+    box.setStyleSheet(kRefusalStyle);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    ExecMessageBox(box);
+}
+
+void HDRMainWindow::OpenReceivedProject(const QString &path)
+{
+    if (m_fnReceivedOpenProject)
+        m_fnReceivedOpenProject(path);
+    else
+        openProject(path);
+}
+
+void HDRMainWindow::LoadReceivedImages(const QStringList &paths, bool series)
+{
+    if (m_fnReceivedLoad)
+        m_fnReceivedLoad(paths, series);
+    else if (series)
+        loadExposureLatitude(paths, true);
+    else
+        loadImage(paths.value(0), true);
+}
+
+bool HDRMainWindow::IsAutoRawDevelopmentOnImport() const
+{
+    return m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox
+           && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+}
+
+void HDRMainWindow::receiveMessage(const QString &text)
+{
+    std::cout << "Message received: " << text.toLatin1().constData() << std::endl;
+    InterpretReceivedMessage(text, false);
+}
+
+void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStartDocument)
+{
+    QElapsedTimer timer;
+    timer.start();
+
+    if (m_pBatchWindow && m_pBatchWindow->isVisible()) {
+        ShowLoadRefusal(tr("Der Ladevorgang konnte nicht während des Batch ausgeführt werden."));
+        return;
+    }
+    if (HDRProgressThread::Instance()) {
+        ShowLoadRefusal(tr("Während einer Berechnung können keine neue Bilddaten geladen werden."));
+        return;
+    }
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+
+    const int rawDevelopment = MP_UI_GetRawDevOnLoadMode();
+    const int askForSave = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+
+    QString message = received;
+    if (!message.isEmpty()) {
+        const int suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
+        MP_UI_SetSuppressAutoSyntheticsMode(1);
+        // The RAW development window keeps no option groups of its own yet;
+        // the check box alone decides whether RAW files are developed.
+        if (message.contains(QLatin1String(kRawDevelopmentPrefix))) {
+            MP_UI_SetRawDevOnLoadMode(1);
+            message.remove(QLatin1String(kRawDevelopmentPrefix));
+        } else {
+            MP_UI_SetRawDevOnLoadMode(IsAutoRawDevelopmentOnImport() ? 1 : 0);
+        }
+        std::cout << message.toStdString() << std::endl;
+
+        bool recognised = false;
+        if (message.endsWith(QLatin1String(".tavinorProject"))) {
+            MP_UI_SetAskForSaveProjectMode(1);
+            message.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            std::cout << "OpenProject: " << message.toStdString() << std::endl;
+            pushToFront();
+            m_iWelcomeShown = 1;
+            OpenReceivedProject(message);
+            message.clear();
+            recognised = true;
+        }
+        std::cout << "Command Line Load:" << message.toStdString() << std::endl;
+        std::cout << "Command Line Lower:" << message.toLower().toStdString() << std::endl;
+
+        if (message.endsWith(QLatin1String(".lif"))) {
+            OpenHandOffFile(message, bStartDocument);
+            message.clear();
+            recognised = true;
+        }
+
+        HandOff::SReceivedImages images;
+        if (!recognised && !message.isEmpty() && HandOff::SplitReceivedImages(message, &images)) {
+            pushToFront();
+            m_iWelcomeShown = 1;
+            LoadReceivedImages(images.lstPaths, images.bSeries);
+            // Single ".ppm" and ".pfm" images count as images from the
+            // plug-in once the usage counters exist.
+        }
+        MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
+    }
+
+    MP_UI_SetAskForSaveProjectMode(askForSave);
+    MP_UI_SetRawDevOnLoadMode(rawDevelopment);
+    std::cout << "InterpretReceivedMessage: " << QString::number(double(timer.nsecsElapsed()) / 1e6, 'f', 3).toStdString()
+              << " ms" << std::endl;
+}
+
+void HDRMainWindow::OpenHandOffFile(const QString &path, bool bStartDocument)
+{
+    const std::string line(63, '-');
+    std::cout << line << std::endl << "Open .lif File: " << path.toStdString() << std::endl;
+
+    HandOff::SHandOffFile file;
+    QString reason;
+    const bool read = HandOff::Read(path, &file, &reason);
+    if (file.bInvalidToken)
+        std::cout << "Invalid token found" << std::endl;
+    std::cout << "SourceApplication: " << file.strSourceApplication.toStdString() << std::endl
+              << "ImageCount: " << file.iImageCount << std::endl
+              << "ImportPath: " << file.strImportPath.toStdString() << std::endl
+              << "ExportPath: " << file.strExportPath.toStdString() << std::endl
+              << "SourcePath: " << file.strSourcePath.toStdString() << std::endl
+              << "PluginType: " << file.strPluginType.toStdString() << std::endl
+              << "ExportFile: " << file.strExportImage.toStdString() << std::endl;
+    for (int i = 0; i < file.lstImagePaths.size(); ++i)
+        std::cout << "Path of Image " << i << ": " << file.lstImagePaths.at(i).toStdString() << std::endl;
+    std::cout << line << std::endl;
+    pushToFront();
+
+    // A filter hand-off belongs to a program the plug-in starts for it.
+    if (read && file.IsFilter() && !bStartDocument) {
+        ShowFilterPluginModeInformation(4);
+        return;
+    }
+    if (read)
+        reason = HandOff::Check(path, &file);
+    if (!reason.isEmpty()) {
+        std::cout << "Hand-off file refused: " << reason.toStdString() << std::endl;
+        ShowLoadRefusal(tr("Die Übergabedatei ist ungültig.") + QStringLiteral("\n\n") + reason);
+        return;
+    }
+
+    m_iWelcomeShown = 1;
+    // Filter mode holds from here on, before the images load.
+    m_strPluginType = file.strPluginType;
+    LoadReceivedImages(file.lstImagePaths, true);
+    m_strSourcePath = file.strSourcePath;
+    m_strExportImage = file.strExportImage;
+    m_strImportPath = file.strImportPath;
+    m_strExportPath = file.strExportPath;
+    SetImportApplication(file.strSourceApplication, file.strPluginType);
+    updateWindowTitle();
+}
+
+void HDRMainWindow::dropEvent(QDropEvent *event)
+{
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return;
+    event->acceptProposedAction();
+    pushToFront();
+    QStringList paths;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return;
+
+    // The usage counters count each kind of drop once they exist.
+    if (paths.size() >= 2) {
+        LoadReceivedImages(paths, true);
+        return;
+    }
+    const QString path = paths.first();
+    std::cout << path.toStdString() << std::endl;
+    if (path.endsWith(QLatin1String(".tavinorProject")))
+        OpenReceivedProject(path);
+    else if (path.endsWith(QLatin1String(AddonStore::kPackageSuffix)))
+        ImportDroppedAddon(path);
+    else if (path.endsWith(QLatin1String(".lif")))
+        InterpretReceivedMessage(path, false);
+    else if (QFileInfo(path).isDir())
+        openBatchDragDropFolder(path);
+    else
+        LoadReceivedImages({path}, false);
+}
+
+void HDRMainWindow::ImportDroppedAddon(const QString &path)
+{
+    // A package installs files into the per-user folder: only on request.
+    HDRMessageBox box(this, QMessageBox::Question, tr("Addon importieren"),
+                      tr("Soll das Addon \"%1\" importiert werden?").arg(QFileInfo(path).fileName()), tr("Ja"),
+                      tr("Nein"));
+    box.setStyleSheet(kQuestionStyle);
+    ExecMessageBox(box);
+    if (box.YesClicked())
+        AddonImport(path);
+}
