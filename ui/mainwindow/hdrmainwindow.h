@@ -940,9 +940,6 @@ public:
     // Widget host: runs the stencil window on the current result, the selective painter.
     bool ShowStencilPainter() override;
     bool ShowSelectivePainter() override;
-    // The selective painter's mask writer: asks for a file ("Maske speichern")
-    // and writes the mask as a grey picture.
-    void SaveGrey16BufferToImage(int width, int height, const unsigned short *data);
     // Processing host: the painters applied to a run, the painter's masks.
     bool ApplySelectivePainter(unsigned short *buffer, QSize size) override;
     bool ApplyStencils(unsigned short *buffer, QSize size) override;

@@ -190,37 +190,3 @@ bool HDRMainWindow::ShowStencilPainter()
 }
 
 bool HDRMainWindow::ShowSelectivePainter() { return m_pSelectivePainterWindow && m_pSelectivePainterWindow->Show(); }
-
-void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, const unsigned short *data)
-{
-    if (!data || width < 1 || height < 1)
-        return;
-    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    const QString filters = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
-    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
-    if (name.isEmpty())
-        name = tr("MyImage");
-    const QString folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
-    const QString path = GetSaveFileName(this, tr("Maske speichern"),
-                                         folder + QLatin1Char('/') + name + QStringLiteral("_mask"), filters, &selected);
-    if (path.isEmpty())
-        return;
-    pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
-
-    HDRProgressThread progress(1, 0);
-    HDRProgressThread::OpenCategory(4, false);
-    const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    std::vector<unsigned short> rgb48;
-    try {
-        rgb48.resize(pixels * 3);
-    } catch (const std::bad_alloc &) {
-        HDRProgressThread::AddMessage(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
-        return;
-    }
-    HDRProgressThread::AddMessage(4, tr("Maske wird gespeichert"), 0);
-    for (std::size_t i = 0; i < pixels; ++i)
-        rgb48[i * 3] = rgb48[i * 3 + 1] = rgb48[i * 3 + 2] = data[i];
-    const QString master =
-        m_pExposureSeries && m_pExposureSeries->m_pMaster ? m_pExposureSeries->m_pMaster->m_strFilePath : QString();
-    SaveImageFile(path, rgb48.data(), 100, false, width, height, master, nullptr);
-}

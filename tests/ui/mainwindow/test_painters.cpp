@@ -88,33 +88,18 @@ TEST_F(PaintersTest, WindowBuildsBothDialogsAndAppliesTheStencilsToARun)
     EXPECT_EQ(dynamic_cast<IStencilPainterHost *>(GetSePaHost()), nullptr);
 }
 
-TEST_F(PaintersTest, MaskWriterOffersTheMaskFormatsAndWritesGrey)
+TEST_F(PaintersTest, MaskWriterWithoutDocumentAsksNothing)
 {
+    // The painter's mask writer is the window's grey-map writer (its formats and
+    // output are checked with the series exports); without a document it refuses
+    // without a dialog.
     build();
     const int w = 6, h = 4;
-    std::vector<unsigned short> mask(std::size_t(w) * h);
-    for (std::size_t i = 0; i < mask.size(); ++i)
-        mask[i] = (unsigned short)(i * 2500);
-    GetSePaHost()->SaveGrey16BufferToImage(w, h, mask.data()); // cancelled: nothing written
-    ASSERT_EQ(m_saving.offers.size(), 4);
-    EXPECT_EQ(m_saving.offers[0], QStringLiteral("Maske speichern"));
-    EXPECT_TRUE(m_saving.offers[1].endsWith(QStringLiteral("/MyImage_mask")));
-    EXPECT_EQ(m_saving.offers[2],
-              QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
-    EXPECT_EQ(m_saving.offers[3], QStringLiteral("TIFF 16-Bit (*.tiff)"));
-
+    std::vector<unsigned short> mask(std::size_t(w) * h, 1000);
     m_saving.answer = m_home.path() + QStringLiteral("/mask.png");
     GetSePaHost()->SaveGrey16BufferToImage(w, h, mask.data());
-    FIBITMAP *bitmap = FreeImage_Load(FIF_PNG, m_saving.answer.toUtf8().constData(), 0);
-    ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(int(FreeImage_GetWidth(bitmap)), w);
-    ASSERT_EQ(FreeImage_GetImageType(bitmap), FIT_RGB16);
-    // Rows are stored bottom up; pixel (5, 0) of the mask is the top row's last.
-    const auto *top = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(bitmap, h - 1));
-    EXPECT_EQ(top[5].red, mask[5]);
-    EXPECT_EQ(top[5].green, mask[5]);
-    EXPECT_EQ(top[5].blue, mask[5]);
-    FreeImage_Unload(bitmap);
+    EXPECT_TRUE(m_saving.offers.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_saving.answer));
 }
 
 } // namespace
