@@ -192,6 +192,21 @@ public:
     void SelectFirstVisiblePreset() override { m_pDock->SelectFirstVisiblePreset(); }
     void SelectFilterButton(int category) override { m_pDock->SelectFilterButton(category); }
     void ScrollToActivePreset() override { m_pDock->ScrollToActivePreset(); }
+    // The automatic noise reduction looks its ISO presets up by key and
+    // applies them as a click on the tile would.
+    HDRPresetGroupBox *GetPresetGroupBoxByKey(const QString &categoryKey, const QString &displayName) const override
+    {
+        return m_pDock->GetPresetGroupBoxByKey(categoryKey, displayName);
+    }
+    HDRPresetGroupBox *GetSelectedPresetGroupBox() const override { return m_pDock->GetSelectedPresetGroupBox(); }
+    void LabelClicked(HDRPresetGroupBox *tile) override
+    {
+        if (tile)
+            m_pDock->LabelClicked(tile);
+    }
+    void StopAllPreviews() override { m_pDock->StopAllPreviews(); }
+    void CreateAllPreviews(bool force) override { m_pDock->CreateAllPreviews(force); }
+    void SetAllGreyScale(float colour, float saturation) override { m_pDock->SetAllGreyScale(colour, saturation); }
 
 private:
     HDRPresetsDockWidget *m_pDock;

@@ -183,30 +183,41 @@ TEST_F(MainRoadTest, AfterLoadChoosesTheStageAndMeasuresBeforeTheAutomaticButton
     EXPECT_TRUE(window->m_pPostProcessingAct->isChecked());
 }
 
-// The automatic setting of the DeNoise panel picks an ISO preset right after
-// loading; the saved result then holds at most half the noise.
+// The automatic setting of the DeNoise panel searches the ISO presets right
+// after loading; the saved result then holds at most half the noise, and the
+// success box says so.
 TEST_F(MainRoadTest, AutomaticSettingHalvesTheNoise)
 {
     HDRMainWindow *window = m_window.get();
     HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
     if (COptions::getInstance()->m_bPreviewMode)
         window->previewModeToggled(false);
+    QStringList applied;
+    QObject::connect(window->m_pPresetsDock,
+                     qOverload<CPostProcessing *, HDRPresetGroupBox *>(&HDRPresetsDockWidget::updatePostProcessing),
+                     window, [&](CPostProcessing *stack, HDRPresetGroupBox *) {
+                         applied << stack->GetCategory() + QLatin1Char('/') + stack->GetUntranslatedDisplayName();
+                     });
     window->loadImage(m_strInput, true);
     ASSERT_NE(window->m_pExposureSeries, nullptr);
-    // An ISO preset holds an active noise filter; the first preset of the
-    // browser, applied when the stage opens, does not.
+
+    // The search went past its start step, and the document's stack is the
+    // ISO preset it ended on.
+    EXPECT_GE(applied.size(), 2) << applied.join(QLatin1Char(' ')).toStdString();
     const CPostProcessing *stack = window->m_pCurrentPostProcessing;
-    const bool denoising = stack && std::any_of(stack->m_vecOperators.begin(), stack->m_vecOperators.end(),
-                                                [](const SOperator &op) {
-                                                    return op.bActive && op.strKernel.contains(QStringLiteral("DeNoise"));
-                                                });
-    if (!denoising)
-        GTEST_SKIP() << "the DeNoise panel's automatic search is not built yet: loading applies no ISO preset";
-    // Open: the search now applies an ISO preset after loading, but the saved
-    // result does not yet measure below the source (the result label stays at
-    // the source value); the window's side of the search is still being wired.
-    GTEST_SKIP() << "automatic denoising through the window does not reduce the noise yet";
-    EXPECT_EQ(panel->CurrentPostProcessing(), window->m_pCurrentPostProcessing);
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->GetCategory(), QStringLiteral("percent"));
+    EXPECT_EQ(stack->GetUntranslatedDisplayName(), QStringLiteral("ISO %1").arg(int(panel->m_fDeNoiseBeforeIso)));
+    EXPECT_EQ(panel->CurrentPostProcessing(), stack);
+    EXPECT_FALSE(panel->m_bDeNoiseAutoOptimize);
+    EXPECT_LT(labelValue(panel->m_pDeNoiseResultValueLabel), labelValue(panel->m_pDeNoiseSourceValueLabel));
+    ASSERT_EQ(m_host.texts.size(), 1);
+    static const QRegularExpression factor(QStringLiteral("jetzt ([0-9]+)-mal weniger"));
+    const QRegularExpressionMatch said = factor.match(m_host.texts.first());
+    ASSERT_TRUE(said.hasMatch()) << m_host.texts.first().toStdString();
+    EXPECT_GE(said.captured(1).toInt(), 2);
+
     const QString output = m_home.path() + QStringLiteral("/auto.tiff");
     window->saveResultImage(output);
     ASSERT_TRUE(window->m_bLastSaveSucceeded);
@@ -214,7 +225,6 @@ TEST_F(MainRoadTest, AutomaticSettingHalvesTheNoise)
     const float outputNoise = measureNoise(output);
     EXPECT_GT(outputNoise, 0.0f);
     EXPECT_LE(outputNoise, inputNoise / 2.0f) << "input " << inputNoise << " output " << outputNoise;
-    EXPECT_LT(labelValue(panel->m_pDeNoiseResultValueLabel), labelValue(panel->m_pDeNoiseSourceValueLabel));
 }
 
 } // namespace
