@@ -801,6 +801,19 @@ public:
     // Not in a menu yet.
     QAction *m_pBatchProcessingHDR32Act = nullptr;
 
+    // --- new-document resets and window wiring (hdrmainwindow_wiring.cpp) ------------------
+    // Closes the visible history view, variant browser and benchmark.
+    void CloseBrowsersControlled();
+    // Post-processing dock and presets search back to their start; the
+    // next automatic noise reduction searches again when the option is on.
+    void ResetPostProcessingForNewDocument();
+    // Selection marks of the exposure dock, before the series goes.
+    void ClearSeriesDockSelection();
+    // Presets, operator, exposure and EXIF docks and the crop dialogs.
+    void ResetDocksForNewDocument();
+    // Connections between the window and its lower windows made once.
+    void createWindowWiring();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
