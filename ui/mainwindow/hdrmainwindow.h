@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -813,6 +814,24 @@ public:
     void ResetDocksForNewDocument();
     // Connections between the window and its lower windows made once.
     void createWindowWiring();
+    // The post-processing dock's grain controls and painter switch for the
+    // operator stack; a call from another thread gets what the GUI thread
+    // read last.
+    SGrainSettings GetGrainSettings() const override;
+    bool IsSelectivePainterOptimize() const override;
+    void SetButtonStyleRed(QPushButton *button) override;
+    void ExitMainWindow() override;
+    // Runs `fn` at once on the GUI thread; from another thread (the batch
+    // worker) it is posted there and not waited for.
+    void RunOnGuiThread(std::function<void()> fn);
+    // The last noise measurement, readable from the batch worker: source and
+    // result noise and the source's ISO step (-1 before any).
+    std::atomic<float> m_fMeasuredSourceNoise{0.0f};
+    std::atomic<float> m_fMeasuredResultNoise{0.0f};
+    std::atomic<float> m_fMeasuredSourceIso{-1.0f};
+    mutable QMutex m_GrainSnapshotMutex;
+    mutable SGrainSettings m_sGrainSnapshot;
+    mutable bool m_bPainterOptimizeSnapshot = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 
 #include <limits>
 #include <memory>
@@ -396,21 +397,6 @@ bool HDRMainWindow::CurrentSeriesView(SSeriesView *view) const
     return true;
 }
 
-void HDRMainWindow::SetButtonStyleGreen(QPushButton *button)
-{
-    if (!button)
-        return;
-    // The green gradient of the action buttons; the border and text colours
-    // follow the scheme's grey.
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6f8f6f, stop: 1 #5f7f5f); "
-        "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f); "
-        "color: #ffffff; }"
-        "QPushButton:disabled { background-color: #4f4f4f; border: 1px solid #5f5f5f; color: #8f8f8f; }"
-        "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5f7f5f, "
-        "stop: 1 #4f6f4f); }"));
-}
-
 void HDRMainWindow::SetAutoDenoiseActive(bool bActive)
 {
     if (m_pPostProcessingDock)
@@ -456,21 +442,32 @@ float HDRMainWindow::GetDifferenceContrast() const
     return m_pPostProcessingDock ? m_pPostProcessingDock->GetDeNoiseDifferenceContrast() : 0.0f;
 }
 
+// The values are kept beside the dock as well, so that the batch worker
+// reads them at once; what changes the dock's widgets runs on the GUI thread
+// (posted there from the worker).
 float HDRMainWindow::GetSourceNoiseValue() const
 {
-    return m_pPostProcessingDock ? m_pPostProcessingDock->m_fDeNoiseSourceValue : 0.0f;
+    if (m_pPostProcessingDock && QThread::currentThread() == thread())
+        return m_pPostProcessingDock->m_fDeNoiseSourceValue;
+    return m_fMeasuredSourceNoise.load();
 }
 
 void HDRMainWindow::SetResultNoiseValue(float value)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->m_fDeNoiseResultValue = value;
+    m_fMeasuredResultNoise = value;
+    RunOnGuiThread([this, value] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->m_fDeNoiseResultValue = value;
+    });
 }
 
 void HDRMainWindow::SetSourceNoiseValue(float value)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->m_fDeNoiseSourceValue = value;
+    m_fMeasuredSourceNoise = value;
+    RunOnGuiThread([this, value] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->m_fDeNoiseSourceValue = value;
+    });
 }
 
 namespace {
@@ -494,44 +491,63 @@ SBorrowedImage borrowFrame(const CExposure *frame, const CExposureSeries *series
 
 void HDRMainWindow::SetResultNoiseLabel(const QString &text)
 {
-    if (m_pPostProcessingDock)
-        setLabelText(m_pPostProcessingDock->m_pDeNoiseResultValueLabel, text);
+    RunOnGuiThread([this, text] {
+        if (m_pPostProcessingDock)
+            setLabelText(m_pPostProcessingDock->m_pDeNoiseResultValueLabel, text);
+    });
 }
 
 void HDRMainWindow::SetSourceNoiseLabel(const QString &text)
 {
-    if (m_pPostProcessingDock)
-        setLabelText(m_pPostProcessingDock->m_pDeNoiseSourceValueLabel, text);
+    RunOnGuiThread([this, text] {
+        if (m_pPostProcessingDock)
+            setLabelText(m_pPostProcessingDock->m_pDeNoiseSourceValueLabel, text);
+    });
 }
 
 void HDRMainWindow::SetColorNoiseLabel(const QString &text)
 {
-    if (m_pPostProcessingDock)
-        setLabelText(m_pPostProcessingDock->m_pDeNoiseColorNoiseValueLabel, text);
+    RunOnGuiThread([this, text] {
+        if (m_pPostProcessingDock)
+            setLabelText(m_pPostProcessingDock->m_pDeNoiseColorNoiseValueLabel, text);
+    });
 }
 
 void HDRMainWindow::SetResultNoiseIcon(float noise)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseIconByValue(false, noise);
+    RunOnGuiThread([this, noise] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseIconByValue(false, noise);
+    });
 }
 
 void HDRMainWindow::SetSourceNoiseIcon(float noise)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseIconByValue(true, noise);
+    // The icon's step is the source's ISO step, where the automatic search starts.
+    float iso = 0.0f;
+    const char *icon = nullptr;
+    HDRPostProcessingDockWidget::DeNoiseIsoStep(noise, &iso, &icon);
+    m_fMeasuredSourceIso = iso;
+    RunOnGuiThread([this, noise] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseIconByValue(true, noise);
+    });
 }
 
 void HDRMainWindow::ClearResultNoiseIcon()
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->ClearDeNoiseIcon(false);
+    RunOnGuiThread([this] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->ClearDeNoiseIcon(false);
+    });
 }
 
 void HDRMainWindow::SetDeNoiseExifToLabel(int iso)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseExifToLabel(iso);
+    RunOnGuiThread([this, iso] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseExifToLabel(iso);
+    });
 }
 
 SBorrowedImage HDRMainWindow::GetDarkFrame(bool preview) const
@@ -546,14 +562,18 @@ SBorrowedImage HDRMainWindow::GetFlatFrame(bool preview) const
 
 void HDRMainWindow::SetDeNoiseDarkFlatButtonsEnabled()
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseDarkFlatButtonsEnabled();
+    RunOnGuiThread([this] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseDarkFlatButtonsEnabled();
+    });
 }
 
 void HDRMainWindow::SetDeNoiseDarkFlatLoadButtonEnabled()
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseDarkFlatLoadButtonEnabled();
+    RunOnGuiThread([this] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseDarkFlatLoadButtonEnabled();
+    });
 }
 
 bool HDRMainWindow::IsPostProcessingDockVisible() const

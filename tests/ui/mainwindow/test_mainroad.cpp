@@ -80,9 +80,12 @@ TEST_F(MainRoadTest, OpenApplyAPresetAtFullSizeAndSaveSixteenBits)
     EXPECT_GT(labelValue(panel->m_pDeNoiseSourceValueLabel), 0.0);
 
     // The night preset (a luminance noise filter) at full size, the
-    // preview button switched off as a user would.
+    // preview button switched off as a user would; the analog grain, on by
+    // default, is switched off first: it adds noise of its own.
     if (COptions::getInstance()->m_bPreviewMode)
         window->previewModeToggled(false);
+    panel->m_pGrainAnalogButton->click();
+    ASSERT_FALSE(panel->m_pGrainAnalogButton->isChecked());
     HDRPresetGroupBox *night = tileNamed(QStringLiteral("Nachtstadt"));
     ASSERT_NE(night, nullptr);
     window->m_pPresetsDock->LabelClicked(night);
@@ -100,6 +103,13 @@ TEST_F(MainRoadTest, OpenApplyAPresetAtFullSizeAndSaveSixteenBits)
     EXPECT_EQ(bits, 48);
     EXPECT_GT(outputNoise, 0.0f);
     EXPECT_LE(outputNoise, inputNoise * 1.001f);
+
+    // The grain of the dock reaches the saved result.
+    panel->m_pGrainAnalogButton->click();
+    const QString grained = m_home.path() + QStringLiteral("/grained.tiff");
+    window->saveResultImage(grained);
+    ASSERT_TRUE(window->m_bLastSaveSucceeded);
+    EXPECT_GT(NoisyTiff::measure(grained), outputNoise * 1.005f);
 }
 
 // A project saved in the exposure stage opens there; an ordinary load
