@@ -16,6 +16,7 @@
 #include "ui/widgets/controls.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -171,6 +172,15 @@ TEST_F(WiringTest, WorkerUpdatesReachTheDockOnTheGuiThread)
     EXPECT_FLOAT_EQ(panel->m_fDeNoiseSourceValue, 0.05f);
     EXPECT_EQ(panel->m_fDeNoiseBeforeIso, batch->SourceISOStep());
     EXPECT_TRUE(host->GetGrainSettings().bAnalog);
+}
+
+// The search fields' style sheet names its picture by resource path.
+TEST_F(WiringTest, SearchFieldPictureIsInTheResources)
+{
+    const QImage picture(QStringLiteral(":/FilterSearch.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(16, 16));
+    EXPECT_EQ(picture, QImage(QStringLiteral(":/icons/silk/16x16/FilterSearch.png")));
 }
 
 } // namespace
