@@ -644,7 +644,7 @@ public slots:
     void resetWindowState() { restoreDefaultWindowState(); }
     void resetInterfaceSettings() { CommandNotBuilt("resetInterfaceSettings"); }
     void homepage() { CommandNotBuilt("homepage"); }
-    void benchmark() { CommandNotBuilt("benchmark"); }
+    void benchmark() { runBenchmark(); }
     void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
     void shortcut() { CommandNotBuilt("shortcut"); }
     void rawformat() { CommandNotBuilt("rawformat"); }

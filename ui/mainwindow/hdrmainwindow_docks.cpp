@@ -42,9 +42,12 @@ public:
     explicit PostProcessingDockAdapter(HDRPostProcessingDockWidget *dock) : m_pDock(dock) {}
     HDRDockWidget *Widget() override { return m_pDock; }
     void SetCurrentPostProcessing(CPostProcessing *stack) override { m_pDock->SetCurrentPostProcessing(stack); }
-    // The dock has no radar or export panel yet.
+    // The dock has no radar panel yet.
     void UpdateRadarLabel(float, float) override {}
-    void SetExportAreaByImportApplication(const QString &, const QString &) override {}
+    void SetExportAreaByImportApplication(const QString &application, const QString &pluginType) override
+    {
+        m_pDock->SetExportAreaByImportApplication(application, pluginType);
+    }
 
 private:
     HDRPostProcessingDockWidget *m_pDock;

@@ -174,6 +174,33 @@ TEST_F(WiringTest, WorkerUpdatesReachTheDockOnTheGuiThread)
     EXPECT_TRUE(host->GetGrainSettings().bAnalog);
 }
 
+// The export buttons follow the application that handed the document over;
+// the filter's cancel button is red and closes the window.
+TEST_F(WiringTest, ExportButtonsFollowTheHandOver)
+{
+    HDRMainWindow *window = m_window.get();
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    window->show();
+    window->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(QStringLiteral("Lightroom"),
+                                                                          QStringLiteral("FILTER"));
+    EXPECT_TRUE(panel->m_pExportLRButton->isVisibleTo(panel));
+    EXPECT_FALSE(panel->m_pExportPSButton->isVisibleTo(panel));
+    EXPECT_TRUE(panel->m_pExportCancelButton->isVisibleTo(panel));
+    window->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(QStringLiteral("none"), QString());
+    EXPECT_FALSE(panel->m_pExportLRButton->isVisibleTo(panel));
+    EXPECT_FALSE(panel->m_pExportCancelButton->isVisibleTo(panel));
+
+    QPushButton red;
+    window->SetButtonStyleRed(&red);
+    QPushButton green;
+    window->SetButtonStyleGreen(&green);
+    EXPECT_FALSE(red.styleSheet().isEmpty());
+    EXPECT_NE(red.styleSheet(), green.styleSheet());
+
+    window->ExitMainWindow();
+    EXPECT_FALSE(window->isVisible());
+}
+
 // The search fields' style sheet names its picture by resource path.
 TEST_F(WiringTest, SearchFieldPictureIsInTheResources)
 {
