@@ -197,8 +197,11 @@ TEST_F(WiringTest, ExportButtonsFollowTheHandOver)
     EXPECT_FALSE(red.styleSheet().isEmpty());
     EXPECT_NE(red.styleSheet(), green.styleSheet());
 
+    // Closing takes a visible benchmark with it.
+    window->m_pBenchmarkWindow->show();
     window->ExitMainWindow();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->m_pBenchmarkWindow->isVisible());
 }
 
 // The search fields' style sheet names its picture by resource path.
