@@ -824,6 +824,7 @@ public:
     // Runs `fn` at once on the GUI thread; from another thread (the batch
     // worker) it is posted there and not waited for.
     void RunOnGuiThread(std::function<void()> fn);
+    void NoteMeasuredSourceNoise(float value) override;
     // The last noise measurement, readable from the batch worker: source and
     // result noise and the source's ISO step (-1 before any).
     std::atomic<float> m_fMeasuredSourceNoise{0.0f};

@@ -524,13 +524,19 @@ void HDRMainWindow::SetResultNoiseIcon(float noise)
     });
 }
 
-void HDRMainWindow::SetSourceNoiseIcon(float noise)
+void HDRMainWindow::NoteMeasuredSourceNoise(float value)
 {
-    // The icon's step is the source's ISO step, where the automatic search starts.
+    // The source icon's step is the ISO step the automatic search starts from.
     float iso = 0.0f;
     const char *icon = nullptr;
-    HDRPostProcessingDockWidget::DeNoiseIsoStep(noise, &iso, &icon);
+    HDRPostProcessingDockWidget::DeNoiseIsoStep(value, &iso, &icon);
+    m_fMeasuredSourceNoise = value;
     m_fMeasuredSourceIso = iso;
+}
+
+void HDRMainWindow::SetSourceNoiseIcon(float noise)
+{
+    NoteMeasuredSourceNoise(noise);
     RunOnGuiThread([this, noise] {
         if (m_pPostProcessingDock)
             m_pPostProcessingDock->SetDeNoiseIconByValue(true, noise);

@@ -143,6 +143,7 @@ TEST_F(WiringTest, BatchHostAnswersFromTheDocks)
 TEST_F(WiringTest, WorkerUpdatesReachTheDockOnTheGuiThread)
 {
     HDRMainWindow *window = m_window.get();
+    loadPhoto();
     HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
     IBatchHost *batch = GetBatchHost();
     IProcessingHost *host = window;
@@ -150,27 +151,30 @@ TEST_F(WiringTest, WorkerUpdatesReachTheDockOnTheGuiThread)
     panel->m_pGrainAnalogButton->setChecked(false);
     EXPECT_FALSE(host->GetGrainSettings().bAnalog);
     panel->m_pGrainAnalogButton->setChecked(true);
+    window->m_fMeasuredSourceIso = -1.0f;
+    panel->m_fDeNoiseBeforeIso = -1.0f;
 
+    // The batch search measures the source, then reads its step at once.
     SGrainSettings fromWorker;
+    float step = 0.0f;
     std::thread worker([&] {
-        host->SetSourceNoiseValue(0.05f);
-        host->SetSourceNoiseIcon(0.05f);
+        window->m_pExposureSeries->SetDenoiseSourceValue();
+        step = batch->SourceISOStep();
         host->SetResultNoiseValue(0.01f);
         host->SetResultNoiseLabel(QStringLiteral("worker"));
         fromWorker = host->GetGrainSettings();
     });
     worker.join();
-    // Read at once by the worker's side ...
+    EXPECT_GE(step, 50.0f);
     EXPECT_FLOAT_EQ(batch->ResultNoiseValue(), 0.01f);
-    EXPECT_GE(batch->SourceISOStep(), 50.0f);
     EXPECT_FALSE(fromWorker.bAnalog);
-    // ... while the dock changes only when the GUI thread gets to it.
+    // The dock changes only when the GUI thread gets to it.
     EXPECT_NE(panel->m_pDeNoiseResultValueLabel->text(), QStringLiteral("worker"));
+    EXPECT_EQ(panel->m_fDeNoiseBeforeIso, -1.0f);
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->m_pDeNoiseResultValueLabel->text(), QStringLiteral("worker"));
     EXPECT_FLOAT_EQ(panel->m_fDeNoiseResultValue, 0.01f);
-    EXPECT_FLOAT_EQ(panel->m_fDeNoiseSourceValue, 0.05f);
-    EXPECT_EQ(panel->m_fDeNoiseBeforeIso, batch->SourceISOStep());
+    EXPECT_EQ(panel->m_fDeNoiseBeforeIso, step);
     EXPECT_TRUE(host->GetGrainSettings().bAnalog);
 }
 
