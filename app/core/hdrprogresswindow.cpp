@@ -35,26 +35,26 @@ QString styled(const QString &sheet)
 
 const char *const kLogSheet =
     "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; "
-    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND-1, stop:1 #STYLE_BACKGROUND+1); }"
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND, stop:1 #STYLE_BACKGROUND+1); }"
     "QScrollBar:vertical { border: 1px solid #STYLE_BORDERCOLOR; width: 12px; margin: 0px; "
-    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #STYLE_BACKGROUND-1, stop:1 #STYLE_BACKGROUND+1); }"
+    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #STYLE_BACKGROUND, stop:1 #STYLE_BACKGROUND+1); }"
     "QScrollBar::handle:vertical { min-height: 20px; "
     "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #STYLE_MAINCOLOR+2, stop:1 #STYLE_MAINCOLOR-2); }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }";
 
 const char *const kProgressBarSheet =
-    "QProgressBar { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUSpx; "
-    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND-2, stop:1 #STYLE_BACKGROUND+2); "
+    "QProgressBar { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND, stop:1 #STYLE_BACKGROUND+2); "
     "font-weight: bold; font-size: 11px; text-align: center; color: #STYLE_PROBARTEXTCOL; }"
-    "QProgressBar::chunk { border-radius: STYLE_BORDERRADIUS-2px; margin: 2px; "
-    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+3, stop:1 #STYLE_MAINCOLOR-3); }";
+    "QProgressBar::chunk { border-radius: STYLE_BORDERRADIUS-2; margin: 2px; "
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+3, stop:1 #STYLE_MAINCOLOR-2); }";
 
 const char *const kButtonSheet =
-    "QPushButton { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUSpx; "
-    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND-1); }"
+    "QPushButton { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND); }"
     "QPushButton:disabled { background: #STYLE_BACKGROUND; border-color: #STYLE_BACKGROUND+2; }"
     "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+2, stop:1 #STYLE_MAINCOLOR-1); }"
-    "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+4, stop:1 #STYLE_MAINCOLOR+1); }"
+    "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+5, stop:1 #STYLE_MAINCOLOR+1); }"
     "QPushButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+1, stop:1 #STYLE_MAINCOLOR-2); }"
     "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-2, stop:1 #STYLE_MAINCOLOR+1); }";
 

@@ -43,6 +43,13 @@ IProgressServices &get();
 // Installs a provider (not owned); null restores the default.
 void set(IProgressServices *services);
 
+// The main window's token routine: while one is installed and answers
+// (returns true), the default provider's replaceStyleSheetCodes uses it in
+// place of the standard scheme. Null removes it.
+using StyleSheetReplacer = bool (*)(QString &styleSheet);
+void setStyleSheetReplacer(StyleSheetReplacer replacer);
+StyleSheetReplacer styleSheetReplacer();
+
 // Delay before the window shows, from the setting and the caller's delay.
 unsigned int delayFor(int setting, unsigned int requestedDelay);
 

@@ -39,6 +39,10 @@
         <source>HomepageURL TAVIN PRO</source>
         <translation>https://www.tavinor.example/</translation>
     </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURLindex_de.html</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>

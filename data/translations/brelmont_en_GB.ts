@@ -40,6 +40,10 @@
         <translation>https://www.tavinor.example/</translation>
     </message>
     <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURLindex_en.html</translation>
+    </message>
+    <message>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>

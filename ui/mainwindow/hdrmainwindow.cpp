@@ -148,7 +148,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
     t = MP_UI_GetActualTime();
     m_iStyleCode = StyleCodeFromFolderSettings();
-    m_uiStyleColor = StyleColorFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
     m_bStyleBorder = StyleBorderFromFolderSettings();
     m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     setStyleSheetFromCSS();

@@ -130,7 +130,7 @@ public:
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
     int StyleCodeFromFolderSettings();
-    unsigned int StyleColorFromFolderSettings();
+    int StyleColorFromFolderSettings();
     bool StyleBorderFromFolderSettings();
     int StyleFontSizeFromFolderSettings();
     void setStyleSheetFromCSS();
@@ -174,7 +174,7 @@ public:
     int m_iSaveMode = 8;
 
     int m_iStyleCode = 2;
-    unsigned int m_uiStyleColor = 0x3f3f3f;
+    int m_iStyleColor = 0x3f3f3f;
     bool m_bStyleBorder = false;
     int m_iStyleFontSize = 1;
 
@@ -330,8 +330,6 @@ public:
     QAction *m_pExample1Act = nullptr;
     QAction *m_pExample2Act = nullptr;
     QAction *m_pExample3Act = nullptr;
-    // Puts the document actions above into the file menu.
-    void addDocumentActions(class QMenu *file);
     // The last picture written as a result (for a caller that sends it on).
     bool m_bLastSaveSucceeded = false;
 
@@ -545,8 +543,6 @@ public:
     void createRAWModule();
     void createCropWindows();
     void createPresetCombineWindow();
-    // Their part of the default layout (called by restoreDefaultWindowState).
-    void restoreLowerWindowsState();
     // The built-in texture catalogue, loaded once per run (after the first
     // document or when the batch window shows); FreeAllTextures empties it
     // and clears the flag, so that a later call loads again.
@@ -631,7 +627,6 @@ public slots:
     // Commands whose windows or groups are not built yet only say so on
     // standard output ("command not built yet: " and the slot's name).
     static void CommandNotBuilt(const char *name);
-    void korvaneLogo() { CommandNotBuilt("korvaneLogo"); }
     void printResultImage() { CommandNotBuilt("printResultImage"); }
     void sendResultImageToOrbavine() { CommandNotBuilt("sendResultImageToOrbavine"); }
     void sendResultImageTo() { CommandNotBuilt("sendResultImageTo"); }
@@ -641,14 +636,7 @@ public slots:
     void sendResultImageToNo4() { CommandNotBuilt("sendResultImageToNo4"); }
     void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
     void OnCompareWindowAct();
-    void resetWindowState() { restoreDefaultWindowState(); }
-    void resetInterfaceSettings() { CommandNotBuilt("resetInterfaceSettings"); }
-    void homepage() { CommandNotBuilt("homepage"); }
-    void benchmark() { runBenchmark(); }
     void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
-    void shortcut() { CommandNotBuilt("shortcut"); }
-    void rawformat() { CommandNotBuilt("rawformat"); }
-    void styleSheetActClicked() { CommandNotBuilt("styleSheetActClicked"); }
     void importAddonClicked() { CommandNotBuilt("importAddonClicked"); }
     void removeAddonClicked() { CommandNotBuilt("removeAddonClicked"); }
     void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
@@ -684,6 +672,70 @@ public:
     // Runs the sequence player modally (preset previews paused meanwhile).
     void sequencePlayer();
     void about();
+
+public:
+    // --- window frame: colour scheme, per-user style and folder settings, menus, tool
+    // bars, window state, shortcuts, the chosen sibling application
+    // (hdrmainwindow_stylesheet.cpp, _stylesettings.cpp, _menus.cpp, _toolbars.cpp,
+    // _windowstate.cpp, _shortcuts.cpp, _siblingchoice.cpp)
+    static QString RGBToHexString(int r, int g, int b, float factor);
+    QString ReplaceStyleSheetCodefromColor(QString text, int r, int g, int b, bool border, int groups);
+    QString ReplaceStyleSheetCodes(const QString &sheet) const override;
+    void SetStylesheetSendResultImageToMenu();
+    void SetButtonStyleRed(QPushButton *button) override;
+    // Writes the four style keys (checked after the write) and takes them as the scheme.
+    void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
+    void setStyleCodeMenuActTextIcon();
+    void setStyleFontSizeMenuActTextIcon();
+    // Main tool bar: the document set (true) or the start set (false).
+    void setupToolBar(bool documentSet);
+    void setShortcut(QAction *action, const QString &name);
+    // createShortcuts with another shortcut file (the shipped one there).
+    void createShortcutsFrom(const QString &path);
+    // The combo box of sibling applications and the choice kept in selectedexternal.ini.
+    void createSelectedOrbavineComboBox();
+    void LoadSelectedOrbavineVersionFromIni();
+    void SaveSelectedOrbavineVersionToIni();
+    // The per-user folder built from HOME at each call, with its trailing "/".
+    static QString UserFolderNow();
+    // The style window of "StyleSheet free": gets the stored colour and round
+    // design, answers the ones it holds afterwards. Until that window exists
+    // it answers "no change".
+    std::function<void(int *color, bool *border)> m_fnRunStyleSelectWindow;
+    QString m_strVersionNewsText;
+    class QMenu *m_pFileMenu = nullptr;
+    class QMenu *m_pEditMenu = nullptr;
+    class QMenu *m_pViewMenu = nullptr;
+    class QMenu *m_pExtrasMenu = nullptr;
+    class QMenu *m_pInfoMenu = nullptr;
+    class QMenu *m_pAddonMenu = nullptr;
+    class QMenu *m_pProjectMenu = nullptr;
+    class QMenu *m_pStyleMenu = nullptr;
+    class QMenu *m_pFontMenu = nullptr;
+    class QMenu *m_pResetMenu = nullptr;
+    class QComboBox *m_pSelectedOrbavineComboBox = nullptr;
+    // The tool bar's entries for the logo button and the combo box (made once).
+    class QWidgetAction *m_pLogoToolBarAct = nullptr;
+    class QWidgetAction *m_pFamilyToolBarAct = nullptr;
+    QShortcut *m_pZoomInShortcut = nullptr;
+    QShortcut *m_pZoomOutShortcut = nullptr;
+    QShortcut *m_pZoomActualSizeShortcut = nullptr;
+    // The shortcut registry, alive only while createShortcuts runs.
+    class CShortcutHelper *m_pShortcutHelper = nullptr;
+
+public slots:
+    void styleSheetActClicked();
+    void frameColorClicked(bool checked);
+    void help();
+    void homepage();
+    void korvaneLogo();
+    void benchmark();
+    void resetInterfaceSettings();
+    void resetWindowState();
+    void shortcut();
+    void rawformat();
+    void SelectedOrbavineComboBoxChanged(int);
+    // --- end of the window frame ---------------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -748,7 +800,6 @@ public slots:
     void OnlineStatisticFromSettings() {}
     void OnlineStatisticSetActByState() {}
     void onlineStatistic() {}
-    void htmlhelp() {}
     void paintColorSelect() {}
     void paintBrush() {}
     void paintStamp() {}
@@ -770,7 +821,6 @@ public slots:
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
-    void frameColorClicked(bool) {}
     void brushOpacitySliderUpdated() {}
     void brushSliderUpdated() {}
 
@@ -819,7 +869,6 @@ public:
     // read last.
     SGrainSettings GetGrainSettings() const override;
     bool IsSelectivePainterOptimize() const override;
-    void SetButtonStyleRed(QPushButton *button) override;
     void ExitMainWindow() override;
     // Runs `fn` at once on the GUI thread; from another thread (the batch
     // worker) it is posted there and not waited for.

@@ -78,6 +78,7 @@ void HDRMainWindow::createActions()
               eDisabled),
          &HDRMainWindow::sendResultImageToOrbavine);
     m_pSendToFamilyAct->setVisible(true);
+    createSelectedOrbavineComboBox();
 
     // 15 and the send-to menu with the external editors' names as the
     // settings dialog holds them now.
@@ -104,6 +105,7 @@ void HDRMainWindow::createActions()
         m_pSendToMenu->addAction(entry);
         slot(entry, sendTo[i]);
     }
+    SetStylesheetSendResultImageToMenu();
     m_pSendResultImageToAct->setMenu(m_pSendToMenu);
 
     // 16 - 54

@@ -45,6 +45,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool postProcessingStage, bool au
     }
     if (m_pImageToolBar)
         m_pImageToolBar->setVisible(true);
+    setupToolBar(true);
     if (m_pInfoDockWidget) {
         m_pInfoDockWidget->EnableFixedSize(true);
         m_pInfoDockWidget->setVisible(m_pInfoAct && m_pInfoAct->isChecked());

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -226,9 +227,11 @@ void HDRMainWindow::createBatchWindows()
     m_pBatchProcessingHDR32Act = new QAction(tr("Stapelverarbeitung 32 Bit..."), this);
     m_pBatchProcessingHDR32Act->setObjectName(QStringLiteral("batch32"));
     connect(m_pBatchProcessingHDR32Act, &QAction::triggered, this, [this] { runBatchWindow(0, 1); });
+    if (m_pExtrasMenu)
+        m_pExtrasMenu->insertAction(m_pRawDevelopmentAct, m_pBatchProcessingHDR32Act);
     if (m_pBenchmarkAct) {
         disconnect(m_pBenchmarkAct, &QAction::triggered, this, nullptr);
-        connect(m_pBenchmarkAct, &QAction::triggered, this, &HDRMainWindow::runBenchmark);
+        connect(m_pBenchmarkAct, &QAction::triggered, this, &HDRMainWindow::benchmark);
     }
 }
 

@@ -86,26 +86,3 @@ void HDRMainWindow::clearUndo()
     if (m_pGetUndoAct)
         m_pGetUndoAct->setEnabled(false);
 }
-
-void HDRMainWindow::persistentWindowState(bool save)
-{
-    QSettings settings(m_strUserFolder + QStringLiteral("window.ini"), QSettings::IniFormat);
-    if (save) {
-        settings.setValue(QStringLiteral("geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("windowState"), saveState());
-        settings.setValue(QStringLiteral("CompareWindowAct"), m_pCompareWindowAct && m_pCompareWindowAct->isChecked());
-        settings.setValue(QStringLiteral("InfoAct"), m_pInfoAct && m_pInfoAct->isChecked());
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            std::cerr << "window.ini could not be written: " << settings.fileName().toStdString() << std::endl;
-        return;
-    }
-    if (settings.contains(QStringLiteral("geometry")))
-        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
-    if (settings.contains(QStringLiteral("windowState")))
-        restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
-    if (m_pCompareWindowAct)
-        m_pCompareWindowAct->setChecked(settings.value(QStringLiteral("CompareWindowAct"), false).toBool());
-    if (m_pInfoAct)
-        m_pInfoAct->setChecked(settings.value(QStringLiteral("InfoAct"), false).toBool());
-}

@@ -356,25 +356,6 @@ void HDRMainWindow::createCropWindows()
     m_pSeriesCropWindow = m_pLowerWindows->m_pSeriesCrop.get();
 }
 
-void HDRMainWindow::restoreLowerWindowsState()
-{
-    if (m_pPresetsDock) {
-        m_pPresetsDock->setFloating(false);
-        addDockWidget(Qt::LeftDockWidgetArea, m_pPresetsDock);
-    }
-    if (m_pPostProcessingDock) {
-        m_pPostProcessingDock->setFloating(false);
-        addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDock);
-    }
-    if (m_pCompareWindow) {
-        m_pCompareWindow->setFloating(true);
-        addDockWidget(Qt::LeftDockWidgetArea, m_pCompareWindow);
-        m_pCompareWindow->setVisible(m_pCompareWindowAct && m_pCompareWindowAct->isChecked());
-        m_pCompareWindow->move(x() + 40, y() + 120);
-        m_pCompareWindow->SetDefaultSizing(true);
-    }
-}
-
 // --- widget host --------------------------------------------------------------------------------
 
 bool HDRMainWindow::IsPostProcessingStageChecked() const

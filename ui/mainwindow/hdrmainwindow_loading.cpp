@@ -21,42 +21,6 @@ const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-hei
 
 } // namespace
 
-QString HDRMainWindow::pathfromFolderSettings(const QString &key)
-{
-    const QString file = m_strUserFolder + QStringLiteral("lastsaveformat.ini");
-    if (!QFileInfo::exists(file))
-        return QString();
-    return QSettings(file, QSettings::IniFormat).value(key).toString();
-}
-
-void HDRMainWindow::pathToFolderSettings(QString path, const QString &key, bool cutFileName)
-{
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (cutFileName) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            path.truncate(slash);
-    }
-    QSettings settings(m_strUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
-    settings.setValue(key, path);
-    settings.sync();
-}
-
-QString HDRMainWindow::fileFilterFromSettings()
-{
-    const QString file = m_strUserFolder + QStringLiteral("lastfilefilter.ini");
-    if (!QFileInfo::exists(file))
-        return QString();
-    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("filter")).toString();
-}
-
-void HDRMainWindow::fileFilterToSettings(const QString &filter)
-{
-    QSettings settings(m_strUserFolder + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("filter"), filter);
-    settings.sync();
-}
-
 QString HDRMainWindow::DialogStartFolder(int settingsPath)
 {
     QString folder = pathfromFolderSettings(kLastDialogPathKey);

@@ -91,6 +91,7 @@ bool HDRMainWindow::newProject()
     m_pExposureSeries = nullptr;
     m_uiChangeCounter = 0;
     hideAllSubWindows();
+    setupToolBar(false);
     MP_ClearBuffer();
     COptions::getInstance()->init();
     if (m_pImagePreview) {
@@ -382,22 +383,4 @@ void HDRMainWindow::openExampleProject(int number)
     m_strProjectPath = ExampleProjectPath(number);
     openProjectFile();
     m_bExampleProject = m_pExposureSeries != nullptr;
-}
-
-// --- actions ----------------------------------------------------------------------------------------------
-
-void HDRMainWindow::addDocumentActions(QMenu *file)
-{
-    QAction *first = file->actions().value(1);
-    file->insertAction(first, m_pOpenProjectAct);
-    QMenu *examples = new QMenu(tr("Beispiele"), file);
-    examples->addAction(m_pExample1Act);
-    examples->addAction(m_pExample2Act);
-    examples->addAction(m_pExample3Act);
-    file->insertMenu(first, examples);
-    file->insertAction(m_pSaveProjectAct, m_pSaveResultImageAct);
-    file->insertSeparator(m_pSaveProjectAct);
-    for (QAction *action : {m_pSetUndoAct, m_pGetUndoAct, m_pTimelineWindowAct})
-        file->insertAction(m_pExitAct, action);
-    file->insertSeparator(m_pExitAct);
 }

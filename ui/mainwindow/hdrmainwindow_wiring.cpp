@@ -127,37 +127,6 @@ bool HDRMainWindow::IsSelectivePainterOptimize() const
     return m_bPainterOptimizeSnapshot;
 }
 
-// --- widget host: export buttons -----------------------------------------------------------------
-
-namespace {
-
-// The gradient action buttons: `top` to `bottom` at rest, one step darker
-// pressed; the border and text colours follow the scheme's grey.
-QString ActionButtonStyle(const char *top, const char *bottom, const char *pressed)
-{
-    return QStringLiteral("QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #%1, "
-                          "stop: 1 #%2); "
-                          "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 "
-                          "#3f3f3f); color: #ffffff; }"
-                          "QPushButton:disabled { background-color: #4f4f4f; border: 1px solid #5f5f5f; color: "
-                          "#8f8f8f; }"
-                          "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                          "#%2, stop: 1 #%3); }")
-        .arg(QLatin1String(top), QLatin1String(bottom), QLatin1String(pressed));
-}
-
-} // namespace
-
-void HDRMainWindow::SetButtonStyleGreen(QPushButton *button)
-{
-    if (button)
-        button->setStyleSheet(ActionButtonStyle("6f8f6f", "5f7f5f", "4f6f4f"));
-}
-
-void HDRMainWindow::SetButtonStyleRed(QPushButton *button)
-{
-    if (button)
-        button->setStyleSheet(ActionButtonStyle("9f5f5f", "8f4f4f", "7f3f3f"));
-}
+// --- widget host ----------------------------------------------------------------------------------
 
 void HDRMainWindow::ExitMainWindow() { exit(); }

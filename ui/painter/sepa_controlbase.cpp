@@ -1,5 +1,6 @@
 #include "ui/painter/sepa_controlbase.h"
 
+#include "core/stylesheetcodes.h"
 #include "ui/painter/selectivepainter.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/helpermath.h"
@@ -10,14 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-QString SePa_RGBToHexString(int r, int g, int b, float factor)
-{
-    auto c = [factor](int v) { return Helper::MathClamp(int(float(v) * factor), 0, 255); };
-    return QStringLiteral("%1%2%3")
-        .arg(c(r), 2, 16, QLatin1Char('0'))
-        .arg(c(g), 2, 16, QLatin1Char('0'))
-        .arg(c(b), 2, 16, QLatin1Char('0'));
-}
+QString SePa_RGBToHexString(int r, int g, int b, float factor) { return StyleSheetCodes::RGBToHexString(r, g, b, factor); }
 
 bool SePa_IsInputPossible(const CSelectivePainter *dialog)
 {

@@ -370,13 +370,11 @@ TEST_F(ProgressScope, WindowOpensCentredThenWhereTheUserDraggedIt)
 
 TEST(ProgressStyle, DefaultSchemeReplacesEveryToken)
 {
+    // Without a main window: the standard grey scheme (101, 101, 101, dark).
     IProgressServices defaults;
     const QString sheet = defaults.replaceStyleSheetCodes(
-        QStringLiteral("a { color: #STYLE_BACKGROUND; border: #STYLE_MAINCOLOR+2; r: STYLE_BORDERRADIUS-2px; }"));
-    EXPECT_FALSE(sheet.contains(QStringLiteral("STYLE_")));
-    EXPECT_TRUE(sheet.contains(QStringLiteral("#2E2E2E")));
-    EXPECT_TRUE(sheet.contains(QStringLiteral("#6E6E6E")));
-    EXPECT_TRUE(sheet.contains(QStringLiteral("r: 2px")));
+        QStringLiteral("a { color: #STYLE_BACKGROUND; border: #STYLE_MAINCOLOR+2; r: STYLE_BORDERRADIUS-2; }"));
+    EXPECT_EQ(sheet, QStringLiteral("a { color: #282828; border: #525252; r: 0px; }"));
 }
 
 } // namespace

@@ -68,17 +68,18 @@ TEST_F(ActionsTest, EveryActionHasItsTextIconAndFirstState)
         {w->m_pHistogramMenuAct, "Histogramm", kCheckable | kDisabled},
         {w->m_pStyleSheet1Act, "StyleSheet 1", kCheckable},
         {w->m_pStyleSheet2Act, "StyleSheet 2", kCheckable},
-        {w->m_pStyleSheet3Act, "StyleSheet 3", kCheckable},
+        // The menus check the stored scheme and font size (no file: 2 and 1).
+        {w->m_pStyleSheet3Act, "StyleSheet 3", kCheckable | kChecked},
         {w->m_pStyleSheet4Act, "StyleSheet 4", kCheckable},
         {w->m_pStyleSheet5Act, "StyleSheet 5", kCheckable},
         {w->m_pStyleSheet6Act, "StyleSheet 6", kCheckable},
         {w->m_pStyleSheet7Act, "StyleSheet 7", kCheckable},
         {w->m_pStyleSheetFreeAct, "StyleSheet free", kCheckable},
         {w->m_pFontSize1Act, "Fontsize 1", kCheckable},
-        {w->m_pFontSize2Act, "Fontsize 2", kCheckable},
+        {w->m_pFontSize2Act, "Fontsize 2", kCheckable | kChecked},
         {w->m_pFontSize3Act, "Fontsize 3", kCheckable},
         // Made checked; the default layout then toggles it to the grey card.
-        {w->m_pFrameColorAct, "", kCheckable | kDisabled},
+        {w->m_pFrameColorAct, "Rahmenfarbe: Graukarte", kCheckable | kDisabled},
         {w->m_pAddonImportAct, "Addon importieren", 0},
         {w->m_pAddonRemoveAct, "Addon entfernen", 0},
         {w->m_pAddonInfoAct, "Addon Informationen", 0},
@@ -111,11 +112,11 @@ TEST_F(ActionsTest, CommandsReachTheirSlots)
 {
     build();
     CapturedOutput output;
-    m_window->m_pStyleSheet3Act->trigger();
+    m_window->m_pShortcutAct->trigger();
     m_window->m_pCreateExposureSeriesAct->setEnabled(true);
     m_window->m_pCreateExposureSeriesAct->trigger();
     const QStringList lines = output.lines();
-    EXPECT_TRUE(lines.contains(QStringLiteral("command not built yet: styleSheetActClicked")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("command not built yet: shortcut")));
     EXPECT_TRUE(lines.contains(QStringLiteral("command not built yet: createExposureSeries")));
 
     m_window->show();

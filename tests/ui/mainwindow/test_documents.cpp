@@ -284,7 +284,8 @@ TEST_F(DocumentTest, UndoPointsAreWrittenAndRestored)
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
         const QByteArray bytes = data.readAll();
         ASSERT_EQ(bytes.size(), 115200) << level;
-        EXPECT_EQ(uchar(bytes[0]) | (uchar(bytes[1]) << 8), 0x2E00) << level;
+        // The view background of the colour scheme (the styling sets it).
+        EXPECT_EQ(uchar(bytes[0]) | (uchar(bytes[1]) << 8), (MP_UI_GetBackgroundColor() >> 16 & 0xff) << 8) << level;
     }
     EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled());
     EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());

@@ -194,7 +194,7 @@ TEST_F(OptionsWindowTest, PreviewSquaresUseTheSchemeColours)
 {
     HDROptionsWindow &dialog = build();
     EXPECT_EQ(dialog.m_pQualityLabel->styleSheet(),
-              "border-style: inset; border-width: 2px; border-color: #3F3F3F; background: rgb(46,46,46);");
+              "border-style: inset; border-width: 2px; border-color: #191919; background: rgb(46,46,46);");
     EXPECT_EQ(dialog.m_pQualityLabel->size(), QSize(101, 101));
     EXPECT_EQ(dialog.m_pOptimizeLabel->size(), QSize(101, 51));
     EXPECT_EQ(dialog.m_pLuminanceArrowLabel->size(), QSize(34, 101));

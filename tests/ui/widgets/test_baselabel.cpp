@@ -95,10 +95,11 @@ TEST_F(BaseLabelTest, SchemeColoursDrawTheBorderOnTheContentsRectangle)
 {
     label.SetBorderSize(10); // reserves room only: the border stays outside
 
-    EXPECT_EQ(label.BackgroundColor(), QColor(0x2E2E2E));
-    EXPECT_EQ(ilabel.iBackgroundColor(), QColor(0x2E2E2E));
+    // The standard scheme without a main window ("StyleSheet 3", dark).
+    EXPECT_EQ(label.BackgroundColor(), QColor(0x282828));
+    EXPECT_EQ(ilabel.iBackgroundColor(), QColor(0x282828));
 
-    const QRgb border = QColor(0x3F3F3F).rgb();
+    const QRgb border = QColor(0x191919).rgb();
     for (bool integer : {false, true}) {
         QImage image(100, 50, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -241,7 +241,7 @@ TEST(CSectionFrameTest, BorderInTheSchemeColourWhenShown)
     EXPECT_EQ(frame.objectName(), "Frame");
     EXPECT_TRUE(frame.styleSheet().isEmpty());
     frame.show();
-    EXPECT_EQ(frame.styleSheet(), "#Frame { border: 1px solid; border-color: #3F3F3F; }");
+    EXPECT_EQ(frame.styleSheet(), "#Frame { border: 1px solid; border-color: #191919; }");
 }
 
 } // namespace
