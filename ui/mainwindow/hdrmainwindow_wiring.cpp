@@ -114,8 +114,13 @@ void HDRMainWindow::RunOnGuiThread(std::function<void()> fn)
 SGrainSettings HDRMainWindow::GetGrainSettings() const
 {
     QMutexLocker lock(&m_GrainSnapshotMutex);
-    if (m_pPostProcessingDock && QThread::currentThread() == thread())
+    if (m_pPostProcessingDock && QThread::currentThread() == thread()) {
         m_sGrainSnapshot = m_pPostProcessingDock->GetGrainSettings();
+        // The grain kernels read the grain textures; before they are loaded
+        // (every load loads them) a grain pass could only fail.
+        if (!m_bAllTexturesLoaded)
+            m_sGrainSnapshot.bAnalog = m_sGrainSnapshot.bFractal = false;
+    }
     return m_sGrainSnapshot;
 }
 
