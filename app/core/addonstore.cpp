@@ -261,9 +261,10 @@ EImport Import(const QString &userFolder, const QString &givenPath, SPackage *ou
     if (VersionNumber(p) > AddonPackage::kProgramVersion)
         return EImport::TooNew;
 
-    // Every name the package gives stays one entry of its own folder.
+    // Every name the package gives stays one entry of its own folder; a
+    // package without a name of a kind brings no file of that kind.
     for (const QString *name : {&p.strXml, &p.strPpXml, &p.strSettings, &p.strTextures})
-        if (!IsPlainName(*name))
+        if (!name->isEmpty() && !IsPlainName(*name))
             return EImport::Incompatible;
     if (!p.strPresets.isEmpty() && !IsPlainName(p.strPresets))
         return EImport::Incompatible;
@@ -287,15 +288,18 @@ EImport Import(const QString &userFolder, const QString &givenPath, SPackage *ou
     };
     std::vector<SCopy> copies;
     copies.push_back({packageFolder + fileName, addons + fileName});
-    copies.push_back({packageFolder + p.strXml + QLatin1Char('/') + p.strPpXml, addons + QStringLiteral("xml/") + p.strPpXml});
+    if (!p.strXml.isEmpty() && !p.strPpXml.isEmpty())
+        copies.push_back({packageFolder + p.strXml + QLatin1Char('/') + p.strPpXml, addons + QStringLiteral("xml/") + p.strPpXml});
     const size_t afterXml = copies.size();
     const QString settings = packageFolder + p.strSettings + QLatin1Char('/');
-    for (const QString &name : FilesIgnoringCase(settings, QStringLiteral("*.ini")))
-        copies.push_back({settings + name, addons + QStringLiteral("settings/") + name});
+    if (!p.strSettings.isEmpty())
+        for (const QString &name : FilesIgnoringCase(settings, QStringLiteral("*.ini")))
+            copies.push_back({settings + name, addons + QStringLiteral("settings/") + name});
     const size_t afterPresets = copies.size();
     const QString textures = packageFolder + p.strTextures + QLatin1Char('/');
-    for (const QString &name : FilesIgnoringCase(textures, QStringLiteral("*.dat")))
-        copies.push_back({textures + name, addons + QStringLiteral("textures/") + name});
+    if (!p.strTextures.isEmpty())
+        for (const QString &name : FilesIgnoringCase(textures, QStringLiteral("*.dat")))
+            copies.push_back({textures + name, addons + QStringLiteral("textures/") + name});
     for (const SCopy &copy : copies)
         if (QFileInfo(copy.source).exists() && !inside(copy.source))
             return EImport::Incompatible;
@@ -317,7 +321,7 @@ EImport Import(const QString &userFolder, const QString &givenPath, SPackage *ou
         for (size_t i = 0; i < copies.size(); ++i) {
             index.setValue(QStringLiteral("name%1").arg(i), copies[i].destination);
             index.setValue(QStringLiteral("size%1").arg(i), StoredSize(staging.filePath(QString::number(i))));
-            index.setValue(QStringLiteral("remove%1").arg(i), i < 2);
+            index.setValue(QStringLiteral("remove%1").arg(i), i < afterXml);
             index.setValue(QStringLiteral("checksize%1").arg(i), i < afterXml || i >= afterPresets);
         }
         index.sync();

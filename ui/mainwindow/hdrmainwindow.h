@@ -551,6 +551,36 @@ public:
     void LoadAllTextures();
     // The add-on table (all slots invalid until the add-ons are read).
     sAddon m_sAddon[kAddonSlots];
+
+    // --- add-on menu and result exports (hdrmainwindow_addons.cpp, hdrmainwindow_exports.cpp) ---
+    // A package description into one slot record (reset first; bValid and
+    // iLoadState stay reset).
+    void AddonLoadToStructure(const QString &path, sAddon *addon);
+    QString AddonGetPresetPrefix(int index) const;
+    // Installs the package at path (a dropped file or the import dialog's
+    // answer); an empty path does nothing. Effective at the next start.
+    void AddonImport(QString path);
+    // A box with one button tr("Ok") and the boxes' button style.
+    void ShowOkBox(int icon, const QString &title, const QString &text);
+    // The before-and-after movie (800 x 600 Motion-JPEG) and the web
+    // animation of the current document: (with master metadata, unused,
+    // JPEG quality, output width or 0, focus, light, rotation, stereo,
+    // author, title).
+    void CalcVideoAnim(bool withMetadata, int, int quality, int width, int focus, int light, int rotation, int stereo,
+                       QString author, QString title);
+    void CalcWebAnim(bool withMetadata, int, int quality, int width, int focus, int light, int rotation, int stereo,
+                     QString author, QString title);
+    // The result as a VRML relief over the depth map: (density, model size,
+    // height scale, base mode 0..2, edge fall-off, base thickness).
+    void ExportVrml(float density, float size, float height, int baseMode, bool edgeFallOff, float baseThickness);
+    // Where the printed picture goes on a page of that viewport: fitted,
+    // centred, 90 % of the fitted size.
+    static QRect PrintPlacement(const QRect &viewport, const QSize &image);
+    // Runs the print dialog for the printer; true when accepted. Tests
+    // replace it (and print into a PDF file).
+    std::function<bool(class QPrinter &)> m_fnExecPrintDialog;
+    // --- end of the add-on menu and result exports ---
+
     // Widget host: what the docks and editors ask of the window.
     void UpdateCurrentPostProcessing() override { updateCurrentPostProcessing(); }
     void HighlightPostProcessingDockWidget() override { highlightPostProcessingDockWidget(); }
@@ -627,7 +657,7 @@ public slots:
     // Commands whose windows or groups are not built yet only say so on
     // standard output ("command not built yet: " and the slot's name).
     static void CommandNotBuilt(const char *name);
-    void printResultImage() { CommandNotBuilt("printResultImage"); }
+    void printResultImage();
     void sendResultImageToOrbavine() { CommandNotBuilt("sendResultImageToOrbavine"); }
     void sendResultImageTo() { CommandNotBuilt("sendResultImageTo"); }
     void sendResultImageToNo1() { CommandNotBuilt("sendResultImageToNo1"); }
@@ -637,9 +667,9 @@ public slots:
     void createExposureSeries(int = 0) { CommandNotBuilt("createExposureSeries"); }
     void OnCompareWindowAct();
     void updateCheckOnMenu() { CommandNotBuilt("updateCheckOnMenu"); }
-    void importAddonClicked() { CommandNotBuilt("importAddonClicked"); }
-    void removeAddonClicked() { CommandNotBuilt("removeAddonClicked"); }
-    void infoAddonClicked() { CommandNotBuilt("infoAddonClicked"); }
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
 
 public:
     // --- docks and browsers of the series (hdrmainwindow_seriesdocks.cpp) -------------

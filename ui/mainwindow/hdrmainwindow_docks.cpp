@@ -394,7 +394,7 @@ bool HDRMainWindow::AddonIsValid(int slot) const
 
 QString HDRMainWindow::AddonGetXmlName(int slot) const
 {
-    return AddonIsValid(slot) ? m_sAddon[slot].strXml : QString();
+    return AddonIsValid(slot) ? m_sAddon[slot].strPpXml : QString();
 }
 
 // --- processing host: the post-processing dock's side -------------------------------------------

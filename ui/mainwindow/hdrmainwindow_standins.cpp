@@ -60,9 +60,6 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     m_strHomepageURL = tr("HomepageURL TAVIN PRO");
 }
 
-void HDRMainWindow::AddonCleanupFiles() {}
-
-void HDRMainWindow::AddonLoadAllInformation() {}
 
 void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 {

@@ -248,3 +248,32 @@ TEST_F(AddonStoreTest, InformationTextEscapesNamesAndShowsStates)
 }
 
 } // namespace
+
+// A description that brings no files of its own (as the shipped texture
+// description): only the package copy is installed and checked.
+TEST(AddonStoreOwnFiles, DescriptionWithoutFilesImportsAndIsAccepted)
+{
+    QTemporaryDir home, source;
+    const QString user = home.path() + QStringLiteral("/Tavinor/");
+    const QString path = source.filePath(QStringLiteral("textures") + QLatin1String(kPackageSuffix));
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue("Addon/name", "Textures");
+        s.setValue("Addon/textures_an", true);
+        s.setValue("Addon/family", 5);
+        s.setValue("Addon/hash", AddonPackage::kCompatibilityNumber);
+        s.setValue("Addon/majorversion", 2);
+        s.setValue("Addon/minorversion", 27);
+        s.setValue("Addon/buildversion", 2713);
+    }
+    ASSERT_EQ(Import(user, path), EImport::Imported);
+    const QSettings index(AddonsFolder(user) + QStringLiteral("textures.ini"), QSettings::IniFormat);
+    EXPECT_EQ(index.value("Amount").toInt(), 1);
+    EXPECT_TRUE(index.value("remove0").toBool());
+    EXPECT_TRUE(index.value("checksize0").toBool());
+    std::ostringstream log;
+    const auto table = LoadAll(user, log);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_TRUE(table[0].bValid);
+    EXPECT_TRUE(table[0].package.bTexturesAn);
+}
