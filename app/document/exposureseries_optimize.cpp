@@ -161,6 +161,7 @@ void CExposureSeries::SetDenoiseSourceValue()
             master = e;
         }
     const QString text = NoisePercentText(noise * 100.0f * 0.666f, false);
+    GetProcessingHost()->NoteMeasuredSourceNoise(noise);
     onGuiThread([noise, text](IProcessingHost *host) {
         if (!host->HasDock())
             return;

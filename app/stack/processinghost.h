@@ -153,6 +153,10 @@ public:
     // "Quellbild-Farbrauschen:" labels, the source icon and the ISO label
     // (-1: no ISO known). The result label and icon are set above.
     virtual void SetSourceNoiseValue(float value) {}
+    // Thread-safe, called at once from the measuring thread (before the
+    // updates above reach the dock on the GUI thread): the source noise just
+    // measured, for readers on that thread such as the batch search.
+    virtual void NoteMeasuredSourceNoise(float value) {}
     virtual void SetSourceNoiseLabel(const QString &text) {}
     virtual void SetSourceNoiseIcon(float noise) {}
     virtual void SetColorNoiseLabel(const QString &text) {}

@@ -118,6 +118,21 @@ QImage swatch(const QString &rgb)
     return image;
 }
 
+// A magnifying glass for search fields: a light lens ring with a faint
+// glass and a handle to the lower right, readable on dark fields.
+QImage searchGlass()
+{
+    QImage image = canvas(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 200, 200), 1.6));
+    p.setBrush(QColor(200, 220, 255, 60));
+    p.drawEllipse(QPointF(6.5, 6.5), 4.2, 4.2);
+    p.setPen(QPen(QColor(200, 200, 200), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.8, 9.8), QPointF(13.8, 13.8));
+    return image;
+}
+
 // An ISO step: the value on a field whose colour runs from green (ISO 50)
 // to red (ISO 4,000,000).
 QImage isoStep(const QString &valueText)
@@ -221,6 +236,7 @@ struct Icon
     QString name;
     QStringList source; // picture name, or a directive and its arguments
     int line;
+    QString alias;      // a second place in the resources (":/FilterSearch.png"), or empty
 };
 
 std::vector<Icon> readMap(const QString &path)
@@ -247,7 +263,14 @@ std::vector<Icon> readMap(const QString &path)
                 fail(QStringLiteral("%1:%2: '%3' is no usable file name").arg(path).arg(number).arg(name));
         if (!seen.insert(name).second)
             fail(QStringLiteral("%1:%2: '%3' is bound twice").arg(path).arg(number).arg(name));
-        icons.push_back({name, fields, number});
+        // A last field ":/path" also places the picture there (style sheets name some by path).
+        QString alias;
+        if (fields.last().startsWith(QLatin1String(":/"))) {
+            alias = fields.takeLast().mid(2);
+            if (fields.isEmpty() || alias.isEmpty() || alias.contains(QLatin1String("..")))
+                fail(QStringLiteral("%1:%2: '%3' needs a picture and a resource path").arg(path).arg(number).arg(name));
+        }
+        icons.push_back({name, fields, number, alias});
     }
     return icons;
 }
@@ -279,6 +302,10 @@ QImage draw(const Icon &icon, const QString &silkDir)
     if (what == QLatin1String("@iso")) {
         need(1);
         return isoStep(args[0]);
+    }
+    if (what == QLatin1String("@search")) {
+        need(0);
+        return searchGlass();
     }
     if (what == QLatin1String("@mask"))
         return maskShape(args);
@@ -331,6 +358,8 @@ void build(const QString &mapPath, const QString &indexPath, const QString &silk
             fail(QStringLiteral("%1:%2: %3: %4").arg(mapPath).arg(icon.line).arg(icon.name, f.message));
         }
         qrc += "  <file>icons/silk/16x16/" + icon.name.toUtf8() + ".png</file>\n";
+        if (!icon.alias.isEmpty())
+            qrc += "  <file alias=\"" + icon.alias.toUtf8() + "\">icons/silk/16x16/" + icon.name.toUtf8() + ".png</file>\n";
     }
     qrc += "</qresource>\n</RCC>\n";
     writeText(outDir + QStringLiteral("/silk.qrc"), qrc);

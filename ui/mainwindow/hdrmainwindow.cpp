@@ -221,6 +221,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     createGeometryPainterWindow();
     createPainterWindows(); // selective painter and stencil retouch window
     createBatchWindows(); // batch window, benchmark window and their host
+    createWindowWiring(); // new-document resets and the history view's position
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, m_pImageToolBar);

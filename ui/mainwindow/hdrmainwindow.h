@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -947,6 +948,36 @@ public:
     class CSelectivePainter *m_pSelectivePainterWindow = nullptr;
     class CStencilPainter *m_pStencilPainterWindow = nullptr;
     class HDRPainterHosts *m_pPainterHosts = nullptr; // child object, deleted before the dialogs
+    // --- new-document resets and window wiring (hdrmainwindow_wiring.cpp) ------------------
+    // Closes the visible history view, variant browser and benchmark.
+    void CloseBrowsersControlled();
+    // Post-processing dock and presets search back to their start; the
+    // next automatic noise reduction searches again when the option is on.
+    void ResetPostProcessingForNewDocument();
+    // Selection marks of the exposure dock, before the series goes.
+    void ClearSeriesDockSelection();
+    // Presets, operator, exposure and EXIF docks and the crop dialogs.
+    void ResetDocksForNewDocument();
+    // Connections between the window and its lower windows made once.
+    void createWindowWiring();
+    // The post-processing dock's grain controls and painter switch for the
+    // operator stack; a call from another thread gets what the GUI thread
+    // read last.
+    SGrainSettings GetGrainSettings() const override;
+    bool IsSelectivePainterOptimize() const override;
+    void ExitMainWindow() override;
+    // Runs `fn` at once on the GUI thread; from another thread (the batch
+    // worker) it is posted there and not waited for.
+    void RunOnGuiThread(std::function<void()> fn);
+    void NoteMeasuredSourceNoise(float value) override;
+    // The last noise measurement, readable from the batch worker: source and
+    // result noise and the source's ISO step (-1 before any).
+    std::atomic<float> m_fMeasuredSourceNoise{0.0f};
+    std::atomic<float> m_fMeasuredResultNoise{0.0f};
+    std::atomic<float> m_fMeasuredSourceIso{-1.0f};
+    mutable QMutex m_GrainSnapshotMutex;
+    mutable SGrainSettings m_sGrainSnapshot;
+    mutable bool m_bPainterOptimizeSnapshot = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

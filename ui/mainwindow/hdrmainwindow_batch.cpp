@@ -8,13 +8,22 @@
 #include "ui/batch/batchhost.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/batch/benchmarkwindow.h"
+#include "ui/mainwindow/hdroperatordock.h"
+#include "ui/widgets/controls.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetgroupbox.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/settings/optionswindow.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
@@ -71,6 +80,93 @@ public:
         return m_pWindow->m_pHDROperatorDock ? m_pWindow->m_pHDROperatorDock->SigmoidValue() : 0.5f;
     }
 
+    void LoadAllTexturesIfNeeded() override { m_pWindow->LoadAllTexturesIfNeeded(); }
+
+    // The settings dialog.
+    QString OptionsPath(EPath which) const override
+    {
+        HDROptionsWindow *options = m_pWindow->m_pOptionsWindow;
+        return options ? options->GetPath(HDROptionsWindow::EPaths(int(which))) : QString();
+    }
+    bool BatchRecursiveOption() const override
+    {
+        return isChecked(m_pWindow->m_pOptionsWindow ? m_pWindow->m_pOptionsWindow->m_pBatchRecsursiveCheckBox : nullptr);
+    }
+    bool BatchAutoLoadOption() const override
+    {
+        return isChecked(m_pWindow->m_pOptionsWindow ? m_pWindow->m_pOptionsWindow->m_pBatchAutoLoadCheckBox : nullptr);
+    }
+    bool ResetGrainOption() const override
+    {
+        return m_pWindow->m_pOptionsWindow && m_pWindow->m_pOptionsWindow->IsResetGrainEngineChecked();
+    }
+
+    // The HDR operator dock's presets, chosen without its signals.
+    QStringList HDRPresetTexts() const override
+    {
+        QStringList texts;
+        if (const QComboBox *box = operatorPresets())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        return texts;
+    }
+    QString CurrentHDRPresetText() const override
+    {
+        const QComboBox *box = operatorPresets();
+        return box ? box->currentText() : QString();
+    }
+    bool SelectHDRPresetSilently(const QString &text) override
+    {
+        QComboBox *box = operatorPresets();
+        const int index = box ? box->findText(text, Qt::MatchExactly) : -1;
+        if (index < 0)
+            return false;
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+        return true;
+    }
+
+    // The post-processing dock; the two noise values come from the window's
+    // copies, which the batch worker may read.
+    void SetDeNoiseAutoGrainValues(bool reset) override
+    {
+        if (m_pWindow->m_pPostProcessingDock)
+            m_pWindow->m_pPostProcessingDock->SetDeNoiseAutoGrainValues(reset);
+    }
+    float SourceISOStep() const override { return m_pWindow->m_fMeasuredSourceIso.load(); }
+    float ResultNoiseValue() const override { return m_pWindow->m_fMeasuredResultNoise.load(); }
+
+    // The presets dock's tiles and its ISO presets.
+    int PresetTileCount() const override
+    {
+        return m_pWindow->m_pPresetsDock ? m_pWindow->m_pPresetsDock->GetPresetCount() : 0;
+    }
+    SBatchPresetTile PresetTile(int index) const override
+    {
+        HDRPresetsDockWidget *presets = m_pWindow->m_pPresetsDock;
+        if (!presets || index < 0 || index >= presets->GetPresetCount())
+            return {};
+        HDRPresetGroupBox *tile = presets->GetPresetGroupBox(unsigned(index));
+        SBatchPresetTile answer;
+        answer.strTitle = tile->title();
+        answer.bApplied = tile == presets->GetSelectedPresetGroupBox();
+        answer.bUnreadable = tile->m_bMissingOperator || !tile->m_pPostProcessing;
+        answer.pStack = tile->m_pPostProcessing;
+        return answer;
+    }
+    QString CategoryName(int index) const override
+    {
+        return m_pWindow->m_pPresetsDock ? m_pWindow->m_pPresetsDock->GetCategoryName(index) : QString();
+    }
+    CPostProcessing *IsoPreset(int iso) const override
+    {
+        HDRPresetsDockWidget *presets = m_pWindow->m_pPresetsDock;
+        HDRPresetGroupBox *tile =
+            presets ? presets->GetPresetGroupBoxByKey(QStringLiteral("percent"), QStringLiteral("ISO %1").arg(iso))
+                    : nullptr;
+        return tile ? tile->m_pPostProcessing : nullptr;
+    }
+
     QString SystemText() const override { return m_pWindow->BatchSystemText(); }
     void OnlineStatisticCallCounter(const QString &event) override { m_pWindow->OnlineStatisticCallCounter(event); }
 
@@ -92,6 +188,12 @@ protected:
     }
 
 private:
+    static bool isChecked(const QCheckBox *box) { return box && box->isChecked(); }
+    QComboBox *operatorPresets() const
+    {
+        return m_pWindow->m_pHDROperatorDockWidget ? m_pWindow->m_pHDROperatorDockWidget->m_pPresetComboBox : nullptr;
+    }
+
     HDRMainWindow *m_pWindow;
 };
 

@@ -47,6 +47,7 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
         m_pPresetsDockWidget->StopAllPreviews();
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
+    CloseBenchmarkControlled();
     clearUndo();
     HDRProgressThread::ForcedQuit();
     event->accept();

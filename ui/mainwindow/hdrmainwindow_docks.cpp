@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 
 #include <limits>
 #include <memory>
@@ -194,6 +195,18 @@ public:
     void SelectFirstVisiblePreset() override { m_pDock->SelectFirstVisiblePreset(); }
     void SelectFilterButton(int category) override { m_pDock->SelectFilterButton(category); }
     void ScrollToActivePreset() override { m_pDock->ScrollToActivePreset(); }
+    // The automatic noise reduction looks its ISO presets up by key and
+    // applies them as a click on the tile would.
+    HDRPresetGroupBox *GetPresetGroupBoxByKey(const QString &categoryKey, const QString &displayName) const override
+    {
+        return m_pDock->GetPresetGroupBoxByKey(categoryKey, displayName);
+    }
+    HDRPresetGroupBox *GetSelectedPresetGroupBox() const override { return m_pDock->GetSelectedPresetGroupBox(); }
+    void LabelClicked(HDRPresetGroupBox *tile) override
+    {
+        if (tile)
+            m_pDock->LabelClicked(tile);
+    }
     // The finishing panels that change every tile.
     void StopAllPreviews() override { m_pDock->StopAllPreviews(); }
     void CreateAllPreviews(bool force) override { m_pDock->CreateAllPreviews(force); }
@@ -420,21 +433,32 @@ float HDRMainWindow::GetDifferenceContrast() const
     return m_pPostProcessingDock ? m_pPostProcessingDock->GetDeNoiseDifferenceContrast() : 0.0f;
 }
 
+// The values are kept beside the dock as well, so that the batch worker
+// reads them at once; what changes the dock's widgets runs on the GUI thread
+// (posted there from the worker).
 float HDRMainWindow::GetSourceNoiseValue() const
 {
-    return m_pPostProcessingDock ? m_pPostProcessingDock->m_fDeNoiseSourceValue : 0.0f;
+    if (m_pPostProcessingDock && QThread::currentThread() == thread())
+        return m_pPostProcessingDock->m_fDeNoiseSourceValue;
+    return m_fMeasuredSourceNoise.load();
 }
 
 void HDRMainWindow::SetResultNoiseValue(float value)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->m_fDeNoiseResultValue = value;
+    m_fMeasuredResultNoise = value;
+    RunOnGuiThread([this, value] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->m_fDeNoiseResultValue = value;
+    });
 }
 
 void HDRMainWindow::SetSourceNoiseValue(float value)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->m_fDeNoiseSourceValue = value;
+    m_fMeasuredSourceNoise = value;
+    RunOnGuiThread([this, value] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->m_fDeNoiseSourceValue = value;
+    });
 }
 
 namespace {
@@ -458,44 +482,69 @@ SBorrowedImage borrowFrame(const CExposure *frame, const CExposureSeries *series
 
 void HDRMainWindow::SetResultNoiseLabel(const QString &text)
 {
-    if (m_pPostProcessingDock)
-        setLabelText(m_pPostProcessingDock->m_pDeNoiseResultValueLabel, text);
+    RunOnGuiThread([this, text] {
+        if (m_pPostProcessingDock)
+            setLabelText(m_pPostProcessingDock->m_pDeNoiseResultValueLabel, text);
+    });
 }
 
 void HDRMainWindow::SetSourceNoiseLabel(const QString &text)
 {
-    if (m_pPostProcessingDock)
-        setLabelText(m_pPostProcessingDock->m_pDeNoiseSourceValueLabel, text);
+    RunOnGuiThread([this, text] {
+        if (m_pPostProcessingDock)
+            setLabelText(m_pPostProcessingDock->m_pDeNoiseSourceValueLabel, text);
+    });
 }
 
 void HDRMainWindow::SetColorNoiseLabel(const QString &text)
 {
-    if (m_pPostProcessingDock)
-        setLabelText(m_pPostProcessingDock->m_pDeNoiseColorNoiseValueLabel, text);
+    RunOnGuiThread([this, text] {
+        if (m_pPostProcessingDock)
+            setLabelText(m_pPostProcessingDock->m_pDeNoiseColorNoiseValueLabel, text);
+    });
 }
 
 void HDRMainWindow::SetResultNoiseIcon(float noise)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseIconByValue(false, noise);
+    RunOnGuiThread([this, noise] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseIconByValue(false, noise);
+    });
+}
+
+void HDRMainWindow::NoteMeasuredSourceNoise(float value)
+{
+    // The source icon's step is the ISO step the automatic search starts from.
+    float iso = 0.0f;
+    const char *icon = nullptr;
+    HDRPostProcessingDockWidget::DeNoiseIsoStep(value, &iso, &icon);
+    m_fMeasuredSourceNoise = value;
+    m_fMeasuredSourceIso = iso;
 }
 
 void HDRMainWindow::SetSourceNoiseIcon(float noise)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseIconByValue(true, noise);
+    NoteMeasuredSourceNoise(noise);
+    RunOnGuiThread([this, noise] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseIconByValue(true, noise);
+    });
 }
 
 void HDRMainWindow::ClearResultNoiseIcon()
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->ClearDeNoiseIcon(false);
+    RunOnGuiThread([this] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->ClearDeNoiseIcon(false);
+    });
 }
 
 void HDRMainWindow::SetDeNoiseExifToLabel(int iso)
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseExifToLabel(iso);
+    RunOnGuiThread([this, iso] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseExifToLabel(iso);
+    });
 }
 
 SBorrowedImage HDRMainWindow::GetDarkFrame(bool preview) const
@@ -510,14 +559,18 @@ SBorrowedImage HDRMainWindow::GetFlatFrame(bool preview) const
 
 void HDRMainWindow::SetDeNoiseDarkFlatButtonsEnabled()
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseDarkFlatButtonsEnabled();
+    RunOnGuiThread([this] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseDarkFlatButtonsEnabled();
+    });
 }
 
 void HDRMainWindow::SetDeNoiseDarkFlatLoadButtonEnabled()
 {
-    if (m_pPostProcessingDock)
-        m_pPostProcessingDock->SetDeNoiseDarkFlatLoadButtonEnabled();
+    RunOnGuiThread([this] {
+        if (m_pPostProcessingDock)
+            m_pPostProcessingDock->SetDeNoiseDarkFlatLoadButtonEnabled();
+    });
 }
 
 bool HDRMainWindow::IsPostProcessingDockVisible() const

@@ -64,6 +64,7 @@ bool HDRMainWindow::newProject()
         m_pOptionsWindow->CloseControlled();
     if (m_pPanoramaView && m_pPanoramaView->isVisible())
         m_pPanoramaView->CloseControlled();
+    CloseBrowsersControlled();
     if (!m_pExposureSeries)
         return true;
 
@@ -82,8 +83,10 @@ bool HDRMainWindow::newProject()
     m_strExportPath.clear();
     m_strImportApplication = QStringLiteral("none");
     std::cout << "Set ImportApplication: none" << std::endl;
+    ResetPostProcessingForNewDocument();
 
     m_bFirstCalculation = true;
+    ClearSeriesDockSelection();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     m_uiChangeCounter = 0;
@@ -97,6 +100,7 @@ bool HDRMainWindow::newProject()
     }
     if (m_pFrameColorAct)
         m_pFrameColorAct->setEnabled(false);
+    ResetDocksForNewDocument();
     if (m_pPanoramaView)
         m_pPanoramaView->resetClicked();
     ResetPainterWindows();

@@ -4,65 +4,16 @@
 #include "fakewindows.h"
 #include "mainwindowfixture.h"
 
-#include "MP_noise.h"
 #include "core/options.h"
+#include "noisytiff.h"
 #include "stack/postprocessing.h"
-#include "testpicture.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
-
-#include <FreeImage.h>
 
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <vector>
-
 namespace {
-
-// A 640 x 480 16-bit photograph with seeded noise, written as TIFF.
-QString writeNoisyTiff(const QString &path)
-{
-    const TestPicture::Image img = TestPicture::natural(640, 480, 11, 2400.0f);
-    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, img.width, img.height);
-    for (int y = 0; y < img.height; ++y) {
-        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, img.height - 1 - y));
-        for (int x = 0; x < img.width; ++x)
-            row[x] = FIRGB16{img.at(x, y, 0), img.at(x, y, 1), img.at(x, y, 2)};
-    }
-    const bool saved = FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
-    FreeImage_Unload(bitmap);
-    return saved ? path : QString();
-}
-
-// The engine's noise estimate of a 16-bit RGB file; -1 when it cannot be read.
-float measureNoise(const QString &path, int *bitsPerPixel = nullptr)
-{
-    FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData());
-    if (!bitmap)
-        return -1.0f;
-    if (bitsPerPixel)
-        *bitsPerPixel = int(FreeImage_GetBPP(bitmap));
-    const int w = int(FreeImage_GetWidth(bitmap));
-    const int h = int(FreeImage_GetHeight(bitmap));
-    float noise = -1.0f;
-    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
-        std::vector<unsigned short> rgb(size_t(w) * size_t(h) * 3);
-        for (int y = 0; y < h; ++y) {
-            const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(bitmap, h - 1 - y));
-            for (int x = 0; x < w; ++x) {
-                unsigned short *p = &rgb[(size_t(y) * w + x) * 3];
-                p[0] = row[x].red;
-                p[1] = row[x].green;
-                p[2] = row[x].blue;
-            }
-        }
-        MP_UI_FindBestDeNoiseRectangles(w, h, rgb.data());
-        noise = MP_MT_GetOptimizeDeNoiseValue(w, h, rgb.data(), 1);
-    }
-    FreeImage_Unload(bitmap);
-    return noise;
-}
 
 // The number in a noise label ("12.6%"); NaN without one.
 double labelValue(const QLabel *label)
@@ -86,7 +37,8 @@ protected:
         // Saving in preview mode asks to recompute at full size: yes.
         m_host.answerYes = true;
         build();
-        m_strInput = writeNoisyTiff(m_home.path() + QStringLiteral("/photo.tif"));
+        // A 640 x 480 16-bit photograph with seeded noise.
+        m_strInput = NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 640, 480, 11, 2400.0f);
         ASSERT_FALSE(m_strInput.isEmpty());
     }
     void TearDown() override
@@ -122,15 +74,18 @@ TEST_F(MainRoadTest, OpenApplyAPresetAtFullSizeAndSaveSixteenBits)
     EXPECT_TRUE(window->m_pPresetsDock->isVisibleTo(window));
     EXPECT_TRUE(window->m_pPostProcessingAct->isChecked());
     EXPECT_TRUE(window->m_bAllTexturesLoaded);
-    const float inputNoise = measureNoise(m_strInput);
+    const float inputNoise = NoisyTiff::measure(m_strInput);
     ASSERT_GT(inputNoise, 0.0f);
     EXPECT_GT(panel->m_fDeNoiseSourceValue, 0.0f);
     EXPECT_GT(labelValue(panel->m_pDeNoiseSourceValueLabel), 0.0);
 
     // The night preset (a luminance noise filter) at full size, the
-    // preview button switched off as a user would.
+    // preview button switched off as a user would; the analog grain, on by
+    // default, is switched off first: it adds noise of its own.
     if (COptions::getInstance()->m_bPreviewMode)
         window->previewModeToggled(false);
+    panel->m_pGrainAnalogButton->click();
+    ASSERT_FALSE(panel->m_pGrainAnalogButton->isChecked());
     HDRPresetGroupBox *night = tileNamed(QStringLiteral("Nachtstadt"));
     ASSERT_NE(night, nullptr);
     window->m_pPresetsDock->LabelClicked(night);
@@ -144,10 +99,17 @@ TEST_F(MainRoadTest, OpenApplyAPresetAtFullSizeAndSaveSixteenBits)
     window->saveResultImage(output);
     ASSERT_TRUE(window->m_bLastSaveSucceeded);
     int bits = 0;
-    const float outputNoise = measureNoise(output, &bits);
+    const float outputNoise = NoisyTiff::measure(output, &bits);
     EXPECT_EQ(bits, 48);
     EXPECT_GT(outputNoise, 0.0f);
     EXPECT_LE(outputNoise, inputNoise * 1.001f);
+
+    // The grain of the dock reaches the saved result.
+    panel->m_pGrainAnalogButton->click();
+    const QString grained = m_home.path() + QStringLiteral("/grained.tiff");
+    window->saveResultImage(grained);
+    ASSERT_TRUE(window->m_bLastSaveSucceeded);
+    EXPECT_GT(NoisyTiff::measure(grained), outputNoise * 1.005f);
 }
 
 // A project saved in the exposure stage opens there; an ordinary load
@@ -183,38 +145,74 @@ TEST_F(MainRoadTest, AfterLoadChoosesTheStageAndMeasuresBeforeTheAutomaticButton
     EXPECT_TRUE(window->m_pPostProcessingAct->isChecked());
 }
 
-// The automatic setting of the DeNoise panel picks an ISO preset right after
-// loading; the saved result then holds at most half the noise.
+// The automatic setting of the DeNoise panel searches the ISO presets right
+// after loading; the saved result then holds at most half the noise, and the
+// success box says so.
 TEST_F(MainRoadTest, AutomaticSettingHalvesTheNoise)
+{
+    HDRMainWindow *window = m_window.get();
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
+    if (COptions::getInstance()->m_bPreviewMode)
+        window->previewModeToggled(false);
+    QStringList applied;
+    QObject::connect(window->m_pPresetsDock,
+                     qOverload<CPostProcessing *, HDRPresetGroupBox *>(&HDRPresetsDockWidget::updatePostProcessing),
+                     window, [&](CPostProcessing *stack, HDRPresetGroupBox *) {
+                         applied << stack->GetCategory() + QLatin1Char('/') + stack->GetUntranslatedDisplayName();
+                     });
+    window->loadImage(m_strInput, true);
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+
+    // The search went past its start step, and the document's stack is the
+    // ISO preset it ended on.
+    EXPECT_GE(applied.size(), 2) << applied.join(QLatin1Char(' ')).toStdString();
+    const CPostProcessing *stack = window->m_pCurrentPostProcessing;
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->GetCategory(), QStringLiteral("percent"));
+    EXPECT_EQ(stack->GetUntranslatedDisplayName(), QStringLiteral("ISO %1").arg(int(panel->m_fDeNoiseBeforeIso)));
+    EXPECT_EQ(panel->CurrentPostProcessing(), stack);
+    EXPECT_FALSE(panel->m_bDeNoiseAutoOptimize);
+    EXPECT_LT(labelValue(panel->m_pDeNoiseResultValueLabel), labelValue(panel->m_pDeNoiseSourceValueLabel));
+    ASSERT_EQ(m_host.texts.size(), 1);
+    static const QRegularExpression factor(QStringLiteral("jetzt ([0-9]+)-mal weniger"));
+    const QRegularExpressionMatch said = factor.match(m_host.texts.first());
+    ASSERT_TRUE(said.hasMatch()) << m_host.texts.first().toStdString();
+    EXPECT_GE(said.captured(1).toInt(), 2);
+
+    const QString output = m_home.path() + QStringLiteral("/auto.tiff");
+    window->saveResultImage(output);
+    ASSERT_TRUE(window->m_bLastSaveSucceeded);
+    const float inputNoise = NoisyTiff::measure(m_strInput);
+    const float outputNoise = NoisyTiff::measure(output);
+    EXPECT_GT(outputNoise, 0.0f);
+    EXPECT_LE(outputNoise, inputNoise / 2.0f) << "input " << inputNoise << " output " << outputNoise;
+}
+
+// Each new document searches afresh: the search of the first photograph
+// used up the pending flag, the new-document step sets it again.
+TEST_F(MainRoadTest, TheNextPhotographSearchesAgain)
 {
     HDRMainWindow *window = m_window.get();
     HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
     if (COptions::getInstance()->m_bPreviewMode)
         window->previewModeToggled(false);
     window->loadImage(m_strInput, true);
-    ASSERT_NE(window->m_pExposureSeries, nullptr);
-    // An ISO preset holds an active noise filter; the first preset of the
-    // browser, applied when the stage opens, does not.
-    const CPostProcessing *stack = window->m_pCurrentPostProcessing;
-    const bool denoising = stack && std::any_of(stack->m_vecOperators.begin(), stack->m_vecOperators.end(),
-                                                [](const SOperator &op) {
-                                                    return op.bActive && op.strKernel.contains(QStringLiteral("DeNoise"));
-                                                });
-    if (!denoising)
-        GTEST_SKIP() << "the DeNoise panel's automatic search is not built yet: loading applies no ISO preset";
-    // Open: the search now applies an ISO preset after loading, but the saved
-    // result does not yet measure below the source (the result label stays at
-    // the source value); the window's side of the search is still being wired.
-    GTEST_SKIP() << "automatic denoising through the window does not reduce the noise yet";
-    EXPECT_EQ(panel->CurrentPostProcessing(), window->m_pCurrentPostProcessing);
-    const QString output = m_home.path() + QStringLiteral("/auto.tiff");
-    window->saveResultImage(output);
-    ASSERT_TRUE(window->m_bLastSaveSucceeded);
-    const float inputNoise = measureNoise(m_strInput);
-    const float outputNoise = measureNoise(output);
-    EXPECT_GT(outputNoise, 0.0f);
-    EXPECT_LE(outputNoise, inputNoise / 2.0f) << "input " << inputNoise << " output " << outputNoise;
-    EXPECT_LT(labelValue(panel->m_pDeNoiseResultValueLabel), labelValue(panel->m_pDeNoiseSourceValueLabel));
+    ASSERT_FALSE(panel->m_bDeNoiseAutoOptimize);
+    panel->m_pDeNoiseAutoLevel3Button->click();
+    ASSERT_TRUE(panel->m_pDeNoiseAutoLevel3Button->isChecked());
+
+    int applied = 0;
+    QObject::connect(window->m_pPresetsDock,
+                     qOverload<CPostProcessing *, HDRPresetGroupBox *>(&HDRPresetsDockWidget::updatePostProcessing),
+                     window, [&](CPostProcessing *, HDRPresetGroupBox *) { ++applied; });
+    window->loadImage(m_strInput, true);
+    EXPECT_GE(applied, 2);
+    EXPECT_FALSE(panel->m_bDeNoiseAutoOptimize);
+    // The level is back at "homogen", the search's target.
+    EXPECT_TRUE(panel->m_pDeNoiseAutoLevel2Button->isChecked());
+    EXPECT_FALSE(panel->m_pDeNoiseAutoLevel3Button->isChecked());
+    EXPECT_LT(labelValue(panel->m_pDeNoiseResultValueLabel), labelValue(panel->m_pDeNoiseSourceValueLabel) / 2.0);
 }
 
 } // namespace

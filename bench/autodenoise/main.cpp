@@ -1,0 +1,137 @@
+// From opening a photograph to the searched result, through the real main
+// window (offscreen, HOME in a temporary folder, the shipped data of the
+// build tree): the time of `loadImage` with the automatic noise reduction of
+// a new document, the number of presets it ran, and once per size the noise
+// of the saved result against the photograph's.
+//
+//   tavinor_bench_autodenoise [--benchmark_filter=...]
+#include "MP_calc.h"
+#include "core/options.h"
+#include "document/freeimageio.h"
+#include "icons/icontheme.h"
+#include "noisytiff.h"
+#include "platform/paths.h"
+#include "stack/postprocessing.h"
+#include "temporaryhome.h"
+#include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/widgets/infodialog.h"
+#include "ui/widgets/widgethost.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+// Says "no" to questions and "Ok" to the success box, as a user would.
+class AnsweringHost : public IWidgetHost
+{
+public:
+    void ExecMessageBox(HDRMessageBox &box) override
+    {
+        if (box.m_pNoButton)
+            box.m_pNoButton->click();
+    }
+};
+
+// The window's chatter would bury the figures.
+class QuietOutput
+{
+public:
+    QuietOutput() : m_pOld(std::cout.rdbuf(m_buffer.rdbuf())) {}
+    ~QuietOutput() { std::cout.rdbuf(m_pOld); }
+
+private:
+    std::stringstream m_buffer;
+    std::streambuf *m_pOld;
+};
+
+void BM_LoadToSearchedResult(benchmark::State &state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    TemporaryHome home;
+    const QString input =
+        NoisyTiff::write(home.path() + QStringLiteral("/photo.tif"), width, height, 11, 2400.0f);
+    if (input.isEmpty()) {
+        state.SkipWithError("the photograph could not be written");
+        return;
+    }
+    AnsweringHost host;
+    SetWidgetHost(&host);
+    QuietOutput quiet;
+    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
+    int runs = 0;
+    QObject::connect(window->m_pPresetsDock,
+                     qOverload<CPostProcessing *, HDRPresetGroupBox *>(&HDRPresetsDockWidget::updatePostProcessing),
+                     window.get(), [&runs](CPostProcessing *, HDRPresetGroupBox *) { ++runs; });
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+
+    int totalRuns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->newProject();
+        runs = 0;
+        state.ResumeTiming();
+        window->loadImage(input, true);
+        state.PauseTiming();
+        totalRuns += runs;
+        state.ResumeTiming();
+    }
+    state.counters["preset_runs"] = benchmark::Counter(double(totalRuns), benchmark::Counter::kAvgIterations);
+    state.counters["iso"] = panel ? panel->m_fDeNoiseBeforeIso : -1.0f;
+    state.counters["source_noise"] = panel ? panel->m_fDeNoiseSourceValue : -1.0f;
+    state.counters["result_noise"] = panel ? panel->m_fDeNoiseResultValue : -1.0f;
+
+    // The saved result read back, against the photograph.
+    const QString output = home.path() + QStringLiteral("/result.tiff");
+    window->saveResultImage(output);
+    state.counters["saved"] = window->m_bLastSaveSucceeded ? 1 : 0;
+    state.counters["file_noise_in"] = NoisyTiff::measure(input);
+    state.counters["file_noise_out"] = NoisyTiff::measure(output);
+    window.reset();
+    SetWidgetHost(nullptr);
+}
+BENCHMARK(BM_LoadToSearchedResult)
+    ->Args({6000, 4000})
+    ->Args({640, 480})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallFreeImageMessageHandler();
+    QApplication app(argc, argv);
+    // The engine as the program sets it up.
+    COptions::getInstance()->init();
+    IconTheme::install();
+    const QByteArray textures = QFile::encodeName(Platform::contentsFolder() + QStringLiteral("/textures/"));
+    MP_UI_Init(textures.constData(), QThread::idealThreadCount());
+    MP_UI_SetCalcMode(1);
+    MP_UI_SetMaxMemAllocSize(1, 1073741824.0);
+    MP_UI_SetMaxMemAllocSize(2, 0);
+    MP_UI_SetMaxMemAllocSize(3, 0);
+    MP_UI_SetCalcForceMode(1);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    COptions::destroy();
+    return 0;
+}

@@ -1,0 +1,220 @@
+// The window's wiring around its lower windows: what a new document resets
+// and closes, the history view's position after a new entry, the batch
+// host's answers from the docks, and dock updates from the batch worker.
+#include "mainwindowfixture.h"
+
+#include "noisytiff.h"
+#include "stack/postprocessing.h"
+#include "ui/batch/batchhost.h"
+#include "ui/batch/benchmarkwindow.h"
+#include "ui/mainwindow/algorithmbrowser.h"
+#include "ui/mainwindow/historyview.h"
+#include "ui/mainwindow/hdroperatordock.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetgroupbox.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/widgets/controls.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <thread>
+
+namespace {
+
+class WiringTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        build();
+    }
+
+    void loadPhoto()
+    {
+        const QString path = NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 160, 120, 3, 2400.0f);
+        ASSERT_FALSE(path.isEmpty());
+        m_window->loadImage(path, true);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    }
+};
+
+TEST_F(WiringTest, NewDocumentClosesTheBrowsersAndResetsTheDocks)
+{
+    HDRMainWindow *window = m_window.get();
+    loadPhoto();
+    // A finished search, a changed level, a filter text, a changed tile.
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    panel->m_bDeNoiseAutoOptimize = false;
+    panel->m_pDeNoiseAutoLevel2Button->setChecked(false);
+    panel->m_pDeNoiseAutoLevel1Button->setChecked(true);
+    HDRPresetGroupBox *tile = window->m_pPresetsDock->GetPresetGroupBoxByKey(QStringLiteral("percent"),
+                                                                             QStringLiteral("ISO 800"));
+    ASSERT_NE(tile, nullptr);
+    const int operators = int(tile->m_pPostProcessing->m_vecOperators.size());
+    tile->m_pPostProcessing->m_vecOperators.clear();
+    for (QWidget *browser : std::initializer_list<QWidget *>{window->m_pHistoryView, window->m_pAlgorithmBrowser,
+                                                              window->m_pBenchmarkWindow}) {
+        ASSERT_NE(browser, nullptr);
+        browser->show();
+    }
+
+    ASSERT_TRUE(window->newProject());
+    EXPECT_EQ(window->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(window->m_pHistoryView->isVisible());
+    EXPECT_FALSE(window->m_pAlgorithmBrowser->isVisible());
+    EXPECT_FALSE(window->m_pBenchmarkWindow->isVisible());
+    EXPECT_TRUE(panel->m_bDeNoiseAutoOptimize);
+    EXPECT_TRUE(panel->m_pDeNoiseAutoLevel2Button->isChecked());
+    EXPECT_FALSE(panel->m_pDeNoiseAutoLevel1Button->isChecked());
+    EXPECT_EQ(int(tile->m_pPostProcessing->m_vecOperators.size()), operators);
+    EXPECT_EQ(window->m_pPresetsDock->GetSelectedPresetGroupBox(), nullptr);
+
+    // With the option off the next document does not search.
+    window->m_pOptionsWindow->m_pAutoDenoiseCheckBox->setChecked(false);
+    loadPhoto();
+    ASSERT_TRUE(window->newProject());
+    EXPECT_FALSE(panel->m_bDeNoiseAutoOptimize);
+}
+
+TEST_F(WiringTest, NewHistoryEntryStartsItsListAfresh)
+{
+    HDRHistoryView *view = m_window->m_pHistoryView;
+    ASSERT_NE(view, nullptr);
+    view->m_fShown[0] = view->m_fShown[1] = 3.0f;
+    emit m_window->historyEntryCreated(true);
+    EXPECT_EQ(view->m_fShown[1], -1.0f);
+    EXPECT_EQ(view->m_fShown[0], 3.0f);
+    emit m_window->historyEntryCreated(false);
+    EXPECT_EQ(view->m_fShown[0], -1.0f);
+}
+
+TEST_F(WiringTest, BatchHostAnswersFromTheDocks)
+{
+    HDRMainWindow *window = m_window.get();
+    IBatchHost *host = GetBatchHost();
+    HDRPresetsDockWidget *presets = window->m_pPresetsDock;
+
+    // ISO presets by their key, none for a step without a preset.
+    CPostProcessing *iso800 = host->IsoPreset(800);
+    ASSERT_NE(iso800, nullptr);
+    EXPECT_EQ(iso800->GetCategory(), QStringLiteral("percent"));
+    EXPECT_EQ(iso800->GetUntranslatedDisplayName(), QStringLiteral("ISO 800"));
+    EXPECT_EQ(host->IsoPreset(801), nullptr);
+    EXPECT_EQ(host->CategoryName(2), presets->GetCategoryName(2));
+
+    // The tiles, with the applied one marked.
+    ASSERT_EQ(host->PresetTileCount(), presets->GetPresetCount());
+    HDRPresetGroupBox *tile = presets->GetPresetGroupBox(3);
+    presets->resetLabelHighlights();
+    tile->SetLabelHighlight(true);
+    const SBatchPresetTile answer = host->PresetTile(3);
+    EXPECT_EQ(answer.strTitle, tile->title());
+    EXPECT_EQ(answer.pStack, tile->m_pPostProcessing);
+    EXPECT_TRUE(answer.bApplied);
+    EXPECT_FALSE(host->PresetTile(4).bApplied);
+    EXPECT_EQ(host->PresetTile(-1).pStack, nullptr);
+    EXPECT_EQ(host->PresetTile(host->PresetTileCount()).pStack, nullptr);
+
+    // Settings dialog.
+    window->m_pOptionsWindow->m_pBatchRecsursiveCheckBox->setChecked(true);
+    window->m_pOptionsWindow->m_pBatchAutoLoadCheckBox->setChecked(false);
+    EXPECT_TRUE(host->BatchRecursiveOption());
+    EXPECT_FALSE(host->BatchAutoLoadOption());
+    EXPECT_EQ(host->OptionsPath(IBatchHost::PATH_RESULTS),
+              window->m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS));
+
+    // The operator presets are chosen without the dock's signals.
+    const QStringList texts = host->HDRPresetTexts();
+    ASSERT_GE(texts.size(), 2);
+    QComboBox *box = window->m_pHDROperatorDockWidget->m_pPresetComboBox;
+    QSignalSpy changed(box, &QComboBox::currentIndexChanged);
+    const QString other = texts.at(box->currentIndex() == 0 ? 1 : 0);
+    EXPECT_TRUE(host->SelectHDRPresetSilently(other));
+    EXPECT_EQ(host->CurrentHDRPresetText(), other);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(host->SelectHDRPresetSilently(QStringLiteral("no such preset")));
+    EXPECT_EQ(host->CurrentHDRPresetText(), other);
+}
+
+TEST_F(WiringTest, WorkerUpdatesReachTheDockOnTheGuiThread)
+{
+    HDRMainWindow *window = m_window.get();
+    loadPhoto();
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    IBatchHost *batch = GetBatchHost();
+    IProcessingHost *host = window;
+    // What the GUI thread read last is what the worker gets.
+    panel->m_pGrainAnalogButton->setChecked(false);
+    EXPECT_FALSE(host->GetGrainSettings().bAnalog);
+    panel->m_pGrainAnalogButton->setChecked(true);
+    window->m_fMeasuredSourceIso = -1.0f;
+    panel->m_fDeNoiseBeforeIso = -1.0f;
+
+    // The batch search measures the source, then reads its step at once.
+    SGrainSettings fromWorker;
+    float step = 0.0f;
+    std::thread worker([&] {
+        window->m_pExposureSeries->SetDenoiseSourceValue();
+        step = batch->SourceISOStep();
+        host->SetResultNoiseValue(0.01f);
+        host->SetResultNoiseLabel(QStringLiteral("worker"));
+        fromWorker = host->GetGrainSettings();
+    });
+    worker.join();
+    EXPECT_GE(step, 50.0f);
+    EXPECT_FLOAT_EQ(batch->ResultNoiseValue(), 0.01f);
+    EXPECT_FALSE(fromWorker.bAnalog);
+    // The dock changes only when the GUI thread gets to it.
+    EXPECT_NE(panel->m_pDeNoiseResultValueLabel->text(), QStringLiteral("worker"));
+    EXPECT_EQ(panel->m_fDeNoiseBeforeIso, -1.0f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->m_pDeNoiseResultValueLabel->text(), QStringLiteral("worker"));
+    EXPECT_FLOAT_EQ(panel->m_fDeNoiseResultValue, 0.01f);
+    EXPECT_EQ(panel->m_fDeNoiseBeforeIso, step);
+    EXPECT_TRUE(host->GetGrainSettings().bAnalog);
+}
+
+// The export buttons follow the application that handed the document over;
+// the filter's cancel button is red and closes the window.
+TEST_F(WiringTest, ExportButtonsFollowTheHandOver)
+{
+    HDRMainWindow *window = m_window.get();
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    window->show();
+    window->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(QStringLiteral("Lightroom"),
+                                                                          QStringLiteral("FILTER"));
+    EXPECT_TRUE(panel->m_pExportLRButton->isVisibleTo(panel));
+    EXPECT_FALSE(panel->m_pExportPSButton->isVisibleTo(panel));
+    EXPECT_TRUE(panel->m_pExportCancelButton->isVisibleTo(panel));
+    window->m_pPostProcessingDockWidget->SetExportAreaByImportApplication(QStringLiteral("none"), QString());
+    EXPECT_FALSE(panel->m_pExportLRButton->isVisibleTo(panel));
+    EXPECT_FALSE(panel->m_pExportCancelButton->isVisibleTo(panel));
+
+    QPushButton red;
+    window->SetButtonStyleRed(&red);
+    QPushButton green;
+    window->SetButtonStyleGreen(&green);
+    EXPECT_FALSE(red.styleSheet().isEmpty());
+    EXPECT_NE(red.styleSheet(), green.styleSheet());
+
+    // Closing takes a visible benchmark with it.
+    window->m_pBenchmarkWindow->show();
+    window->ExitMainWindow();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->m_pBenchmarkWindow->isVisible());
+}
+
+// The search fields' style sheet names its picture by resource path.
+TEST_F(WiringTest, SearchFieldPictureIsInTheResources)
+{
+    const QImage picture(QStringLiteral(":/FilterSearch.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(16, 16));
+    EXPECT_EQ(picture, QImage(QStringLiteral(":/icons/silk/16x16/FilterSearch.png")));
+}
+
+} // namespace
