@@ -1,9 +1,10 @@
 // The main window's side of the post-processing dock's modes, magnifier and
 // painter windows: the link the dock asks for undo points, the settings
 // dialog's undo switches, the presets dock's visibility and the result
-// writer, and the dock's share of a new project. The stencil painter and the
-// painter windows answer as absent until the window builds them.
+// writer, the stencil painter's slots and the two painter windows, and the
+// dock's share of a new project.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/painter/stencilpainter.h"
 
 #include "ui/panels/dockwindowlink.h"
 #include "ui/panels/postprocessingdock.h"
@@ -47,6 +48,36 @@ public:
         return m_pWindow->SaveImageFile(path, const_cast<unsigned short *>(rgb48), quality, false, width, height,
                                         QString(), nullptr);
     }
+
+    // The stencil painter's slots and the two painter windows.
+    int GetNumStencils() const override
+    {
+        return m_pWindow->m_pStencilPainterWindow ? int(m_pWindow->m_pStencilPainterWindow->GetNumStencils()) : 0;
+    }
+    SStencilData GetStencilData(int slot) const override
+    {
+        if (!m_pWindow->m_pStencilPainterWindow || slot < 0 || slot >= int(SStencilRawData::kCapacity))
+            return SStencilData();
+        return m_pWindow->m_pStencilPainterWindow->GetStencilData(unsigned(slot));
+    }
+    void SetStencilData(int slot, const SStencilData &data) override
+    {
+        if (m_pWindow->m_pStencilPainterWindow && slot >= 0 && slot < int(SStencilRawData::kCapacity))
+            m_pWindow->m_pStencilPainterWindow->SetStencilData(unsigned(slot), data);
+    }
+    void ClearStencils() override
+    {
+        if (m_pWindow->m_pStencilPainterWindow)
+            m_pWindow->m_pStencilPainterWindow->Clear();
+    }
+    bool ShowStencilPainter(const unsigned short *result, int width, int height) override
+    {
+        // The window edits stencil records only; it reads the picture.
+        return m_pWindow->m_pStencilPainterWindow && result && width > 0 && height > 0
+               && m_pWindow->m_pStencilPainterWindow->Show(const_cast<unsigned short *>(result), unsigned(width),
+                                                            unsigned(height));
+    }
+    bool ShowSelectivePainter() override { return m_pWindow->ShowSelectivePainter(); }
 
 private:
     HDRMainWindow *m_pWindow;

@@ -2,12 +2,8 @@
 // them: the values the writer stores and the neutral state loading leaves
 // (the first film type with its graining, the intensity untouched, the
 // placement buttons from the engine flag; structure type 0 with smoothing
-// 0.25 and class values 1). Until the film-type panel is part of the build,
-// the accessors answer those neutral values and the resets have nothing to
-// change.
+// 0.25 and class values 1).
 #include "ui/panels/postprocessingdock.h"
-
-#if __has_include("ui/panels/filmtype.h")
 
 #include "ui/panels/presetbrowserlink.h"
 
@@ -62,16 +58,3 @@ void HDRPostProcessingDockWidget::ResetStructureForProject()
     setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-#else
-
-int HDRPostProcessingDockWidget::ProjectFilmTypIndex() const { return 0; }
-float HDRPostProcessingDockWidget::ProjectFilmTypIntensity() const { return 1.0f; }
-float HDRPostProcessingDockWidget::ProjectFilmTypGraining() const { return 0.2f; }
-int HDRPostProcessingDockWidget::ProjectStructureType() const { return 0; }
-float HDRPostProcessingDockWidget::ProjectStructureSmooth() const { return 0.25f; }
-float HDRPostProcessingDockWidget::ProjectStructureValue(int) const { return 1.0f; }
-void HDRPostProcessingDockWidget::ResetFilmTypForProject() {}
-void HDRPostProcessingDockWidget::ShowFilmTypOrder() {}
-void HDRPostProcessingDockWidget::ResetStructureForProject() {}
-
-#endif

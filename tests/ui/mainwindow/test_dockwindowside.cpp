@@ -60,4 +60,28 @@ TEST_F(DockWindowSideTest, LinkAnswersForTheWindowAndNewProjectResetsTheMagnifie
     EXPECT_EQ(GetDockWindowLink()->IsAutoUndoStencilChecked(), false); // the window's link is gone
 }
 
+TEST_F(DockWindowSideTest, StencilKeysOfAProjectReachTheStencilWindow)
+{
+    IDockWindowLink *link = GetDockWindowLink();
+    SStencilData d;
+    d.fRadiusRel = 0.05f;
+    d.DstPosRel = QPointF(0.25, 0.5);
+    d.SrcPosRel = QPointF(0.75, 0.5);
+    link->SetStencilData(0, d);
+    link->SetStencilData(500, d); // outside the slots: ignored
+    EXPECT_EQ(link->GetNumStencils(), 1);
+    EXPECT_FLOAT_EQ(link->GetStencilData(0).fRadiusRel, 0.05f);
+    EXPECT_EQ(link->GetStencilData(0).DstPosRel, QPointF(0.25, 0.5));
+
+    const QString path = m_home.path() + QStringLiteral("/stencils.tavproj");
+    ASSERT_TRUE(m_window->WriteProjectFile(path, 8, true, false));
+    QSettings project(path, QSettings::IniFormat);
+    project.beginGroup(QStringLiteral("PostProcessingDock"));
+    EXPECT_EQ(project.allKeys().size(), 141 + 7);
+
+    link->ClearStencils();
+    EXPECT_EQ(link->GetNumStencils(), 0);
+    EXPECT_FALSE(link->ShowStencilPainter(nullptr, 0, 0));
+}
+
 } // namespace

@@ -241,8 +241,6 @@ class CropTest : public MainWindowTest
 protected:
     void document(int w, int h)
     {
-        // The previous case's series goes: every live one holds a project slot.
-        delete m_window->m_pExposureSeries;
         auto *series = new CExposureSeries;
         series->m_iWidth = w;
         series->m_iHeight = h;

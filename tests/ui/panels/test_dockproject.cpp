@@ -437,7 +437,6 @@ TEST_F(DockProjectTest, VariantFloatsOfOlderFilesLoadTheSameValues)
 
 } // namespace
 
-#if __has_include("ui/panels/filmtype.h")
 namespace {
 
 TEST_F(DockProjectTest, FilmTypeAndStructureComeBackNeutral)
@@ -452,6 +451,9 @@ TEST_F(DockProjectTest, FilmTypeAndStructureComeBackNeutral)
     dock->m_pFilmTypComboBox->setCurrentIndex(2);
     dock->setStructureType(3);
     dock->setStructureSliderValues(0.6f, 0.2f, 0.3f, 0.4f, 0.5f);
+    // Start from "after the operators" whatever the engine held when the dock was built.
+    dock->m_pFilmTypPreButton->setChecked(false);
+    dock->m_pFilmTypPostButton->setChecked(true);
     dock->m_pFilmTypPreButton->click(); // before the operators
     save();
     {
@@ -481,4 +483,3 @@ TEST_F(DockProjectTest, FilmTypeAndStructureComeBackNeutral)
 }
 
 } // namespace
-#endif
