@@ -78,6 +78,17 @@ public:
                                                             unsigned(height));
     }
     bool ShowSelectivePainter() override { return m_pWindow->ShowSelectivePainter(); }
+    // The web-animation group's two save buttons.
+    void CalcWebAnim(bool preview, int type, int quality, int a, int b, int c, int d, int e, const QString &author,
+                     const QString &title) override
+    {
+        m_pWindow->CalcWebAnim(preview, type, quality, a, b, c, d, e, author, title);
+    }
+    void CalcVideoAnim(bool preview, int type, int quality, int a, int b, int c, int d, int e, const QString &author,
+                       const QString &title) override
+    {
+        m_pWindow->CalcVideoAnim(preview, type, quality, a, b, c, d, e, author, title);
+    }
 
 private:
     HDRMainWindow *m_pWindow;

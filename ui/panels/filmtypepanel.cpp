@@ -154,7 +154,7 @@ void HDRPostProcessingDockWidget::ReadFilmTypeList(const QByteArray &xml)
             m_pFilmTypComboBox->addItem(name, taken);
             ++taken;
         }
-        std::printf("%s, ", name.toLatin1().constData());
+        std::printf("%s, ", name.toUtf8().constData());
     }
     std::printf("\n");
     std::fflush(stdout);

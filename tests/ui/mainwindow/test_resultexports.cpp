@@ -5,10 +5,12 @@
 #include "core/hdrprogresswindow.h"
 #include "mainwindowfixture.h"
 #include "ui/mainwindow/imagepreview.h"
+#include "ui/panels/postprocessingdock.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -225,6 +227,21 @@ TEST_F(ResultExportTest, WebAnimationWritesFramesAndPage)
     m_window->CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, QString(), QString());
     EXPECT_EQ(QDir(m_out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     EXPECT_EQ(openedUrls.size(), 1);
+}
+
+TEST_F(ResultExportTest, DockSaveButtonExportsTheWebAnimation)
+{
+    document(600, 400, 30000);
+    m_exports.folderAnswer = m_out.path();
+    HDRPostProcessingDockWidget *dock = m_window->m_pPostProcessingDock;
+    ASSERT_NE(dock, nullptr);
+    dock->m_pWebAnimTitleEdit->setText(QStringLiteral("Titel"));
+    dock->m_pWebAnimSaveButton->click();
+    const QStringList made = QDir(m_out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    QFile page(m_out.filePath(made[0]) + QStringLiteral("/Web.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("Titel")));
 }
 
 TEST_F(ResultExportTest, ReliefOverASmallerDepthMap)
