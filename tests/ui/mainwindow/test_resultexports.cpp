@@ -19,22 +19,6 @@
 
 namespace {
 
-// Shows the progress window and, when it waits after an error, keeps its log
-// and presses Continue.
-class ContinuingServices : public IProgressServices
-{
-public:
-    ContinuingServices() { ProgressServices::set(this); }
-    ~ContinuingServices() override { ProgressServices::set(nullptr); }
-    int progressBarSetting() const override { return eProgressAlways; }
-    void waitingForContinue(HDRProgressWindow &window) override
-    {
-        errorLogs << window.Log()->toPlainText();
-        window.ContinueButton()->click();
-    }
-    QStringList errorLogs;
-};
-
 class ExportHost : public BoxAnsweringHost
 {
 public:
