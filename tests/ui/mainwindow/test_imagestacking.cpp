@@ -120,6 +120,19 @@ TEST_F(StackingTest, UnreadableAndOddSizedFilesAreLeftOut)
 
 TEST_F(StackingTest, SigmaClippingRemovesAnOutlierWhateverTheThreadCount)
 {
+    // A temporary folder of this test's own: other stackings running at the
+    // same time leave their strip folders in the shared one for a moment.
+    const QString tmp = file(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    struct SRestore {
+        QByteArray value;
+        bool set;
+        ~SRestore() { set ? qputenv("TMPDIR", value) : qunsetenv("TMPDIR"); }
+    } restore{oldTmp, hadTmp};
+    ASSERT_EQ(QDir::tempPath(), QDir(tmp).canonicalPath());
     const QStringList before = stackingFolders();
     const QStringList files = {writeFrame(file(QStringLiteral("d1.tif")), 48, 40, 4000, 11),
                                writeFrame(file(QStringLiteral("d2.tif")), 48, 40, 4000, 12, true),
