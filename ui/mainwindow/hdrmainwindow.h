@@ -621,8 +621,8 @@ public:
     // visibility, the result writer) and names the magnifier's lock key in
     // its tooltip (after the shortcuts exist).
     void linkPostProcessingDockToWindow();
-    // A new project puts the magnifier, the painter switches and the
-    // catalogue filters back to their start.
+    // A new project puts the magnifier back to its start (the painter
+    // switches and catalogue filters go with ResetDocksForNewDocument).
     void resetPostProcessingDockForNewProject();
 
     // --- actions of the window, closing and the run's undo folders ---------------------------

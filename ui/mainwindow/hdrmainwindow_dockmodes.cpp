@@ -109,6 +109,6 @@ void HDRMainWindow::resetPostProcessingDockForNewProject()
         return;
     m_pPostProcessingDock->ResetRadarLabel();
     m_pPostProcessingDock->ClearRadarLabel();
-    m_pPostProcessingDock->ResetSelectivePainterArea();
-    m_pPostProcessingDock->ResetAllFilterButtons();
+    // The painter switches and catalogue filters go back with the other docks
+    // (ResetDocksForNewDocument).
 }
