@@ -14,15 +14,12 @@
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/previewlabel.h"
 #include "ui/panels/postprocessingdock.h"
-#include "ui/presets/hdrpresetgroupbox.h"
-#include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/widgets/controls.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
@@ -112,17 +109,28 @@ QPushButton *ButtonNamed(QWidget *window, const QString &text)
     return nullptr;
 }
 
-// In the crop dialog: the square preset, then "Speichern".
+// In the crop dialog: the square preset, then "Speichern". A dialog that
+// lacks either is closed, so that the test goes on and says so.
 void AcceptSquareCrop(QWidget *dialog)
 {
     auto *list = dialog->findChild<GUI::CComboBox *>();
-    ASSERT_NE(list, nullptr);
-    const int square = list->findText(CCropWindow::sAspectItemText(CAspectRatio::ERatios(21)));
-    ASSERT_GE(square, 0);
-    list->setCurrentIndex(square);
+    const int square = list ? list->findText(CCropWindow::sAspectItemText(CAspectRatio::ERatios(21))) : -1;
     QPushButton *save = ButtonNamed(dialog, QStringLiteral("Speichern"));
-    ASSERT_NE(save, nullptr);
+    if (square < 0 || !save) {
+        ADD_FAILURE() << "no square preset or no \"Speichern\" in the crop dialog";
+        dialog->close();
+        return;
+    }
+    list->setCurrentIndex(square);
     save->click();
+}
+
+void CancelCrop(QWidget *dialog)
+{
+    if (QPushButton *cancel = ButtonNamed(dialog, QStringLiteral("Abbrechen")))
+        cancel->click();
+    else
+        dialog->close();
 }
 
 QSize FileImageSize(const QString &path) { return QImageReader(path).size(); }
@@ -220,8 +228,8 @@ protected:
         MP_UI_SetAskForSaveProjectMode(m_iAskForSave);
     }
 
-    // The window built and shown, with the photograph loaded as a person
-    // loads it and the automatic noise reduction run on it.
+    // The window built and shown, with the photograph loaded (the automatic
+    // noise reduction runs on it).
     void open(const QString &photo)
     {
         build();
@@ -429,7 +437,7 @@ TEST_F(DocumentRoadsTest, SavingShowsTheCropDialogBeforeTheFileDialog)
             if (accept)
                 AcceptSquareCrop(dialog);
             else
-                ButtonNamed(dialog, QStringLiteral("Abbrechen"))->click();
+                CancelCrop(dialog);
         });
         window->m_pSaveResultImageAct->trigger();
         EXPECT_EQ(m_roads.events.filter(QRegularExpression(QStringLiteral("^(crop|save)$"))).join(QLatin1Char(' ')).toStdString(),
