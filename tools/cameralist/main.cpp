@@ -228,7 +228,9 @@ int main(int argc, char **argv)
          << "const char *const g_szSupportedCameras[] = {\n";
     for (const std::string &entry : table)
         text << "    " << literal(entry) << ",\n";
-    text << "};\n\nconst int g_iSupportedCameraCount = " << table.size() << ";\n";
+    text << "};\n\nconst int g_iSupportedCameraCount = " << table.size() << ";\n"
+         << "const char *const g_szSupportedCameraSource = " << literal(std::string("LibRaw ") + libraw_version())
+         << ";\n";
 
     std::ifstream existing(out, std::ios::binary);
     std::ostringstream old;

@@ -7,5 +7,7 @@
 
 extern const char *const g_szSupportedCameras[];
 extern const int g_iSupportedCameraCount;
+// "LibRaw " and the version of the library the table was read from.
+extern const char *const g_szSupportedCameraSource;
 
 #endif
