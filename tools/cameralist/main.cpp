@@ -70,7 +70,8 @@ const SSplit kSplits[] = {
     {{"Panasonic DMC-FZ300/330"}, {"Panasonic DMC-FZ300", "Panasonic DMC-FZ330"}},
     {{"Panasonic DMC-FZ2000/2500/FZH1"}, {"Panasonic DMC-FZ2000", "Panasonic DMC-FZ2500", "Panasonic DMC-FZH1"}},
     {{"Panasonic DMC-G7/G70"}, {"Panasonic DMC-G7", "Panasonic DMC-G70"}},
-    {{"Panasonic DMC-G8/80/81/85"}, {"Panasonic DMC-G8", "Panasonic DMC-G80", "Panasonic DMC-G81", "Panasonic DMC-G85"}},
+    {{"Panasonic DMC-G8/80/81/85"},
+     {"Panasonic DMC-G8", "Panasonic DMC-G80", "Panasonic DMC-G81", "Panasonic DMC-G85"}},
     {{"Panasonic DMC-GX80/85"}, {"Panasonic DMC-GX80", "Panasonic DMC-GX85"}},
     {{"Panasonic DMC-LX9/10/15"}, {"Panasonic DMC-LX9", "Panasonic DMC-LX10", "Panasonic DMC-LX15"}},
     {{"Panasonic DMC-TZ60/61/SZ40"}, {"Panasonic DMC-TZ60", "Panasonic DMC-TZ61", "Panasonic DMC-SZ40"}},
@@ -117,8 +118,8 @@ bool editList(const std::vector<std::string> &source, std::vector<std::string> &
     std::vector<std::string> edited;
     for (size_t i = 0; i < source.size(); ++i) {
         std::string entry = source[i];
-        if (std::find_if(std::begin(kLeftOut), std::end(kLeftOut), [&](const char *s) { return entry == s; })
-            != std::end(kLeftOut)) {
+        if (std::find_if(std::begin(kLeftOut), std::end(kLeftOut), [&](const char *s) { return entry == s; }) !=
+            std::end(kLeftOut)) {
             log << "left out: " << entry << '\n';
             continue;
         }

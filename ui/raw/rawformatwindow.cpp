@@ -6,14 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBrowser>
-
-namespace {
-
-QString tooltip(const QString &text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
-} // namespace
 
 HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent)
 {
@@ -32,29 +24,17 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent)
     m_pProducerLabel = new QLabel(tr("Hersteller:"), this);
     m_pProducerComboBox = new GUI::CComboBox(this);
     m_pProducerComboBox->setFixedWidth(200);
-    m_pProducerComboBox->setToolTip(tooltip(tr("Tooltip Hersteller wählen")));
+    m_pProducerComboBox->setToolTip(GUI::PageToolTip(tr("Tooltip Hersteller wählen")));
     producerRow->addWidget(m_pProducerLabel);
     producerRow->addWidget(m_pProducerComboBox);
     layout->addLayout(producerRow);
 
-    m_pTextBrowser = new QTextBrowser(this);
-    m_pTextBrowser->setReadOnly(true);
-    m_pTextBrowser->setFixedSize(m_iTextWidth, m_iTextHeight);
-    m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    layout->addWidget(m_pTextBrowser);
-
-    auto *buttonRow = new QHBoxLayout;
-    m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
-    m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(tooltip(tr("Tooltip Rawformat im Browser öffnen")));
-    m_pConfirmButton = new QPushButton(tr("Schließen"), this);
-    m_pConfirmButton->setFixedSize(156, 34);
-    m_pConfirmButton->setToolTip(tooltip(tr("Rawformat Window verlassen")));
-    buttonRow->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
-    buttonRow->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    layout->addLayout(buttonRow);
+    const GUI::SPageWidgets page =
+        GUI::AddPageWidgets(this, layout, viewSize, tr("im Browser öffnen"), tr("Tooltip Rawformat im Browser öffnen"),
+                            tr("Schließen"), tr("Rawformat Window verlassen"));
+    m_pTextBrowser = page.pView;
+    m_pBrowserButton = page.pBrowserButton;
+    m_pConfirmButton = page.pCloseButton;
 
     m_pProducerComboBox->addItem(tr("alle Hersteller"));
     m_pProducerComboBox->insertSeparator(1);
@@ -89,12 +69,12 @@ void HDRRawformatWindow::CreateText()
     const int row = m_pProducerComboBox ? m_pProducerComboBox->currentIndex() : 0;
     const int filter = row >= 2 && row - 2 < m_slProducers.size() ? row - 2 : -1;
 
-    m_strText = QStringLiteral("<center><p><font size=6><b>") + tr("Rawformat Title") + QStringLiteral(" (")
-                + QString::number(m_slCameras.size()) + QStringLiteral(")</b></font></p></center>");
+    m_strText = QStringLiteral("<center><p><font size=6><b>") + tr("Rawformat Title") + QStringLiteral(" (") +
+                QString::number(m_slCameras.size()) + QStringLiteral(")</b></font></p></center>");
     m_strText += GUI::PageVersionLine();
     if (filter >= 0)
-        m_strText += QStringLiteral("<br><center><p><font size=6><i>") + tr("Suchfilter") + QStringLiteral(": ")
-                     + m_slProducers.at(filter) + QStringLiteral("</i></font></p></center>");
+        m_strText += QStringLiteral("<br><center><p><font size=6><i>") + tr("Suchfilter") + QStringLiteral(": ") +
+                     m_slProducers.at(filter) + QStringLiteral("</i></font></p></center>");
 
     for (int i = 0; i < m_slProducers.size(); ++i) {
         if (filter >= 0 && filter != i)
@@ -111,8 +91,8 @@ void HDRRawformatWindow::CreateText()
             models += QStringLiteral("<p>") + (blank < 0 ? QString() : camera.mid(blank + 1)) + QStringLiteral("</p>");
             ++count;
         }
-        m_strText += QStringLiteral("<br><center><p><font size=6><u>") + producer + QStringLiteral(" (")
-                     + QString::number(count) + QStringLiteral(")</u></font></p></center>");
+        m_strText += QStringLiteral("<br><center><p><font size=6><u>") + producer + QStringLiteral(" (") +
+                     QString::number(count) + QStringLiteral(")</u></font></p></center>");
         m_strText += QStringLiteral("<center><font size=5>") + models + QStringLiteral("</font></center>");
     }
     m_pTextBrowser->setHtml(m_strText);

@@ -5,9 +5,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -37,6 +42,36 @@ QSize PageViewSizeOfPrimaryScreen()
     return PageViewSize(screen ? screen->geometry().size() : QSize(1920, 1080));
 }
 
+SPageWidgets AddPageWidgets(QWidget *window, QVBoxLayout *layout, const QSize &viewSize, const QString &browserText,
+                            const QString &browserTip, const QString &closeText, const QString &closeTip)
+{
+    SPageWidgets widgets;
+    widgets.pView = new QTextBrowser(window);
+    widgets.pView->setReadOnly(true);
+    widgets.pView->setFixedSize(viewSize);
+    widgets.pView->setContextMenuPolicy(Qt::NoContextMenu);
+    widgets.pView->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    widgets.pView->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    layout->addWidget(widgets.pView);
+
+    auto *buttonRow = new QHBoxLayout;
+    widgets.pBrowserButton = new QPushButton(browserText, window);
+    widgets.pBrowserButton->setFixedSize(156, 34);
+    widgets.pBrowserButton->setToolTip(PageToolTip(browserTip));
+    widgets.pCloseButton = new QPushButton(closeText, window);
+    widgets.pCloseButton->setFixedSize(156, 34);
+    widgets.pCloseButton->setToolTip(PageToolTip(closeTip));
+    buttonRow->addWidget(widgets.pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    buttonRow->addWidget(widgets.pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    layout->addLayout(buttonRow);
+    return widgets;
+}
+
+QString PageToolTip(const QString &text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
+
 QString PageVersionLine()
 {
     const QString version = QStringLiteral("%1 %2 -%3 %4%5")
@@ -56,8 +91,7 @@ bool ExportPageToBrowser(const QString &fileName, const QString &page)
         written = file.write(text) == text.size() && file.commit();
     }
     if (!written) {
-        std::cout << "Export of " << path.toStdString() << " failed: " << file.errorString().toStdString()
-                  << std::endl;
+        std::cout << "Export of " << path.toStdString() << " failed: " << file.errorString().toStdString() << std::endl;
         return false;
     }
     Platform::openUrl(QUrl::fromLocalFile(path));

@@ -7,6 +7,11 @@
 #include <QSize>
 #include <QString>
 
+class QPushButton;
+class QTextBrowser;
+class QVBoxLayout;
+class QWidget;
+
 namespace GUI {
 
 // The page view is twice as wide as high and takes 70 % of the screen width,
@@ -15,6 +20,21 @@ namespace GUI {
 QSize PageViewSize(const QSize &screen);
 // PageViewSize of the primary screen's geometry (1920 x 1080 without a screen).
 QSize PageViewSizeOfPrimaryScreen();
+
+// The view and buttons of such a window.
+struct SPageWidgets {
+    QTextBrowser *pView = nullptr;
+    QPushButton *pBrowserButton = nullptr;
+    QPushButton *pCloseButton = nullptr;
+};
+// Appends to layout the read-only page view of the given size (no context
+// menus, also on its scroll bars) and below it the browser button
+// on the left and the close button on the right, 156 x 34 each, with their
+// texts and tooltip texts (given translated; set in the tooltip form).
+SPageWidgets AddPageWidgets(QWidget *window, QVBoxLayout *layout, const QSize &viewSize, const QString &browserText,
+                            const QString &browserTip, const QString &closeText, const QString &closeTip);
+// The tooltip form of the tool windows: "<H3><p>" text "</p></H3><p></p>".
+QString PageToolTip(const QString &text);
 
 // "<center><p><font size=5>" product, edition, " - " and the version "</font></p></center>".
 QString PageVersionLine();

@@ -5,7 +5,6 @@
 
 #include <QKeySequence>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
@@ -55,7 +54,8 @@ const SRow kRows[] = {
     {"Menu", "rawModuleAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawModuleAct")},
     {"Menu", "postProcessingAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct")},
     {"Menu", "rawDevelopmentAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct")},
-    {"Menu", "restoreDefaultWindowStateAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct")},
+    {"Menu", "restoreDefaultWindowStateAct",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct")},
     {"Menu", "propertiesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct")},
     {"Menu", "batchProcessingAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]batchProcessingAct")},
     {"Menu", "homepageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct")},
@@ -84,24 +84,37 @@ const SRow kRows[] = {
     {"SelectivePainter", "zoomOut", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomOut")},
     {"SelectivePainter", "zoom1To1", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoom1To1")},
     {"SelectivePainter", "paintModeAdd", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAdd")},
-    {"SelectivePainter", "paintModeAddClip", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAddClip")},
-    {"SelectivePainter", "paintModeSubtract", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtract")},
-    {"SelectivePainter", "paintModeSubtractClip", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtractClip")},
-    {"SelectivePainter", "paintModeSmooth", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSmooth")},
+    {"SelectivePainter", "paintModeAddClip",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAddClip")},
+    {"SelectivePainter", "paintModeSubtract",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtract")},
+    {"SelectivePainter", "paintModeSubtractClip",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtractClip")},
+    {"SelectivePainter", "paintModeSmooth",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSmooth")},
     {"SelectivePainter", "paintModePick", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModePick")},
     {"SelectivePainter", "paintModeFill", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeFill")},
     {"SelectivePainter", "brushModeFill", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeFill")},
-    {"SelectivePainter", "brushModeRaycast", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeRaycast")},
-    {"SelectivePainter", "brushSizeMinusB", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizeMinusB")},
+    {"SelectivePainter", "brushModeRaycast",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeRaycast")},
+    {"SelectivePainter", "brushSizeMinusB",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizeMinusB")},
     {"SelectivePainter", "brushSizePlusB", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizePlusB")},
-    {"SelectivePainter", "brushOpacityMinus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityMinus")},
-    {"SelectivePainter", "brushOpacityPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus")},
-    {"SelectivePainter", "brushEdgeDetectMinus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus")},
-    {"SelectivePainter", "brushEdgeDetectPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
-    {"SelectivePainter", "brushSoftnessMinus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus")},
-    {"SelectivePainter", "brushSoftnessPlus", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus")},
+    {"SelectivePainter", "brushOpacityMinus",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityMinus")},
+    {"SelectivePainter", "brushOpacityPlus",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus")},
+    {"SelectivePainter", "brushEdgeDetectMinus",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus")},
+    {"SelectivePainter", "brushEdgeDetectPlus",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
+    {"SelectivePainter", "brushSoftnessMinus",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus")},
+    {"SelectivePainter", "brushSoftnessPlus",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus")},
     {"SelectivePainter", "undo", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]undo")},
-    {"SelectivePainter", "toggleMaskOpacity", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]toggleMaskOpacity")},
+    {"SelectivePainter", "toggleMaskOpacity",
+     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]toggleMaskOpacity")},
     // StencilPainter
     {"StencilPainter", "zoomIn", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomIn")},
     {"StencilPainter", "zoomOut", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomOut")},
@@ -134,8 +147,6 @@ const SRow kRows[] = {
     {"CropWindow", "moveDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveDown")},
 };
 
-QString tooltip(const QString &text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
 } // namespace
 
 HDRShortcutWindow::HDRShortcutWindow(QWidget *parent) : HDRInfoDialog(parent)
@@ -149,24 +160,12 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget *parent) : HDRInfoDialog(parent)
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pMainLayout->addLayout(layout);
 
-    m_pTextBrowser = new QTextBrowser(this);
-    m_pTextBrowser->setReadOnly(true);
-    m_pTextBrowser->setFixedSize(m_iTextWidth, m_iTextHeight);
-    m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    layout->addWidget(m_pTextBrowser);
-
-    auto *buttonRow = new QHBoxLayout;
-    m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
-    m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(tooltip(tr("Tooltip im Browser öffnen")));
-    m_pConfirmButton = new QPushButton(tr("Schließen"), this);
-    m_pConfirmButton->setFixedSize(156, 34);
-    m_pConfirmButton->setToolTip(tooltip(tr("Shortcut Window verlassen")));
-    buttonRow->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
-    buttonRow->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    layout->addLayout(buttonRow);
+    const GUI::SPageWidgets page =
+        GUI::AddPageWidgets(this, layout, viewSize, tr("im Browser öffnen"), tr("Tooltip im Browser öffnen"),
+                            tr("Schließen"), tr("Shortcut Window verlassen"));
+    m_pTextBrowser = page.pView;
+    m_pBrowserButton = page.pBrowserButton;
+    m_pConfirmButton = page.pCloseButton;
 
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
@@ -179,12 +178,12 @@ void HDRShortcutWindow::CreateText(CShortcutHelper *helper)
     m_strText.clear();
     if (!helper)
         return;
-    m_strText += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title")
-                 + QStringLiteral("</b></font></p></center>");
+    m_strText += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
+                 QStringLiteral("</b></font></p></center>");
     m_strText += GUI::PageVersionLine();
     for (const SCategory &category : kCategories) {
-        m_strText += QStringLiteral("<br><center><p><font size=6><u>") + tr(category.heading)
-                     + QStringLiteral("</u></font></p></center>");
+        m_strText += QStringLiteral("<br><center><p><font size=6><u>") + tr(category.heading) +
+                     QStringLiteral("</u></font></p></center>");
         for (const SRow &row : kRows)
             if (qstrcmp(row.category, category.name) == 0)
                 AddShortcutEntryToText(QLatin1String(row.category), QLatin1String(row.name), tr(row.label), helper);
@@ -193,8 +192,7 @@ void HDRShortcutWindow::CreateText(CShortcutHelper *helper)
     m_pTextBrowser->setHtml(m_strText);
 }
 
-void HDRShortcutWindow::AddShortcutEntryToText(QString category, QString name, QString label,
-                                               CShortcutHelper *helper)
+void HDRShortcutWindow::AddShortcutEntryToText(QString category, QString name, QString label, CShortcutHelper *helper)
 {
     const int count = helper ? helper->GetNumberOfShortcuts(category, name) : 0;
     if (count <= 0)
@@ -202,8 +200,8 @@ void HDRShortcutWindow::AddShortcutEntryToText(QString category, QString name, Q
     QStringList keys;
     for (int i = 0; i < count; ++i)
         keys << KeySequenceText(helper->GetShortcut(category, name, i));
-    m_strText += QStringLiteral("<center><p><font size=5>") + label + QStringLiteral("</font><br><font size=4><b>")
-                 + keys.join(QStringLiteral(", ")) + QStringLiteral("</b></font></p></center>");
+    m_strText += QStringLiteral("<center><p><font size=5>") + label + QStringLiteral("</font><br><font size=4><b>") +
+                 keys.join(QStringLiteral(", ")) + QStringLiteral("</b></font></p></center>");
 }
 
 QString HDRShortcutWindow::KeySequenceText(const QKeySequence &sequence)

@@ -83,7 +83,8 @@ TEST_F(ListWindowTest, CameraListShowsFiltersAndExportsFromTheInformationMenu)
     if (cameras == 1114) // the list of Debian's LibRaw
         EXPECT_EQ(window->m_pProducerComboBox->currentIndex(), 37);
     const QByteArray leicaPage = ReadExport(QStringLiteral("rawformat.html"));
-    EXPECT_TRUE(leicaPage.startsWith("\xEF\xBB\xBF<font face=Arial,Verdana><center><p><font size=6><b>" + title.toUtf8()));
+    EXPECT_TRUE(
+        leicaPage.startsWith("\xEF\xBB\xBF<font face=Arial,Verdana><center><p><font size=6><b>" + title.toUtf8()));
     EXPECT_TRUE(leicaPage.endsWith(window->m_strText.toUtf8() + '\n'));
     EXPECT_TRUE(leicaPage.contains("Suchfilter: Leica"));
     ASSERT_EQ(openedUrls.size(), 1);
@@ -116,7 +117,8 @@ TEST_F(ListWindowTest, ShortcutListShowsTheKeysTheWindowsTook)
     EXPECT_EQ(window, m_window->m_pShortcutWindow);
     const QString page = window->m_strText;
     auto row = [&](const char *label) {
-        const int at = page.indexOf(QStringLiteral("<font size=5>%1</font><br><font size=4><b>").arg(QLatin1String(label)));
+        const int at =
+            page.indexOf(QStringLiteral("<font size=5>%1</font><br><font size=4><b>").arg(QLatin1String(label)));
         if (at < 0)
             return QString();
         const int start = page.indexOf(QStringLiteral("<b>"), at) + 3;
@@ -133,9 +135,9 @@ TEST_F(ListWindowTest, ShortcutListShowsTheKeysTheWindowsTook)
     EXPECT_FALSE(row("[HistoryViewer]nextPage").isEmpty());
     EXPECT_FALSE(row("[StencilPainter]newStencil").isEmpty());
     EXPECT_FALSE(row("[RawModule]zoomIn").isEmpty());
-    for (const char *absent : {"[Menu]helpAct", "[Menu]htmlhelpAct", "[Menu]loadExposureLatitudeAct",
-                               "[Menu]exportExposureSeriesAct", "[Menu]getUndoAct", "brushSizePlusA", "HDRAlgorithmBrowser",
-                               "SRCompareWindow", "toCenter"})
+    for (const char *absent :
+         {"[Menu]helpAct", "[Menu]htmlhelpAct", "[Menu]loadExposureLatitudeAct", "[Menu]exportExposureSeriesAct",
+          "[Menu]getUndoAct", "brushSizePlusA", "HDRAlgorithmBrowser", "SRCompareWindow", "toCenter"})
         EXPECT_FALSE(page.contains(QLatin1String(absent))) << absent;
     EXPECT_EQ(page.count(QStringLiteral("<u>Category [")), 8);
 
@@ -152,8 +154,8 @@ TEST_F(ListWindowTest, ShortcutListShowsTheKeysTheWindowsTook)
 TEST_F(ListWindowTest, ANewProjectClosesAnOpenListWindow)
 {
     build();
-    for (QDialog *window : {static_cast<QDialog *>(m_window->m_pShortcutWindow),
-                            static_cast<QDialog *>(m_window->m_pRawformatWindow)}) {
+    for (QDialog *window :
+         {static_cast<QDialog *>(m_window->m_pShortcutWindow), static_cast<QDialog *>(m_window->m_pRawformatWindow)}) {
         QAction *action = window == m_window->m_pShortcutWindow ? m_window->m_pShortcutAct : m_window->m_pRawFormatAct;
         RunModal(action, window, [&] { EXPECT_TRUE(m_window->newProject()); });
         EXPECT_EQ(window->result(), QDialog::Rejected);

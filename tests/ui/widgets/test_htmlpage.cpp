@@ -19,9 +19,9 @@ TEST(PageViewSize, SeventyPercentOfTheWidthUnlessThatIsTooHigh)
     const struct {
         QSize screen, view;
     } cases[] = {
-        {{1920, 1080}, {1344, 672}}, // the first try fits
+        {{1920, 1080}, {1344, 672}},  // the first try fits
         {{3840, 1080}, {2111, 1055}}, // the fourth try, factor 0.55 in single precision
-        {{10000, 100}, {999, 499}}, // all 13 tries, the last stays
+        {{10000, 100}, {999, 499}},   // all 13 tries, the last stays
         {{0, 0}, {0, 0}},
     };
     for (const auto &c : cases)
@@ -53,8 +53,10 @@ protected:
 
 TEST_F(PageExport, WritesUtf8WithMarkReplacesTheOldFileAndOpensIt)
 {
-    ASSERT_TRUE(GUI::ExportPageToBrowser(QStringLiteral("page.html"), QStringLiteral("<p>Schließen: a long first page</p>")));
-    EXPECT_EQ(contents(), QByteArray("\xEF\xBB\xBF<font face=Arial,Verdana><p>Schlie\xC3\x9F" "en: a long first page</p>\n"));
+    ASSERT_TRUE(
+        GUI::ExportPageToBrowser(QStringLiteral("page.html"), QStringLiteral("<p>Schließen: a long first page</p>")));
+    EXPECT_EQ(contents(), QByteArray("\xEF\xBB\xBF<font face=Arial,Verdana><p>Schlie\xC3\x9F"
+                                     "en: a long first page</p>\n"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QUrl::fromLocalFile(path()));
 

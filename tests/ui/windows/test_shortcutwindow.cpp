@@ -71,7 +71,9 @@ TEST_F(ShortcutPage, ListsRecordedKeysUnderAllEightHeadings)
     auto helper = Registry(QStringLiteral("[Menu]\nnewProjectAct=Ctrl+N\nexitAct=Ctrl+Q\n"
                                           "[CropWindow]\nmoveDown=PgDown\n"
                                           "[HDRAlgorithmBrowser]\nzoomIn=Ctrl+Shift+F9\n"),
-                           {{"Menu", "newProjectAct"}, {"Menu", "exitAct"}, {"CropWindow", "moveDown"},
+                           {{"Menu", "newProjectAct"},
+                            {"Menu", "exitAct"},
+                            {"CropWindow", "moveDown"},
                             {"HDRAlgorithmBrowser", "zoomIn"}});
     window.CreateText(helper.get());
     const QString &page = window.m_strText;
@@ -113,28 +115,28 @@ TEST_F(ShortcutPage, ARowShowsEveryRecordedKeyInOrder)
 TEST_F(ShortcutPage, ShippedTranslationsCoverThePage)
 {
     const QRegularExpression row(QStringLiteral("\\[(\\w+)\\](\\w+)"));
-    // Every row of the page, each with keys that run through all the steps.
+    // Every name under every category, each with keys that run through all
+    // the steps: the page shows only the 89 rows it knows.
+    const QStringList names =
+        QStringLiteral("helpAct htmlhelpAct newProjectAct openProjectAct saveProjectAct saveProjectAsAct "
+                       "loadImageAct loadExposureLatitudeAct saveResultImageAct sendResultImageToAct "
+                       "exportExposureSeriesAct createExposureSeriesAct setUndoAct getUndoAct timelineWindowAct "
+                       "exitAct rawModuleAct postProcessingAct rawDevelopmentAct restoreDefaultWindowStateAct "
+                       "propertiesAct batchProcessingAct homepageAct aboutAct showExifAct showHistogramMenuAct "
+                       "showFullscreenAct frameColorAct zoomIn zoomOut zoomActualSize magnifierLock previousPage "
+                       "nextPage toStart toEnd toPrev toNext zoom1To1 paintModeAdd paintModeAddClip "
+                       "paintModeSubtract paintModeSubtractClip paintModeSmooth paintModePick paintModeFill "
+                       "brushModeFill brushModeRaycast brushSizeMinusB brushSizePlusB brushOpacityMinus "
+                       "brushOpacityPlus brushEdgeDetectMinus brushEdgeDetectPlus brushSoftnessMinus "
+                       "brushSoftnessPlus undo toggleMaskOpacity moveLeft moveRight moveUp moveDown "
+                       "selectPrevious selectNext enableStencils newStencil deleteSelected sizePlus sizeMinus "
+                       "displayNone displaySelected displayAll")
+            .split(QLatin1Char(' '));
     auto helper = std::make_unique<CShortcutHelper>(folder.path() + QStringLiteral("/none.ini"));
     for (const char *category : {"Menu", "Other", "RawModule", "HistoryViewer", "SelectivePainter", "StencilPainter",
                                  "GeometryPainter", "CropWindow"}) {
         helper->SetCategory(QLatin1String(category));
-        for (const QString &name : {"helpAct", "htmlhelpAct", "newProjectAct", "openProjectAct", "saveProjectAct",
-                                    "saveProjectAsAct", "loadImageAct", "loadExposureLatitudeAct", "saveResultImageAct",
-                                    "sendResultImageToAct", "exportExposureSeriesAct", "createExposureSeriesAct",
-                                    "setUndoAct", "getUndoAct", "timelineWindowAct", "exitAct", "rawModuleAct",
-                                    "postProcessingAct", "rawDevelopmentAct", "restoreDefaultWindowStateAct",
-                                    "propertiesAct", "batchProcessingAct", "homepageAct", "aboutAct", "showExifAct",
-                                    "showHistogramMenuAct", "showFullscreenAct", "frameColorAct", "zoomIn", "zoomOut",
-                                    "zoomActualSize", "magnifierLock", "previousPage", "nextPage", "toStart", "toEnd",
-                                    "toPrev", "toNext", "zoom1To1", "paintModeAdd", "paintModeAddClip",
-                                    "paintModeSubtract", "paintModeSubtractClip", "paintModeSmooth", "paintModePick",
-                                    "paintModeFill", "brushModeFill", "brushModeRaycast", "brushSizeMinusB",
-                                    "brushSizePlusB", "brushOpacityMinus", "brushOpacityPlus", "brushEdgeDetectMinus",
-                                    "brushEdgeDetectPlus", "brushSoftnessMinus", "brushSoftnessPlus", "undo",
-                                    "toggleMaskOpacity", "moveLeft", "moveRight", "moveUp", "moveDown",
-                                    "selectPrevious", "selectNext", "enableStencils", "newStencil", "deleteSelected",
-                                    "sizePlus", "sizeMinus", "displayNone", "displaySelected", "displayAll"})
-        {
+        for (const QString &name : names) {
             helper->AddShortcutToList(name, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+PgUp, PgDown, Up, Down")));
             helper->AddShortcutToList(name, QKeySequence(QStringLiteral("Left, Right, Del, Space")));
             helper->AddShortcutToList(name, QKeySequence(QStringLiteral("Enter, Home, End")));
