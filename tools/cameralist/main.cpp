@@ -38,7 +38,10 @@ namespace {
 
 const char *const kLeftOut[] = {"Adobe Digital Negative (DNG)", "STV680 VGA"};
 
-const char *const kDroppedRemarks[] = {" (CHDK hack)", " (\"DIAG RAW\" hack)", " (hacked)", " (single shot only)"};
+// Remarks about firmware hacks and DNG-only models are left out as well: the
+// list names what the program reads, not how a camera must be set up for it.
+const char *const kDroppedRemarks[] = {" (CHDK hack)", " (\"DIAG RAW\" hack)", " (hacked)", " (single shot only)",
+                                       " (secret menu hack)", " (secret menu or hack)", " (DNG only)"};
 
 struct SRename {
     const char *from;

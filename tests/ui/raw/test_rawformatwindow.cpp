@@ -49,7 +49,7 @@ TEST(SupportedCameraTable, EveryEntryIsMakerAndModelOnceWithTheRemarksEdited)
         EXPECT_GT(blank, 0) << entry.toStdString();
         EXPECT_LT(blank, entry.size() - 1) << entry.toStdString();
         for (const char *gone : {"(CHDK hack)", "\"DIAG RAW\" hack", "(hacked)", "(single shot only)",
-                                 "(low compression mode only)", "Adobe Digital Negative", "STV680", "HS10/HS11"})
+                                 "(low compression mode only)", "hack", "DNG", "STV680", "HS10/HS11"})
             EXPECT_FALSE(entry.contains(QLatin1String(gone))) << entry.toStdString();
         if (!makers.contains(Maker(entry)))
             makers << Maker(entry);
