@@ -391,6 +391,9 @@ int CSRCompareWindow::Show(const MP_SRCOMPARE_DATA &data)
                      .arg(data.processedHeight));
     const int result = GUI::CDialog::Show();
     m_pImage->Exit();
+    // The copy keeps the caller's record, but not a pointer into the freed bitmaps.
+    m_Data.output = nullptr;
+    m_Data.outputWidth = m_Data.outputHeight = 0;
     return result;
 }
 

@@ -158,6 +158,8 @@ TEST_F(SRCompareTest, ShowStartsInModeOneWithTitleCaptionsAndRadarOnTheLeft)
     EXPECT_TRUE(Picture()->MainBitmap().isNull());
     EXPECT_TRUE(Picture()->RadarBitmap().isNull());
     EXPECT_TRUE(Picture()->MainCheckerboard().isNull());
+    EXPECT_EQ(window.Record().output, nullptr);
+    EXPECT_EQ(window.Record().processedWidth, 400) << "the record copy stays until the next showing";
 
     const wchar_t title[] = L"Vergrößerung ×2";
     record.title = title;
