@@ -225,6 +225,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         LogStep(t, step);
     }
     createGeometryPainterWindow();
+    createSRCompareWindow();
     createPainterWindows(); // selective painter and stencil retouch window
     createBatchWindows(); // batch window, benchmark window and their host
     createWindowWiring(); // new-document resets and the history view's position

@@ -1006,6 +1006,10 @@ private:
     class CGeometryPainter *m_pGeometryPainterWindow = nullptr;
     std::unique_ptr<IGeometryPainter> m_pGeometryPainterRefresh;
 
+    // --- original/processed compare window (hdrmainwindow_srcompare.cpp) ----------------------
+    void createSRCompareWindow();
+    class CSRCompareWindow *m_pSRCompareWindow = nullptr;
+
     IWidgetHost *m_pPreviousHost = nullptr;
     QString m_strInfoDockSavedText;
     QMutex m_PixmapMutex;

@@ -5,6 +5,7 @@
 
 #include "ui/editors/cropwindow.h"
 #include "ui/editors/geometrypainter.h"
+#include "ui/editors/srcomparewindow.h"
 #include "ui/mainwindow/algorithmbrowser.h"
 #include "ui/mainwindow/historyview.h"
 #include "ui/mainwindow/imagepreview.h"
@@ -101,6 +102,8 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
     // The editors read their own categories from the same registry.
     if (m_pGeometryPainterWindow)
         m_pGeometryPainterWindow->CreateShortcuts(m_pShortcutHelper);
+    if (m_pSRCompareWindow)
+        m_pSRCompareWindow->CreateShortcuts(m_pShortcutHelper);
     if (m_pHistoryView)
         m_pHistoryView->CreateShortcuts(m_pShortcutHelper);
     if (m_pRawModule)
