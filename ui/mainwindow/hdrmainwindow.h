@@ -197,8 +197,13 @@ public:
     QStringList m_listAddonMenuImport;
     QStringList m_listAddonMenuRemove;
 
-    // The usage counters; absent until their window exists (nothing is counted).
+    // The usage counters (statistic.ini in the per-user folder), made first
+    // thing by the constructor and owned by the window; the report window.
     class HDRStatistic *m_pHDRStatistic = nullptr;
+    class HDRStatisticWindow *m_pStatisticWindow = nullptr;
+    void createStatisticWindow();
+    // "Statistik": runs the report window (in no menu and no tool bar).
+    QAction *m_pStatisticAct = nullptr;
 
     // --- the document ------------------------------------------------------------------
     // The open document (null: none), owned; while it exists it is also
@@ -469,6 +474,8 @@ public:
     int IncreaseChangeCounter() override;
     void UnselectTimeline() override { TimelineSetAllUnselected(); }
     void UpdateWindowTitle() override { updateWindowTitle(); }
+    // Counts through the usage counters (any thread).
+    void ReportStatistic(const char *name, int value) override;
     SBorrowedImage GetActualMasterBuffer(bool preview) const override;
     SBorrowedImage GetActualHDRBuffer(bool preview) const override;
     QPixmap MakePixmap(const QImage &image) override;
@@ -784,7 +791,7 @@ public slots:
     void infoDockClosed();
     void OnCompareWindowClosed();
     void showFullscreenClicked();
-    void statistic() {}
+    void statistic();
     void OnTimelineWindowClosed();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();

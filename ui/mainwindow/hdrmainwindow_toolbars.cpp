@@ -121,6 +121,7 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    ReportStatistic("m_iWindowsResetted", 1);
     if (m_pToolBar) {
         m_pToolBar->show();
         addToolBar(Qt::TopToolBarArea, m_pToolBar);
