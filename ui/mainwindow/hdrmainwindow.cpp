@@ -16,6 +16,8 @@
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/windows/statisticwindow.h"
+#include "ui/windows/styleselectwindow.h"
+#include "ui/windows/welcomewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,6 +173,8 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
     m_strStartText = startText;
     m_strWelcomeText = startText;
+    m_pWelcomeWindow = new HDRWelcomeWindow(startText, m_strUserFolder, true, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
     setDefaultWelcomeTextWithBackground();
     LogStep(t, " ms - createStartScreen");
 
@@ -193,12 +197,16 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     LogStep(t, " ms - createInfoDockStart");
 
     // 15. - 17. Tool windows and editors.
-    static const char *const kToolWindowSteps[] = {
-        " ms - createRAWDevelopmentWindow", " ms - createAboutWindow",         " ms - createShortcutWindow",
-        " ms - createRawformatWindow",      " ms - createGradientWindow",      " ms - createStyleSelectWindow",
+    const std::pair<const char *, void (HDRMainWindow::*)()> kToolWindowSteps[] = {
+        {" ms - createRAWDevelopmentWindow", nullptr}, {" ms - createAboutWindow", nullptr},
+        {" ms - createShortcutWindow", nullptr},       {" ms - createRawformatWindow", nullptr},
+        {" ms - createGradientWindow", nullptr},
+        {" ms - createStyleSelectWindow", &HDRMainWindow::createStyleSelectWindow},
     };
-    for (const char *step : kToolWindowSteps) {
+    for (const auto &[step, create] : kToolWindowSteps) {
         t = MP_UI_GetActualTime();
+        if (create)
+            (this->*create)();
         LogStep(t, step);
     }
     t = MP_UI_GetActualTime();
@@ -329,6 +337,12 @@ void HDRMainWindow::createStatisticWindow()
 {
     m_pStatisticWindow = new HDRStatisticWindow(this, m_pHDRStatistic);
     m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));
+}
+
+void HDRMainWindow::createStyleSelectWindow()
+{
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    m_pStyleSelectWindow->setObjectName(QStringLiteral("styleseelect_window"));
 }
 
 void HDRMainWindow::statistic()

@@ -738,10 +738,9 @@ public:
     void SaveSelectedOrbavineVersionToIni();
     // The per-user folder built from HOME at each call, with its trailing "/".
     static QString UserFolderNow();
-    // The style window of "StyleSheet free": gets the stored colour and round
-    // design, answers the ones it holds afterwards. Until that window exists
-    // it answers "no change".
-    std::function<void(int *color, bool *border)> m_fnRunStyleSelectWindow;
+    // The colour-scheme window of "StyleSheet free" ("styleseelect_window").
+    class HDRStyleSelectWindow *m_pStyleSelectWindow = nullptr;
+    void createStyleSelectWindow();
     QString m_strVersionNewsText;
     class QMenu *m_pFileMenu = nullptr;
     class QMenu *m_pEditMenu = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
 #include "ui/mainwindow/timelinedock.h"
+#include "ui/windows/welcomewindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -116,7 +117,8 @@ void HDRMainWindow::setupToolBar(bool documentSet)
 void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
-    // The welcome window (shown again at the next start) comes with its class.
+    if (m_pWelcomeWindow)
+        m_pWelcomeWindow->Reset();
 }
 
 void HDRMainWindow::restoreDefaultWindowState()
