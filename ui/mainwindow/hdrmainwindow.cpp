@@ -198,8 +198,10 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
     // 15. - 17. Tool windows and editors.
     const std::pair<const char *, void (HDRMainWindow::*)()> kToolWindowSteps[] = {
-        {" ms - createRAWDevelopmentWindow", nullptr}, {" ms - createAboutWindow", nullptr},
-        {" ms - createShortcutWindow", nullptr},       {" ms - createRawformatWindow", nullptr},
+        {" ms - createRAWDevelopmentWindow", nullptr},
+        {" ms - createAboutWindow", nullptr},
+        {" ms - createShortcutWindow", &HDRMainWindow::createShortcutWindow},
+        {" ms - createRawformatWindow", &HDRMainWindow::createRawformatWindow},
         {" ms - createGradientWindow", nullptr},
         {" ms - createStyleSelectWindow", &HDRMainWindow::createStyleSelectWindow},
     };

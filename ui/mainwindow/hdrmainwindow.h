@@ -761,6 +761,12 @@ public:
     QShortcut *m_pZoomActualSizeShortcut = nullptr;
     // The shortcut registry, alive only while createShortcuts runs.
     class CShortcutHelper *m_pShortcutHelper = nullptr;
+    // The shortcut list (its page made from the registry by createShortcuts)
+    // and the supported camera list; shortcut() and rawformat() run them.
+    class HDRShortcutWindow *m_pShortcutWindow = nullptr;
+    class HDRRawformatWindow *m_pRawformatWindow = nullptr;
+    void createShortcutWindow();
+    void createRawformatWindow();
 
 public slots:
     void styleSheetActClicked();

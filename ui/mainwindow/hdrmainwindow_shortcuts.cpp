@@ -11,6 +11,7 @@
 #include "ui/panels/postprocessingdock.h"
 #include "ui/raw/rawmodule.h"
 #include "ui/shell/shortcuthelper.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -111,5 +112,8 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
         if (CCropWindow *crop = findChild<CCropWindow *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
             crop->CreateShortcuts(m_pShortcutHelper);
 
+    // The shortcut list shows what was recorded, before the registry goes.
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CreateText(m_pShortcutHelper);
     m_pShortcutHelper = nullptr;
 }
