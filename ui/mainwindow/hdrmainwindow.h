@@ -197,8 +197,13 @@ public:
     QStringList m_listAddonMenuImport;
     QStringList m_listAddonMenuRemove;
 
-    // The usage counters; absent until their window exists (nothing is counted).
+    // The usage counters (statistic.ini in the per-user folder), made first
+    // thing by the constructor and owned by the window; the report window.
     class HDRStatistic *m_pHDRStatistic = nullptr;
+    class HDRStatisticWindow *m_pStatisticWindow = nullptr;
+    void createStatisticWindow();
+    // "Statistik": runs the report window (in no menu and no tool bar).
+    QAction *m_pStatisticAct = nullptr;
 
     // --- the document ------------------------------------------------------------------
     // The open document (null: none), owned; while it exists it is also
@@ -469,6 +474,8 @@ public:
     int IncreaseChangeCounter() override;
     void UnselectTimeline() override { TimelineSetAllUnselected(); }
     void UpdateWindowTitle() override { updateWindowTitle(); }
+    // Counts through the usage counters (any thread).
+    void ReportStatistic(const char *name, int value) override;
     SBorrowedImage GetActualMasterBuffer(bool preview) const override;
     SBorrowedImage GetActualHDRBuffer(bool preview) const override;
     QPixmap MakePixmap(const QImage &image) override;
@@ -731,10 +738,9 @@ public:
     void SaveSelectedOrbavineVersionToIni();
     // The per-user folder built from HOME at each call, with its trailing "/".
     static QString UserFolderNow();
-    // The style window of "StyleSheet free": gets the stored colour and round
-    // design, answers the ones it holds afterwards. Until that window exists
-    // it answers "no change".
-    std::function<void(int *color, bool *border)> m_fnRunStyleSelectWindow;
+    // The colour-scheme window of "StyleSheet free" ("styleseelect_window").
+    class HDRStyleSelectWindow *m_pStyleSelectWindow = nullptr;
+    void createStyleSelectWindow();
     QString m_strVersionNewsText;
     class QMenu *m_pFileMenu = nullptr;
     class QMenu *m_pEditMenu = nullptr;
@@ -790,7 +796,7 @@ public slots:
     void infoDockClosed();
     void OnCompareWindowClosed();
     void showFullscreenClicked();
-    void statistic() {}
+    void statistic();
     void OnTimelineWindowClosed();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();

@@ -245,6 +245,7 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
     }
     if (m_pExposureSeries && !newProject())
         return false;
+    ReportStatistic(windowMode == 1 ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened", 1);
     if (windowMode == 0)
         rawDevelopment();
     MP_ClearBuffer();

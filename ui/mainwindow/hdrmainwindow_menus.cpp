@@ -160,6 +160,7 @@ void HDRMainWindow::help()
     QString path = Platform::contentsFolder() + QStringLiteral("/help/") + QStringLiteral("tavin")
                  + QStringLiteral("help%1_") + COptions::getInstance()->m_strLocale + QStringLiteral(".pdf");
     path.replace(QStringLiteral("%1"), QStringLiteral("3"));
+    ReportStatistic("m_iHelpOpened", 1);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "Öffne: " << path.toStdString() << std::endl;
     Platform::openUrl(QUrl::fromLocalFile(path));
@@ -167,6 +168,7 @@ void HDRMainWindow::help()
 
 void HDRMainWindow::homepage()
 {
+    ReportStatistic("m_iHomepageOpened", 1);
     QString address = tr("Homepage URL");
     // Without its translation the homepage itself is opened.
     if (!address.contains(QStringLiteral("CODE_HOMEPAGEURL")))
@@ -191,6 +193,7 @@ void HDRMainWindow::korvaneLogo()
 
 void HDRMainWindow::benchmark()
 {
+    ReportStatistic("m_iBenchmarkOpened", 1);
     std::cout << "IsPostProcessingModeActive(): " << (m_pPostProcessingAct && m_pPostProcessingAct->isChecked() ? 1 : 0)
               << std::endl;
     CPresetPreviewPause pause(this);
@@ -199,6 +202,7 @@ void HDRMainWindow::benchmark()
 
 void HDRMainWindow::properties()
 {
+    ReportStatistic("m_iOptionsOpened", 1);
     if (!m_pOptionsWindow)
         return;
     const bool document = m_pExposureSeries != nullptr;

@@ -216,7 +216,7 @@ void HDRMainWindow::saveProjectAs()
         pathToFolderSettings(path, kLastDialogPathKey, true);
     const QString previous = m_strProjectPath;
     m_strProjectPath = path.endsWith(kProjectSuffix) ? path : path + kProjectSuffix;
-    // Saved project files are counted once the usage counters exist.
+    ReportStatistic("m_iProjectsSaved", 1);
     if (saveProjectFile()) {
         HistoryCreateEntry(true);
     } else {
@@ -259,6 +259,8 @@ void HDRMainWindow::openProject(QString path)
         path = GetOpenFileName(this, tr("Projekt laden"), folder, m_strProjectFileFilter);
         if (!path.isEmpty() && fixed.isEmpty())
             pathToFolderSettings(path, kLastDialogPathKey, true);
+        // Every run of the open dialog counts, also a cancelled one.
+        ReportStatistic("m_iProjectsLoaded", 1);
         if (path.isEmpty())
             return;
     }

@@ -69,6 +69,7 @@ void HDRMainWindow::sequencePlayer()
 {
     if (!m_pSequencePlayer)
         return;
+    ReportStatistic("m_iSequencePlayerOpened", 1);
     const bool previews = m_pPresetsDockWidget && m_pPostProcessingAct && m_pPostProcessingAct->isChecked();
     if (previews)
         m_pPresetsDockWidget->StopPreviewTimer();
@@ -79,6 +80,7 @@ void HDRMainWindow::sequencePlayer()
 
 void HDRMainWindow::about()
 {
+    ReportStatistic("m_iAboutOpened", 1);
     if (m_pAboutWindow)
         m_pAboutWindow->exec();
 }

@@ -110,6 +110,9 @@ std::unique_ptr<SCertificate> StartDownloadsTest::s_cert;
 
 TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
 {
+    // The welcome window's box unticked: pages are taken in time and when new only.
+    QSettings(userFolder() + QStringLiteral("welcome.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("ShowAlways"), false);
     // The window's locale names the welcome page: the paths are known once it is built.
     build();
     const QByteArray prefix = HDRMainWindow::VersionKeyPrefix().toUtf8();
