@@ -111,8 +111,8 @@ void HDRMainWindow::createMenus()
     AddEntries(m_pExtrasMenu, {separator, m_pSetUndoAct, m_pTimelineWindowAct});
 
     m_pInfoMenu = AddEntries(new QMenu(tr("Information"), this),
-                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, separator, m_pUpdateCheckAct,
-                              m_pAboutAct});
+                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, m_pStatisticAct, separator,
+                              m_pUpdateCheckAct, m_pAboutAct});
     m_pAddonMenu =
         AddEntries(new QMenu(tr("Addons"), this), {m_pAddonImportAct, m_pAddonRemoveAct, m_pAddonInfoAct});
 

@@ -9,6 +9,7 @@
 #include "ui/panels/dockwindowlink.h"
 #include "ui/windows/statisticwindow.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -152,6 +153,8 @@ TEST_F(UsageCountersTest, TheReportWindowRunsFromItsActionAndShowsTheCountsOfTha
     EXPECT_EQ(m_window->m_pStatisticAct->text(), QStringLiteral("Statistik"));
     EXPECT_TRUE(m_window->m_pStatisticAct->isEnabled());
     EXPECT_FALSE(m_window->m_pStatisticAct->icon().isNull());
+    // A person reaches the report from the Information menu.
+    EXPECT_TRUE(m_window->m_pInfoMenu->actions().contains(m_window->m_pStatisticAct));
 
     m_window->show();
     m_window->m_pInfoAct->setEnabled(true);

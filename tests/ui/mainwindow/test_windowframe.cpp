@@ -345,7 +345,8 @@ TEST_F(WindowFrameTest, MenuBarHoldsTheMenusWithTheirEntries)
                            QStringLiteral("Undopunkt setzen"), QStringLiteral("Timeline")}));
     EXPECT_EQ(entries(m_window->m_pInfoMenu->actions()),
               (QStringList{QStringLiteral("Tavinor Homepage"), QStringLiteral("Shortcut Window..."),
-                           QStringLiteral("Rawformat Window..."), sep, QStringLiteral("Updateprüfung"),
+                           QStringLiteral("Rawformat Window..."), QStringLiteral("Statistik"), sep,
+                           QStringLiteral("Updateprüfung"),
                            QStringLiteral("Über Tavinor...")}));
     EXPECT_EQ(entries(m_window->m_pAddonMenu->actions()),
               (QStringList{QStringLiteral("Addon importieren"), QStringLiteral("Addon entfernen"),
