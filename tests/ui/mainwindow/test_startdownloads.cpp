@@ -166,6 +166,36 @@ TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
         EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
 }
 
+// The menu entry calls this version current only after a version file of
+// this start arrived; before it, or after a failed or late request, it says
+// that no check could be made.
+TEST_F(StartDownloadsTest, UpdateCheckOnTheMenuSaysWhetherTheCheckWasMade)
+{
+    build();
+    const QByteArray prefix = HDRMainWindow::VersionKeyPrefix().toUtf8();
+    auto menuText = [this] {
+        m_host.texts.clear();
+        m_window->m_pUpdateCheckAct->trigger();
+        return m_host.texts.size() == 1 ? m_host.texts[0] : QString();
+    };
+    const QString failed = QStringLiteral("Die Suche nach einer neuen Version war nicht möglich.");
+    const QString current = QStringLiteral("Sie benutze die aktuelle Version");
+    EXPECT_TRUE(menuText().contains(failed)); // nothing has arrived yet
+
+    serve(HDRMainWindow::VersionFilePath(), "404 Not Found", "nicht da");
+    answer(false);
+    EXPECT_TRUE(menuText().contains(failed));
+
+    serve(HDRMainWindow::VersionFilePath(), "200 OK", versionFile(prefix, 2, 27, 2713, "https://127.0.0.1/x"));
+    requestAgain();
+    answer(true);
+    EXPECT_TRUE(menuText().contains(failed)); // too late to count
+
+    requestAgain();
+    answer(false);
+    EXPECT_TRUE(menuText().contains(current));
+}
+
 TEST_F(StartDownloadsTest, ShowAlwaysTakesALatePageAndRecordsItAgain)
 {
     {
@@ -228,10 +258,14 @@ TEST_F(MainWindowTest, UpdateNoticeFromTheCachedVersionFile)
             ASSERT_EQ(m_host.texts.size(), 1);
             EXPECT_TRUE(m_host.texts[0].contains(prefix + QLatin1String(c.notice))) << qPrintable(m_host.texts[0]);
         } else {
+            // The request of this start failed: the menu entry cannot call
+            // this version current.
             EXPECT_TRUE(m_host.texts.isEmpty());
             m_window->updateCheckOnMenu();
             ASSERT_EQ(m_host.texts.size(), 1);
-            EXPECT_TRUE(m_host.texts[0].contains(QStringLiteral("Sie benutze die aktuelle Version")));
+            EXPECT_TRUE(m_host.texts[0].contains(QStringLiteral("Die Suche nach einer neuen Version war nicht möglich.")))
+                << qPrintable(m_host.texts[0]);
+            EXPECT_FALSE(m_host.texts[0].contains(QStringLiteral("aktuelle Version")));
         }
         EXPECT_EQ(m_window->m_pKorvaneLogoButton->icon().name(), QLatin1String(c.icon));
     }
