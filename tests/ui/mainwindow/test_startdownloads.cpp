@@ -8,6 +8,7 @@
 #include "MP_runtime.h"
 #include "core/options.h"
 #include "httpsserver.h"
+#include "ui/mainwindow/aboutwindows.h"
 #include "ui/shell/filedownloader.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTranslator>
 
 namespace {
 
@@ -306,6 +309,23 @@ TEST_F(MainWindowTest, UpdateNoticeLinksOnlyTheMakersHttpsAddress)
 } // namespace
 
 namespace {
+
+// The about window's version pane with the shipped German texts: its
+// home-page line links the address the window read with its link settings.
+TEST_F(MainWindowTest, AboutWindowLinksTheHomePage)
+{
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(COptions::translationsFolder() + QStringLiteral("/brelmont_de_DE")));
+    QCoreApplication::installTranslator(&shipped);
+    build();
+    const QString homepage = m_window->m_strHomepageURL;
+    const QString pane = m_window->m_pAboutWindow->m_pVersionBrowser->toHtml();
+    QCoreApplication::removeTranslator(&shipped);
+    EXPECT_TRUE(homepage.startsWith(QLatin1String("https://"))) << qPrintable(homepage);
+    EXPECT_TRUE(pane.contains(QStringLiteral("Homepage: ")));
+    EXPECT_TRUE(pane.contains(QStringLiteral("href=\"") + homepage + QLatin1Char('"'))) << qPrintable(pane);
+    EXPECT_FALSE(pane.contains(QStringLiteral("href=\"\"")));
+}
 
 TEST_F(MainWindowTest, StartPageAndCaptionFromTheShippedLinks)
 {
