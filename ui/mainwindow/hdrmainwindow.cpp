@@ -189,12 +189,18 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     LogStep(t, " ms - createInfoDockStart");
 
     // 15. - 17. Tool windows and editors.
-    static const char *const kToolWindowSteps[] = {
-        " ms - createRAWDevelopmentWindow", " ms - createAboutWindow",         " ms - createShortcutWindow",
-        " ms - createRawformatWindow",      " ms - createGradientWindow",      " ms - createStyleSelectWindow",
+    const std::pair<const char *, void (HDRMainWindow::*)()> kToolWindowSteps[] = {
+        {" ms - createRAWDevelopmentWindow", nullptr},
+        {" ms - createAboutWindow", nullptr},
+        {" ms - createShortcutWindow", &HDRMainWindow::createShortcutWindow},
+        {" ms - createRawformatWindow", &HDRMainWindow::createRawformatWindow},
+        {" ms - createGradientWindow", nullptr},
+        {" ms - createStyleSelectWindow", nullptr},
     };
-    for (const char *step : kToolWindowSteps) {
+    for (const auto &[step, create] : kToolWindowSteps) {
         t = MP_UI_GetActualTime();
+        if (create)
+            (this->*create)();
         LogStep(t, step);
     }
     t = MP_UI_GetActualTime();
@@ -219,6 +225,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         LogStep(t, step);
     }
     createGeometryPainterWindow();
+    createSRCompareWindow();
     createPainterWindows(); // selective painter and stencil retouch window
     createBatchWindows(); // batch window, benchmark window and their host
     createWindowWiring(); // new-document resets and the history view's position

@@ -755,6 +755,12 @@ public:
     QShortcut *m_pZoomActualSizeShortcut = nullptr;
     // The shortcut registry, alive only while createShortcuts runs.
     class CShortcutHelper *m_pShortcutHelper = nullptr;
+    // The shortcut list (its page made from the registry by createShortcuts)
+    // and the supported camera list; shortcut() and rawformat() run them.
+    class HDRShortcutWindow *m_pShortcutWindow = nullptr;
+    class HDRRawformatWindow *m_pRawformatWindow = nullptr;
+    void createShortcutWindow();
+    void createRawformatWindow();
 
 public slots:
     void styleSheetActClicked();
@@ -999,6 +1005,10 @@ private:
     bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &title) override;
     class CGeometryPainter *m_pGeometryPainterWindow = nullptr;
     std::unique_ptr<IGeometryPainter> m_pGeometryPainterRefresh;
+
+    // --- original/processed compare window (hdrmainwindow_srcompare.cpp) ----------------------
+    void createSRCompareWindow();
+    class CSRCompareWindow *m_pSRCompareWindow = nullptr;
 
     IWidgetHost *m_pPreviousHost = nullptr;
     QString m_strInfoDockSavedText;

@@ -10,8 +10,10 @@
 #include "platform/paths.h"
 #include "stack/postprocessing.h"
 #include "ui/mainwindow/imagepreview.h"
+#include "ui/raw/rawformatwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -240,7 +242,22 @@ void HDRMainWindow::resetInterfaceSettings()
             action->trigger();
 }
 
-// The shortcut list and the RAW format list come with their windows.
-void HDRMainWindow::shortcut() { CommandNotBuilt("shortcut"); }
+void HDRMainWindow::createShortcutWindow()
+{
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
+}
 
-void HDRMainWindow::rawformat() { CommandNotBuilt("rawformat"); }
+void HDRMainWindow::createRawformatWindow() { m_pRawformatWindow = new HDRRawformatWindow(this); }
+
+void HDRMainWindow::shortcut()
+{
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->exec();
+}
+
+void HDRMainWindow::rawformat()
+{
+    if (m_pRawformatWindow)
+        m_pRawformatWindow->exec();
+}

@@ -12,10 +12,12 @@
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "ui/raw/rawformatwindow.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,6 +66,10 @@ bool HDRMainWindow::newProject()
         m_pOptionsWindow->CloseControlled();
     if (m_pPanoramaView && m_pPanoramaView->isVisible())
         m_pPanoramaView->CloseControlled();
+    if (m_pRawformatWindow && m_pRawformatWindow->isVisible())
+        m_pRawformatWindow->CloseControlled();
+    if (m_pShortcutWindow && m_pShortcutWindow->isVisible())
+        m_pShortcutWindow->CloseControlled();
     CloseBrowsersControlled();
     if (!m_pExposureSeries)
         return true;
