@@ -1068,6 +1068,9 @@ public:
     bool IsMakersAddress(const QString &address) const;
     void ShowUpdateDialog(bool askedByUser);
     QString m_strUpdateText;
+    // A version file arrived in time during this start: only then can the
+    // update check say that this version is the newest.
+    bool m_bVersionChecked = false;
     QString m_strVersionDownloadURL; // (the news text: m_strVersionNewsText)
     Q_SLOT void showWelcomeWindow();
     Q_SLOT void getDownloadedText();

@@ -201,8 +201,8 @@ private:
 
 QString HDRMainWindow::BatchSystemText() const
 {
-    const QString os = m_strOSName.isEmpty() ? QSysInfo::prettyProductName() : m_strOSName;
-    return os + QStringLiteral(" (x64 Client)");
+    // The start-up code hands over the name with its " (x64 Client)" already.
+    return m_strOSName.isEmpty() ? QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)") : m_strOSName;
 }
 
 void HDRMainWindow::createBatchWindows()
