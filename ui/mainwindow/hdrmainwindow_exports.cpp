@@ -167,7 +167,7 @@ void HDRMainWindow::CalcVideoAnim(bool withMetadata, int, int quality, int width
                                            QStringLiteral(";;Quicktime (*.mov)"), nullptr);
     if (chosen.isEmpty())
         return;
-    // "m_iVideoCreated" is counted once the usage counters exist.
+    ReportStatistic("m_iVideoCreated", 1);
 
     SCropData caption;
     caption.bCropUsed = true;
@@ -247,7 +247,7 @@ void HDRMainWindow::CalcWebAnim(bool withMetadata, int, int quality, int width, 
     if (m_pCropWindow && !m_pCropWindow->Show(&crop))
         return;
     const bool useCrop = crop.IsUsed();
-    // "m_iWebAnimCreated" is counted once the usage counters exist.
+    ReportStatistic("m_iWebAnimCreated", 1);
 
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(14, false);
@@ -320,7 +320,7 @@ void HDRMainWindow::ExportVrml(float density, float size, float height, int base
     const QString folder = GetExistingDirectory(this, tr("Speicherpfad auswählen"), start);
     if (folder.isEmpty())
         return;
-    // "m_iVrmlCreated" is counted once the usage counters exist.
+    ReportStatistic("m_iVrmlCreated", 1);
 
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(15, false);
