@@ -276,7 +276,10 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
     bool yes = false;
     const bool asked = OfferRecoveryProject(startDocument, &yes);
-    InterpretReceivedMessage(yes ? RecoveryProjectPath() : startDocument, true);
+    if (startDocument.isEmpty())
+        InterpretReceivedMessage(yes ? RecoveryProjectPath() : QString(), true);
+    else
+        m_strPendingStartDocument = startDocument;
     if (asked)
         CleanUpRecoveryProject(yes);
 

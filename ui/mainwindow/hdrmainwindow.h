@@ -48,6 +48,7 @@ class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRPanoramaView;
+class HDRPresetGroupBox;
 class QAction;
 class QDragEnterEvent;
 class QImage;
@@ -668,6 +669,8 @@ public:
 
 protected:
     void closeEvent(class QCloseEvent *event) override;
+    // The first showing opens the start document (see m_strPendingStartDocument).
+    void showEvent(class QShowEvent *event) override;
 
 public slots:
     void clearUndo();
@@ -725,6 +728,8 @@ public:
     void SetButtonStyleRed(QPushButton *button) override;
     // Writes the four style keys (checked after the write) and takes them as the scheme.
     void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
+    // The preset tile whose operator stack is `stack`; null when none is.
+    HDRPresetGroupBox *PresetTileOfStack(const CPostProcessing *stack) const;
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
     // Main tool bar: the document set (true) or the start set (false).
@@ -930,6 +935,9 @@ public:
     // Runs the batch window in that mode, then opens what it hands back (a
     // series, else files, else a new document); false when it did not run.
     bool runBatchWindow(int windowMode, int hdrMode);
+    // Runs the current operator stack on the document at the size the view
+    // shows (preview or full) into the shared result buffers.
+    void ProcessCurrentStackAtViewSize();
     // A folder dropped on the window: the image browser opens on it 10 ms later.
     void openBatchDragDropFolder(const QString &folder);
     void runBenchmark();
@@ -1004,6 +1012,10 @@ private:
     // The recovery question; true when it was asked, answer in *yes.
     bool OfferRecoveryProject(const QString &startDocument, bool *yes);
     void CleanUpRecoveryProject(bool yes);
+    // The document the program was started with, opened once the window is
+    // on the screen: its loading, progress and the automatic noise
+    // reduction's box belong over the window, not over the splash screen.
+    QString m_strPendingStartDocument;
     FileDownloader *StartDownload(const QString &path, bool log);
 
     // --- geometry-mask editor (hdrmainwindow_geometry_editor.cpp) ---------------------------

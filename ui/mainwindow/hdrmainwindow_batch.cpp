@@ -5,6 +5,8 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "MP_runtime.h"
+#include "core/hdrprogresswindow.h"
+#include "core/options.h"
 #include "ui/batch/batchhost.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/batch/benchmarkwindow.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QMenu>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -243,32 +246,63 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
         ShowFilterPluginModeInformation(windowMode == 1 ? 3 : 2);
         return false;
     }
-    if (m_pExposureSeries && !newProject())
+    // The document stays open behind the window and comes back unless the
+    // window hands over pictures to open, which replace it: its unsaved
+    // changes are asked about before the window opens.
+    if (m_pExposureSeries && MP_UI_GetAskForSaveProjectMode() && m_pSaveProjectAct && m_pSaveProjectAct->isEnabled()
+        && askToSaveProject(true) == -1)
         return false;
     ReportStatistic(windowMode == 1 ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened", 1);
     if (windowMode == 0)
         rawDevelopment();
     MP_ClearBuffer();
-    if (m_pSaveProjectAct)
-        m_pSaveProjectAct->setEnabled(false);
+
+    // What the window changes of the main window while it runs: the docks
+    // (the information dock makes way for the window's own help), the
+    // preview mode, and the shared result buffers its previews compute in.
+    QList<QPair<QPointer<QDockWidget>, bool>> docks;
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        docks.append({dock, dock->isVisible()});
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
 
     m_pBatchWindow->m_vSeriesToOpen.clear();
     m_pBatchWindow->m_lstFilesToOpen.clear();
     m_pBatchWindow->setWindowMode(windowMode);
     m_pBatchWindow->setHDRMode(hdrMode);
     m_pBatchWindow->exec();
+    MP_ClearBuffer();
 
     // What the dialog hands back: a series, else files, else nothing.
     VecSExp series = m_pBatchWindow->m_vSeriesToOpen;
     const QStringList files = m_pBatchWindow->m_lstFilesToOpen;
     m_pBatchWindow->m_vSeriesToOpen.clear();
     m_pBatchWindow->m_lstFilesToOpen.clear();
-    if (!series.isEmpty())
-        loadExposureLatitudeVecSExp(series, true);
-    else if (!files.isEmpty())
-        loadExposureLatitude(files, true);
-    else
-        newProject();
+    if (!series.isEmpty() || !files.isEmpty()) {
+        // The save question was answered before the window opened.
+        if (m_pSaveProjectAct)
+            m_pSaveProjectAct->setEnabled(false);
+        if (m_pExposureSeries && !newProject())
+            return true;
+        if (!series.isEmpty())
+            loadExposureLatitudeVecSExp(series, true);
+        else
+            loadExposureLatitude(files, true);
+        return true;
+    }
+
+    // Nothing to open: the window as it was before.
+    COptions::getInstance()->m_bPreviewMode = previewMode;
+    for (const auto &[dock, visible] : docks) {
+        if (!dock || dock->isVisible() == visible)
+            continue;
+        const QSignalBlocker blocker(dock);
+        dock->setVisible(visible);
+    }
+    if (m_pExposureSeries && m_pCurrentPostProcessing && !IsExposureStage()) {
+        HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
+        ProcessCurrentStackAtViewSize();
+        ShowMainResult(false);
+    }
     return true;
 }
 

@@ -132,8 +132,13 @@ public:
         const SCropResult result = m_pCrop->Show();
         if (result.bRejected)
             return false;
-        if (selection)
-            m_pWindow->CropSelectionFromCropData(&result.sCropData, selection);
+        if (selection && m_pWindow->CropSelectionFromCropData(&result.sCropData, selection)
+            && !result.sCropData.bCropUsed) {
+            // No selection made: the whole picture, whatever ratio the list showed.
+            selection->fLeft = selection->fTop = 0.0f;
+            selection->fRight = selection->fBottom = 1.0f;
+            selection->fAspectRatio = -1.0f;
+        }
         return true;
     }
     void Reset() override { m_pCrop->Reset(); }

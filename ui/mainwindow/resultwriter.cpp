@@ -22,8 +22,8 @@
 
 #include <cstring>
 
-#if __has_include("ui/editors/cropdata.h")
-#include "ui/editors/cropdata.h"
+#if __has_include("ui/editors/cropwindow.h")
+#include "ui/editors/cropwindow.h"
 #define TAVINOR_HAVE_CROP_DATA 1
 #endif
 
@@ -81,6 +81,8 @@ bool HDRMainWindow::CropSelectionFromCropData(const SCropData *crop, SCropSelect
     selection->fAspectRatio = crop->fAspectRatio;
     selection->strText = crop->strText;
     selection->bTextBackground = crop->bTextBackground;
+    // The crop dialog lays the caption out (font, size, top or bottom).
+    selection->drawCaption = [data = *crop](QPainter &painter) { CCropWindow::DrawText(painter, data); };
     return true;
 #else
     return false;
