@@ -30,6 +30,9 @@ public:
     ~HDRAlgorithmBrowser() override;
 
     void SetImageBufferPointer(unsigned char *pBuffer, int iIndex, int iWidth, int iHeight);
+    // Empties every slot: the callers free their pictures after the run, so
+    // the browser must not keep pointers to them.
+    void ClearImageBufferPointers();
     void CloseControlled();
     void CreateShortcuts(CShortcutHelper *pHelper);
     void SetPixmap(const QPixmap &pixmap) { m_pLabel->setPixmap(pixmap); }
@@ -40,6 +43,8 @@ public:
     int m_iNumImages = 0;
     QStringList m_lstNames;
     int m_iSelected = -1;
+    // The slot of the variant current before the run (-1 none); kept for the caller.
+    int m_iReference = -1;
 
     // Widgets and state, open to the tests.
     BrowserScrollArea *m_pView = nullptr;

@@ -87,6 +87,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     m_strHomePath = QDir::homePath();
     m_strUserFolder = m_strHomePath + QStringLiteral("/") + QStringLiteral("Tavinor") + QStringLiteral("/");
     QDir().mkpath(m_strUserFolder);
+    RemoveDeadRunUndoFolders();
     m_strSourcePath.clear();
     m_strPluginType.clear();
     m_strExportImage.clear();
@@ -207,7 +208,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         {" ms - createGeometyPainterWindow", nullptr}, {" ms - createStencilPainterWindow", nullptr},
         {" ms - createSequencePlayerWindow", nullptr}, {" ms - createCompareDock", &HDRMainWindow::createCompareDock},
         {" ms - createTimelineDock", nullptr},         {" ms - createRAWModule", &HDRMainWindow::createRAWModule},
-        {" ms - createSelectivePainter", nullptr},     {" ms - createTextureSelector", nullptr},
+        {" ms - createSelectivePainter", nullptr},     {" ms - createTextureSelector", &HDRMainWindow::createTextureSelector},
         {" ms - createStatisticWindow", nullptr},      {" ms - createBenchmarkWindow", nullptr},
         {" ms - createCropWindow", &HDRMainWindow::createCropWindows}, {" ms - createBatchWindow", nullptr},
         {" ms - createPresetCombineWindow", &HDRMainWindow::createPresetCombineWindow},

@@ -27,6 +27,8 @@ public:
     }
 
     void SetUndo() override { m_pWindow->SetUndo(); }
+    // No usage-counter object exists, so nothing is counted.
+    void CountUsage(const QString &) override {}
     bool IsAutoUndoStencilChecked() const override
     {
         const HDROptionsWindow *options = m_pWindow->m_pOptionsWindow;
