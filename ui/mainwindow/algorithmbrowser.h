@@ -33,6 +33,11 @@ public:
     // Empties every slot: the callers free their pictures after the run, so
     // the browser must not keep pointers to them.
     void ClearImageBufferPointers();
+    // The picture of a slot; null for an empty slot or one outside 0..511.
+    const unsigned char *ImageBufferPointer(int iIndex) const
+    {
+        return iIndex >= 0 && iIndex < kSlots ? m_Slots[iIndex].pBuffer : nullptr;
+    }
     void CloseControlled();
     void CreateShortcuts(CShortcutHelper *pHelper);
     void SetPixmap(const QPixmap &pixmap) { m_pLabel->setPixmap(pixmap); }

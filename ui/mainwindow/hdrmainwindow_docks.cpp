@@ -71,7 +71,9 @@ public:
             if (button)
                 button->setEnabled(true);
     }
-    void SetCalculated(bool calculated) override { m_pTile->m_bPreviewCalculated = calculated; }
+    // The tile's preset is the one applied: the flag the dock's
+    // resetCalculatedStates clears and its preview restart highlights.
+    void SetCalculated(bool calculated) override { m_pTile->m_bActive = calculated; }
     void UpdateLabelPixmap() override { m_pTile->UpdateLabelPixmap(); }
     HDRPresetGroupBox *Tile() const { return m_pTile; }
 
