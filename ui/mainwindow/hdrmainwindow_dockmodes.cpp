@@ -27,8 +27,7 @@ public:
     }
 
     void SetUndo() override { m_pWindow->SetUndo(); }
-    // No usage-counter object exists, so nothing is counted.
-    void CountUsage(const QString &) override {}
+    void CountUsage(const QString &counter) override { m_pWindow->ReportStatistic(qPrintable(counter), 1); }
     bool IsAutoUndoStencilChecked() const override
     {
         const HDROptionsWindow *options = m_pWindow->m_pOptionsWindow;

@@ -175,8 +175,6 @@ public:
     {
         return !m_pWindow->m_pOptionsWindow || m_pWindow->m_pOptionsWindow->AskSafetyQuestions();
     }
-    // No usage-counter object exists, so nothing is counted.
-    void HandleStatistic(const QString &, int) override {}
     int ExecInputDialog(HDRInputDialog &dialog) override { return m_pPrevious->ExecInputDialog(dialog); }
     int ExecDialog(QDialog &dialog) override { return m_pPrevious->ExecDialog(dialog); }
     QString PathFromFolderSettings(const QString &key) const override
@@ -195,6 +193,7 @@ public:
         return m_pWindow->SaveImageFileWithSelection(path, rgb48, quality, false, width, height,
                                                      master ? master->m_strFilePath : QString(), nullptr);
     }
+    void HandleStatistic(const QString &name, int n) override { m_pWindow->ReportStatistic(qPrintable(name), n); }
     QString MasterCameraModel() const override
     {
         const CExposure *master = Master();
