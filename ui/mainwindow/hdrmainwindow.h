@@ -9,8 +9,7 @@
 // the window, so tests answer them with a fake host.
 //
 // The class spans several subsystems; each group of methods has a source
-// file of its own. Windows whose classes do not exist yet stay null, and
-// methods of later groups have stand-in bodies in hdrmainwindow_standins.cpp.
+// file of its own. Windows whose classes do not exist yet stay null.
 #ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
@@ -24,6 +23,7 @@
 #include "ui/widgets/widgethost.h"
 
 #include <QList>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QMutex>
@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class CExposure;
@@ -666,6 +667,14 @@ public:
     // Names of the undo folders ("tempN") this run made in the per-user folder.
     QStringList m_lstRunUndoFolders;
     void RememberUndoFolder(const QString &folder);
+    // Each undo folder this run owns is held by a lock file beside it
+    // ("tempN.lock", hdrmainwindow_undofolders.cpp); true when this run
+    // holds it now (false while a living run holds it).
+    bool TakeUndoFolderLock(const QString &name);
+    std::map<QString, std::unique_ptr<QLockFile>> m_UndoFolderLocks;
+    // At start: removes the undo folders that no living run owns (left by a
+    // run that ended without cleaning up), never through a link.
+    void RemoveDeadRunUndoFolders();
 
 protected:
     void closeEvent(class QCloseEvent *event) override;
@@ -998,6 +1007,41 @@ public:
     mutable QMutex m_GrainSnapshotMutex;
     mutable SGrainSettings m_sGrainSnapshot;
     mutable bool m_bPainterOptimizeSnapshot = false;
+
+    // --- the effect stack editor's windows, the variant browser, the panorama
+    // viewer and the host answers of their own (hdrmainwindow_editorhosts.cpp) ---------
+    // Builds the texture selector, a hidden child of the window.
+    void createTextureSelector();
+    class CTextureSelector *m_pTextureSelector = nullptr;
+    void TogglePreviewButton() override;
+    void StopAllPresetPreviews() override;
+    int ExecVariantBrowser(const QVector<const unsigned char *> &images, int width, int height,
+                           const QStringList &captions, int preselected) override;
+    // One picture of the variant browser: 8-bit RGB, borrowed, null for none.
+    struct SBrowserPicture {
+        const unsigned char *pucRGB = nullptr;
+        int iWidth = 0;
+        int iHeight = 0;
+    };
+    // Runs the variant browser modally on the pictures (at most 512) with one
+    // caption each and the reference slot (-1 none): the slot chosen, -1
+    // without a choice, -2 when the program closed it. The browser keeps no
+    // picture afterwards.
+    int RunAlgorithmBrowser(const QVector<SBrowserPicture> &pictures, const QStringList &captions, int reference);
+    int ExecGradientWindow() override;
+    int ShowTextureSelector(const HDRSlider *slider) override;
+    QString UserFolderPath() const override { return m_strUserFolder; }
+    // The curve dialogs are the window's own, with its remembered folder.
+    QString SplineLoadFileDialog(QWidget *) override { return SplineLoadFileDialog(); }
+    QString SplineSaveFileDialog(QWidget *) override { return SplineSaveFileDialog(); }
+    SBorrowedImage GetDepthMap(const CExposureSeries *series) const override;
+    void SetLuminanceRGBBySliderValues() override;
+    bool IsDisplayGammaChecked() const override;
+    void FatalOutOfMemory(const QString &title, const QString &text) override;
+
+public slots:
+    // Runs the panorama viewer modally, the preset previews paused meanwhile.
+    void panoramaView();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

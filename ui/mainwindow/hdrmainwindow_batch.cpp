@@ -22,14 +22,10 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMenu>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstring>
 
@@ -37,14 +33,13 @@ namespace {
 
 // Answers the batch and benchmark windows from the main window. A child of
 // the window made before both of them, so it goes first and the windows fall
-// back to the default host. It also watches the window for dropped folders.
+// back to the null host.
 class HDRMainWindowBatchHost : public QObject, public IBatchHost
 {
 public:
     explicit HDRMainWindowBatchHost(HDRMainWindow *window) : QObject(window), m_pWindow(window)
     {
         SetBatchHost(this);
-        window->installEventFilter(this);
     }
     ~HDRMainWindowBatchHost() override
     {
@@ -74,7 +69,7 @@ public:
     }
     void HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const override
     {
-        IBatchHost::HDRParameterValues(table);
+        std::memset(table, 0, sizeof(float) * MP_PARAM_SLOTS * MP_PARAM_VALUES);
         if (m_pWindow->m_pHDROperatorDock)
             m_pWindow->m_pHDROperatorDock->GetParameterValues(&table[0][0]);
     }
@@ -131,6 +126,17 @@ public:
 
     // The post-processing dock; the two noise values come from the window's
     // copies, which the batch worker may read.
+    int StructureType() const override
+    {
+        return m_pWindow->m_pPostProcessingDock ? m_pWindow->m_pPostProcessingDock->getStructureType() : 0;
+    }
+    void SetStructureType(int type) override
+    {
+        if (m_pWindow->m_pPostProcessingDock)
+            m_pWindow->m_pPostProcessingDock->setStructureType(type);
+    }
+    // The dock's optimizer switches take no part in batch work: nothing to do.
+    void SetAllOptimizerButtonsActive(bool) override {}
     void SetDeNoiseAutoGrainValues(bool reset) override
     {
         if (m_pWindow->m_pPostProcessingDock)
@@ -174,22 +180,6 @@ public:
     void OnlineStatisticCallCounter(const QString &event) override { m_pWindow->OnlineStatisticCallCounter(event); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_pWindow || event->type() != QEvent::Drop)
-            return false;
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QMimeData *data = drop->mimeData();
-        if (!data || !data->hasUrls() || data->urls().size() != 1)
-            return false;
-        const QString path = data->urls().first().toLocalFile();
-        if (path.isEmpty() || !QFileInfo(path).isDir())
-            return false;
-        drop->acceptProposedAction();
-        m_pWindow->openBatchDragDropFolder(path);
-        return true;
-    }
-
 private:
     static bool isChecked(const QCheckBox *box) { return box && box->isChecked(); }
     QComboBox *operatorPresets() const
