@@ -51,10 +51,36 @@ void MP_EffectBandedPass(const MP_EffectRun &run, MP_TaskFunc task, void *vars, 
     MP_RunMainRowBlocks(task, MP_EffectTaskTemplate(run, vars), (int)run.height, rowsPerTask, progressEvery);
 }
 
+namespace {
+
+struct CopyVars {
+    const unsigned short *from;
+    unsigned short *to;
+    size_t rowSamples;
+};
+
+void copyRows(TaskFuncParams tp)
+{
+    const CopyVars &v = *static_cast<const CopyVars *>(tp.vars);
+    const size_t first = (size_t)tp.starty * v.rowSamples, count = (size_t)(tp.endy - tp.starty) * v.rowSamples;
+    std::memcpy(v.to + first, v.from + first, count * sizeof(unsigned short));
+}
+
+} // namespace
+
+void MP_EffectCopyImage(unsigned short *to, const unsigned short *from, unsigned int width, unsigned int height)
+{
+    if (to == from || MP_EffectIsEmpty(width, height))
+        return;
+    CopyVars v{from, to, MP_EffectSamples(width, 1)};
+    TaskFuncParams t{};
+    t.vars = &v;
+    MP_RunRowBands(copyRows, t, 0, (int)height);
+}
+
 void MP_EffectCopyBack(const MP_EffectRun &run, const unsigned short *image)
 {
-    if (image != run.dest)
-        std::memcpy(run.dest, image, MP_EffectImageBytes(run.width, run.height));
+    MP_EffectCopyImage(run.dest, image, run.width, run.height);
 }
 
 namespace {

@@ -105,7 +105,7 @@ int MP_calcPixelGaussAura(unsigned int width, unsigned int height, unsigned shor
 
     // Four box iterations in place stand in for a Gaussian; without memory
     // for the blur the halo comes from the unblurred copy.
-    std::memcpy(blurred.get(), source, MP_EffectImageBytes(width, height));
+    MP_EffectCopyImage(blurred.get(), source, width, height);
     MP_MT_BlurUnsignedShort3BufferKernelSize(radius, 4, (int)width, (int)height, blurred.get(), blurred.get(), 6, 6);
 
     v.strength = strength;
