@@ -117,6 +117,14 @@ inline void MP_EffectStorePixel(const MP_EffectRun &run, const unsigned short *s
         MP_StoreRGB16(dst, effect());
 }
 
+// Body of a look-up pre-pass filling a power curve: table[i] =
+// (i x 1/65535)^exponent for the entries [starty, endy) of a table pass.
+inline void MP_EffectPowerCurve(float *table, const TaskFuncParams &range, float exponent)
+{
+    for (int i = range.starty; i < range.endy; ++i)
+        table[i] = powf((float)i * MP_SAMPLE_TO_UNIT, exponent);
+}
+
 // The task template of a pass of the run: whole rows, the run's record and
 // the driver's pass variables.
 inline TaskFuncParams MP_EffectTaskTemplate(const MP_EffectRun &run, void *vars)

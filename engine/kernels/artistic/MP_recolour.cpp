@@ -115,9 +115,7 @@ NeonVars s_neon;
 
 void neonEntries(TaskFuncParams tp)
 {
-    const float k = static_cast<const NeonVars *>(tp.vars)->exponent;
-    for (int i = tp.starty; i < tp.endy; ++i)
-        MP_temp_table[i] = powf((float)i * MP_SAMPLE_TO_UNIT, k);
+    MP_EffectPowerCurve(MP_temp_table, tp, static_cast<const NeonVars *>(tp.vars)->exponent);
 }
 
 void neonMaskRows(TaskFuncParams tp)

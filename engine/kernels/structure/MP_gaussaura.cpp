@@ -67,12 +67,7 @@ template <bool Full> void auraRows(const TaskFuncParams &tp)
 extern "C" {
 
 // Curve entries [starty, endy): (i x 1/65535)^e.
-void MP_TaskPre1_calcPixelGaussAura(TaskFuncParams p)
-{
-    const float e = varsOf(p).exponent;
-    for (int i = p.starty; i < p.endy; ++i)
-        MP_temp_table[i] = powf((float)i * MP_SAMPLE_TO_UNIT, e);
-}
+void MP_TaskPre1_calcPixelGaussAura(TaskFuncParams p) { MP_EffectPowerCurve(MP_temp_table, p, varsOf(p).exponent); }
 
 void MP_Task_calcPixelGaussAura(TaskFuncParams p) { auraRows<true>(p); }
 void MP_Task_calcPixelGaussAuraReduced(TaskFuncParams p) { auraRows<false>(p); }
