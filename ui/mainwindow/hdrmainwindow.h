@@ -197,8 +197,13 @@ public:
     QStringList m_listAddonMenuImport;
     QStringList m_listAddonMenuRemove;
 
-    // The usage counters; absent until their window exists (nothing is counted).
+    // The usage counters (statistic.ini in the per-user folder), made first
+    // thing by the constructor and owned by the window; the report window.
     class HDRStatistic *m_pHDRStatistic = nullptr;
+    class HDRStatisticWindow *m_pStatisticWindow = nullptr;
+    void createStatisticWindow();
+    // "Statistik": runs the report window (in no menu and no tool bar).
+    QAction *m_pStatisticAct = nullptr;
 
     // --- the document ------------------------------------------------------------------
     // The open document (null: none), owned; while it exists it is also
@@ -469,6 +474,8 @@ public:
     int IncreaseChangeCounter() override;
     void UnselectTimeline() override { TimelineSetAllUnselected(); }
     void UpdateWindowTitle() override { updateWindowTitle(); }
+    // Counts through the usage counters (any thread).
+    void ReportStatistic(const char *name, int value) override;
     SBorrowedImage GetActualMasterBuffer(bool preview) const override;
     SBorrowedImage GetActualHDRBuffer(bool preview) const override;
     QPixmap MakePixmap(const QImage &image) override;
@@ -731,10 +738,9 @@ public:
     void SaveSelectedOrbavineVersionToIni();
     // The per-user folder built from HOME at each call, with its trailing "/".
     static QString UserFolderNow();
-    // The style window of "StyleSheet free": gets the stored colour and round
-    // design, answers the ones it holds afterwards. Until that window exists
-    // it answers "no change".
-    std::function<void(int *color, bool *border)> m_fnRunStyleSelectWindow;
+    // The colour-scheme window of "StyleSheet free" ("styleseelect_window").
+    class HDRStyleSelectWindow *m_pStyleSelectWindow = nullptr;
+    void createStyleSelectWindow();
     QString m_strVersionNewsText;
     class QMenu *m_pFileMenu = nullptr;
     class QMenu *m_pEditMenu = nullptr;
@@ -755,6 +761,12 @@ public:
     QShortcut *m_pZoomActualSizeShortcut = nullptr;
     // The shortcut registry, alive only while createShortcuts runs.
     class CShortcutHelper *m_pShortcutHelper = nullptr;
+    // The shortcut list (its page made from the registry by createShortcuts)
+    // and the supported camera list; shortcut() and rawformat() run them.
+    class HDRShortcutWindow *m_pShortcutWindow = nullptr;
+    class HDRRawformatWindow *m_pRawformatWindow = nullptr;
+    void createShortcutWindow();
+    void createRawformatWindow();
 
 public slots:
     void styleSheetActClicked();
@@ -784,7 +796,7 @@ public slots:
     void infoDockClosed();
     void OnCompareWindowClosed();
     void showFullscreenClicked();
-    void statistic() {}
+    void statistic();
     void OnTimelineWindowClosed();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
@@ -1000,6 +1012,10 @@ private:
     class CGeometryPainter *m_pGeometryPainterWindow = nullptr;
     std::unique_ptr<IGeometryPainter> m_pGeometryPainterRefresh;
 
+    // --- original/processed compare window (hdrmainwindow_srcompare.cpp) ----------------------
+    void createSRCompareWindow();
+    class CSRCompareWindow *m_pSRCompareWindow = nullptr;
+
     IWidgetHost *m_pPreviousHost = nullptr;
     QString m_strInfoDockSavedText;
     QMutex m_PixmapMutex;
@@ -1052,6 +1068,9 @@ public:
     bool IsMakersAddress(const QString &address) const;
     void ShowUpdateDialog(bool askedByUser);
     QString m_strUpdateText;
+    // A version file arrived in time during this start: only then can the
+    // update check say that this version is the newest.
+    bool m_bVersionChecked = false;
     QString m_strVersionDownloadURL; // (the news text: m_strVersionNewsText)
     Q_SLOT void showWelcomeWindow();
     Q_SLOT void getDownloadedText();

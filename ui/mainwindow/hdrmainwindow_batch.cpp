@@ -201,8 +201,8 @@ private:
 
 QString HDRMainWindow::BatchSystemText() const
 {
-    const QString os = m_strOSName.isEmpty() ? QSysInfo::prettyProductName() : m_strOSName;
-    return os + QStringLiteral(" (x64 Client)");
+    // The start-up code hands over the name with its " (x64 Client)" already.
+    return m_strOSName.isEmpty() ? QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)") : m_strOSName;
 }
 
 void HDRMainWindow::createBatchWindows()
@@ -245,6 +245,7 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
     }
     if (m_pExposureSeries && !newProject())
         return false;
+    ReportStatistic(windowMode == 1 ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened", 1);
     if (windowMode == 0)
         rawDevelopment();
     MP_ClearBuffer();

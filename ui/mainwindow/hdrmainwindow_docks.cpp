@@ -181,6 +181,7 @@ public:
         return m_pWindow->SaveImageFileWithSelection(path, rgb48, quality, false, width, height,
                                                      master ? master->m_strFilePath : QString(), nullptr);
     }
+    void HandleStatistic(const QString &name, int n) override { m_pWindow->ReportStatistic(qPrintable(name), n); }
 
 private:
     HDRMainWindow *m_pWindow;

@@ -90,7 +90,7 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
     }
     if (path.isEmpty())
         return;
-    // The usage counters count single images once they exist.
+    ReportStatistic("m_iSingleImagesLoaded", 1);
     loadExposureLatitude(QStringList{path}, bNewProject);
 }
 
@@ -112,8 +112,14 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
         files = GetOpenFileNames(this, tr("Bildsequenz laden"), DialogStartFolder(HDROptionsWindow::PATH_SERIES),
                                  m_strOpenFileFilter, &filter);
         fileFilterToSettings(filter);
-        if (!files.isEmpty())
+        if (!files.isEmpty()) {
             RememberDialogFolder(HDROptionsWindow::PATH_SERIES, files.first());
+            // Only series picked here count; lists given by a caller do not.
+            const int count = int(files.size());
+            ReportStatistic("m_iExposureSeriesLoaded", 1);
+            ReportStatistic("m_iExposureSeriesImagesLoaded", count);
+            ReportStatistic("m_iSeriesHighestImageAmount", count);
+        }
     }
     if (files.isEmpty())
         return;
@@ -164,6 +170,10 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewPro
         m_pExposureSeries = nullptr;
         return;
     }
+    // Counted under the image type chosen in the RAW development options
+    // (0: none; the options do not offer the choice yet).
+    const int imageType = 0;
+    ReportStatistic(QByteArray("m_iRawDevMotiv" + QByteArray::number(imageType)).constData(), 1);
     postLoad(false, false, bNewProject);
     HistoryCreateEntry(false);
 }

@@ -10,8 +10,10 @@
 #include "platform/paths.h"
 #include "stack/postprocessing.h"
 #include "ui/mainwindow/imagepreview.h"
+#include "ui/raw/rawformatwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,8 +111,8 @@ void HDRMainWindow::createMenus()
     AddEntries(m_pExtrasMenu, {separator, m_pSetUndoAct, m_pTimelineWindowAct});
 
     m_pInfoMenu = AddEntries(new QMenu(tr("Information"), this),
-                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, separator, m_pUpdateCheckAct,
-                              m_pAboutAct});
+                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, m_pStatisticAct, separator,
+                              m_pUpdateCheckAct, m_pAboutAct});
     m_pAddonMenu =
         AddEntries(new QMenu(tr("Addons"), this), {m_pAddonImportAct, m_pAddonRemoveAct, m_pAddonInfoAct});
 
@@ -158,6 +160,7 @@ void HDRMainWindow::help()
     QString path = Platform::contentsFolder() + QStringLiteral("/help/") + QStringLiteral("tavin")
                  + QStringLiteral("help%1_") + COptions::getInstance()->m_strLocale + QStringLiteral(".pdf");
     path.replace(QStringLiteral("%1"), QStringLiteral("3"));
+    ReportStatistic("m_iHelpOpened", 1);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "Öffne: " << path.toStdString() << std::endl;
     Platform::openUrl(QUrl::fromLocalFile(path));
@@ -165,6 +168,7 @@ void HDRMainWindow::help()
 
 void HDRMainWindow::homepage()
 {
+    ReportStatistic("m_iHomepageOpened", 1);
     QString address = tr("Homepage URL");
     // Without its translation the homepage itself is opened.
     if (!address.contains(QStringLiteral("CODE_HOMEPAGEURL")))
@@ -189,6 +193,7 @@ void HDRMainWindow::korvaneLogo()
 
 void HDRMainWindow::benchmark()
 {
+    ReportStatistic("m_iBenchmarkOpened", 1);
     std::cout << "IsPostProcessingModeActive(): " << (m_pPostProcessingAct && m_pPostProcessingAct->isChecked() ? 1 : 0)
               << std::endl;
     CPresetPreviewPause pause(this);
@@ -197,6 +202,7 @@ void HDRMainWindow::benchmark()
 
 void HDRMainWindow::properties()
 {
+    ReportStatistic("m_iOptionsOpened", 1);
     if (!m_pOptionsWindow)
         return;
     const bool document = m_pExposureSeries != nullptr;
@@ -240,7 +246,22 @@ void HDRMainWindow::resetInterfaceSettings()
             action->trigger();
 }
 
-// The shortcut list and the RAW format list come with their windows.
-void HDRMainWindow::shortcut() { CommandNotBuilt("shortcut"); }
+void HDRMainWindow::createShortcutWindow()
+{
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
+}
 
-void HDRMainWindow::rawformat() { CommandNotBuilt("rawformat"); }
+void HDRMainWindow::createRawformatWindow() { m_pRawformatWindow = new HDRRawformatWindow(this); }
+
+void HDRMainWindow::shortcut()
+{
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->exec();
+}
+
+void HDRMainWindow::rawformat()
+{
+    if (m_pRawformatWindow)
+        m_pRawformatWindow->exec();
+}

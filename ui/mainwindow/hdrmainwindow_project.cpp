@@ -12,10 +12,12 @@
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "ui/raw/rawformatwindow.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,6 +66,10 @@ bool HDRMainWindow::newProject()
         m_pOptionsWindow->CloseControlled();
     if (m_pPanoramaView && m_pPanoramaView->isVisible())
         m_pPanoramaView->CloseControlled();
+    if (m_pRawformatWindow && m_pRawformatWindow->isVisible())
+        m_pRawformatWindow->CloseControlled();
+    if (m_pShortcutWindow && m_pShortcutWindow->isVisible())
+        m_pShortcutWindow->CloseControlled();
     CloseBrowsersControlled();
     if (!m_pExposureSeries)
         return true;
@@ -210,7 +216,7 @@ void HDRMainWindow::saveProjectAs()
         pathToFolderSettings(path, kLastDialogPathKey, true);
     const QString previous = m_strProjectPath;
     m_strProjectPath = path.endsWith(kProjectSuffix) ? path : path + kProjectSuffix;
-    // Saved project files are counted once the usage counters exist.
+    ReportStatistic("m_iProjectsSaved", 1);
     if (saveProjectFile()) {
         HistoryCreateEntry(true);
     } else {
@@ -253,6 +259,8 @@ void HDRMainWindow::openProject(QString path)
         path = GetOpenFileName(this, tr("Projekt laden"), folder, m_strProjectFileFilter);
         if (!path.isEmpty() && fixed.isEmpty())
             pathToFolderSettings(path, kLastDialogPathKey, true);
+        // Every run of the open dialog counts, also a cancelled one.
+        ReportStatistic("m_iProjectsLoaded", 1);
         if (path.isEmpty())
             return;
     }

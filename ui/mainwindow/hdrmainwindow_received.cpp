@@ -128,8 +128,10 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
             pushToFront();
             m_iWelcomeShown = 1;
             LoadReceivedImages(images.lstPaths, images.bSeries);
-            // Single ".ppm" and ".pfm" images count as images from the
-            // plug-in once the usage counters exist.
+            // The filter plug-in's exchange formats.
+            if (!images.bSeries
+                && (images.strExtension == QLatin1String(".ppm") || images.strExtension == QLatin1String(".pfm")))
+                ReportStatistic("m_iImagesFromPlugin", 1);
         }
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
     }
@@ -176,6 +178,8 @@ void HDRMainWindow::OpenHandOffFile(const QString &path, bool bStartDocument)
     }
 
     m_iWelcomeShown = 1;
+    ReportStatistic("m_iLIFImports", 1);
+    ReportStatistic("m_iLIFImagesLoaded", int(file.lstImagePaths.size()));
     // Filter mode holds from here on, before the images load.
     m_strPluginType = file.strPluginType;
     LoadReceivedImages(file.lstImagePaths, true);
@@ -205,23 +209,30 @@ void HDRMainWindow::dropEvent(QDropEvent *event)
     if (paths.isEmpty())
         return;
 
-    // The usage counters count each kind of drop once they exist.
     if (paths.size() >= 2) {
+        const int count = int(paths.size());
+        ReportStatistic("m_iDragDropLoadSeries", 1);
+        ReportStatistic("m_iExposureSeriesImagesLoaded", count);
+        ReportStatistic("m_iSeriesHighestImageAmount", count);
         LoadReceivedImages(paths, true);
         return;
     }
     const QString path = paths.first();
     std::cout << path.toStdString() << std::endl;
-    if (path.endsWith(QLatin1String(".tavinorProject")))
+    if (path.endsWith(QLatin1String(".tavinorProject"))) {
+        ReportStatistic("m_iDragDropLoadProject", 1);
         OpenReceivedProject(path);
-    else if (path.endsWith(QLatin1String(AddonStore::kPackageSuffix)))
+    } else if (path.endsWith(QLatin1String(AddonStore::kPackageSuffix))) {
         ImportDroppedAddon(path);
-    else if (path.endsWith(QLatin1String(".lif")))
+    } else if (path.endsWith(QLatin1String(".lif"))) {
         InterpretReceivedMessage(path, false);
-    else if (QFileInfo(path).isDir())
+    } else if (QFileInfo(path).isDir()) {
+        ReportStatistic("m_iDragDropLoadFolder", 1);
         openBatchDragDropFolder(path);
-    else
+    } else {
+        ReportStatistic("m_iDragDropLoadImage", 1);
         LoadReceivedImages({path}, false);
+    }
 }
 
 void HDRMainWindow::ImportDroppedAddon(const QString &path)

@@ -126,7 +126,7 @@ void HDRMainWindow::saveResultImage(QString path, bool forSendTo)
     int width = 0, height = 0;
     const unsigned short *buffer = GetActualResultBuffer(&width, &height);
     const bool fromSeries = IsExposureStage();
-    // "m_iImagesSaved" is counted once the usage counters exist.
+    ReportStatistic("m_iImagesSaved", 1);
     {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(4, false);

@@ -11,6 +11,7 @@
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/windows/styleselectwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -164,10 +165,11 @@ void HDRMainWindow::styleSheetActClicked()
             border = scheme.border;
         }
     }
-    if (action && action == m_pStyleSheetFreeAct) {
-        if (m_fnRunStyleSelectWindow)
-            m_fnRunStyleSelectWindow(&color, &border);
-        color &= 0xFFFFFF;
+    if (action && action == m_pStyleSheetFreeAct && m_pStyleSelectWindow) {
+        m_pStyleSelectWindow->SetData(color, border);
+        m_pStyleSelectWindow->exec();
+        color = m_pStyleSelectWindow->m_iStyleColor & 0xFFFFFF;
+        border = m_pStyleSelectWindow->m_bStyleBorder;
         if (color != color0 || border != border0)
             code = 99;
     }

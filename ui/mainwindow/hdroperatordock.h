@@ -183,9 +183,9 @@ public slots:
     void bwCheckBoxChanged() { emit operatorUpdatedForced(); }
 
     void sigmoidSliderValueChanged();
-    void sigmoidDarkButtonClicked() { optimizeSigmoidByValue(6.0f); }
-    void sigmoidOptimalButtonClicked() { optimizeSigmoidByValue(2.2f); }
-    void sigmoidBrightButtonClicked() { optimizeSigmoidByValue(0.5f); }
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
     void deGhostGroupBoxClicked();
     void deGhostLocalCheckBoxClicked();
     void deGhostLocalComboBoxIndexChanged(int index);

@@ -304,6 +304,27 @@ bool HDROperatorDockWidget::Ask(const QString &title, const QString &text)
     return box.YesClicked();
 }
 
+void HDROperatorDockWidget::sigmoidDarkButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->ReportStatistic("m_iHDRDynamicHighUsed", 1);
+    optimizeSigmoidByValue(6.0f);
+}
+
+void HDROperatorDockWidget::sigmoidOptimalButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->ReportStatistic("m_iHDRDynamicOptimalUsed", 1);
+    optimizeSigmoidByValue(2.2f);
+}
+
+void HDROperatorDockWidget::sigmoidBrightButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->ReportStatistic("m_iHDRDynamicCompressedUsed", 1);
+    optimizeSigmoidByValue(0.5f);
+}
+
 void HDROperatorDockWidget::optimizeSigmoidByValue(float power)
 {
     QPushButton *previewButton = g_pHDRMainWindow && g_pHDRMainWindow->m_pImagePreview

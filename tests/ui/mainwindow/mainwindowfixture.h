@@ -10,6 +10,7 @@
 #include "platform/desktopopener.h"
 #include "testsupport/temporaryhome.h"
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/mainwindow/programrun.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
@@ -97,7 +98,7 @@ protected:
     QStringList build(const QString &startDocument = QString())
     {
         CapturedOutput output;
-        m_window = std::make_unique<HDRMainWindow>(-1, startDocument, QStringLiteral("Linux"));
+        m_window = std::make_unique<HDRMainWindow>(-1, startDocument, OperatingSystemName());
         // The automatic denoising after a load would close with its success
         // box; tests that want it tick the option again.
         if (m_window->m_pOptionsWindow && m_window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox)
