@@ -80,7 +80,8 @@ TEST_F(EffectTextureTest, LookupChecksSlotSizeAndItemSize)
 
 // What every effect driver answers alike: the table names each kernel with a
 // record that runs it, its progress rhythm (messages after every first,
-// fourth or eighth block) and whether it reports a failed allocation.
+// fourth or eighth block; multi-stage drivers, which end at their whole
+// share, count as 1) and whether it reports a failed allocation.
 struct EffectKernel {
     const char *name;
     MP_Params (*record)();
@@ -111,10 +112,57 @@ MP_Params auraRecord()
     return p;
 }
 
+// The first texture of a kernel's range, filled once for the table's runs
+// when empty: width x height texels of 8-bit grey.
+void ensureTexture(int slot, int width, int height)
+{
+    if (MP_UI_GetTexturePointer(slot) || MP_UI_AllocTextureData(slot, width, height, 3, 0) != 0)
+        return;
+    std::memset(MP_UI_GetTexturePointer(slot), 180, (size_t)width * height * 3);
+}
+MP_Params glowRecord()
+{
+    ensureTexture(600, 24, 20);
+    MP_Params p = record(8);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.7f, p.p[6][0] = p.p[6][1] = 0.5f;
+    TestKernel::setFlatCurve(p, 7, 1.0f);
+    return p;
+}
+MP_Params borderRecord(int slot)
+{
+    ensureTexture(slot, 24, 20);
+    MP_Params p = record(8);
+    p.p[3][0] = 0.7f, p.p[4][0] = 0.5f;
+    TestKernel::setFlatCurve(p, 7, 1.0f);
+    return p;
+}
+MP_Params lightBorderRecord() { return borderRecord(630); }
+MP_Params lightLeakRecord() { return borderRecord(680); }
+MP_Params fireworkRecord()
+{
+    ensureTexture(720, 24, 20);
+    MP_Params p = record(8);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.7f, p.p[6][0] = 0.5f, p.p[7][0] = p.p[7][1] = 0.5f;
+    return p;
+}
+MP_Params spotRecord()
+{
+    ensureTexture(760, 24, 20);
+    MP_Params p = record(7);
+    p.p[1][0] = 0.5f, p.p[2][0] = 0.375f, p.p[3][0] = 0.7f, p.p[5][0] = p.p[5][1] = 0.5f;
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+    return p;
+}
+
 const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
     {"MP_calcPixelRAWGeometry", lensRecord, 1},
     {"MP_calcPixelGaussAura", auraRecord, 4},
+    {"MP_calcPixelStructureGlow", glowRecord, 1},
+    {"MP_calcPixelLightBorder", lightBorderRecord, 1},
+    {"MP_calcPixelFaultExposure", lightLeakRecord, 1},
+    {"MP_calcPixelStructureFirework", fireworkRecord, 1},
+    {"MP_calcPixelStructureSpot", spotRecord, 1},
 };
 
 class EffectKernelTest : public ArtisticTest
