@@ -4,6 +4,7 @@
 // repeatable scatter, geometry, and missing or unusable textures.
 #include "artistic_testing.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -163,6 +164,41 @@ TEST_F(GlowStructureTest, LightIsTurnedInHueAndAddedThroughThePowerCurve)
     }
 }
 
+// The firework adds its light whatever the luminance (no tone curve) three
+// times with s = 1.9 x strength; on a picture this small neither blur acts,
+// so every stage adds the same sharp light.
+TEST_F(GlowStructureTest, FireworkAddsItsLightThreeTimes)
+{
+    const uint16_t source = 10000;
+    const Image src = picture(60, 60, [&](int, int, int) { return source; });
+    const Image out = apply(kFirework, src, firework(1.0f, 0.1f, 0.0f));
+    const float s = 1.9f * 0.1f, e = 1.0f + 1.2f * s;
+    const float light[3] = {65280.0f * kUnit, 51200.0f * kUnit, 51200.0f * kUnit};
+    for (int c = 0; c < 3; ++c) {
+        uint16_t v = source;
+        for (int stage = 0; stage < 3; ++stage) {
+            const float x = (float)v * kUnit, a = s * light[c];
+            v = (uint16_t)(int)(std::min(1.0f, x + a * (powf(x, e) + 1.0f - x)) * 65535.0f);
+        }
+        EXPECT_NEAR(out.at(30, 30, c), v, 2) << c;
+    }
+}
+
+// The halo stage of the light border and the light leak runs at full
+// opacity: with no light in stage 1, half opacity gives what full opacity
+// gives.
+TEST_F(GlowStructureTest, BorderHaloIgnoresTheLayerOpacity)
+{
+    const Image src = TestPicture::natural(64, 48, 4);
+    for (const char *kernel : {kBorder, kLeak}) {
+        MP_Params half = border(0.0f, 1.0f, 1.0f);
+        TestKernel::setLayer(half, 8, 0.0f, 50.0f);
+        const Image full = apply(kernel, src, border(0.0f, 1.0f, 1.0f));
+        EXPECT_NE(firstDifference(full, trips(src, 2)), -1) << kernel;
+        EXPECT_EQ(firstDifference(apply(kernel, src, half), full), -1) << kernel;
+    }
+}
+
 // The light border's first column lies at texture coordinate 0 and stays
 // dark; the light leak tests only the row and lights it. Both leave the
 // first row dark.
@@ -283,6 +319,18 @@ TEST_F(GlowStructureTest, PixelsOutsideTheGeometryKeepTheSource)
                         changedInside |= out.at(x, y, ch) != kept.at(x, y, ch);
                 }
         EXPECT_TRUE(changedInside) << c.kernel;
+
+        // Every stage prepares the geometry from the slot as the caller
+        // filled it: a hard set over the whole picture changes next to
+        // nothing in its middle.
+        MP_Params covered = c.params;
+        const float whole[8] = {1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 10.0f, 0.5f, 0.5f};
+        std::copy(whole, whole + 8, covered.p[c.geometrySlot]);
+        const Image a = apply(c.kernel, src, covered), b = apply(c.kernel, src, c.params);
+        for (int y = 20; y < 60; ++y)
+            for (int x = 30; x < 90; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_EQ(a.at(x, y, ch), b.at(x, y, ch)) << c.kernel << " " << x << "," << y;
     }
 }
 
