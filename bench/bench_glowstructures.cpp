@@ -54,28 +54,22 @@ void BM_StructureGlow(benchmark::State &state)
 }
 BENCHMARK(BM_StructureGlow)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LightBorder(benchmark::State &state)
+// Light border and light leak alike: zoom 0.3, halo 0.5, a little turned.
+void runBorder(benchmark::State &state, const char *kernel, int slot, int size)
 {
-    lightTexture(630, 1000);
+    lightTexture(slot, size);
     const auto &img = Bench::picture();
     auto p = TestKernel::makeParams(img.width, img.height);
     TestKernel::setSliders(*p, {0.0f, 0.3f, 0.1f, 0.6f, 0.5f, 0.5f, 0.6f});
     toneCurve(*p);
     TestKernel::setLayer(*p, 8);
-    Bench::runKernel(state, "MP_calcPixelLightBorder", *p, (int)state.range(0));
+    Bench::runKernel(state, kernel, *p, (int)state.range(0));
 }
+
+void BM_LightBorder(benchmark::State &state) { runBorder(state, "MP_calcPixelLightBorder", 630, 1000); }
 BENCHMARK(BM_LightBorder)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_FaultExposure(benchmark::State &state)
-{
-    lightTexture(680, 1024);
-    const auto &img = Bench::picture();
-    auto p = TestKernel::makeParams(img.width, img.height);
-    TestKernel::setSliders(*p, {0.0f, 0.3f, 0.1f, 0.6f, 0.5f, 0.5f, 0.6f});
-    toneCurve(*p);
-    TestKernel::setLayer(*p, 8);
-    Bench::runKernel(state, "MP_calcPixelFaultExposure", *p, (int)state.range(0));
-}
+void BM_FaultExposure(benchmark::State &state) { runBorder(state, "MP_calcPixelFaultExposure", 680, 1024); }
 BENCHMARK(BM_FaultExposure)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StructureFirework(benchmark::State &state)

@@ -275,9 +275,8 @@ TEST_F(GlowStructureTest, SpotIsPlacedTurnedAndSaturates)
 
     const Image turned = apply(kSpot, src, spot(side, 0.625f, 0.5f, 1.0f, 0.5f, 0.0f));
     EXPECT_EQ(turned.at(110, 110, 0), plain);
-    const bool otherCorner =
-        turned.at(110, 9, 0) > plain + 10000 || turned.at(9, 110, 0) > plain + 10000 || turned.at(9, 9, 0) > plain + 10000;
-    EXPECT_TRUE(otherCorner);
+    const auto lit = [&](int x, int y) { return turned.at(x, y, 0) > plain + 10000; };
+    EXPECT_TRUE(lit(110, 9) || lit(9, 110) || lit(9, 9));
 
     const Image bright = apply(kSpot, picture(w, h, [](int, int, int) { return 60000; }),
                                spot(side, 0.375f, 1.0f, 1.0f, 1.0f, 1.0f));

@@ -62,14 +62,27 @@ constexpr int kGeometrySlot = 9;
 constexpr int kToneSlot = 7;
 constexpr int kMaxStages = 3;
 
-// The footprint's edges on the picture, before clamping; positions far
-// outside it are held at +-1e9, so differences of edges stay in int range.
+// The footprint's edges on the picture, before clamping.
 struct Edges {
     int x0, x1, y0, y1;
 };
-constexpr int kFar = 1000000000;
-inline int edge(float v) { return MP_EffectTrunc(v, -kFar, kFar); }
-inline int clampTo(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+// Edges of the footprint of half-width hw and half-height hh about (cx, cy).
+inline Edges edgesAround(float cx, float cy, float hw, float hh)
+{
+    return Edges{MP_StructureEdge(cx - hw), MP_StructureEdge(cx + hw), MP_StructureEdge(cy - hh),
+                 MP_StructureEdge(cy + hh)};
+}
+
+// The footprint's part on a w x h picture: columns [xa, xb), rows [ya, yb).
+struct Span {
+    int xa, xb, ya, yb;
+    bool empty() const { return ya >= yb || xa >= xb; }
+};
+inline Span spanOf(const Edges &e, int w, int h)
+{
+    return Span{MP_StructureClampEdge(e.x0, w), MP_StructureClampEdge(e.x1, w), MP_StructureClampEdge(e.y0, h),
+                MP_StructureClampEdge(e.y1, h)};
+}
 
 struct GlowVars {
     MP_EffectRun run;
@@ -144,8 +157,7 @@ template <bool Full> void glowRows(const TaskFuncParams &tp)
             const size_t i = 3 * x;
             if (Full) {
                 MP_FullPassPixel(v.run.tail, src + i, dst + i, (int)x, y, [&](MP_RGBf s) {
-                    const MP_RGBf e = glowColour(v, tp.params, s, glow + i);
-                    return MP_RGBf{e.r < 1.0f ? e.r : 1.0f, e.g < 1.0f ? e.g : 1.0f, e.b < 1.0f ? e.b : 1.0f};
+                    return MP_StructureAtMostOne(glowColour(v, tp.params, s, glow + i));
                 });
             } else {
                 // Light above 1 saturates at 65535.
@@ -171,16 +183,16 @@ void widenTexture(unsigned short *copy, const MP_EffectTexture &tex)
 // stay black.
 void drawFootprint(unsigned short *layer, int w, int h, const unsigned short *copy, int texW, int texH, Edges e)
 {
-    const int xa = clampTo(e.x0, w), xb = clampTo(e.x1, w), ya = clampTo(e.y0, h), yb = clampTo(e.y1, h);
-    if (ya >= yb || xa >= xb)
+    const Span span = spanOf(e, w, h);
+    if (span.empty())
         return;
     const float rx = (float)texW * (1.0f / (float)(e.x1 - e.x0));
-    for (int y = ya; y < yb; ++y) {
+    for (int y = span.ya; y < span.yb; ++y) {
         const float ty = (float)(y - e.y0) / (float)(e.y1 - e.y0) * (float)texH;
         if (!(ty > 0.0f && ty < (float)(texH - 1)))
             continue;
         unsigned short *row = layer + 3 * (size_t)y * (size_t)w;
-        for (int x = xa; x < xb; ++x) {
+        for (int x = span.xa; x < span.xb; ++x) {
             const float tx = (float)(x - e.x0) * rx;
             if (tx > 0.0f && tx < (float)(texW - 1)) {
                 unsigned short *px = row + 3 * (size_t)x;
@@ -221,17 +233,17 @@ void buildScatterField(unsigned short *field, size_t texels, int n)
 void drawScattered(unsigned short *layer, int w, int h, const unsigned short *copy, const unsigned short *field,
                    int texW, int texH, Edges e)
 {
-    const int xa = clampTo(e.x0, w), xb = clampTo(e.x1, w), ya = clampTo(e.y0, h), yb = clampTo(e.y1, h);
-    if (ya >= yb || xa >= xb)
+    const Span span = spanOf(e, w, h);
+    if (span.empty())
         return;
     const float rx = (float)texW * (1.0f / (float)(e.x1 - e.x0));
     const float ry = (float)texH * (1.0f / (float)(e.y1 - e.y0));
     const float inner_w = (float)(texW - 1), inner_h = (float)(texH - 1);
     const float unit = 1.0f / 32767.0f;
-    for (int y = ya; y < yb; ++y) {
+    for (int y = span.ya; y < span.yb; ++y) {
         const float ty = (float)(y - e.y0) * ry;
         unsigned short *row = layer + 3 * (size_t)y * (size_t)w;
-        for (int x = xa; x < xb; ++x) {
+        for (int x = span.xa; x < span.xb; ++x) {
             const float tx = (float)(x - e.x0) * rx;
             if (!(tx > 0.0f && tx < inner_w) || !(ty > 0.0f && ty < inner_h))
                 continue;
@@ -294,13 +306,11 @@ GlowPlan planOf(const GlowMember &m, Member member, const MP_Params *params, int
         const float t = (float)MP_imax(w, h) * (0.01f + m.sizeScale * size) / (float)texW;
         const float cx = (float)w * params->p[m.positionSlot][0], cy = (float)h * params->p[m.positionSlot][1];
         const float hw = 0.5f * (float)texW * t, hh = 0.5f * (float)texH * t;
-        plan.edges = Edges{edge(cx - hw), edge(cx + hw), edge(cy - hh), edge(cy + hh)};
+        plan.edges = edgesAround(cx, cy, hw, hh);
     } else {
         const float z = 1.0f + 0.5f * size;
         const float sx = (float)w * z / (float)texW, sy = (float)h * z / (float)texH;
-        const float hw = 0.5f * (float)texW * sx, hh = 0.5f * (float)texH * sy;
-        plan.edges = Edges{edge(0.5f * (float)w - hw), edge(0.5f * (float)w + hw), edge(0.5f * (float)h - hh),
-                           edge(0.5f * (float)h + hh)};
+        plan.edges = edgesAround(0.5f * (float)w, 0.5f * (float)h, 0.5f * (float)texW * sx, 0.5f * (float)texH * sy);
     }
     return plan;
 }
@@ -309,14 +319,14 @@ GlowPlan planOf(const GlowMember &m, Member member, const MP_Params *params, int
 void drawInBands(GlowVars &v, int w, int h)
 {
     const Edges &e = v.edges;
-    const int xa = clampTo(e.x0, w), xb = clampTo(e.x1, w), ya = clampTo(e.y0, h), yb = clampTo(e.y1, h);
-    if (ya >= yb || xa >= xb)
+    const Span span = spanOf(e, w, h);
+    if (span.empty())
         return;
     TaskFuncParams t{};
-    t.startx = xa;
-    t.endx = xb;
+    t.startx = span.xa;
+    t.endx = span.xb;
     t.vars = &v;
-    MP_RunRowBands(MP_TaskPre2_calcPixelFaultExposure, t, ya, yb);
+    MP_RunRowBands(MP_TaskPre2_calcPixelFaultExposure, t, span.ya, span.yb);
 }
 
 int runGlow(Member member, unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,

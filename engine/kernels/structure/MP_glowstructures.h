@@ -8,6 +8,10 @@
 #include "MP_calc.h"
 
 #ifdef __cplusplus
+#include "kernels/MP_effectframe.h"
+#endif
+
+#ifdef __cplusplus
 extern "C" {
 #endif
 
@@ -29,6 +33,18 @@ void MP_Task_calcPixelStructureSpot(TaskFuncParams p);
 void MP_Task_calcPixelStructureSpotReduced(TaskFuncParams p);
 
 #ifdef __cplusplus
+}
+
+// What the footprints of the glow and spot drivers share: an edge on the
+// picture from a float position (far positions held at +-1e9, so that
+// differences of edges stay in int range), an edge clamped to 0..size, and
+// an effect colour limited to at most 1 (no lower limit) before the
+// blending tail.
+inline int MP_StructureEdge(float v) { return MP_EffectTrunc(v, -1000000000, 1000000000); }
+inline int MP_StructureClampEdge(int v, int size) { return v < 0 ? 0 : (v > size ? size : v); }
+inline MP_RGBf MP_StructureAtMostOne(MP_RGBf e)
+{
+    return MP_RGBf{e.r < 1.0f ? e.r : 1.0f, e.g < 1.0f ? e.g : 1.0f, e.b < 1.0f ? e.b : 1.0f};
 }
 #endif
 

@@ -33,9 +33,6 @@ SpotVars TaskParamsV;
 
 const SpotVars &varsOf(const TaskFuncParams &tp) { return *static_cast<const SpotVars *>(tp.vars); }
 
-constexpr int kFar = 1000000000;
-inline int edge(float v) { return MP_EffectTrunc(v, -kFar, kFar); }
-inline int clampTo(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 
 // Per channel: light l x 1/65535 x colour x strength added to the source.
 template <bool Full> void spotRows(const TaskFuncParams &tp)
@@ -56,10 +53,8 @@ template <bool Full> void spotRows(const TaskFuncParams &tp)
                                (float)spot[i + 2] * MP_SAMPLE_TO_UNIT * c2 * st + s.b};
             };
             if (Full) {
-                MP_FullPassPixel(v.run.tail, src + i, dst + i, (int)x, y, [&](MP_RGBf s) {
-                    const MP_RGBf e = effect(s);
-                    return MP_RGBf{e.r < 1.0f ? e.r : 1.0f, e.g < 1.0f ? e.g : 1.0f, e.b < 1.0f ? e.b : 1.0f};
-                });
+                MP_FullPassPixel(v.run.tail, src + i, dst + i, (int)x, y,
+                                 [&](MP_RGBf s) { return MP_StructureAtMostOne(effect(s)); });
             } else {
                 // Light above 1 saturates at 65535.
                 MP_StoreRGB16(dst + i, effect(MP_LoadRGB16(src + i)));
@@ -90,9 +85,10 @@ void drawSpot(unsigned short *layer, int w, int h, const unsigned short *canvas,
 {
     std::memset(layer, 0, MP_EffectImageBytes((unsigned)w, (unsigned)h));
     const float m = side / (float)kCanvas;
-    const int x0 = edge(cx - kCanvasHalf * m), x1 = edge(cx + kCanvasHalf * m);
-    const int y0 = edge(cy - kCanvasHalf * m), y1 = edge(cy + kCanvasHalf * m);
-    const int xa = clampTo(x0, w), xb = clampTo(x1, w), ya = clampTo(y0, h), yb = clampTo(y1, h);
+    const int x0 = MP_StructureEdge(cx - kCanvasHalf * m), x1 = MP_StructureEdge(cx + kCanvasHalf * m);
+    const int y0 = MP_StructureEdge(cy - kCanvasHalf * m), y1 = MP_StructureEdge(cy + kCanvasHalf * m);
+    const int xa = MP_StructureClampEdge(x0, w), xb = MP_StructureClampEdge(x1, w);
+    const int ya = MP_StructureClampEdge(y0, h), yb = MP_StructureClampEdge(y1, h);
     if (xa >= xb || ya >= yb)
         return;
     const float rx = 1.0f / (float)(x1 - x0) * (float)kCanvas;
