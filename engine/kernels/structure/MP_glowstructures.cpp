@@ -368,7 +368,7 @@ int runGlow(Member member, unsigned int width, unsigned int height, unsigned sho
     table.vars = &v;
     MP_RunTableRanges(MP_TaskPre1_calcPixelStructureGlow, table, 65536);
 
-    std::memset(layer.get(), 0, MP_EffectImageBytes(width, height));
+    MP_EffectClearImage(layer.get(), width, height);
     switch (m.drawing) {
     case Drawing::Driver:
         drawFootprint(layer.get(), w, h, copy.get(), tex.width, tex.height, plan.edges);
