@@ -343,18 +343,6 @@ TEST_F(TextureStructureTest, DoubleLeavesThePhotographInSlot280)
     }
 }
 
-// The finish as it reaches the kernel list: the record, source and target.
-MP_Params g_finishRecord;
-const unsigned short *g_finishSource = nullptr, *g_finishDest = nullptr;
-int recordFinish(unsigned int, unsigned int, unsigned short *source, unsigned short *dest, unsigned int,
-                 unsigned int, MP_Params *params)
-{
-    g_finishRecord = *params;
-    g_finishSource = source;
-    g_finishDest = dest;
-    return 0;
-}
-
 // Light ends with the stretch: with the curve at 0 the light adds nothing,
 // so a flat grey stays and two greys become (nearly) black and white. The
 // stretch runs in place on the result, in the layer slot's mode and
@@ -378,17 +366,16 @@ TEST_F(TextureStructureTest, LightEndsWithTheBlackAndWhitePoint)
     std::copy(set, set + 8, p.p[7]);
     p.p[6][0] = 3.0f, p.p[6][1] = 80.0f;
     Image in = twoGreys, dst = twoGreys;
-    const MP_KernelDriver old = MP_SetKernelDriver("MP_calcPixelautomaticbwpoint", recordFinish);
-    const int result = MP_UI_executeKernel("MP_calcPixelStructureLight", 30, 20, in.pixels(), dst.pixels(), 6, 6, &p,
-                                           -1, 0.0f, 1.0f);
-    MP_SetKernelDriver("MP_calcPixelautomaticbwpoint", old);
-    ASSERT_EQ(result, 0);
-    EXPECT_EQ(g_finishSource, dst.pixels());
-    EXPECT_EQ(g_finishDest, dst.pixels());
-    EXPECT_EQ(g_finishRecord.p[0][0], 3.0f);
-    EXPECT_FLOAT_EQ(g_finishRecord.p[0][1], 80.0f);
-    EXPECT_EQ(std::memcmp(g_finishRecord.p[1], set, sizeof set), 0);
-    EXPECT_LT(g_finishRecord.lummin, g_finishRecord.lummax);
+    FinishRecorder finish;
+    ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelStructureLight", 30, 20, in.pixels(), dst.pixels(), 6, 6, &p, -1, 0.0f,
+                                  1.0f),
+              0);
+    EXPECT_EQ(finish.source, dst.pixels());
+    EXPECT_EQ(finish.dest, dst.pixels());
+    EXPECT_EQ(finish.params.p[0][0], 3.0f);
+    EXPECT_FLOAT_EQ(finish.params.p[0][1], 80.0f);
+    EXPECT_EQ(std::memcmp(finish.params.p[1], set, sizeof set), 0);
+    EXPECT_LT(finish.params.lummin, finish.params.lummax);
 }
 
 } // namespace

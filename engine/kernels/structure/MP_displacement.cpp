@@ -4,7 +4,6 @@
 // a tint colour; Crack, Linen and Cloth share one pass; Stone turns and pans
 // its texture first.
 #include "MP_calc.h"
-#include "MP_rotate.h"
 #include "kernels/structure/MP_texturestructure.h"
 
 #include <cmath>
@@ -191,17 +190,17 @@ int MP_calcPixelStructureStone(unsigned int width, unsigned int height, unsigned
         return -1;
     const size_t samples = MP_EffectSamples((unsigned)texture.width, (unsigned)texture.height);
     MP_EffectBuffer<unsigned short> wide = MP_EffectAlloc<unsigned short>(samples);
-    MP_EffectBuffer<unsigned short> turned = MP_EffectAlloc<unsigned short>(samples);
-    unsigned short *out = MP_EffectScratchImage(width, height);
-    if (!wide || !turned || !out)
+    if (!wide)
         return -1;
     const auto *bytes = static_cast<const unsigned char *>(texture.pixels);
     for (size_t i = 0; i < samples; ++i)
         wide[i] = (unsigned short)(bytes[i] << 8);
-    // Without memory for the turn the copy would hold nothing defined.
-    if (MP_UI_RotateBuffer(texture.width, texture.height, wide.get(), turned.get(), 1,
-                           0.5f + 0.5f * MP_EffectSlider(params, 4), 0.5f, 0.0f, 0.5f, 0.5f) != 0)
+    const MP_EffectBuffer<unsigned short> turned =
+        MP_StructureTurnedTexture(texture, wide.get(), true, 0.5f + 0.5f * MP_EffectSlider(params, 4));
+    unsigned short *out = turned ? MP_EffectScratchImage(width, height) : nullptr;
+    if (!out)
         return -1;
+    wide.reset();
 
     DisplaceVars &v = TaskParamsV;
     v = DisplaceVars{};

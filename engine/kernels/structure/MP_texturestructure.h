@@ -7,6 +7,7 @@
 #define TAVINOR_MP_TEXTURESTRUCTURE_H
 
 #include "MP_interpol.h"
+#include "MP_rotate.h"
 #include "kernels/MP_effectframe.h"
 
 // Texture structures report after blocks 0, 4, 8, ...
@@ -89,6 +90,23 @@ inline void MP_FinishTextureStructure(const MP_EffectRun &run, const unsigned sh
 {
     MP_RunKernelMainPass(run, full, reduced, vars, 64, MP_STRUCTURE_RHYTHM);
     MP_EffectCopyBack(run, image);
+}
+
+// A 16-bit texture of texture's size turned about its centre into a
+// private copy (angle as the rotation service takes it: 0.5 upright), its
+// edges wrapped when seamless, else black. Null when the copy or the
+// turn's own working image cannot be had: without the turn the copy would
+// hold nothing defined.
+inline MP_EffectBuffer<unsigned short> MP_StructureTurnedTexture(const MP_EffectTexture &texture,
+                                                                 const unsigned short *texels, bool seamless,
+                                                                 float angle)
+{
+    MP_EffectBuffer<unsigned short> turned =
+        MP_EffectAlloc<unsigned short>(MP_EffectSamples((unsigned)texture.width, (unsigned)texture.height));
+    if (turned && MP_UI_RotateBuffer(texture.width, texture.height, texels, turned.get(), seamless ? 1 : 0, angle,
+                                     0.5f, 0.0f, 0.5f, 0.5f) != 0)
+        turned.reset();
+    return turned;
 }
 
 // The whole driver of a texture structure whose pass variables v hold the

@@ -6,8 +6,8 @@
 // with the automatic black and white point; Double blends a second picture,
 // or a window of the photograph itself, at a chosen contrast.
 #include "MP_calc.h"
-#include "MP_rotate.h"
 #include "MP_zoom.h"
+#include "kernels/artistic/MP_artistic.h"
 #include "kernels/structure/MP_structurekernels.h"
 #include "kernels/structure/MP_texturestructure.h"
 
@@ -47,49 +47,23 @@ ToneVars TaskParamsV;
 
 const ToneVars &varsOf(const TaskFuncParams &tp) { return *static_cast<const ToneVars *>(tp.vars); }
 
-// Hue (degrees), saturation and value of T, the saturation changed by
-// sigma and the hue turned by `turn` degrees, and back to a colour.
-// clampValue limits the value to 0..1 (Tone and Light).
-MP_RGBf adjustedColour(MP_RGBf T, float sigma, float turn, bool clampValue)
+// T turned to hue, saturation and value, the saturation changed by sigma
+// (kept within 0.001..1) and the hue turned by `turn` degrees, and back to
+// a colour. The value is limited to 0..1, which changes nothing for the
+// sampled texels.
+MP_RGBf adjustedColour(MP_RGBf T, float sigma, float turn)
 {
-    float V = MP_max(MP_max(T.r, T.g), T.b);
-    float C = V - MP_min(MP_min(T.r, T.g), T.b);
-    if (!(C > 0.0f))
-        C = 0.001f;
-    float H = 0.0f, S = 0.0f;
-    if (V != 0.0f) {
-        S = C / V;
-        if (T.r == V)
-            H = 60.0f * (T.g - T.b) / C;
-        else if (T.g == V)
-            H = 60.0f * ((T.b - T.r) / C + 2.0f);
-        else
-            H = 60.0f * ((T.r - T.g) / C + 4.0f);
-        if (H < 0.0f)
-            H += 360.0f;
-    } else {
-        V = 0.0f;
-    }
-    if (clampValue)
-        V = MP_Clamp01(V);
-    S += sigma;
+    const MP_ArtisticHSV hsv = MP_ArtisticToHSV(T);
+    float S = hsv.s + sigma;
     S = S > 1.0f ? 1.0f : (S < 0.001f ? 0.001f : S);
-    H += turn;
+    float H = hsv.h + turn;
     if (H < 0.0f)
         H += 360.0f;
     if (H >= 360.0f)
         H -= 360.0f;
-    const float F = H * 0.016666666f;
-    const float n = floorf(F), phi = F - n;
-    const float m1 = V * (1.0f - S), m2 = V * (1.0f - S * phi), m3 = V * (1.0f - S * (1.0f - phi));
-    switch ((int)n) {
-    case 1: return MP_RGBf{m2, V, m1};
-    case 2: return MP_RGBf{m1, V, m3};
-    case 3: return MP_RGBf{m1, m2, V};
-    case 4: return MP_RGBf{m3, m1, V};
-    case 5: return MP_RGBf{V, m1, m2};
-    default: return MP_RGBf{V, m3, m1}; // 0, and a hue of exactly 360
-    }
+    // A hue that rounds to 360 is red again.
+    const float grey = hsv.v * (1.0f - S);
+    return MP_ArtisticFromHSV(H, S, hsv.v, MP_RGBf{hsv.v, grey, grey});
 }
 
 // Luminance of a colour by the record's weights.
@@ -125,7 +99,7 @@ template <Kind K> MP_RGBf effect(const ToneVars &v, int x, int y, MP_RGBf s, boo
                                    static_cast<const unsigned char *>(v.texture.pixels), X, Y)
             : MP_tex2D16intBilinear(v.texture.width, v.texture.height,
                                     static_cast<const unsigned short *>(v.texture.pixels), X, Y);
-    const MP_RGBf A = adjustedColour(T, v.saturation, K == Kind::Double ? 0.0f : v.hueTurn, K != Kind::Double);
+    const MP_RGBf A = adjustedColour(T, v.saturation, K == Kind::Double ? 0.0f : v.hueTurn);
     const MP_Params *p = v.run.params;
     const float L = luminance(p, s);
     const float w = curveWeight(L), keep = 1.0f - w;
@@ -219,14 +193,10 @@ int MP_calcPixelStructureTone(unsigned int width, unsigned int height, unsigned 
     MP_EffectTexture texture;
     if (MP_EffectFindTexture(140, 31, params->p[0][0], 6, texture) != 0)
         return -1;
-    MP_EffectBuffer<unsigned short> turned =
-        MP_EffectAlloc<unsigned short>(MP_EffectSamples((unsigned)texture.width, (unsigned)texture.height));
-    if (!turned)
-        return -1;
     const float turn = MP_EffectSlider(params, 2);
-    // Without memory for the turn the copy would hold nothing defined.
-    if (MP_UI_RotateBuffer(texture.width, texture.height, static_cast<const unsigned short *>(texture.pixels),
-                           turned.get(), 0, 1.0f - turn, 0.5f, 0.0f, 0.5f, 0.5f) != 0)
+    const MP_EffectBuffer<unsigned short> turned =
+        MP_StructureTurnedTexture(texture, static_cast<const unsigned short *>(texture.pixels), false, 1.0f - turn);
+    if (!turned)
         return -1;
 
     ToneVars &v = TaskParamsV;
