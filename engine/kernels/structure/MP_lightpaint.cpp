@@ -82,15 +82,21 @@ void MP_TaskSobel_calcPixelLightPaint(TaskFuncParams p)
         const size_t row = 3 * (size_t)w * (size_t)y;
         const unsigned short *s = src + row;
         unsigned short *e = v.edge + row;
-        for (int x = 0; x < w; ++x) {
-            const int xl = std::max(x - 1, 0), xr = std::min(x + 1, w - 1);
+        const auto pixel = [&](int x, int xl, int xr) {
             const float gx = ga[xl] - ga[xr] + 3.0f * gc[xl] - 3.0f * gc[xr] + gb[xl] - gb[xr];
             const float gy = 3.0f * ga[x] + ga[xl] + ga[xr] - gb[xl] - 3.0f * gb[x] - gb[xr];
             const float u = MP_Clamp01((sqrtf(gx * gx + gy * gy) - theta) / span);
             const size_t i = 3 * (size_t)x;
             for (int c = 0; c < 3; ++c)
                 e[i + c] = (unsigned short)(int)((float)s[i + c] * u);
-        }
+        };
+        // The border columns repeat themselves as neighbours; the inner
+        // columns need no limits.
+        pixel(0, 0, std::min(1, w - 1));
+        for (int x = 1; x < w - 1; ++x)
+            pixel(x, x - 1, x + 1);
+        if (w > 1)
+            pixel(w - 1, w - 2, w - 1);
     }
 }
 

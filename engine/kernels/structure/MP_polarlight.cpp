@@ -76,18 +76,26 @@ void MP_Task_calcPixelPolarLight(TaskFuncParams p)
 {
     const PolarVars &v = varsOf(p);
     const size_t w = v.run.width;
-    for (size_t i = 0; i < v.count; ++i) {
-        const Curtain &c = v.curtains[i];
-        const int j0 = std::max(0, p.starty - c.top), j1 = std::min(c.h, p.endy - c.top);
-        for (int j = j0; j < j1; ++j) {
-            const float q = (float)j * c.step;
-            const int k = std::min((int)q, 12);
-            const int fr = (int)((q - (float)k) * 256.0f);
-            const int wgt = (256 - fr) * kProfile[k] + fr * kProfile[k + 1];
-            unsigned short *px = v.run.dest + 3 * ((size_t)(c.top + j) * w + (size_t)c.X);
-            for (int ch = 0; ch < 3; ++ch) {
-                px[ch] = addSaturated(px[ch], (c.left[ch] * wgt) >> 16);
-                px[3 + ch] = addSaturated(px[3 + ch], (c.right[ch] * wgt) >> 16);
+    // Strips of a few rows, each crossed by every curtain in line order:
+    // neighbouring curtains touch neighbouring columns of rows still in
+    // the cache. Saturated sums of non-negative values do not depend on
+    // the order in which they are added.
+    constexpr int kStrip = 16;
+    for (int y0 = p.starty; y0 < p.endy; y0 += kStrip) {
+        const int y1 = std::min(p.endy, y0 + kStrip);
+        for (size_t i = 0; i < v.count; ++i) {
+            const Curtain &c = v.curtains[i];
+            const int j0 = std::max(0, y0 - c.top), j1 = std::min(c.h, y1 - c.top);
+            for (int j = j0; j < j1; ++j) {
+                const float q = (float)j * c.step;
+                const int k = std::min((int)q, 12);
+                const int fr = (int)((q - (float)k) * 256.0f);
+                const int wgt = (256 - fr) * kProfile[k] + fr * kProfile[k + 1];
+                unsigned short *px = v.run.dest + 3 * ((size_t)(c.top + j) * w + (size_t)c.X);
+                for (int ch = 0; ch < 3; ++ch) {
+                    px[ch] = addSaturated(px[ch], (c.left[ch] * wgt) >> 16);
+                    px[3 + ch] = addSaturated(px[3 + ch], (c.right[ch] * wgt) >> 16);
+                }
             }
         }
     }
