@@ -12,6 +12,7 @@
 #include "stack/processinghost.h"
 
 #include "MP_masks.h"
+#include "MP_runtime.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -216,7 +217,15 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         printBanner("BEGIN");
 
     if (!thumbnail) {
-        MP_ClearBuffer();
+        // The engine's scratch buffer stays from one main run to the next of
+        // the same size (a slider moved, the next preset of a search): its
+        // pages are mapped once. A run of another size starts without it, so
+        // a larger picture's block does not outlive its picture.
+        static QSize s_scratchRunSize;
+        if (size != s_scratchRunSize || MP_GetBufferSize() == 0) {
+            MP_ClearBuffer();
+            s_scratchRunSize = size;
+        }
         MP_UI_SetIsCalculatingMode(1);
         host->FitToScreenOnFirstCalculation();
         host->EnableSaveProject();
