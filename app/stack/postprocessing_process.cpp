@@ -161,7 +161,7 @@ void CPostProcessing::InitBuffer(unsigned short *source, const QSize &sourceSize
         buffer = nullptr;
         size = QSize(-1, -1);
         const size_t bytes = bufferBytes(fitted);
-        buffer = bytes ? static_cast<unsigned short *>(std::malloc(bytes)) : nullptr;
+        buffer = bytes ? static_cast<unsigned short *>(MP_MallocLarge(bytes)) : nullptr;
         if (!buffer) {
             GetProcessingHost()->FatalOutOfMemory(
                 QCoreApplication::translate("IExposure", "Kritischer Fehler"),
