@@ -91,6 +91,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     m_strHomePath = QDir::homePath();
     m_strUserFolder = m_strHomePath + QStringLiteral("/") + QStringLiteral("Tavinor") + QStringLiteral("/");
     QDir().mkpath(m_strUserFolder);
+    RemoveDeadRunUndoFolders();
     m_strSourcePath.clear();
     m_strPluginType.clear();
     m_strExportImage.clear();
@@ -221,7 +222,8 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         {" ms - createGeometyPainterWindow", nullptr}, {" ms - createStencilPainterWindow", nullptr},
         {" ms - createSequencePlayerWindow", nullptr}, {" ms - createCompareDock", &HDRMainWindow::createCompareDock},
         {" ms - createTimelineDock", nullptr},         {" ms - createRAWModule", &HDRMainWindow::createRAWModule},
-        {" ms - createSelectivePainter", nullptr},     {" ms - createTextureSelector", nullptr},
+        {" ms - createSelectivePainter", nullptr},
+        {" ms - createTextureSelector", &HDRMainWindow::createTextureSelector},
         {" ms - createStatisticWindow", &HDRMainWindow::createStatisticWindow},
         {" ms - createBenchmarkWindow", nullptr},
         {" ms - createCropWindow", &HDRMainWindow::createCropWindows}, {" ms - createBatchWindow", nullptr},
@@ -276,7 +278,10 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
     bool yes = false;
     const bool asked = OfferRecoveryProject(startDocument, &yes);
-    InterpretReceivedMessage(yes ? RecoveryProjectPath() : startDocument, true);
+    if (startDocument.isEmpty())
+        InterpretReceivedMessage(yes ? RecoveryProjectPath() : QString(), true);
+    else
+        m_strPendingStartDocument = startDocument;
     if (asked)
         CleanUpRecoveryProject(yes);
 

@@ -246,8 +246,7 @@ void HDRMainWindow::CalcWebAnim(bool withMetadata, int, int quality, int width, 
     SCropSelection crop;
     if (m_pCropWindow && !m_pCropWindow->Show(&crop))
         return;
-    const bool useCrop = crop.fLeft > 0.0f || crop.fTop > 0.0f || crop.fRight < 1.0f || crop.fBottom < 1.0f
-                         || !crop.strText.isEmpty();
+    const bool useCrop = crop.IsUsed();
     ReportStatistic("m_iWebAnimCreated", 1);
 
     HDRProgressThread progress(1, 0);

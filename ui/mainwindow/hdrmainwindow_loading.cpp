@@ -78,8 +78,8 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
+    // The file is chosen first: the open document stays until the person has
+    // both picked another picture and answered the save question.
     if (path.isEmpty()) {
         QString filter = fileFilterFromSettings();
         path = GetOpenFileName(this, tr("Tavinor Einzelbild laden"), DialogStartFolder(HDROptionsWindow::PATH_SINGLE),
@@ -105,8 +105,6 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool bNewP
 
 void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
 {
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
     if (files.isEmpty()) {
         QString filter = fileFilterFromSettings();
         files = GetOpenFileNames(this, tr("Bildsequenz laden"), DialogStartFolder(HDROptionsWindow::PATH_SERIES),
@@ -147,6 +145,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
         }
     }
     if (exposures.isEmpty())
+        return;
+    // Only readable pictures close the open document, after its save question.
+    if (bNewProject && m_pExposureSeries && !newProject())
         return;
     loadExposureLatitudeVecSExp(exposures, bNewProject);
 }

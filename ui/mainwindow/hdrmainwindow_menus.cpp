@@ -2,6 +2,7 @@
 // show the current scheme, the frame-colour entry, and the slots behind menu
 // entries that open pages, files and windows or reset settings.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/settings/panoramaview.h"
 
 #include "MP_calc.h"
 #include "core/hdrprogresswindow.h"
@@ -198,6 +199,15 @@ void HDRMainWindow::benchmark()
               << std::endl;
     CPresetPreviewPause pause(this);
     runBenchmark();
+}
+
+void HDRMainWindow::panoramaView()
+{
+    if (!m_pPanoramaView)
+        return;
+    ReportStatistic("m_iPanoramaViewerOpened", 1);
+    CPresetPreviewPause pause(this);
+    m_pPanoramaView->exec();
 }
 
 void HDRMainWindow::properties()

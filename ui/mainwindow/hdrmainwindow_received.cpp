@@ -16,10 +16,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,6 +62,19 @@ bool HDRMainWindow::IsAutoRawDevelopmentOnImport() const
 {
     return m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox
            && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+}
+
+void HDRMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_strPendingStartDocument.isEmpty() || event->spontaneous())
+        return;
+    // Queued, so that the window is on the screen before the document opens.
+    QTimer::singleShot(0, this, [this] {
+        const QString document = std::exchange(m_strPendingStartDocument, QString());
+        if (!document.isEmpty())
+            InterpretReceivedMessage(document, true);
+    });
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)

@@ -135,6 +135,16 @@ void HDRMainWindow::fileFilterToSettings(const QString &filter)
     WriteUserValues(kFilterFile, {{QStringLiteral("FileFilter"), filter}});
 }
 
+HDRPresetGroupBox *HDRMainWindow::PresetTileOfStack(const CPostProcessing *stack) const
+{
+    for (int i = 0; stack && m_pPresetsDock && i < m_pPresetsDock->GetPresetCount(); ++i) {
+        HDRPresetGroupBox *tile = m_pPresetsDock->GetPresetGroupBox(unsigned(i));
+        if (tile->m_pPostProcessing == stack)
+            return tile;
+    }
+    return nullptr;
+}
+
 void HDRMainWindow::styleSheetActClicked()
 {
     const int code0 = StyleCodeFromFolderSettings();
@@ -202,8 +212,12 @@ void HDRMainWindow::styleSheetActClicked()
                 m_pExposureDockWidget->ClearAllWeightColors();
         }
         m_pPresetsDock->SetDynamicStyleSheets();
+        // The tile shown again is the one whose stack the document uses; the
+        // first highlighted tile can be another one (the automatic noise
+        // reduction applies its preset without the browser's selection), and
+        // clicking that would replace the document's stack.
         if (m_pPresetsDock->isVisible() && m_pCurrentPostProcessing) {
-            if (HDRPresetGroupBox *tile = m_pPresetsDock->GetSelectedPresetGroupBox()) {
+            if (HDRPresetGroupBox *tile = PresetTileOfStack(m_pCurrentPostProcessing)) {
                 tile->labelClicked();
                 tile->SetLabelHighlight(true);
                 tile->repaint();

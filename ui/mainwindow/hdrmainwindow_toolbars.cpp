@@ -158,6 +158,9 @@ void HDRMainWindow::restoreDefaultWindowState()
     }
     if (place(m_pInfoDockWidgetStart, false, Qt::TopDockWidgetArea))
         m_pInfoDockWidgetStart->setVisible(m_pInfoAct && !m_pInfoAct->isEnabled());
+    // The start page stands alone: no stage dock belongs beside it.
+    if (!m_pExposureSeries)
+        updateDockWidgets(0);
 
     if (m_pFrameColorAct && m_pFrameColorAct->isChecked())
         m_pFrameColorAct->toggle();

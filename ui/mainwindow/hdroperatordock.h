@@ -124,6 +124,8 @@ public:
     // --- seams ---------------------------------------------------------------------------
     // The peer of the deghost values (the RAW development window); null: none.
     IDeGhostPeer *m_pDeGhostPeer = nullptr;
+    // The installed peer, or the null one.
+    IDeGhostPeer *DeGhostPeer() const;
     // The merged buffer the automatic compression measures (the main
     // window's by default).
     std::function<const unsigned short *(int *width, int *height)> m_fnMergedBuffer;

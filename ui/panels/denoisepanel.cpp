@@ -27,7 +27,7 @@
 
 namespace {
 
-IPresetBrowserLink g_noPresetBrowser;
+NullPresetBrowserLink g_noPresetBrowser;
 IPresetBrowserLink *g_pPresetBrowserLink = nullptr;
 
 QString Tip(const char *key)

@@ -29,7 +29,7 @@
 #include <sstream>
 
 // Answers every message box with the preset answer and records its text.
-class BoxAnsweringHost : public IWidgetHost
+class BoxAnsweringHost : public NullWidgetHost
 {
 public:
     void ExecMessageBox(HDRMessageBox &box) override
@@ -45,7 +45,7 @@ public:
 
 // Shows the progress window, collects its log when it waits for Continue,
 // and presses Continue.
-class ContinuingServices : public IProgressServices
+class ContinuingServices : public NullProgressServices
 {
 public:
     ContinuingServices() { ProgressServices::set(this); }
