@@ -3,6 +3,7 @@
 // display gamma, whose table is kept between calls), the compare view and
 // the histogram image.
 #include "MP_calc.h"
+#include "MP_poolbytes.h"
 #include "MP_display.h"
 #include "bench_support.h"
 #include "testpicture.h"

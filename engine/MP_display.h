@@ -40,9 +40,6 @@ extern "C" {
 // Nothing is done for a null pointer or a non-positive output size.
 void MP_UI_previewColor(const unsigned short *src, unsigned int *dst, int gammaFlag, float outW, float outH,
                         float dstPitch, float srcPitch, float unused, float x0, float y0, float x1, float y1);
-// The same in row bands on the task pool (the caller drives the engine).
-void MP_MT_previewColor(const unsigned short *src, unsigned int *dst, int gammaFlag, float outW, float outH,
-                        float dstPitch, float srcPitch, float unused, float x0, float y0, float x1, float y1);
 // As MP_UI_previewColor; output columns left of outW / 2 come from srcB,
 // the others from srcA.
 void MP_UI_previewColorSplit(const unsigned short *srcA, const unsigned short *srcB, unsigned int *dst,

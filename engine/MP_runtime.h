@@ -21,20 +21,6 @@ void *MP_UpdateBuffer(size_t size);
 void MP_ClearBuffer(void);
 size_t MP_GetBufferSize(void);
 
-// Large blocks that are written whole soon after they are had (pictures,
-// planes, scratch): malloc, and for blocks of some megabytes the system is
-// asked to back the block with huge pages, so that its first writes map it
-// in a few hundred steps instead of one per 4 KB page. Freed with free().
-void *MP_MallocLarge(size_t size);
-// The same advice for a block had elsewhere (the whole huge pages inside it).
-void MP_AdviseHugePages(void *block, size_t size);
-
-// Copies (or sets) `bytes` bytes in one band per task on the task pool; on
-// the calling thread for small blocks and while a cancel request stands (the
-// pool then takes no tasks). The caller drives the engine, as for a kernel.
-void MP_MT_CopyBytes(void *dest, const void *source, size_t bytes);
-void MP_MT_FillBytes(void *dest, int value, size_t bytes);
-
 // Shared scratch tables (zero-initialised, process-wide). The 65,664-entry
 // tables hold a 65,536-entry curve plus spare entries; the 131,200-entry
 // tables hold two curves or one curve indexed by a difference + 65,536.

@@ -1,4 +1,5 @@
 #include "core/poolwork.h"
+#include "MP_poolbytes.h"
 
 #include "core/enginelock.h"
 

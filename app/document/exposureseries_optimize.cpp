@@ -1,6 +1,7 @@
 // Automatic de-ghosting, the source and colour noise of the master, and the
 // latitude optimisation of the real exposures.
 #include "document/alignmentscheduler.h"
+#include "MP_poolbytes.h"
 #include "document/exposureseries.h"
 #include "document/loaddevelopment.h"
 #include "document/seriessupport.h"

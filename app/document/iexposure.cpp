@@ -1,4 +1,5 @@
 #include "document/iexposure.h"
+#include "MP_poolbytes.h"
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"

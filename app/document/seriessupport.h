@@ -6,7 +6,7 @@
 
 #include "MP_calc.h"
 #include "MP_rawadjust.h"
-#include "MP_runtime.h"
+#include "MP_poolbytes.h"
 
 #include <QCoreApplication>
 #include <QString>

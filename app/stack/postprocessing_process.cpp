@@ -2,6 +2,7 @@
 // loop and the special sequences of the luminance denoise and tone-mapping
 // kernels. Film type and finishing passes are in their own files.
 #include "stack/postprocessing.h"
+#include "MP_poolbytes.h"
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"

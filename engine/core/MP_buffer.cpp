@@ -1,6 +1,7 @@
 // The engine scratch buffer, the shared scratch tables, the texture table
 // and sorting of 16-bit values.
 #include "MP_runtime.h"
+#include "MP_poolbytes.h"
 #include "MP_driver.h"
 
 #include <algorithm>

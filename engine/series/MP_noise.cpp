@@ -4,6 +4,7 @@
 // the mask (1, -2, 1 / -2, 4, -2 / 1, -2, 1) on R + G + B, summed, times
 // sqrt(pi / 2), over a normaliser of the form 6 (W - 2)(H - 2).
 #include "MP_noise.h"
+#include "MP_poolbytes.h"
 
 #include "MP_blur.h"
 #include "MP_zoom.h"

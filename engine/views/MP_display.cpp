@@ -1,6 +1,7 @@
 // Display previews, the before/after compare view with its luminance bar,
 // and the pixel magnifier.
 #include "MP_display.h"
+#include "MP_poolbytes.h"
 #include "MP_calc.h"
 #include "MP_driver.h"
 #include "views/MP_viewcommon.h"

@@ -1,6 +1,7 @@
 // Display previews, the view fit, the compare view, its luminance bar and
 // the pixel magnifier.
 #include "MP_display.h"
+#include "MP_poolbytes.h"
 #include "display_support.h"
 
 #include <cmath>

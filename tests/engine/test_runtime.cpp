@@ -1,4 +1,5 @@
 #include "MP_calc.h"
+#include "MP_poolbytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Skeleton of the bilateral filter family and its defining member, the
 // edge-preserving smoothing.
 #include "kernels/denoise/MP_bilateral.h"
+#include "MP_poolbytes.h"
 
 #include <cstdlib>
 #include <cstring>
