@@ -56,17 +56,23 @@ private:
     std::streambuf *m_pOld;
 };
 
+// The noisy photograph of the benchmark's size (Args: width, height) in a
+// temporary home; empty, with the benchmark marked, when it cannot be written.
+QString writePhotograph(benchmark::State &state, const TemporaryHome &home)
+{
+    const QString input = NoisyTiff::write(home.path() + QStringLiteral("/photo.tif"), int(state.range(0)),
+                                           int(state.range(1)), 11, 2400.0f);
+    if (input.isEmpty())
+        state.SkipWithError("the photograph could not be written");
+    return input;
+}
+
 void BM_LoadToSearchedResult(benchmark::State &state)
 {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
     TemporaryHome home;
-    const QString input =
-        NoisyTiff::write(home.path() + QStringLiteral("/photo.tif"), width, height, 11, 2400.0f);
-    if (input.isEmpty()) {
-        state.SkipWithError("the photograph could not be written");
+    const QString input = writePhotograph(state, home);
+    if (input.isEmpty())
         return;
-    }
     AnsweringHost host;
     SetWidgetHost(&host);
     QuietOutput quiet;
@@ -133,15 +139,10 @@ BENCHMARK(BM_WindowStartUp)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRe
 // Closing a loaded document, as loading the next picture does first.
 void BM_CloseDocument(benchmark::State &state)
 {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
     TemporaryHome home;
-    const QString input =
-        NoisyTiff::write(home.path() + QStringLiteral("/photo.tif"), width, height, 11, 2400.0f);
-    if (input.isEmpty()) {
-        state.SkipWithError("the photograph could not be written");
+    const QString input = writePhotograph(state, home);
+    if (input.isEmpty())
         return;
-    }
     AnsweringHost host;
     SetWidgetHost(&host);
     QuietOutput quiet;
