@@ -113,6 +113,29 @@ MP_Params auraRecord()
     return p;
 }
 
+// Texture structures: the slot their p[0][0] = 0 chooses gets a small
+// texture of the kind they read when it holds none (the Tone texture has
+// the picture's size, so that its turned copy is the refused allocation).
+void ensureTexture(int slot, int width, int height, int itemSize)
+{
+    if (MP_UI_GetTexturePointer(slot) && MP_UI_GetTextureItemsize(slot) == itemSize &&
+        MP_UI_GetTextureSizeX(slot) == width && MP_UI_GetTextureSizeY(slot) == height)
+        return;
+    MP_UI_FreeTextureData(slot);
+    ASSERT_EQ(MP_UI_AllocTextureData(slot, width, height, itemSize, 0), 0);
+    const size_t bytes = (size_t)width * height * itemSize;
+    auto *data = static_cast<uint8_t *>(MP_UI_GetTexturePointer(slot));
+    for (size_t i = 0; i < bytes; ++i)
+        data[i] = (uint8_t)(i * 37 + 11);
+}
+template <int Slot, int ItemSize, int Layer, int Width = 16, int Height = 16> MP_Params structureRecord()
+{
+    ensureTexture(Slot, Width, Height, ItemSize);
+    MP_Params p = record(Layer);
+    for (int slot = 1; slot < Layer; ++slot)
+        p.p[slot][0] = p.p[slot][1] = 0.5f;
+    return p;
+}
 MP_Params lightPaintRecord()
 {
     MP_Params p = record(5);
@@ -153,6 +176,21 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
     {"MP_calcPixelRAWGeometry", lensRecord, 1},
     {"MP_calcPixelGaussAura", auraRecord, 4},
+    {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
+    {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},
+    {"MP_calcPixelStructureMetal", structureRecord<25, 3, 5>, 4},
+    {"MP_calcPixelGlasStruct", structureRecord<2, 6, 3>, 4},
+    {"MP_calcPixelStructurePaper", structureRecord<18, 3, 4>, 4},
+    {"MP_calcPixelStructureCrack", structureRecord<11, 3, 4>, 4},
+    {"MP_calcPixelStructureLinen", structureRecord<46, 3, 4>, 4},
+    {"MP_calcPixelStructureCloth", structureRecord<4, 3, 4>, 4},
+    {"MP_calcPixelStructureStone", structureRecord<200, 3, 6>, 4},
+    {"MP_calcPixelStructureVignette", structureRecord<240, 3, 4>, 4},
+    {"MP_calcPixelStructureProjection", structureRecord<340, 3, 4>, 4},
+    {"MP_calcPixelStructureFilmframe", structureRecord<300, 3, 2>, 4},
+    {"MP_calcPixelStructureTone", structureRecord<140, 6, 8, 53, 41>, 4},
+    {"MP_calcPixelStructureLight", structureRecord<110, 6, 6>, 4},
+    {"MP_calcPixelStructureDouble", structureRecord<280, 3, 6>, 4},
     {"MP_calcPixelLightPaint", lightPaintRecord, 1},
     {"MP_calcPixelRegenbogen", rainbowRecord, 8, false},
     {"MP_calcPixelLensGlow", lensLightRecord, 1},
