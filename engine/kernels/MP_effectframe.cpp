@@ -78,32 +78,6 @@ void MP_EffectCopyImage(unsigned short *to, const unsigned short *from, unsigned
     MP_RunRowBands(copyRows, t, 0, (int)height);
 }
 
-namespace {
-
-struct ClearVars {
-    unsigned short *image;
-    size_t rowSamples;
-};
-
-void clearRows(TaskFuncParams tp)
-{
-    const ClearVars &v = *static_cast<const ClearVars *>(tp.vars);
-    const size_t first = (size_t)tp.starty * v.rowSamples, count = (size_t)(tp.endy - tp.starty) * v.rowSamples;
-    std::memset(v.image + first, 0, count * sizeof(unsigned short));
-}
-
-} // namespace
-
-void MP_EffectClearImage(unsigned short *image, unsigned int width, unsigned int height)
-{
-    if (!image || MP_EffectIsEmpty(width, height))
-        return;
-    ClearVars v{image, MP_EffectSamples(width, 1)};
-    TaskFuncParams t{};
-    t.vars = &v;
-    MP_RunRowBands(clearRows, t, 0, (int)height);
-}
-
 void MP_EffectCopyBack(const MP_EffectRun &run, const unsigned short *image)
 {
     MP_EffectCopyImage(run.dest, image, run.width, run.height);

@@ -162,9 +162,6 @@ void MP_EffectBandedPass(const MP_EffectRun &run, MP_TaskFunc task, void *vars, 
 // Copies a width x height working image in row bands on the task pool
 // (nothing when both are the same buffer).
 void MP_EffectCopyImage(unsigned short *to, const unsigned short *from, unsigned int width, unsigned int height);
-// Sets every sample of a width x height working image to 0, in row bands on
-// the task pool (a freshly allocated image is then touched by all threads).
-void MP_EffectClearImage(unsigned short *image, unsigned int width, unsigned int height);
 // Copy-back: the effect image computed aside becomes the destination.
 void MP_EffectCopyBack(const MP_EffectRun &run, const unsigned short *image);
 // Separate blending pass: every pixel of `effect` blended over the source

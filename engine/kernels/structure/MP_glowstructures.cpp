@@ -13,6 +13,7 @@
 #include "MP_blur.h"
 #include "MP_calc.h"
 #include "MP_interpol.h"
+#include "MP_poolbytes.h"
 #include "MP_rotate.h"
 #include "kernels/MP_effectframe.h"
 #include "kernels/artistic/MP_artistic.h"
@@ -368,7 +369,7 @@ int runGlow(Member member, unsigned int width, unsigned int height, unsigned sho
     table.vars = &v;
     MP_RunTableRanges(MP_TaskPre1_calcPixelStructureGlow, table, 65536);
 
-    MP_EffectClearImage(layer.get(), width, height);
+    MP_MT_FillBytes(layer.get(), 0, MP_EffectImageBytes(width, height));
     switch (m.drawing) {
     case Drawing::Driver:
         drawFootprint(layer.get(), w, h, copy.get(), tex.width, tex.height, plan.edges);

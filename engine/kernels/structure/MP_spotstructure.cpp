@@ -3,6 +3,7 @@
 // added to the picture as light of a chosen colour and strength.
 #include "MP_calc.h"
 #include "MP_interpol.h"
+#include "MP_poolbytes.h"
 #include "MP_rotate.h"
 #include "kernels/MP_effectframe.h"
 #include "kernels/structure/MP_glowstructures.h"
@@ -83,7 +84,7 @@ void fillCanvas(unsigned short *canvas, const MP_EffectTexture &tex)
 // rows and columns are never sampled.
 void drawSpot(unsigned short *layer, int w, int h, const unsigned short *canvas, float side, float cx, float cy)
 {
-    MP_EffectClearImage(layer, (unsigned)w, (unsigned)h);
+    MP_MT_FillBytes(layer, 0, MP_EffectImageBytes((unsigned)w, (unsigned)h));
     const float m = side / (float)kCanvas;
     const int x0 = MP_StructureEdge(cx - kCanvasHalf * m), x1 = MP_StructureEdge(cx + kCanvasHalf * m);
     const int y0 = MP_StructureEdge(cy - kCanvasHalf * m), y1 = MP_StructureEdge(cy + kCanvasHalf * m);
