@@ -80,8 +80,9 @@ TEST_F(EffectTextureTest, LookupChecksSlotSizeAndItemSize)
 
 // What every effect driver answers alike: the table names each kernel with a
 // record that runs it, its progress rhythm (messages after every first,
-// fourth or eighth block; 0 for a driver that posts none) and whether it
-// reports a failed allocation.
+// fourth or eighth block, 1 also for multi-stage drivers that end at their
+// whole share; 0 for a driver that posts none) and whether it reports a
+// failed allocation.
 struct EffectKernel {
     const char *name;
     MP_Params (*record)();
@@ -171,6 +172,39 @@ MP_Params polarLightRecord()
     p.p[5][2] = 0.2f, p.p[5][3] = 1.0f, p.p[5][4] = 0.5f;
     return p;
 }
+MP_Params glowRecord()
+{
+    ensureTexture(600, 24, 20, 3);
+    MP_Params p = record(8);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.7f, p.p[6][0] = p.p[6][1] = 0.5f;
+    TestKernel::setFlatCurve(p, 7, 1.0f);
+    return p;
+}
+MP_Params borderRecord(int slot)
+{
+    ensureTexture(slot, 24, 20, 3);
+    MP_Params p = record(8);
+    p.p[3][0] = 0.7f, p.p[4][0] = 0.5f;
+    TestKernel::setFlatCurve(p, 7, 1.0f);
+    return p;
+}
+MP_Params lightBorderRecord() { return borderRecord(630); }
+MP_Params lightLeakRecord() { return borderRecord(680); }
+MP_Params fireworkRecord()
+{
+    ensureTexture(720, 24, 20, 3);
+    MP_Params p = record(8);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.7f, p.p[6][0] = 0.5f, p.p[7][0] = p.p[7][1] = 0.5f;
+    return p;
+}
+MP_Params spotRecord()
+{
+    ensureTexture(760, 24, 20, 3);
+    MP_Params p = record(7);
+    p.p[1][0] = 0.5f, p.p[2][0] = 0.375f, p.p[3][0] = 0.7f, p.p[5][0] = p.p[5][1] = 0.5f;
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+    return p;
+}
 
 const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
@@ -197,6 +231,11 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelLensFlare", lensLightRecord, 1},
     {"MP_calcPixelFlash", flashRecord, 1},
     {"MP_calcPixelPolarLight", polarLightRecord, 0},
+    {"MP_calcPixelStructureGlow", glowRecord, 1},
+    {"MP_calcPixelLightBorder", lightBorderRecord, 1},
+    {"MP_calcPixelFaultExposure", lightLeakRecord, 1},
+    {"MP_calcPixelStructureFirework", fireworkRecord, 1},
+    {"MP_calcPixelStructureSpot", spotRecord, 1},
 };
 
 class EffectKernelTest : public ArtisticTest
