@@ -267,16 +267,16 @@ TEST_F(DockTest, ChromaticCorrectionSlidersMoveTheChannelTheyName)
     const auto &page = dock->ParameterSet(index);
     ASSERT_EQ(page.vpSliders.size(), 4);
     EXPECT_TRUE(page.vpSliders[3]->isHidden());
-    const QVector<SParameter> &slots = stack.m_vecOperators[0].vecParameters;
-    EXPECT_EQ(slots[3].pfValues[0], 0.0f);
+    const QVector<SParameter> &values = stack.m_vecOperators[0].vecParameters;
+    EXPECT_EQ(values[3].pfValues[0], 0.0f);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         page.vpSliders[k]->SetValueF(0.9f);
         emit page.vpSliders[k]->valueUpdated();
         for (int j = 0; j < 3; ++j)
-            EXPECT_NEAR(slots[j].pfValues[0], j == k ? 0.9f : 0.5f, 0.001f);
+            EXPECT_NEAR(values[j].pfValues[0], j == k ? 0.9f : 0.5f, 0.001f);
         page.vpSliders[k]->SetValueF(0.5f);
         emit page.vpSliders[k]->valueUpdated();
     }
-    EXPECT_EQ(slots[4].eType, ePOS);
+    EXPECT_EQ(values[4].eType, ePOS);
 }
