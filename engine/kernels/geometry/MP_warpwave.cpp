@@ -52,7 +52,8 @@ template <bool Full> void warpRows(const TaskFuncParams &tp)
         for (int x = 0; x < w; ++x) {
             const float X = (float)x;
             const size_t i = 3 * (row + (size_t)x);
-            const auto effect = [&](MP_RGBf s) {
+            const auto effect = [&]() {
+                const MP_RGBf s = MP_LoadRGB16(src + i);
                 const float ddx = cx - X, ddy = cy - Y;
                 const float count = Full ? powf(sqrtf(ddx * ddx + ddy * ddy) * invD, 0.6f) * (float)nL
                                          : powf(ddx * ddx + ddy * ddy, 0.3f) * reducedScale;
@@ -76,11 +77,7 @@ template <bool Full> void warpRows(const TaskFuncParams &tp)
                 };
                 return MP_RGBf{mix(s.r, a.r), mix(s.g, a.g), mix(s.b, a.b)};
             };
-            unsigned short *dst = v.target + i;
-            if (Full)
-                MP_FullPassPixel(v.run.tail, src + i, dst, x, y, effect);
-            else
-                MP_StoreRGB16(dst, effect(MP_LoadRGB16(src + i)));
+            MP_EffectStorePixel(v.run, src + i, v.target + i, x, y, effect);
         }
     }
 }
@@ -99,7 +96,8 @@ WaveVars s_wave;
 inline float waveSin(float a) { return MP_temp2_table[MP_CoordIndex16(a)]; }
 inline float waveCos(float a) { return MP_temp3_table[MP_CoordIndex16(a)]; }
 
-template <bool Full> void waveRows(const TaskFuncParams &tp)
+// Both variants: the run decides between the full and the reduced store.
+void waveRows(const TaskFuncParams &tp)
 {
     const WaveVars &v = MP_CoordVarsOf<WaveVars>(tp);
     const int w = (int)v.run.width, h = (int)v.run.height;
@@ -123,7 +121,7 @@ template <bool Full> void waveRows(const TaskFuncParams &tp)
         for (int x = 0; x < w; ++x) {
             const float X = (float)x;
             const size_t i = 3 * (row + (size_t)x);
-            const auto effect = [&](MP_RGBf) {
+            const auto effect = [&]() {
                 const float wy = waveCos(((float)(y - x) + (-6.7f * t)) * kY);
                 const float sx = zoomed((WaX * waveSin(((float)(x + y) + 5.0f * t) * kX) + X) * invW, W);
                 if (!(sx >= 0.0f && sx < W))
@@ -145,11 +143,7 @@ template <bool Full> void waveRows(const TaskFuncParams &tp)
                 const auto mix = [&](float cc) { return cc * (1.0f - k) + cc * gain * k; };
                 return MP_RGBf{mix(c.r), mix(c.g), mix(c.b)};
             };
-            unsigned short *dst = v.target + i;
-            if (Full)
-                MP_FullPassPixel(v.run.tail, src + i, dst, x, y, effect);
-            else
-                MP_StoreRGB16(dst, effect(MP_RGBf{}));
+            MP_EffectStorePixel(v.run, src + i, v.target + i, x, y, effect);
         }
     }
 }
@@ -178,8 +172,8 @@ void MP_TaskPre1_calcPixelWaveDistort(TaskFuncParams p)
 
 void MP_Task_calcPixelWarp(TaskFuncParams p) { warpRows<true>(p); }
 void MP_Task_calcPixelWarpReduced(TaskFuncParams p) { warpRows<false>(p); }
-void MP_Task_calcPixelWaveDistort(TaskFuncParams p) { waveRows<true>(p); }
-void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams p) { waveRows<false>(p); }
+void MP_Task_calcPixelWaveDistort(TaskFuncParams p) { waveRows(p); }
+void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams p) { waveRows(p); }
 
 // Slots: streak length p[0], glow p[1], centre p[2], luminance curve p[3];
 // layer slot 4; geometry slot 5.
