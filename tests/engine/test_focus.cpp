@@ -153,4 +153,29 @@ TEST_F(FocusTest, CentreStaysSharpAndTheRestGoesSoft)
     EXPECT_NEAR(out.at(6, 5, 0), 33800, 800);
 }
 
+// The Lomo style runs the real blur through the kernel table: a fine
+// pattern keeps its contrast at the style's centre and loses much of it in
+// the corners (measured against the local brightness, which the style's
+// vignette lowers there).
+TEST_F(FocusTest, LomoStyleSoftensTheCorners)
+{
+    const Image src = picture(240, 160, [](int x, int y, int) { return (x / 2 + y / 2) % 2 ? 42000 : 18000; });
+    MP_Params p = record(4);
+    p.p[0][0] = 1.0f;
+    p.p[3][0] = p.p[3][1] = 0.5f;
+    const Image out = apply("MP_calcPixelStyleLomo", src, p);
+    const auto contrast = [&](int x0, int y0) {
+        double sum = 0.0, level = 0.0;
+        for (int y = y0; y < y0 + 16; ++y)
+            for (int x = x0; x < x0 + 16; ++x) {
+                sum += std::abs((int)out.at(x + 2, y, 1) - (int)out.at(x, y, 1));
+                level += out.at(x, y, 1);
+            }
+        return sum / level;
+    };
+    const double centre = contrast(110, 70);
+    EXPECT_LT(contrast(4, 4), 0.6 * centre);
+    EXPECT_LT(contrast(218, 140), 0.6 * centre);
+}
+
 } // namespace
