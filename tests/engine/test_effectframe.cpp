@@ -114,6 +114,31 @@ MP_Params auraRecord()
     return p;
 }
 
+// A record with the layer slot at `layer`, sliders from the list and the
+// position slot `centre` (if any) in the middle.
+template <int Layer, int Centre> MP_Params mappingRecord()
+{
+    MP_Params p = record(Layer);
+    for (int k = 0; k < Layer; ++k)
+        p.p[k][0] = 0.3f + 0.1f * (float)k;
+    if (Centre >= 0)
+        p.p[Centre][0] = p.p[Centre][1] = 0.5f;
+    return p;
+}
+MP_Params warpRecord()
+{
+    MP_Params p = mappingRecord<4, 2>();
+    TestKernel::setSCurve(p, 3);
+    return p;
+}
+MP_Params waveRecord()
+{
+    MP_Params p = mappingRecord<6, -1>();
+    TestKernel::setSCurve(p, 5);
+    p.anim_count = 3.0f;
+    return p;
+}
+
 // Texture structures: the slot their p[0][0] = 0 chooses gets a small
 // texture of the kind they read when it holds none (the Tone texture has
 // the picture's size, so that its turned copy is the refused allocation).
@@ -210,6 +235,16 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
     {"MP_calcPixelRAWGeometry", lensRecord, 1},
     {"MP_calcPixelGaussAura", auraRecord, 4},
+    {"MP_calcPixelRotate", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelHorizon", mappingRecord<3, 2>, 8},
+    {"MP_calcPixelTwirl", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelMagnet", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelAirbag", mappingRecord<3, 2>, 8},
+    {"MP_calcPixelLensCorrection", mappingRecord<2, 1>, 8},
+    {"MP_calcPixelChromaticMove", mappingRecord<5, 4>, 8},
+    {"MP_calcPixelWarp", warpRecord, 1},
+    {"MP_calcPixelWaveDistort", waveRecord, 4},
+    {"MP_calcPixelFocus", mappingRecord<3, 2>, 1},
     {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
     {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},
     {"MP_calcPixelStructureMetal", structureRecord<25, 3, 5>, 4},
