@@ -271,6 +271,14 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelFaultExposure", lightLeakRecord, 1},
     {"MP_calcPixelStructureFirework", fireworkRecord, 1},
     {"MP_calcPixelStructureSpot", spotRecord, 1},
+    {"MP_calcPixelAddFrame", mappingRecord<2, 1>, 8},
+    {"MP_calcPixelOffset", mappingRecord<2, -1>, 8},
+    {"MP_calcPixelPerspective", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelTrapez", mappingRecord<4, -1>, 8},
+    {"MP_calcPixelHorMirror", mappingRecord<2, 1>, 8},
+    {"MP_calcPixelVerMirror", mappingRecord<2, 1>, 8},
+    // Column bands: the first of the two blocks ends at the middle column.
+    {"MP_calcPixelReflection", mappingRecord<4, 3>, 8},
 };
 
 class EffectKernelTest : public ArtisticTest

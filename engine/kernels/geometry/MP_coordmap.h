@@ -129,6 +129,38 @@ inline void MP_CoordMapRows(const TaskFuncParams &tp, const MP_CoordMapVars &v, 
     }
 }
 
+// Rows [starty, endy) of a mapping that wraps around instead of going
+// black: every position is sampled with the seamless samplers (what leaves
+// one edge comes back at the opposite one; the bilinear weights blend across
+// the seam). rowMap as for MP_CoordMapRows.
+template <bool Full, class RowMap>
+inline void MP_CoordWrapRows(const TaskFuncParams &tp, const MP_CoordMapVars &v, RowMap &&rowMap)
+{
+    const int w = (int)v.run.width, h = (int)v.run.height;
+    const unsigned short *src = v.run.source;
+    for (int y = tp.starty; y < tp.endy; ++y) {
+        auto at = rowMap(y);
+        const size_t row = (size_t)y * (size_t)w;
+        for (int x = 0; x < w; ++x) {
+            const size_t i = 3 * (row + (size_t)x);
+            unsigned short *dst = v.target + i;
+            if (Full) {
+                MP_FullPassPixel(v.run.tail, src + i, dst, x, y, [&](MP_RGBf) {
+                    const MP_SourcePos s = at(x);
+                    return MP_tex2D16intBilinearSeemless(w, h, src, s.x, s.y);
+                });
+            } else {
+                const MP_SourcePos s = at(x);
+                int r, g, b;
+                MP_tex2D16intBilinearSeemlessToInt(w, h, src, &r, &g, &b, s.x, s.y);
+                dst[0] = (unsigned short)r;
+                dst[1] = (unsigned short)g;
+                dst[2] = (unsigned short)b;
+            }
+        }
+    }
+}
+
 // Sine table pre-passes (entries [starty, endy) of MP_temp_table):
 // sinf(i x 9.5875264e-5), and sinf(i x (1/65535) x 2 x 3.1415927).
 extern "C" void MP_CoordSineTableStep(TaskFuncParams p);
