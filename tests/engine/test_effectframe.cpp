@@ -279,6 +279,8 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelVerMirror", mappingRecord<2, 1>, 8},
     // Column bands: the first of the two blocks ends at the middle column.
     {"MP_calcPixelReflection", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelBorder", mappingRecord<3, -1>, 8, false},
+    {"MP_calcPixelTiltFog", structureRecord<520, 3, 6>, 8, false},
 };
 
 class EffectKernelTest : public ArtisticTest
