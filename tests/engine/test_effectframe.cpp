@@ -281,6 +281,7 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelReflection", mappingRecord<4, 3>, 8},
     {"MP_calcPixelBorder", mappingRecord<3, -1>, 8, false},
     {"MP_calcPixelTiltFog", structureRecord<520, 3, 6>, 8, false},
+    {"MP_calcPixelOrnament", mappingRecord<8, -1>, 1, false},
 };
 
 class EffectKernelTest : public ArtisticTest
