@@ -121,6 +121,10 @@ TEST_F(MirrorTest, ReflectionIsTheSameForAnyColumnSplit)
     EXPECT_NE(firstDifference(one, roundTripped(src)), -1);
     for (auto [threads, inPlace] : {std::pair{3, false}, {8, true}})
         EXPECT_EQ(firstDifference(apply("MP_calcPixelReflection", src, p, threads, inPlace), one), -1);
+    // A tall picture: several blocks of column bands (counted from the height).
+    const Image tall = TestPicture::natural(20, 1100, 4);
+    const Image tallOne = apply("MP_calcPixelReflection", tall, p, 1);
+    EXPECT_EQ(firstDifference(apply("MP_calcPixelReflection", tall, p, 8), tallOne), -1);
     MP_Params full = p;
     full.geometry_needed = 0;
     TestKernel::setLayer(full, 4, 0.0f, 99.999f);
