@@ -1,11 +1,11 @@
 // Mirrors about a column or a row, and the water reflection below a horizon.
-#include "artistic_testing.h"
+#include "light_testing.h"
 
 #include <cmath>
 
 namespace {
 
-using namespace ArtisticTesting;
+using namespace LightTesting;
 
 MP_Params mirror(float strength, float axisX, float axisY)
 {
@@ -23,15 +23,6 @@ MP_Params reflection(float d, float stretch, float waves, float horizon)
     p.p[3][0] = 0.5f;
     p.p[3][1] = horizon;
     return p;
-}
-
-// Every sample through the 1/65535 scaling and back.
-Image roundTripped(const Image &src)
-{
-    Image out = src;
-    for (auto &v : out.data)
-        v = roundTrip(v);
-    return out;
 }
 
 class MirrorTest : public ArtisticTest
