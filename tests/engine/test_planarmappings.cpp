@@ -129,6 +129,10 @@ TEST_F(PlanarMappingTest, TrapezNarrowsTheSampledBandTowardsTheBottom)
     EXPECT_EQ(out.at(0, 0, 0), 0);
     EXPECT_GT(out.at(0, 47, 0), 10000);  // left edge samples a quarter in
     EXPECT_LT(out.at(63, 47, 0), 53000); // right edge likewise
+    // Below 0 the same with the narrow band at the top.
+    const Image top = apply("MP_calcPixelTrapez", ramp, controls(4, {0.0f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_NEAR(top.at(0, 0, 0), 16000, 2);
+    EXPECT_LT(top.at(0, 47, 0), 1000);
     // Horizontal stretch > 0 keeps the left edge and magnifies to the right.
     const Image stretched = apply("MP_calcPixelTrapez", ramp, controls(4, {0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_EQ(stretched.at(0, 10, 0), 0);

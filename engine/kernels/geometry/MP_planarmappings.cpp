@@ -96,21 +96,24 @@ template <bool Full> void trapezRows(const TaskFuncParams &tp)
     const float W = (float)v.run.width, H = (float)v.run.height;
     MP_CoordMapRows<Full>(tp, v, [&](int y) {
         const float Y = (float)y;
-        // Row terms of a negative keystone.
-        const float yA = (1.0f / (2.0f - Y / H) * 2.0f - 1.0f) * (-v.kv) * H + (1.0f + v.kv) * Y;
-        const float gA = -v.kv * (W * 0.25f) * (1.0f - yA / H);
-        const float wA = W - gA - gA;
-        return [&v, W, H, Y, yA, gA, wA](int x) {
+        // Row terms of the keystone along rows: the row sampled (yR), the
+        // inset on both sides (gR) and the width between (wR).
+        float yR = Y, gR = 0.0f;
+        if (v.kv < 0.0f) {
+            yR = (1.0f / (2.0f - Y / H) * 2.0f - 1.0f) * (-v.kv) * H + (1.0f + v.kv) * Y;
+            gR = -v.kv * (W * 0.25f) * (1.0f - yR / H);
+        } else if (v.kv > 0.0f) {
+            yR = (1.0f - (1.0f / (Y / H + 1.0f) * 2.0f - 1.0f)) * v.kv * H + (1.0f - v.kv) * Y;
+            gR = yR / H * (W * 0.25f * v.kv);
+        }
+        const float wR = W - gR - gR;
+        return [&v, W, H, yR, gR, wR](int x) {
             const float X = (float)x;
-            float x1 = X, y1 = Y;
-            if (v.kv < 0.0f) {
-                x1 = X / W * wA + gA;
-                y1 = yA;
-            } else if (v.kv > 0.0f) {
-                y1 = (1.0f - (1.0f / (Y / H + 1.0f) * 2.0f - 1.0f)) * v.kv * H + (1.0f - v.kv) * Y;
-                const float g = y1 / H * (W * 0.25f * v.kv);
-                x1 = g + X / W * (W - g - g);
-            }
+            float x1 = X, y1 = yR;
+            if (v.kv < 0.0f)
+                x1 = X / W * wR + gR;
+            else if (v.kv > 0.0f)
+                x1 = gR + X / W * wR;
             float x2 = x1, y2 = y1;
             if (v.kh < 0.0f) {
                 x2 = (1.0f / (2.0f - x1 / W) * 2.0f - 1.0f) * (-v.kh) * W + (v.kh + 1.0f) * x1;
