@@ -16,25 +16,6 @@ namespace {
 using namespace ArtisticTesting;
 using namespace ParticleTesting;
 
-// Runs `kernel` at `threads` tasks; with two buffers the source afterwards
-// goes to *sourceAfter.
-Image run(const char *kernel, const Image &src, MP_Params p, int threads, bool inPlace, Image *sourceAfter = nullptr,
-          int *result = nullptr)
-{
-    Image in = src, out = inPlace ? src : TestPicture::uniform(src.width, src.height, 123);
-    MP_UI_SetIdealThreadCount(threads);
-    const int r = MP_UI_executeKernel(kernel, (unsigned)src.width, (unsigned)src.height,
-                                      inPlace ? out.pixels() : in.pixels(), out.pixels(), 6, 6, &p, -1, 0.0f, 1.0f);
-    MP_UI_SetIdealThreadCount(4);
-    if (result)
-        *result = r;
-    else
-        EXPECT_EQ(r, 0) << kernel;
-    if (sourceAfter)
-        *sourceAfter = in;
-    return out;
-}
-
 // A particle kernel with a record that draws something, and its layer slot
 // (the geometry slot follows it).
 struct Particle {
@@ -98,12 +79,12 @@ TEST_F(ParticleTest, SameBytesInPlaceWithTwoBuffersAndAtAnyThreadCount)
     for (const Particle &k : kParticles)
         for (Stage stage : {Stage::Plain, Stage::HalfOpacity, Stage::Geometry}) {
             const MP_Params p = particleRecord(k, stage);
-            const Image reference = run(k.name, src, p, 1, true);
+            const Image reference = apply(k.name, src, p, 1, true);
             EXPECT_NE(firstDifference(reference, src), -1) << k.name << " draws nothing";
             for (int threads : {1, 8})
                 for (bool inPlace : {false, true}) {
                     Image sourceAfter;
-                    const Image out = run(k.name, src, p, threads, inPlace, &sourceAfter);
+                    const Image out = apply(k.name, src, p, threads, inPlace, nullptr, &sourceAfter);
                     EXPECT_EQ(firstDifference(out, reference), -1)
                         << k.name << " stage " << (int)stage << ", threads " << threads << ", in place " << inPlace;
                     if (!inPlace)
@@ -118,8 +99,8 @@ TEST_F(ParticleTest, HalfOpacityMixesThePhotographWithTheParticlePicture)
 {
     const Image src = TestPicture::natural(96, 72, 6);
     for (const Particle &k : kParticles) {
-        const Image particles = run(k.name, src, particleRecord(k), 4, true);
-        const Image half = run(k.name, src, particleRecord(k, Stage::HalfOpacity), 4, true);
+        const Image particles = apply(k.name, src, particleRecord(k), 4, true);
+        const Image half = apply(k.name, src, particleRecord(k, Stage::HalfOpacity), 4, true);
         for (size_t i = 0; i < src.data.size(); ++i) {
             const float e = (float)particles.data[i] * kUnit * 0.5f + (float)src.data[i] * kUnit * 0.5f;
             ASSERT_EQ(half.data[i], (uint16_t)(int)(std::min(1.0f, e) * 65535.0f)) << k.name << " sample " << i;
@@ -135,7 +116,7 @@ TEST_F(ParticleTest, WithoutMemoryForTheKeptCopyTheParticlesStayAsDrawn)
     for (const Particle &k : kParticles) {
         if (k.name == std::string("MP_calcPixelStructureDust"))
             continue; // answers -1 (see the effect frame's table)
-        const Image plain = run(k.name, src, particleRecord(k), 4, false);
+        const Image plain = apply(k.name, src, particleRecord(k), 4, false);
         Image in = src, out = TestPicture::uniform(53, 41, 77);
         MP_Params p = particleRecord(k, Stage::HalfOpacity);
         MP_ClearBuffer();
@@ -165,7 +146,7 @@ TEST_F(ParticleTest, NeutralControlsReturnThePictureExactly)
         p.p[1][0] = 1.0f; // many specks, big bubbles
         p.p[n.slot][0] = n.value;
         for (bool inPlace : {false, true})
-            EXPECT_EQ(firstDifference(run(n.name, src, p, 8, inPlace), src), -1) << n.name;
+            EXPECT_EQ(firstDifference(apply(n.name, src, p, 8, inPlace), src), -1) << n.name;
     }
 }
 
@@ -185,9 +166,9 @@ TEST_F(ParticleTest, OneSpeckCoversItsSquareWhereTheAtlasIsDark)
     const Image src = ramp(80, 60);
     MP_Params p = record(6);
     TestKernel::setSliders(p, {0.0f, 0.0f, 0.5f, 1.0f});
-    const Image dark = run("MP_calcPixelStructureDust", src, p, 8, false);
+    const Image dark = apply("MP_calcPixelStructureDust", src, p, 8, false);
     p.p[3][0] = 0.0f;
-    const Image light = run("MP_calcPixelStructureDust", src, p, 8, true);
+    const Image light = apply("MP_calcPixelStructureDust", src, p, 8, true);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 80; ++x)
             for (int c = 0; c < 3; ++c) {
@@ -197,7 +178,7 @@ TEST_F(ParticleTest, OneSpeckCoversItsSquareWhereTheAtlasIsDark)
             }
     // The variant reseeds: another place.
     p.p[4][0] = 0.001f;
-    EXPECT_EQ(run("MP_calcPixelStructureDust", src, p, 8, true).at(28, 38, 0), src.at(28, 38, 0));
+    EXPECT_EQ(apply("MP_calcPixelStructureDust", src, p, 8, true).at(28, 38, 0), src.at(28, 38, 0));
 }
 
 // Over an all-black atlas many overlapping specks turn whole pixels black
@@ -209,9 +190,9 @@ TEST_F(ParticleTest, BlackAtlasTurnsWholePixelsBlackOrWhite)
     const Image src = ramp(120, 90);
     MP_Params p = record(6);
     TestKernel::setSliders(p, {0.0f, 1.0f, 0.4f, 1.0f});
-    const Image dark = run("MP_calcPixelStructureDust", src, p, 4, false);
+    const Image dark = apply("MP_calcPixelStructureDust", src, p, 4, false);
     p.p[3][0] = 0.0f;
-    const Image light = run("MP_calcPixelStructureDust", src, p, 4, false);
+    const Image light = apply("MP_calcPixelStructureDust", src, p, 4, false);
     int dusted = 0;
     for (int y = 0; y < 90; ++y)
         for (int x = 0; x < 120; ++x) {
@@ -236,9 +217,9 @@ TEST_F(ParticleTest, DustWithoutAFullAtlasAnswersMinusOne)
         MP_UI_FreeTextureData(kDustSlot);
         const auto atlas = size ? dustAtlas(roundSpeck, size) : nullptr;
         int result = 0;
-        const Image out = run("MP_calcPixelStructureDust", src, p, 4, false, nullptr, &result);
+        const Image out = apply("MP_calcPixelStructureDust", src, p, 4, false, &result);
         EXPECT_EQ(result, -1) << size;
-        EXPECT_EQ(firstDifference(out, TestPicture::uniform(40, 30, 123)), -1) << size;
+        EXPECT_EQ(firstDifference(out, src), -1) << size;
     }
 }
 
@@ -251,7 +232,7 @@ TEST_F(ParticleTest, BubblesAndSnowWithoutTheirTexturesCopyThePicture)
         for (const Particle &k : kParticles) {
             if (k.name == std::string("MP_calcPixelStructureDust") || k.name == std::string("MP_calcPixelRain"))
                 continue;
-            EXPECT_EQ(firstDifference(run(k.name, src, particleRecord(k), 4, false), src), -1) << k.name << what;
+            EXPECT_EQ(firstDifference(apply(k.name, src, particleRecord(k), 4, false), src), -1) << k.name << what;
         }
     };
     MP_UI_FreeTextureData(kFlakeSlot);
@@ -270,9 +251,9 @@ TEST_F(ParticleTest, BubblesCrossTheSideEdgesOnlyInPanoramaMode)
     MP_Params p = record(5);
     TestKernel::setSliders(p, {0.2f, 0.5f, 0.8f, 0.0f});
     p.p[4][0] = 1.0f, p.p[4][1] = 0.5f;
-    const Image cut = run("MP_calcPixelSoapBubbles", src, p, 4, false);
+    const Image cut = apply("MP_calcPixelSoapBubbles", src, p, 4, false);
     MP_UI_SetPanoramaMode(1);
-    const Image joined = run("MP_calcPixelSoapBubbles", src, p, 4, false);
+    const Image joined = apply("MP_calcPixelSoapBubbles", src, p, 4, false);
     bool rightChanged = false, leftJoined = false;
     for (int y = 0; y < 72; ++y)
         for (int x = 0; x < 96; ++x)
@@ -296,7 +277,7 @@ TEST_F(ParticleTest, SnowFlakesAreWhiteAndWrapAroundTinyPictures)
     const Image src = TestPicture::uniform(24, 16, 1000);
     MP_Params p = record(3);
     TestKernel::setSliders(p, {0.0f, 1.0f, 1.0f});
-    const Image out = run("MP_calcPixelSnow", src, p, 4, false);
+    const Image out = apply("MP_calcPixelSnow", src, p, 4, false);
     bool snowed = false;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 24; ++x) {

@@ -80,16 +80,11 @@ TEST_F(SkyTest, SameBytesInPlaceWithTwoBuffersAndAtAnyThreadCount)
             EXPECT_NE(firstDifference(reference, src), -1) << k.name;
             for (int threads : {1, 8})
                 for (bool inPlace : {false, true}) {
-                    Image in = src, out = TestPicture::uniform(90, 140, 5);
-                    MP_Params q = p;
-                    MP_UI_SetIdealThreadCount(threads);
-                    ASSERT_EQ(MP_UI_executeKernel(k.name, 90, 140, in.pixels(), inPlace ? in.pixels() : out.pixels(),
-                                                  6, 6, &q, -1, 0.0f, 1.0f),
-                              0);
-                    EXPECT_EQ(firstDifference(inPlace ? in : out, reference), -1)
+                    Image sourceAfter = src;
+                    const Image out = apply(k.name, src, p, threads, inPlace, nullptr, &sourceAfter);
+                    EXPECT_EQ(firstDifference(out, reference), -1)
                         << k.name << " stage " << stage << ", threads " << threads;
-                    if (!inPlace)
-                        EXPECT_EQ(firstDifference(in, src), -1) << k.name;
+                    EXPECT_EQ(firstDifference(sourceAfter, src), -1) << k.name;
                 }
         }
 }
