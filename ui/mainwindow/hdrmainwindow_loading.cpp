@@ -78,8 +78,8 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
+    // The file is chosen first: the open document stays until the person has
+    // both picked another picture and answered the save question.
     if (path.isEmpty()) {
         QString filter = fileFilterFromSettings();
         path = GetOpenFileName(this, tr("Tavinor Einzelbild laden"), DialogStartFolder(HDROptionsWindow::PATH_SINGLE),
@@ -90,7 +90,7 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
     }
     if (path.isEmpty())
         return;
-    // The usage counters count single images once they exist.
+    ReportStatistic("m_iSingleImagesLoaded", 1);
     loadExposureLatitude(QStringList{path}, bNewProject);
 }
 
@@ -105,15 +105,19 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool bNewP
 
 void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
 {
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
     if (files.isEmpty()) {
         QString filter = fileFilterFromSettings();
         files = GetOpenFileNames(this, tr("Bildsequenz laden"), DialogStartFolder(HDROptionsWindow::PATH_SERIES),
                                  m_strOpenFileFilter, &filter);
         fileFilterToSettings(filter);
-        if (!files.isEmpty())
+        if (!files.isEmpty()) {
             RememberDialogFolder(HDROptionsWindow::PATH_SERIES, files.first());
+            // Only series picked here count; lists given by a caller do not.
+            const int count = int(files.size());
+            ReportStatistic("m_iExposureSeriesLoaded", 1);
+            ReportStatistic("m_iExposureSeriesImagesLoaded", count);
+            ReportStatistic("m_iSeriesHighestImageAmount", count);
+        }
     }
     if (files.isEmpty())
         return;
@@ -142,6 +146,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
     }
     if (exposures.isEmpty())
         return;
+    // Only readable pictures close the open document, after its save question.
+    if (bNewProject && m_pExposureSeries && !newProject())
+        return;
     loadExposureLatitudeVecSExp(exposures, bNewProject);
 }
 
@@ -164,6 +171,10 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewPro
         m_pExposureSeries = nullptr;
         return;
     }
+    // Counted under the image type chosen in the RAW development options
+    // (0: none; the options do not offer the choice yet).
+    const int imageType = 0;
+    ReportStatistic(QByteArray("m_iRawDevMotiv" + QByteArray::number(imageType)).constData(), 1);
     postLoad(false, false, bNewProject);
     HistoryCreateEntry(false);
 }

@@ -2,6 +2,7 @@
 // show the current scheme, the frame-colour entry, and the slots behind menu
 // entries that open pages, files and windows or reset settings.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/settings/panoramaview.h"
 
 #include "MP_calc.h"
 #include "core/hdrprogresswindow.h"
@@ -111,8 +112,8 @@ void HDRMainWindow::createMenus()
     AddEntries(m_pExtrasMenu, {separator, m_pSetUndoAct, m_pTimelineWindowAct});
 
     m_pInfoMenu = AddEntries(new QMenu(tr("Information"), this),
-                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, separator, m_pUpdateCheckAct,
-                              m_pAboutAct});
+                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, m_pStatisticAct, separator,
+                              m_pUpdateCheckAct, m_pAboutAct});
     m_pAddonMenu =
         AddEntries(new QMenu(tr("Addons"), this), {m_pAddonImportAct, m_pAddonRemoveAct, m_pAddonInfoAct});
 
@@ -160,6 +161,7 @@ void HDRMainWindow::help()
     QString path = Platform::contentsFolder() + QStringLiteral("/help/") + QStringLiteral("tavin")
                  + QStringLiteral("help%1_") + COptions::getInstance()->m_strLocale + QStringLiteral(".pdf");
     path.replace(QStringLiteral("%1"), QStringLiteral("3"));
+    ReportStatistic("m_iHelpOpened", 1);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "Öffne: " << path.toStdString() << std::endl;
     Platform::openUrl(QUrl::fromLocalFile(path));
@@ -167,6 +169,7 @@ void HDRMainWindow::help()
 
 void HDRMainWindow::homepage()
 {
+    ReportStatistic("m_iHomepageOpened", 1);
     QString address = tr("Homepage URL");
     // Without its translation the homepage itself is opened.
     if (!address.contains(QStringLiteral("CODE_HOMEPAGEURL")))
@@ -191,14 +194,25 @@ void HDRMainWindow::korvaneLogo()
 
 void HDRMainWindow::benchmark()
 {
+    ReportStatistic("m_iBenchmarkOpened", 1);
     std::cout << "IsPostProcessingModeActive(): " << (m_pPostProcessingAct && m_pPostProcessingAct->isChecked() ? 1 : 0)
               << std::endl;
     CPresetPreviewPause pause(this);
     runBenchmark();
 }
 
+void HDRMainWindow::panoramaView()
+{
+    if (!m_pPanoramaView)
+        return;
+    ReportStatistic("m_iPanoramaViewerOpened", 1);
+    CPresetPreviewPause pause(this);
+    m_pPanoramaView->exec();
+}
+
 void HDRMainWindow::properties()
 {
+    ReportStatistic("m_iOptionsOpened", 1);
     if (!m_pOptionsWindow)
         return;
     const bool document = m_pExposureSeries != nullptr;
