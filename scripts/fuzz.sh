@@ -49,8 +49,9 @@ fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=($(sed -n '/^set(TAVINOR_FUZZ_TARGETS/,/)/p' tests/fuzz/CMakeLists.txt | tr -d '()' | tr ' ' '\n' \
-             | grep -v -e '^set$' -e '^TAVINOR_FUZZ_TARGETS$' -e '^$'))
+  # The list in tests/fuzz/CMakeLists.txt: set(TAVINOR_FUZZ_TARGETS name ...)
+  targets=($(sed -n '/^set(TAVINOR_FUZZ_TARGETS/,/)/p' tests/fuzz/CMakeLists.txt \
+             | sed -e 's/set(TAVINOR_FUZZ_TARGETS//' -e 's/)//' | tr -s ' ' '\n' | grep -v '^$'))
 fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -37,7 +37,8 @@ fi
 cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
 if [ ${#labels[@]} -gt 0 ]; then
   # Only the test programs of the labelled suites (and what they need).
-  targets=(--target $(ninja -C "$build" -t targets all | grep -o '^tavinor_tests_\(app\|ui\)_[a-z_]*' | sort -u))
+  targets=(--target $(ninja -C "$build" -t targets all | sed -n 's/^\(tavinor_tests_\(app\|ui\)_[a-z_]*\): phony$/\1/p' \
+                       | grep -v -e '_autogen' -e '_lrelease'))
 fi
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 cd "$build"

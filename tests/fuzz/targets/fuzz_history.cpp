@@ -62,12 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         store.RemoveDoubleEntries(numbers.front());
     store.Cleanup();
 
+    // A new entry takes a number above every entry left.
     CHistoryStore::SEntry entry;
     entry.bHasDocument = true;
     entry.lstrImagePaths = {pictures + QStringLiteral("/a.jpg")};
+    const int expected = store.NextNumber();
+    const std::vector<int> left = store.EntryNumbers();
     const int written = store.CreateEntry(entry);
-    FUZZ_CHECK(written == next);
-    if (written > 0)
+    FUZZ_CHECK(written == expected);
+    if (written > 0) {
+        FUZZ_CHECK(left.empty() || written > left.back());
         FUZZ_CHECK(CHistoryStore::IsValid(store.EntryPath(written)));
+    }
     return 0;
 }

@@ -8,14 +8,28 @@
 #include "core/projectfile.h"
 #include "document/exposureseries.h"
 #include "document/freeimageio.h"
+#include "stack/processinghost.h"
+#include "ui/mainwindow/hdrmainwindow.h"
 
 #include <QDir>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
 const char *const kDataFiles[] = {"CMap0000.dat", "MWMap0000.dat", "CMap0001.dat",
                                   "MWMap0001.dat", "CMap0002.dat", "MWMap0002.dat"};
+
+// The save mode the project file names reaches the series as the main
+// window hands it on.
+class Host : public NullProcessingHost
+{
+public:
+    int GetProjectSaveMode() const override { return iSaveMode; }
+    int iSaveMode = 8;
+};
+Host g_host;
 
 } // namespace
 
@@ -24,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     FuzzSupport::Start();
     // Pictures of a few megapixels would only measure the allocator.
     SetMaxImagePixels(256 * 256);
+    SetProcessingHost(&g_host);
     return 0;
 }
 
@@ -50,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (project.status() != QSettings::NoError || !ProjectFile::ReadHeader(project, &header))
         return 0;
     FUZZ_CHECK(header.iVersion <= ProjectFile::kVersion);
+    // Modes the main window does not know are refused before the series reads.
+    if (!HDRMainWindow::IsKnownSaveMode(int(std::clamp<qint64>(header.iSaveMode, -1, 16))))
+        return 0;
+    g_host.iSaveMode = int(header.iSaveMode);
     {
         CExposureSeries series;
         IProject::Load(project, dataFolder);
