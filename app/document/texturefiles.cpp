@@ -364,7 +364,8 @@ int LoadDatabase(const Folders &folders, const QString &path, QString *error)
                         && out.flush();
         const QString why = out.errorString();
         out.close();
-        if (!ok || out.error() != QFileDevice::NoError) {
+        const bool synced = ok && SyncToDisk(temporary);
+        if (!synced || out.error() != QFileDevice::NoError) {
             discard();
             return Fail(error, temporary + QStringLiteral(": ") + why);
         }
