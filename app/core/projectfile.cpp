@@ -1,6 +1,7 @@
 #include "core/projectfile.h"
 
 #include "core/iproject.h"
+#include "core/settingsfile.h"
 #include "core/settingsvalue.h"
 
 #include <QDir>
@@ -157,7 +158,8 @@ bool Write(const QString &path, const SWriteRequest &request, QString *errorPath
         settings.setValue(QStringLiteral("IsActualProjectUndo"), request.bIsUndo);
         IProject::Save(settings, stagedData);
         settings.sync();
-        ok = settings.status() == QSettings::NoError && QFileInfo(stagedFile).isFile() && !IProject::SaveFailed();
+        ok = settings.status() == QSettings::NoError && QFileInfo(stagedFile).isFile()
+             && SettingsFileWhole(settings, stagedFile) && !IProject::SaveFailed();
     }
     if (ok && request.fnFinish)
         ok = request.fnFinish(stagedData, dataFolder);
