@@ -20,7 +20,9 @@ if [ "${1:-}" = "--tsan" ]; then
   config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_TSAN=ON -DTAVINOR_BUILD_BENCH=OFF)
   # Any report fails its test; races inside libraries we do not build are
   # suppressed by scripts/tsan.supp, each with its reason.
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
+  # Huge-allocation tests expect null from a refused allocation, as under
+  # --sanitize; the crash-safe save test forks its writers from a threaded process.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:max_allocation_size_mb=4096:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
   labels=(-L '^(app|ui)$')
 elif [ "${1:-}" = "--sanitize" ]; then
   shift
