@@ -16,6 +16,11 @@ class QSettings;
 // with a reason in *error (when given) if the file could not be written.
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error = nullptr);
 
+// Whether the ini file at path holds everything `written` (the settings that
+// wrote it) holds: a full disk cuts the file short while the settings still
+// report no error.
+bool SettingsFileWhole(const QSettings &written, const QString &path);
+
 // The rename step, replaceable by tests; null restores the system's.
 using SettingsFileReplace = bool (*)(const QString &from, const QString &to);
 void SetSettingsFileReplace(SettingsFileReplace replace);
