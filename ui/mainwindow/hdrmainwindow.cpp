@@ -189,9 +189,12 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     LogStep(t, " ms - createInfoDockStart");
 
     // 15. - 17. Tool windows and editors.
+    t = MP_UI_GetActualTime();
+    createRAWDevelopmentWindow();
+    LogStep(t, " ms - createRAWDevelopmentWindow");
     static const char *const kToolWindowSteps[] = {
-        " ms - createRAWDevelopmentWindow", " ms - createAboutWindow",         " ms - createShortcutWindow",
-        " ms - createRawformatWindow",      " ms - createGradientWindow",      " ms - createStyleSelectWindow",
+        " ms - createAboutWindow",     " ms - createShortcutWindow",     " ms - createRawformatWindow",
+        " ms - createGradientWindow",  " ms - createStyleSelectWindow",
     };
     for (const char *step : kToolWindowSteps) {
         t = MP_UI_GetActualTime();

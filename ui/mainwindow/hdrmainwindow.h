@@ -481,7 +481,9 @@ public:
     ICropWindow *m_pSeriesCropWindow = nullptr;
     IGeometryPainter *m_pGeometryPainter = nullptr;
     ISelectivePainter *m_pSelectivePainter = nullptr;
-    IRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
+    // The RAW development options dialog (g_pRAWDevelopment), built with the
+    // other tool windows.
+    class HDRRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
     // Document actions of the menus (null until the menus make them).
     QAction *m_pRawModuleAct = nullptr;
     QAction *m_pSendToFamilyAct = nullptr;
@@ -540,6 +542,7 @@ public:
     void createPresetDock();
     void connectPostProcessingDock();
     void createCompareDock();
+    void createRAWDevelopmentWindow();
     void createRAWModule();
     void createCropWindows();
     void createPresetCombineWindow();
@@ -1018,7 +1021,6 @@ private:
     bool m_bTilePending = false;
     void RunPostProcessingUpdate();
     void DrainPendingRequests();
-    bool m_bRawDevelopmentAccepted = false;
     void RunTileUpdate(CPostProcessing *stack, IPresetTile *tile);
     void ShowMainResult(bool presetPreview);
     // The common pattern of the rotation, flip and mirror commands.
