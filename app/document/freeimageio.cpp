@@ -128,10 +128,12 @@ void setOrientation(FIBITMAP *bitmap, WORD value)
     FreeImage_DeleteTag(tag);
 }
 
-// Average luminance of a RAW file's embedded preview, -1 without one.
-float previewLuminance(const QString &path)
+} // namespace
+
+FIBITMAP *LoadRawPreview(const QString &path) { return MP_FreeImage_Load(FIF_RAW, path, RAW_PREVIEW); }
+
+float MeasurePreviewLuminance(FIBITMAP *preview)
 {
-    FIBITMAP *preview = MP_FreeImage_Load(FIF_RAW, path, RAW_PREVIEW);
     float luminance = -1.0f;
     if (preview && FreeImage_HasPixels(preview)) {
         const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -146,6 +148,16 @@ float previewLuminance(const QString &path)
             std::free(buffer);
         }
     }
+    return luminance;
+}
+
+namespace {
+
+// Average luminance of a RAW file's embedded preview, -1 without one.
+float previewLuminance(const QString &path)
+{
+    FIBITMAP *preview = LoadRawPreview(path);
+    const float luminance = MeasurePreviewLuminance(preview);
     if (preview)
         FreeImage_Unload(preview);
     return luminance;

@@ -767,6 +767,8 @@ public slots:
     void korvaneLogo();
     void benchmark();
     void resetInterfaceSettings();
+    // Resets the RAW development options (after the safety question, when asked for).
+    void resetGfxCalcSettings();
     void resetWindowState();
     void shortcut();
     void rawformat();
@@ -894,6 +896,9 @@ public:
     bool GetFilmTypeRecord(int index, float *values) const override;
 
 private:
+    // The safety question before a reset, asked when the settings dialog's
+    // "Sicherheitsabfragen immer anzeigen" is ticked: true to go on.
+    bool AskBeforeReset(const QString &title, const QString &text);
     // The save dialog of the exports: start folder (remembered, results
     // folder, optionally the hand-off source path), the document's name plus
     // suffix; the folder is remembered when no results folder is set. Empty

@@ -1,13 +1,22 @@
 #include "ui/raw/rawdevelopmentwindow.h"
 
+#include "MP_calc.h"
 #include "MP_colortemp.h"
 #include "MP_runtime.h"
 #include "core/progressservices.h"
+#include "core/settingsfile.h"
+#include "core/settingsvalue.h"
+#include "document/freeimageio.h"
+#include "platform/paths.h"
+#include "ui/raw/rawdevelopmenthost.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
+#include "ui/widgets/widgethost.h"
+#include "ui/widgets/widgetlog.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,8 +26,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 HDRRAWDevelopmentWindow *g_pRAWDevelopment = nullptr;
@@ -46,6 +58,8 @@ const char kLightSourceStyle[] =
     "0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
 const char kEditingStyle[] = "QSpinBox { color: black; } QSpinBox::up-button { width: 0px; height: 0px; } "
                              "QSpinBox::down-button { width: 0px; height: 0px; }";
+
+NullRAWDevelopmentHost g_NullHost;
 
 QString tip(const QString &text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
@@ -92,15 +106,21 @@ QPushButton *makeQualityButton(QWidget *parent, QBoxLayout *row, const QString &
     return button;
 }
 
-// The quality texts are long for a quarter of a group's width: whenever the
-// row is laid out, the font of its buttons shrinks (to 7 points at least)
-// until every text fits, the same for the whole row.
-class CButtonRowFitter : public QObject
+// Some texts are long for the fixed width of a group (the quality buttons
+// share a quarter of it each, the interpolation list what the label leaves):
+// whenever the first widget is laid out, the font of the widgets shrinks (to
+// 7 points at least) until each one's longest text fits its room.
+class CFontFitter : public QObject
 {
 public:
-    explicit CButtonRowFitter(std::initializer_list<QPushButton *> row) : QObject(*row.begin()), m_Row(row)
+    // The texts a widget shows and the width they have in it.
+    using Texts = std::function<QStringList(const QWidget *)>;
+    using Room = std::function<int(const QWidget *)>;
+
+    CFontFitter(std::initializer_list<QWidget *> widgets, Texts texts, Room room)
+        : QObject(*widgets.begin()), m_Widgets(widgets), m_Texts(std::move(texts)), m_Room(std::move(room))
     {
-        m_Row.front()->installEventFilter(this);
+        m_Widgets.front()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *, QEvent *event) override
@@ -113,25 +133,49 @@ public:
 private:
     void fit()
     {
-        QFont font = m_Row.front()->parentWidget()->font();
+        QFont font = m_Widgets.front()->parentWidget()->font();
         if (font.pointSizeF() <= 0.0)
             return;
         auto fits = [this](const QFont &f) {
             const QFontMetrics metrics(f);
-            for (const QPushButton *button : m_Row)
-                if (metrics.horizontalAdvance(button->text()) > button->contentsRect().width() - 4)
-                    return false;
+            for (const QWidget *widget : m_Widgets)
+                for (const QString &text : m_Texts(widget))
+                    if (metrics.horizontalAdvance(text) > m_Room(widget))
+                        return false;
             return true;
         };
         while (font.pointSizeF() > 7.0 && !fits(font))
             font.setPointSizeF(font.pointSizeF() - 0.5);
-        for (QPushButton *button : m_Row)
-            button->setFont(font);
+        for (QWidget *widget : m_Widgets)
+            widget->setFont(font);
     }
 
-    std::vector<QPushButton *> m_Row;
+    std::vector<QWidget *> m_Widgets;
+    Texts m_Texts;
+    Room m_Room;
 };
 
+void fitButtonTexts(std::initializer_list<QWidget *> row)
+{
+    new CFontFitter(
+        row, [](const QWidget *w) { return QStringList{static_cast<const QPushButton *>(w)->text()}; },
+        [](const QWidget *w) { return w->contentsRect().width() - 4; });
+}
+
+// Room for the current entry: the list's width less its padding and arrow.
+void fitComboBoxTexts(QComboBox *box)
+{
+    new CFontFitter(
+        {box},
+        [](const QWidget *w) {
+            const auto *combo = static_cast<const QComboBox *>(w);
+            QStringList texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            return texts;
+        },
+        [](const QWidget *w) { return w->width() - 30; });
+}
 
 GUI::CComboBox *makeComboBox(QWidget *parent, const QString &toolTip, const QStringList &entries)
 {
@@ -238,6 +282,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
         button->setFixedSize(70, 34);
         button->setToolTip(tip(type.toolTip));
         typeLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::imageTypeClicked);
         *type.button = button;
     }
     m_pImageTypeGroupBox->hide();
@@ -397,7 +442,9 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     m_pDenoiseQualityButton3 =
         makeQualityButton(this, denoiseQualityRow, tr("Qualität ultra"), tr("Tooltip DeNoise Quality ultra"));
     m_pDenoiseQualityButton1->setChecked(true);
-    new CButtonRowFitter({m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3});
+    for (QPushButton *button : {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3})
+        connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::denoiseQualityClicked);
+    fitButtonTexts({m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3});
     m_pDenoiseSlider = makeSlider(this, tr("Schärfe"), tr("scharf"), tr("weich"), QStringLiteral("%"), 1, 100,
                                   QStringLiteral(" "), tr("RAW DeNoise Slider Schärfe"));
     m_pDenoiseSlider->SetCenterValueInt(25);
@@ -439,8 +486,11 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     m_pAlignmentQualityButton4 =
         makeQualityButton(this, alignQualityRow, tr("Qualität ultra"), tr("Tooltip Align Quality Ultra"));
     m_pAlignmentQualityButton2->setChecked(true);
-    new CButtonRowFitter({m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
-                          m_pAlignmentQualityButton4});
+    for (QPushButton *button : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
+                                m_pAlignmentQualityButton4})
+        connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::alignQualityClicked);
+    fitButtonTexts({m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
+                    m_pAlignmentQualityButton4});
     m_pAlignmentAutoCropCheckBox = makeCheckBox(
         this, alignmentLayout, tr("automatischer Beschnitt ausgerichteter Bilder"), tr("RAW automatischer Beschnitt"));
     auto *interpolationRow = new QHBoxLayout;
@@ -454,6 +504,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
                       tr("Interpolation kubisch"), tr("Interpolation S-Kurve"), tr("Interpolation S-Kurve quadratisch"),
                       tr("Interpolation S-Kurve kubisch")});
     m_pAlignmentReduceArtifactsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    fitComboBoxTexts(m_pAlignmentReduceArtifactsComboBox);
     interpolationRow->addWidget(m_pAlignmentReduceArtifactsComboBox);
     alignmentLayout->addWidget(makeSpacer(this));
     m_pAlignmentDisplacementCheckBox =
@@ -467,6 +518,9 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
                                               tr("RAW Align Ghosting/Details"));
     m_pAlignmentMicroDetailsCheckBox =
         makeCheckBox(this, alignmentLayout, tr("Mikrodetails korrigieren"), tr("RAW Align Mikrodetails"));
+    for (QCheckBox *correction : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
+                                  m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox})
+        connect(correction, &QCheckBox::toggled, this, &HDRRAWDevelopmentWindow::alignmentAlgorithmSelected);
     m_pAlignmentAccuracySlider = makeSlider(this, tr("Genauigkeit"), tr("gering"), tr("hoch"), QStringLiteral("%"), 1,
                                             100, QStringLiteral(" "), tr("RAW Align Genauigkeit Slider"));
     m_pAlignmentAccuracySlider->SetCenterValueF(0.5f);
@@ -520,6 +574,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     m_pDefaultButton->setIcon(themeIcon("SetDefault"));
     m_pDefaultButton->setFixedSize(34, 34);
     bottomRow->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::defaultClicked);
     m_pShowAgainCheckBox = new QCheckBox(tr("Fenster immer anzeigen"), this);
     m_pShowAgainCheckBox->setToolTip(tip(tr("Tooltip Fenster immer anzeigen")));
     bottomRow->addWidget(m_pShowAgainCheckBox, 0, Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter);
@@ -528,6 +583,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     m_pConfirmButton->setIcon(themeIcon("Continue"));
     m_pConfirmButton->setFixedSize(34, 34);
     bottomRow->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::confirmClicked);
     optionsColumn->setAlignment(columnsRow, Qt::AlignHCenter | Qt::AlignBottom);
 
     connect(m_pWhiteBalanceListWidget, &QListWidget::currentRowChanged, this,
@@ -540,14 +596,22 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
             &HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged);
     connect(m_pWhiteBalanceSpinBox, &QSpinBox::valueChanged, this,
             &HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged);
+    connectPublishing();
 
+    defaultClicked();
     adjustSize();
     g_pRAWDevelopment = this;
     m_pConfirmButton->setFocus(Qt::OtherFocusReason);
     CreateInfoArea();
+    FromSettings(QStringLiteral("rawdev"));
+    publishOptions();
 }
 
 HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow() = default;
+
+void HDRRAWDevelopmentWindow::SetHost(IRAWDevelopmentHost *host) { m_pHost = host; }
+
+IRAWDevelopmentHost &HDRRAWDevelopmentWindow::host() const { return m_pHost ? *m_pHost : g_NullHost; }
 
 QListWidgetItem *HDRRAWDevelopmentWindow::createListWidgetItem(const QString &text, int value)
 {
@@ -613,3 +677,468 @@ void HDRRAWDevelopmentWindow::whiteBalanceSpinboxUpdated()
 
 void HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged() { setWhiteBalanceSpinBoxStyle(eEDITING); }
 
+// --- exclusive rows and their queries ----------------------------------------------------------
+
+int HDRRAWDevelopmentWindow::getImageTypeIndex() const
+{
+    const QPushButton *types[] = {Typ1Button, Typ2Button, Typ3Button, Typ4Button, Typ5Button,
+                                  Typ6Button, Typ7Button, Typ8Button, Typ9Button};
+    for (int i = 0; i < 9; ++i)
+        if (types[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+int HDRRAWDevelopmentWindow::GetDenoiseQualityByCheckdState() const
+{
+    if (m_pDenoiseQualityButton3->isChecked())
+        return 2;
+    if (m_pDenoiseQualityButton2->isChecked())
+        return 1;
+    if (m_pDenoiseQualityButton1->isChecked())
+        return 0;
+    return 1;
+}
+
+int HDRRAWDevelopmentWindow::GetAlignQualityByCheckdState() const
+{
+    if (m_pAlignmentQualityButton4->isChecked())
+        return 3;
+    if (m_pAlignmentQualityButton3->isChecked())
+        return 2;
+    if (m_pAlignmentQualityButton2->isChecked())
+        return 1;
+    if (m_pAlignmentQualityButton1->isChecked())
+        return 0;
+    return 1;
+}
+
+namespace {
+
+// The sender keeps the state its click gave it; the others of the row are unticked.
+void untickOthers(QObject *sender, std::initializer_list<QPushButton *> row)
+{
+    for (QPushButton *button : row)
+        if (button != sender)
+            button->setChecked(false);
+}
+
+// Exactly the sender stays ticked, also when it was ticked before the click.
+void tickOnly(QObject *sender, std::initializer_list<QPushButton *> row)
+{
+    if (std::find(row.begin(), row.end(), sender) == row.end())
+        return;
+    for (QPushButton *button : row)
+        button->setChecked(button == sender);
+}
+
+} // namespace
+
+void HDRRAWDevelopmentWindow::imageTypeClicked()
+{
+    untickOthers(sender(),
+                 {Typ1Button, Typ2Button, Typ3Button, Typ4Button, Typ5Button, Typ6Button, Typ7Button, Typ8Button, Typ9Button});
+}
+
+void HDRRAWDevelopmentWindow::denoiseQualityClicked()
+{
+    tickOnly(sender(), {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3});
+}
+
+void HDRRAWDevelopmentWindow::alignQualityClicked()
+{
+    tickOnly(sender(), {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
+                        m_pAlignmentQualityButton4});
+}
+
+void HDRRAWDevelopmentWindow::alignmentAlgorithmSelected()
+{
+    m_pAlignmentAlignGeneticCheckBox->setEnabled(
+        m_pAlignmentDisplacementCheckBox->isChecked() || m_pAlignmentRotateCheckBox->isChecked()
+        || m_pAlignmentZoomCheckBox->isChecked() || m_pAlignmentDetailCheckBox->isChecked()
+        || m_pAlignmentMicroDetailsCheckBox->isChecked());
+}
+
+// --- hand-off states ---------------------------------------------------------------------------
+
+std::array<std::pair<QGroupBox *, bool *>, 7> HDRRAWDevelopmentWindow::optionGroups()
+{
+    return {{{m_pColorspaceGroupBox, &m_bColorspaceGroupBoxState},
+             {m_pWhiteBalanceGroupBox, &m_bWhiteBalanceGroupBoxState},
+             {m_pRAWOptionsGroupBox, &m_bRAWOptionsGroupBoxState},
+             {m_pDenoiseGroupBox, &m_bDenoiseGroupBoxState},
+             {m_pOptimizeGroupBox, &m_bOptimizeGroupBoxState},
+             {m_pAlignmentGroupBox, &m_bAlignmentGroupBoxState},
+             {m_pDeGhostGroupBox, &m_bDeGhostGroupBoxState}}};
+}
+
+void HDRRAWDevelopmentWindow::rememberGroupboxStates()
+{
+    for (const auto &[group, state] : optionGroups())
+        *state = group->isChecked();
+}
+
+void HDRRAWDevelopmentWindow::disableAllGroupboxStates()
+{
+    // The RAW options group is not checkable and ignores this: automatic
+    // rotation and RAW optimisation stay as they are.
+    for (const auto &[group, state] : optionGroups())
+        group->setChecked(false);
+    publishOptions();
+}
+
+void HDRRAWDevelopmentWindow::recoverGroupboxStates()
+{
+    for (const auto &[group, state] : optionGroups())
+        group->setChecked(*state);
+    publishOptions();
+}
+
+// --- the de-ghost mirror -----------------------------------------------------------------------
+
+SDeGhostValues HDRRAWDevelopmentWindow::GetDeGhostValues() const
+{
+    SDeGhostValues values;
+    values.bGroup = m_pDeGhostGroupBox->isChecked();
+    values.bLocal = m_pDeGhostLocalCheckBox->isChecked();
+    values.iMethod = m_pDeGhostLocalComboBox->currentIndex();
+    values.fIntensity = m_pDeGhostBlendSlider->GetValueF();
+    values.fSharpness = m_pDeGhostSlider->GetValueF();
+    values.bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
+    return values;
+}
+
+void HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator(const SDeGhostValues &values)
+{
+    m_pDeGhostGroupBox->setChecked(values.bGroup);
+    m_pDeGhostLocalCheckBox->setChecked(values.bLocal);
+    if (values.iMethod >= 0 && values.iMethod < m_pDeGhostLocalComboBox->count())
+        m_pDeGhostLocalComboBox->setCurrentIndex(values.iMethod);
+    deGhostLocalClicked();
+    m_pDeGhostBlendSlider->SetValueF(values.fIntensity);
+    m_pDeGhostSlider->SetValueF(values.fSharpness);
+    m_pDeGhostPanoramaCheckBox->setChecked(values.bPanorama);
+    host().SetPaintPanoramaButtonState(m_pDeGhostPanoramaCheckBox->isChecked());
+    publishOptions();
+}
+
+// --- the published snapshot --------------------------------------------------------------------
+
+SLoadDevelopmentOptions HDRRAWDevelopmentWindow::CurrentLoadDevelopmentOptions() const
+{
+    SLoadDevelopmentOptions o;
+    o.bDenoise = m_pDenoiseGroupBox->isChecked();
+    o.iDenoiseQuality = GetDenoiseQualityByCheckdState();
+    o.fDenoiseStrength = m_pDenoiseSlider->GetValueF();
+    o.bDenoiseDark = m_pDenoiseDarkCheckBox->isChecked();
+    o.bDenoiseHotPixel = m_pDenoiseHotPixelCheckBox->isChecked();
+    o.bOptimizeGroup = m_pOptimizeGroupBox->isChecked();
+    o.bOptimizeDarkGrey = m_pOptimizeDarkGreyCheckBox->isChecked();
+    o.bOptimizeExposure = m_pOptimizeExposureCheckBox->isChecked();
+    o.bWhiteBalance = m_pWhiteBalanceGroupBox->isChecked();
+    o.fWhiteBalanceKelvin = m_fWhiteBalanceTemperature;
+    o.bColorspace = m_pColorspaceGroupBox->isChecked();
+    o.iColorspace = m_pColorspaceComboBox->currentIndex();
+    o.bAlignment = m_pAlignmentGroupBox->isChecked();
+    o.bAlignDisplacement = m_pAlignmentDisplacementCheckBox->isChecked();
+    o.bAlignDetail = m_pAlignmentDetailCheckBox->isChecked();
+    o.bAlignMicroDetails = m_pAlignmentMicroDetailsCheckBox->isChecked();
+    o.bAlignRotate = m_pAlignmentRotateCheckBox->isChecked();
+    o.bAlignZoom = m_pAlignmentZoomCheckBox->isChecked();
+    o.bAlignAutoCrop = m_pAlignmentAutoCropCheckBox->isChecked();
+    o.bAlignMultiPass = m_pAlignmentAlignGeneticCheckBox->isChecked();
+    o.iAlignQuality = GetAlignQualityByCheckdState();
+    o.iAlignInterpolation = m_pAlignmentReduceArtifactsComboBox->currentIndex();
+    o.fAlignRadius = m_pAlignmentSearchRadiusSlider->GetValueF();
+    o.fAlignAccuracy = m_pAlignmentAccuracySlider->GetValueF();
+    o.bDeGhost = m_pDeGhostGroupBox->isChecked();
+    o.fDeGhost = m_pDeGhostSlider->GetValueF();
+    o.fDeGhostBlend = m_pDeGhostBlendSlider->GetValueF();
+    o.bDeGhostLocal = m_pDeGhostLocalCheckBox->isChecked();
+    o.iScalePercent = qRound(m_pScaleSpinBox->value());
+    o.iScaleMethod = m_pScaleComboBox->currentIndex();
+    return o;
+}
+
+void HDRRAWDevelopmentWindow::publishOptions()
+{
+    // The snapshot's setter keeps every value within its range.
+    SetLoadDevelopmentOptions(CurrentLoadDevelopmentOptions());
+    SetExifOrientationEnabled(m_pOrientationCheckBox->isChecked());
+}
+
+void HDRRAWDevelopmentWindow::connectPublishing()
+{
+    auto follow = [this](QObject *control) {
+        if (auto *group = qobject_cast<QGroupBox *>(control))
+            connect(group, &QGroupBox::toggled, this, &HDRRAWDevelopmentWindow::publishOptions);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            connect(button, &QAbstractButton::toggled, this, &HDRRAWDevelopmentWindow::publishOptions);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            connect(combo, &QComboBox::currentIndexChanged, this, &HDRRAWDevelopmentWindow::publishOptions);
+        else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control))
+            connect(spin, &QDoubleSpinBox::valueChanged, this, &HDRRAWDevelopmentWindow::publishOptions);
+        else if (auto *slider = qobject_cast<HDRSlider *>(control))
+            connect(slider, &HDRSlider::valueUpdated, this, &HDRRAWDevelopmentWindow::publishOptions);
+    };
+    for (const SSettingsKey &key : settingsKeys())
+        follow(key.control);
+    follow(m_pAlignmentAccuracySlider);
+    follow(m_pAlignmentSearchRadiusSlider);
+    // After the white-balance slots, which set the temperature first.
+    connect(m_pWhiteBalanceListWidget, &QListWidget::currentRowChanged, this, &HDRRAWDevelopmentWindow::publishOptions);
+    connect(m_pWhiteBalanceSpinBox, &QAbstractSpinBox::editingFinished, this,
+            &HDRRAWDevelopmentWindow::publishOptions);
+    connect(m_pWhiteBalanceColorLabel, &HDRWhiteBalanceLabel::valueSelected, this,
+            &HDRRAWDevelopmentWindow::publishOptions);
+}
+
+// --- defaults and rawdev.ini -------------------------------------------------------------------
+
+void HDRRAWDevelopmentWindow::defaultClicked()
+{
+    m_pScaleSpinBox->setValue(100.0);
+    m_pScaleComboBox->setCurrentIndex(4);
+    m_pDeGhostBlendSlider->SetToCenterValue();
+    m_pShowAgainCheckBox->setChecked(false);
+    m_pOrientationCheckBox->setChecked(true);
+    m_pRAWOptimizeCheckBox->setChecked(false);
+    for (QPushButton *type :
+         {Typ1Button, Typ2Button, Typ3Button, Typ4Button, Typ5Button, Typ6Button, Typ7Button, Typ8Button, Typ9Button})
+        type->setChecked(false);
+
+    m_pColorspaceGroupBox->setChecked(false);
+    m_pColorspaceComboBox->setCurrentIndex(1);
+    m_pWhiteBalanceGroupBox->setChecked(false);
+    m_pWhiteBalanceListWidget->setCurrentRow(0);
+    whiteBalanceSelected(0);
+
+    m_pDenoiseQualityButton1->setChecked(true);
+    m_pDenoiseQualityButton2->setChecked(false);
+    m_pDenoiseQualityButton3->setChecked(false);
+    m_pDenoiseGroupBox->setChecked(false);
+    m_pDenoiseSlider->SetToCenterValue();
+    m_pDenoiseDarkCheckBox->setChecked(true);
+    m_pDenoiseHotPixelCheckBox->setChecked(false);
+
+    m_pOptimizeGroupBox->setChecked(false);
+    m_pOptimizeExposureCheckBox->setChecked(true);
+    m_pOptimizeDarkGreyCheckBox->setChecked(false);
+    m_pOptimizeLightsCheckBox->setChecked(false);
+    m_pOptimizeUseSensorDataCheckBox->setChecked(true);
+
+    m_pAlignmentGroupBox->setChecked(true);
+    m_pAlignmentQualityButton1->setChecked(false);
+    m_pAlignmentQualityButton2->setChecked(true);
+    m_pAlignmentQualityButton3->setChecked(false);
+    m_pAlignmentQualityButton4->setChecked(false);
+    for (QCheckBox *correction : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
+                                  m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox})
+        correction->setChecked(false);
+    m_pAlignmentAccuracySlider->SetToCenterValue();
+    m_pAlignmentSearchRadiusSlider->SetToCenterValue();
+    m_pAlignmentAlignGeneticCheckBox->setChecked(false);
+    m_pAlignmentAutoCropCheckBox->setChecked(false);
+    m_pAlignmentReduceArtifactsComboBox->setCurrentIndex(6);
+
+    m_pDeGhostGroupBox->setChecked(false);
+    m_pDeGhostLocalCheckBox->setChecked(true);
+    m_pDeGhostLocalComboBox->setCurrentIndex(2);
+    m_pDeGhostSlider->SetToCenterValue();
+    deGhostLocalClicked();
+    publishOptions();
+}
+
+std::vector<HDRRAWDevelopmentWindow::SSettingsKey> HDRRAWDevelopmentWindow::settingsKeys() const
+{
+    return {
+        {"Typ1Button", Typ1Button},
+        {"Typ2Button", Typ2Button},
+        {"Typ3Button", Typ3Button},
+        {"Typ4Button", Typ4Button},
+        {"Typ5Button", Typ5Button},
+        {"Typ6Button", Typ6Button},
+        {"Typ7Button", Typ7Button},
+        {"Typ8Button", Typ8Button},
+        {"Typ9Button", Typ9Button},
+        {"m_pColorspaceGroupBox", m_pColorspaceGroupBox},
+        {"m_pColorspaceComboBox", m_pColorspaceComboBox},
+        {"m_pOrientationCheckBox", m_pOrientationCheckBox},
+        {"m_pRAWOptimizeCheckBox", m_pRAWOptimizeCheckBox},
+        {"m_pScaleSpinBox", m_pScaleSpinBox},
+        {"m_pScaleComboBox", m_pScaleComboBox},
+        {"m_pWhiteBalanceGroupBox", m_pWhiteBalanceGroupBox},
+        {"m_pDenoiseGroupBox", m_pDenoiseGroupBox},
+        {"m_pDenoiseQualityButton1", m_pDenoiseQualityButton1},
+        {"m_pDenoiseQualityButton2", m_pDenoiseQualityButton2},
+        {"m_pDenoiseQualityButton3", m_pDenoiseQualityButton3},
+        {"m_pDenoiseSlider", m_pDenoiseSlider},
+        {"m_pDenoiseDarkCheckBox", m_pDenoiseDarkCheckBox},
+        {"m_pDenoiseHotPixelCheckBox", m_pDenoiseHotPixelCheckBox},
+        {"m_pOptimizeGroupBox", m_pOptimizeGroupBox},
+        {"m_pOptimizeExposureCheckBox", m_pOptimizeExposureCheckBox},
+        {"m_pOptimizeDarkGreyCheckBox", m_pOptimizeDarkGreyCheckBox},
+        {"m_pOptimizeLightsCheckBox", m_pOptimizeLightsCheckBox},
+        {"m_pOptimizeUseSensorDataCheckBox", m_pOptimizeUseSensorDataCheckBox},
+        {"m_pAlignmentGroupBox", m_pAlignmentGroupBox},
+        {"m_pAlignmentQualityButton1", m_pAlignmentQualityButton1},
+        {"m_pAlignmentQualityButton2", m_pAlignmentQualityButton2},
+        {"m_pAlignmentQualityButton3", m_pAlignmentQualityButton3},
+        {"m_pAlignmentQualityButton4", m_pAlignmentQualityButton4},
+        {"m_pAlignmentAutoCropCheckBox", m_pAlignmentAutoCropCheckBox},
+        {"m_pAlignmentReduceArtifactsComboBox", m_pAlignmentReduceArtifactsComboBox},
+        {"m_pAlignmentDisplacementCheckBox", m_pAlignmentDisplacementCheckBox},
+        {"m_pAlignmentRotateCheckBox", m_pAlignmentRotateCheckBox},
+        {"m_pAlignmentZoomCheckBox", m_pAlignmentZoomCheckBox},
+        {"m_pAlignmentDetailCheckBox", m_pAlignmentDetailCheckBox},
+        {"m_pAlignmentMicroDetailsCheckBox", m_pAlignmentMicroDetailsCheckBox},
+        {"m_pAlignmentAlignGeneticCheckBox", m_pAlignmentAlignGeneticCheckBox},
+        {"m_pDeGhostGroupBox", m_pDeGhostGroupBox},
+        {"m_pDeGhostLocalCheckBox", m_pDeGhostLocalCheckBox},
+        {"m_pDeGhostLocalComboBox", m_pDeGhostLocalComboBox},
+        {"m_pDeGhostBlendSlider", m_pDeGhostBlendSlider},
+        {"m_pDeGhostSlider", m_pDeGhostSlider},
+        {"m_pDeGhostPanoramaCheckBox", m_pDeGhostPanoramaCheckBox},
+        {"m_pShowAgainCheckBox", m_pShowAgainCheckBox},
+    };
+}
+
+QString HDRRAWDevelopmentWindow::settingsPath(const QString &name) const
+{
+    return Platform::userFolder() + QLatin1Char('/') + name + QStringLiteral(".ini");
+}
+
+namespace {
+
+// The stored form of a control: checked state, index, value or fraction.
+QVariant storedValue(const QObject *control)
+{
+    if (auto *group = qobject_cast<const QGroupBox *>(control))
+        return group->isChecked();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->isChecked();
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentIndex();
+    if (auto *spin = qobject_cast<const QDoubleSpinBox *>(control))
+        return spin->value();
+    if (auto *slider = qobject_cast<const HDRSlider *>(control))
+        return QVariant(slider->GetValueF());
+    return {};
+}
+
+// A stored value into its control; a value that does not convert changes
+// nothing, and neither does an index outside the list.
+void restoreValue(QObject *control, const QVariant &value)
+{
+    bool flag = false;
+    qint64 index = 0;
+    double number = 0.0;
+    if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        if (SettingsValueToBool(value, &flag))
+            group->setChecked(flag);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        if (SettingsValueToBool(value, &flag))
+            button->setChecked(flag);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (SettingsValueToInt64(value, &index) && index >= 0 && index < combo->count())
+            combo->setCurrentIndex(int(index));
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
+        if (SettingsValueToDouble(value, &number))
+            spin->setValue(number);
+    } else if (auto *slider = qobject_cast<HDRSlider *>(control)) {
+        if (SettingsValueToDouble(value, &number))
+            slider->SetValueF(float(std::clamp(number, 0.0, 1.0)));
+    }
+}
+
+} // namespace
+
+void HDRRAWDevelopmentWindow::FromSettings(QString name)
+{
+    const QString path = settingsPath(name);
+    if (QFileInfo::exists(path)) {
+        ReadSettingsFile(path, [this](const QSettings &settings) {
+            // Each control takes its own stored state; rows of exclusive
+            // buttons are read as they stand (the queries decide for any
+            // combination).
+            for (const SSettingsKey &key : settingsKeys())
+                if (settings.contains(QLatin1String(key.name)))
+                    restoreValue(key.control, settings.value(QLatin1String(key.name)));
+        });
+    }
+    deGhostLocalClicked();
+    publishOptions();
+}
+
+void HDRRAWDevelopmentWindow::ToSettings(QString name)
+{
+    const QString path = settingsPath(name);
+    const std::vector<SSettingsKey> keys = settingsKeys();
+    // Keys of the file that are not the dialog's stay in it.
+    QList<QPair<QString, QVariant>> others;
+    if (QFileInfo::exists(path)) {
+        ReadSettingsFile(path, [&](const QSettings &old) {
+            for (const QString &key : old.allKeys())
+                if (std::none_of(keys.begin(), keys.end(),
+                                 [&key](const SSettingsKey &k) { return key == QLatin1String(k.name); }))
+                    others.append({key, old.value(key)});
+        });
+    }
+    QString error;
+    const bool written = WriteSettingsFile(
+        path,
+        [&](QSettings &settings) {
+            for (const auto &[key, value] : others)
+                settings.setValue(key, value);
+            for (const SSettingsKey &key : keys)
+                settings.setValue(QLatin1String(key.name), storedValue(key.control));
+        },
+        &error);
+    if (!written)
+        GUI::LogLine(QStringLiteral("HDRRAWDevelopmentWindow::ToSettings() -> Cannot write ") + path
+                     + QStringLiteral(": ") + error);
+}
+
+void HDRRAWDevelopmentWindow::ResetToDefaultValues()
+{
+    defaultClicked();
+    ToSettings(QStringLiteral("rawdev"));
+    host().CopyDeGhostValuesToOperatorDock();
+    publishOptions();
+}
+
+// --- showing, confirming, closing --------------------------------------------------------------
+
+void HDRRAWDevelopmentWindow::showEvent(QShowEvent *event)
+{
+    IWidgetHost *widgets = GetWidgetHost();
+    widgets->SetInfoDockSavedText(widgets->InfoDockText());
+    m_bConfirmed = false;
+    QString help;
+    help += tr("HDRRAWDevelopmentWindow tavin Topic");
+    help += tr("HDRRAWDevelopmentWindow tavin");
+    help += tr("HDRRAWDevelopmentWindow Exif-Orientation");
+    widgets->UpdateInfoText(help);
+    m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPainterPanoramaMode() == 1);
+    HDRInfoDialog::showEvent(event);
+}
+
+void HDRRAWDevelopmentWindow::confirmClicked()
+{
+    MP_UI_SetPainterPanoramaMode(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
+    host().SetPaintPanoramaActionByMode();
+    m_bConfirmed = true;
+    host().CopyDeGhostValuesToOperatorDock();
+    // Closing rejects: m_bConfirmed, not the result code, tells a confirmed showing.
+    close();
+}
+
+void HDRRAWDevelopmentWindow::done(int r)
+{
+    IWidgetHost *widgets = GetWidgetHost();
+    widgets->UpdateInfoText(widgets->InfoDockSavedText());
+    HDRInfoDialog::done(r);
+    ToSettings(QStringLiteral("rawdev"));
+    host().CopyDeGhostValuesToOperatorDock();
+    emit closed();
+}

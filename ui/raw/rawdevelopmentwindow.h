@@ -9,6 +9,12 @@
 // keep their values all the same, because the settings file and the loading
 // code use them.
 //
+// Loading code on any thread never reads the widgets: the dialog publishes
+// its options as a snapshot (SetLoadDevelopmentOptions, and the EXIF
+// orientation switch of the image decoder) at the end of its construction,
+// after every change of a control and after each of its operations below.
+// rawdev.ini in the per-user folder keeps the options from run to run.
+//
 // The white-balance group names the light in three ways (a light source from
 // the list, a typed temperature, a click or drag on the colour strip); all
 // end in m_fWhiteBalanceTemperature, in kelvin, or about -1 for
@@ -16,10 +22,16 @@
 #ifndef TAVINOR_UI_RAW_RAWDEVELOPMENTWINDOW_H
 #define TAVINOR_UI_RAW_RAWDEVELOPMENTWINDOW_H
 
+#include "document/deghostvalues.h"
+#include "document/loaddevelopment.h"
 #include "ui/widgets/infodialog.h"
 
 #include <QLabel>
 #include <QSpinBox>
+
+#include <array>
+#include <utility>
+#include <vector>
 
 class HDRSlider;
 class QCheckBox;
@@ -28,6 +40,7 @@ class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class IRAWDevelopmentHost;
 
 namespace GUI {
 class CComboBox;
@@ -71,7 +84,7 @@ private:
     void reportPosition(const QMouseEvent *event);
 };
 
-class HDRRAWDevelopmentWindow : public HDRInfoDialog
+class HDRRAWDevelopmentWindow : public HDRInfoDialog, public IDeGhostPeer
 {
     Q_OBJECT
 
@@ -82,6 +95,39 @@ public:
 
     explicit HDRRAWDevelopmentWindow(QWidget *parent = nullptr);
     ~HDRRAWDevelopmentWindow() override;
+
+    // The main window's answers (borrowed; null restores the null host).
+    void SetHost(IRAWDevelopmentHost *host);
+
+    // The stored options: name + ".ini" in the per-user folder. Reading takes
+    // only the keys the file holds, each converted strictly (a value that is
+    // not a finite number counts as absent) and kept within its control's
+    // range; an index outside its list leaves the list as it is. Writing
+    // replaces the file whole and atomically; other keys in it remain.
+    void FromSettings(QString name);
+    void ToSettings(QString name);
+    // Defaults, rawdev.ini written, de-ghost options copied to the dock.
+    void ResetToDefaultValues();
+
+    // The rows of exclusive buttons as numbers: the image type 1..9 of the
+    // first ticked button (0 for none); the quality of the highest ticked
+    // button counted from 0 (1 for none).
+    int getImageTypeIndex() const;
+    int GetDenoiseQualityByCheckdState() const;
+    int GetAlignQualityByCheckdState() const;
+
+    // Around images received from outside: the checked states of the seven
+    // option groups are remembered, switched off and restored.
+    void rememberGroupboxStates();
+    void disableAllGroupboxStates();
+    void recoverGroupboxStates();
+
+    // The de-ghost options as the HDR operator dock mirrors them.
+    SDeGhostValues GetDeGhostValues() const override;
+    void SetDeGhostValuesFromHDROperator(const SDeGhostValues &values) override;
+
+    // The option snapshot as the controls hold it now.
+    SLoadDevelopmentOptions CurrentLoadDevelopmentOptions() const;
 
     // A row of the light-source list: text shown, kelvin in the user role.
     static QListWidgetItem *createListWidgetItem(const QString &text, int value);
@@ -175,11 +221,45 @@ public slots:
     void whiteBalanceSpinboxChanged();
     // The local method list is enabled only with the group and "use local MTB".
     void deGhostLocalClicked();
+    // Keeps the genetic search enabled while one of the five corrections is ticked.
+    void alignmentAlgorithmSelected();
+    // Hands the panorama option to the engine, confirms and closes.
+    void confirmClicked();
+    // Sets every option control to its default (the panorama option stays).
+    void defaultClicked();
+    // At most one image type; exactly one quality of each row.
+    void imageTypeClicked();
+    void denoiseQualityClicked();
+    void alignQualityClicked();
+    // Every way of closing: the dock's text back, rawdev.ini written, the
+    // de-ghost options copied to the dock, closed() emitted.
+    void done(int r) override;
+    // Publishes the options snapshot (connected to every control).
+    void publishOptions();
+
+protected:
+    // Puts the help into the information dock, clears the confirmation and
+    // shows the engine's panorama mode.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    struct SSettingsKey {
+        const char *name;
+        QObject *control;
+    };
+    // The stored controls in the order of the file.
+    std::vector<SSettingsKey> settingsKeys() const;
+    QString settingsPath(const QString &name) const;
+    // The seven option groups with their remembered states, in handling order.
+    std::array<std::pair<QGroupBox *, bool *>, 7> optionGroups();
+    void connectPublishing();
+    IRAWDevelopmentHost &host() const;
+
     // The field's three looks: number hidden, scheme text colour, black.
     void setWhiteBalanceSpinBoxStyle(int look);
     void selectHiddenWhiteBalanceRow();
+
+    IRAWDevelopmentHost *m_pHost = nullptr;
 };
 
 // The one RAW development dialog, from the end of its construction on.

@@ -162,7 +162,7 @@ TEST_F(DevelopmentTest, LightSourceRowsCarryTheirKelvinAndTint)
 TEST_F(DevelopmentTest, LightSourcesSetTemperatureFieldAndMarker)
 {
     Build();
-    dialog->whiteBalanceSelected(0);
+    dialog->m_pWhiteBalanceGroupBox->setChecked(true);
     QListWidget *list = dialog->m_pWhiteBalanceListWidget;
     const struct {
         const char *light;
@@ -206,7 +206,7 @@ TEST_F(DevelopmentTest, LightSourcesSetTemperatureFieldAndMarker)
 TEST_F(DevelopmentTest, StripPressAndDragGiveClampedTemperatures)
 {
     Build();
-    dialog->whiteBalanceSelected(0);
+    dialog->m_pWhiteBalanceGroupBox->setChecked(true);
     dialog->show();
     HDRWhiteBalanceLabel *strip = dialog->m_pWhiteBalanceColorLabel;
     ASSERT_EQ(strip->width(), 270);
