@@ -29,7 +29,7 @@ namespace {
 constexpr int kW = 6000, kH = 4000;
 
 // Buffer files written and read by one thread per file, as the main window does.
-class FileHost : public IWidgetHost
+class FileHost : public NullWidgetHost
 {
 public:
     int MT_SaveDataBuffer(int n, QString *names, unsigned char **b, int *w, int *h, int *bpp) override

@@ -22,4 +22,13 @@ bool openUrl(const QUrl &url)
 
 void setUrlOpener(UrlOpener opener) { installedOpener() = std::move(opener); }
 
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool openWebAddress(const QUrl &url) { return isWebAddress(url) && openUrl(url); }
+
 } // namespace Platform

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tavinor needs to build, test and run.
+# libraw-dev: the camera list of the LibRaw that FreeImage decodes RAW with
+# (tools/cameralist writes it into the program at build time).
 # The mingw-w64 cross compiler builds the Windows filter plug-in.
 # Idempotent and quiet: apt-get update runs only when a package is missing.
 set -euo pipefail
@@ -9,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev
   libfreeimage-dev
+  libraw-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
   famfamfam-silk

@@ -256,6 +256,12 @@ void HDRProgressThread::Init(unsigned int count, const QString &title, unsigned 
     const int setting = ProgressServices::get().progressBarSetting();
     if (setting == IProgressServices::eProgressNever)
         return; // display off: inert
+    // The window is modal: shown while a mouse button is held it would take
+    // the rest of the gesture, and a slider that recomputes at every step of
+    // its drag would stop following the pointer. Work started in the middle
+    // of a drag runs without the window.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
     HDRProgressThread *expected = nullptr;
     if (!s_pInstance.compare_exchange_strong(expected, this))
         return; // another scope is open: inert

@@ -21,15 +21,32 @@ public:
     // "Sicherheitsabfragen immer anzeigen" is ticked.
     virtual bool AskSafetyQuestions() const = 0;
     // Moves the dialog's three luminance sliders and hands them to the engine.
-    virtual void SetLuminanceRGBSliderValues(float r, float g, float b) {}
+    virtual void SetLuminanceRGBSliderValues(float r, float g, float b) = 0;
     // "Automatische Entrauschungsoptimierung aktiv" is ticked.
-    virtual bool IsAutoDenoiseChecked() const { return true; }
+    virtual bool IsAutoDenoiseChecked() const = 0;
 
     // --- automatic noise reduction ---------------------------------------------
     // "Körnungs-Engine auf Standardwerte zurücksetzen" is ticked.
-    virtual bool IsResetGrainEngineChecked() const { return false; }
+    virtual bool IsResetGrainEngineChecked() const = 0;
     // "Informationsdialoge immer anzeigen" is ticked.
-    virtual bool IsAutoInfoBoxChecked() const { return false; }
+    virtual bool IsAutoInfoBoxChecked() const = 0;
+};
+
+// A settings dialog nobody has touched, for tests and tools that register one:
+// no progress window, no luminance change, no display gamma, safety questions
+// asked, automatic denoising on, the other switches off. The program itself
+// registers nothing until its dialog exists (callers then keep their own defaults).
+class NullProgramSettings : public IProgramSettings
+{
+public:
+    int ProgressBarSetting() const override { return 0; }
+    void SetLuminanceRGBBySliderValues() override {}
+    bool IsDisplayGammaChecked() const override { return false; }
+    bool AskSafetyQuestions() const override { return true; }
+    void SetLuminanceRGBSliderValues(float r, float g, float b) override {}
+    bool IsAutoDenoiseChecked() const override { return true; }
+    bool IsResetGrainEngineChecked() const override { return false; }
+    bool IsAutoInfoBoxChecked() const override { return false; }
 };
 
 namespace ProgramSettings {

@@ -3,7 +3,7 @@
 #include "core/programsettings.h"
 #include "core/stylesheetcodes.h"
 
-int IProgressServices::progressBarSetting() const
+int NullProgressServices::progressBarSetting() const
 {
     const IProgramSettings *settings = ProgramSettings::get();
     return settings ? settings->ProgressBarSetting() : eNoSettingsDialog;
@@ -12,7 +12,7 @@ int IProgressServices::progressBarSetting() const
 // The main window's scheme while it answers; otherwise the standard scheme
 // ("StyleSheet 3", middle font size) through the same token table, without
 // touching the engine's drawing colours.
-QString IProgressServices::replaceStyleSheetCodes(const QString &styleSheet) const
+QString NullProgressServices::replaceStyleSheetCodes(const QString &styleSheet) const
 {
     QString replaced = styleSheet;
     if (ProgressServices::styleSheetReplacer() && ProgressServices::styleSheetReplacer()(replaced))
@@ -23,7 +23,7 @@ QString IProgressServices::replaceStyleSheetCodes(const QString &styleSheet) con
     return StyleSheetCodes::ReplaceFontSizes(replaced, 1);
 }
 
-void IProgressServices::waitingForContinue(HDRProgressWindow &) {}
+void NullProgressServices::waitingForContinue(HDRProgressWindow &) {}
 
 namespace ProgressServices {
 
@@ -33,7 +33,7 @@ StyleSheetReplacer styleSheetReplacer() { return s_styleSheetReplacer; }
 
 void setStyleSheetReplacer(StyleSheetReplacer replacer) { s_styleSheetReplacer = replacer; }
 
-static IProgressServices s_default;
+static NullProgressServices s_default;
 static IProgressServices *s_current = &s_default;
 
 IProgressServices &get() { return *s_current; }

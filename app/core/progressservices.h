@@ -1,9 +1,9 @@
 // What the progress scope asks of the rest of the application: the progress
 // choice of the settings dialog, the style-sheet colour tokens of the main
 // window, and the wait for the user after an error. The default provider
-// answers as if no settings dialog existed yet, with the standard colour
-// scheme; the settings dialog and the main window install their own, and
-// tests install fakes.
+// (NullProgressServices) answers as if no settings dialog existed yet, with
+// the standard colour scheme; the settings dialog and the main window install
+// their own, and tests derive their fakes from the default provider.
 #ifndef TAVINOR_PROGRESSSERVICES_H
 #define TAVINOR_PROGRESSSERVICES_H
 
@@ -28,13 +28,24 @@ public:
 
     // Current index of the progress choice ("ProgressBar/m_pProgressBarComboBox");
     // the default asks the registered settings dialog.
-    virtual int progressBarSetting() const;
+    virtual int progressBarSetting() const = 0;
     // The style sheet with every STYLE_ token replaced by the colour scheme.
-    virtual QString replaceStyleSheetCodes(const QString &styleSheet) const;
+    virtual QString replaceStyleSheetCodes(const QString &styleSheet) const = 0;
     // Called every 50 ms while the end of a scope waits for Continue after an
     // error; the window shows the log and its Continue button. The user
     // answers through the button, so the default does nothing.
-    virtual void waitingForContinue(HDRProgressWindow &window);
+    virtual void waitingForContinue(HDRProgressWindow &window) = 0;
+};
+
+// The default provider: the registered settings dialog's choice (none: the
+// caller's delay), the standard colour scheme or the main window's token
+// routine, and no wait of its own for Continue. Tests derive from it.
+class NullProgressServices : public IProgressServices
+{
+public:
+    int progressBarSetting() const override;
+    QString replaceStyleSheetCodes(const QString &styleSheet) const override;
+    void waitingForContinue(HDRProgressWindow &window) override;
 };
 
 namespace ProgressServices {

@@ -23,6 +23,12 @@ struct SCropSelection {
     QString strText;
     bool bTextBackground = false;
     std::function<void(QPainter &painter)> drawCaption;
+
+    // Something to do: a part of the picture chosen or a caption given.
+    bool IsUsed() const
+    {
+        return fLeft > 0.0f || fTop > 0.0f || fRight < 1.0f || fBottom < 1.0f || !strText.isEmpty();
+    }
 };
 
 #endif

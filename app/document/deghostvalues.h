@@ -1,10 +1,12 @@
 // The six deghost settings that the HDR operator dock and the RAW
 // development window keep in step, as one plain record, and the small
 // interface through which the dock reaches that window (installed by the
-// window when it exists; until then the dock reads the window's published
-// load options and sends nothing).
+// window when it exists; until then NullDeGhostPeer answers from the window's
+// published load options and sends nothing).
 #ifndef TAVINOR_DEGHOSTVALUES_H
 #define TAVINOR_DEGHOSTVALUES_H
+
+#include "document/loaddevelopment.h"
 
 struct SDeGhostValues {
     bool bGroup = false;      // deghost group checked
@@ -22,6 +24,24 @@ public:
     virtual SDeGhostValues GetDeGhostValues() const = 0;
     // SetDeGhostValuesFromHDROperator: a direct copy of all six values.
     virtual void SetDeGhostValuesFromHDROperator(const SDeGhostValues &values) = 0;
+};
+
+// No RAW development window yet: the values it published last in the load
+// options (method and panorama at their defaults); nothing is sent.
+class NullDeGhostPeer : public IDeGhostPeer
+{
+public:
+    SDeGhostValues GetDeGhostValues() const override
+    {
+        const SLoadDevelopmentOptions options = GetLoadDevelopmentOptions();
+        SDeGhostValues values;
+        values.bGroup = options.bDeGhost;
+        values.bLocal = options.bDeGhostLocal;
+        values.fIntensity = options.fDeGhostBlend;
+        values.fSharpness = options.fDeGhost;
+        return values;
+    }
+    void SetDeGhostValuesFromHDROperator(const SDeGhostValues &) override {}
 };
 
 #endif

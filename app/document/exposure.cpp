@@ -1,6 +1,7 @@
 // Exposure record: construction, buffers, loading, reloading, file names,
 // re-exposure and geometric transforms.
 #include "document/exposure.h"
+#include "document/exposureseries.h"
 
 #include "document/bitmapconvert.h"
 #include "document/freeimageio.h"
@@ -234,6 +235,9 @@ bool CExposure::Reload()
             value = loader.m_vecAvgLuminance.front();
         }
     }
+    // The size adaptation of loading, so that a picture scaled when it was
+    // loaded comes back at the size it has in the series.
+    bitmap = CExposureSeries::RescaleFreeImage(bitmap, -1.0f, -1, -1);
     m_bExifLoaded = false;
     if (!bitmap) {
         HDRProgressThread::AddMessage(1, m_strFileName + QStringLiteral(": ") +

@@ -12,6 +12,7 @@
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/openclmanager.h"
+#include "core/statistic.h"
 #include "stack/processinghost.h"
 
 #include "MP_align.h"
@@ -429,7 +430,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         Sort();
         release(); // alignment and merge get the memory
         AlignAndOptimizeFromDialog(nullptr, true);
-        GetProcessingHost()->ReportStatistic("m_iLargestImageLoaded", m_iWidth * m_iHeight);
+        GetProcessingHost()->ReportStatistic("m_iLargestImageLoaded", HDRStatistic::PixelCount(m_iWidth, m_iHeight));
         HDR(false, true);
     }
     release();

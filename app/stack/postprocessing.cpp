@@ -17,7 +17,7 @@ QSize CPostProcessing::_s_PreviewSize(-1, -1);
 
 namespace {
 
-IPostProcessingHost g_defaultHost;
+NullPostProcessingHost g_defaultHost;
 IPostProcessingHost *g_pHost = nullptr;
 
 // A stored float read as an integer code; NaN and out-of-range values give 0.

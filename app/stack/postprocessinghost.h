@@ -1,7 +1,7 @@
 // What the operator stack asks of the windows around it (the post-processing
 // dock with its operator catalogue). The main window installs a host once its
-// dock exists; until then, and in tests and tools without windows, a default
-// host answers: no dock, every kernel listed.
+// dock exists; until then, and in tests and tools without windows,
+// NullPostProcessingHost answers: no dock, every kernel listed.
 #ifndef TAVINOR_POSTPROCESSINGHOST_H
 #define TAVINOR_POSTPROCESSINGHOST_H
 
@@ -13,12 +13,20 @@ public:
     virtual ~IPostProcessingHost() = default;
 
     // The post-processing dock has been built.
-    virtual bool HasPostProcessingDock() const { return false; }
+    virtual bool HasPostProcessingDock() const = 0;
     // The operator catalogue lists this kernel name (asked only while the dock exists).
-    virtual bool IsKernelInWidgetList(const QString &kernel) const { return true; }
+    virtual bool IsKernelInWidgetList(const QString &kernel) const = 0;
 };
 
-// The installed host, or the default one; never null.
+// No dock: every kernel listed. Installed until the dock exists.
+class NullPostProcessingHost : public IPostProcessingHost
+{
+public:
+    bool HasPostProcessingDock() const override { return false; }
+    bool IsKernelInWidgetList(const QString &kernel) const override { return true; }
+};
+
+// The installed host, or the null one; never null.
 IPostProcessingHost *GetPostProcessingHost();
 // Installs `host` (borrowed; the caller removes it with null before deleting it).
 void SetPostProcessingHost(IPostProcessingHost *host);

@@ -12,7 +12,7 @@
 
 namespace {
 
-IProcessingHost g_defaultProcessingHost;
+NullProcessingHost g_defaultProcessingHost;
 IProcessingHost *g_pProcessingHost = nullptr;
 
 } // namespace
@@ -27,19 +27,19 @@ void SetProcessingHost(IProcessingHost *host)
     g_pProcessingHost = host;
 }
 
-void IProcessingHost::SetLuminanceRGBBySliderValues()
+void NullProcessingHost::SetLuminanceRGBBySliderValues()
 {
     if (IProgramSettings *settings = ProgramSettings::get())
         settings->SetLuminanceRGBBySliderValues();
 }
 
-bool IProcessingHost::IsDisplayGammaChecked() const
+bool NullProcessingHost::IsDisplayGammaChecked() const
 {
     const IProgramSettings *settings = ProgramSettings::get();
     return settings && settings->IsDisplayGammaChecked();
 }
 
-QPixmap IProcessingHost::MakePixmap(const QImage &image)
+QPixmap NullProcessingHost::MakePixmap(const QImage &image)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
@@ -50,7 +50,7 @@ QPixmap IProcessingHost::MakePixmap(const QImage &image)
     return pixmap;
 }
 
-void IProcessingHost::FatalOutOfMemory(const QString &title, const QString &text)
+void NullProcessingHost::FatalOutOfMemory(const QString &title, const QString &text)
 {
     QCoreApplication *app = QCoreApplication::instance();
     auto show = [&title, &text] { QMessageBox::critical(nullptr, title, text, QMessageBox::Ok); };

@@ -32,7 +32,7 @@
 namespace {
 
 // Says "no" to questions and "Ok" to the success box, as a user would.
-class AnsweringHost : public IWidgetHost
+class AnsweringHost : public NullWidgetHost
 {
 public:
     void ExecMessageBox(HDRMessageBox &box) override

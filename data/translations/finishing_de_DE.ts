@@ -235,5 +235,53 @@
         <source>tooltip Schärfen Slider</source>
         <translation>Verschiebt die Schärfe gegenüber dem berechneten Wert.</translation>
     </message>
+    <message>
+        <source>Tooltip DeNoiseDarkDelete Button</source>
+        <translation>Entfernt das Darkframe wieder aus dem Dokument.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkFrame Button</source>
+        <translation>Schaltet die Darkframe-Korrektur ein oder aus: Hotpixel, die das Darkframe zeigt, werden im Bild repariert. Das Darkframe wird zuvor mit dem Knopf zwischen den beiden Augen geladen.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkShowButton</source>
+        <translation>Zeigt das Darkframe an Stelle des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFlatFrameLoad Button</source>
+        <translation>Lädt ein Korrekturbild zum Foto: ein Darkframe (mit abgedeckter Optik aufgenommen) oder ein Flatframe (eine gleichmäßig helle Fläche). Die Korrektur wird danach mit dem Knopf „Darkframe“ oder „Flatframe“ eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatShowButton</source>
+        <translation>Zeigt das Flatframe an Stelle des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatFrame Button</source>
+        <translation>Schaltet die Flatframe-Korrektur ein oder aus: Vignettierung und Staubflecken, die das Flatframe zeigt, werden im Bild ausgeglichen. Das Flatframe wird zuvor mit dem Knopf zwischen den beiden Augen geladen.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatDelete Button</source>
+        <translation>Entfernt das Flatframe wieder aus dem Dokument.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIteration Slider</source>
+        <translation>Wie oft die Reparatur der Hotpixel wiederholt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseSigma Slider</source>
+        <translation>Ab welcher Helligkeit ein Punkt des Darkframes als Hotpixel gilt.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMatrix Slider</source>
+        <translation>Radius der Umgebung, aus der ein Hotpixel ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseCloud Slider</source>
+        <translation>Stärke der Farbwolken-Korrektur nach der Reparatur der Hotpixel.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseFlatIntensity Slider</source>
+        <translation>Stärke der Flatframe-Korrektur.</translation>
+    </message>
 </context>
 </TS>

@@ -447,5 +447,53 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tooltip DeNoiseDarkDelete Button</source>
+        <translation>Removes the dark frame from the document again.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkFrame Button</source>
+        <translation>Switches the dark-frame correction on or off: the hot pixels that the dark frame shows are repaired in the picture. Load the dark frame first with the button between the two eyes.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkShowButton</source>
+        <translation>Shows the dark frame in place of the result.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFlatFrameLoad Button</source>
+        <translation>Loads a correction frame for the photo: a dark frame (taken with the lens covered) or a flat frame (an evenly lit surface). Then switch the correction on with the “Darkframe” or “Flatframe” button.</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatShowButton</source>
+        <translation>Shows the flat frame in place of the result.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatFrame Button</source>
+        <translation>Switches the flat-frame correction on or off: the vignetting and dust spots that the flat frame shows are evened out in the picture. Load the flat frame first with the button between the two eyes.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatDelete Button</source>
+        <translation>Removes the flat frame from the document again.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIteration Slider</source>
+        <translation>How many times the repair of the hot pixels is repeated.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseSigma Slider</source>
+        <translation>The brightness from which a point of the dark frame counts as a hot pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMatrix Slider</source>
+        <translation>Radius of the neighbourhood a hot pixel is filled from.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseCloud Slider</source>
+        <translation>Strength of the colour-cloud correction after the hot pixels are repaired.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseFlatIntensity Slider</source>
+        <translation>Strength of the flat-frame correction.</translation>
+    </message>
 </context>
 </TS>

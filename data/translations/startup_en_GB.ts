@@ -26,5 +26,9 @@
         <source>Sie benutze die aktuelle Version</source>
         <translation>You are using the current version</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich.</source>
+        <translation>The check for a newer version could not be made.</translation>
+    </message>
 </context>
 </TS>

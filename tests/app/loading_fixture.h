@@ -52,7 +52,7 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
 }
 
 // Answers the progress setting "always" and presses Continue after an error.
-class Services : public IProgressServices
+class Services : public NullProgressServices
 {
 public:
     int progressBarSetting() const override { return eProgressAlways; }

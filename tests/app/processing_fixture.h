@@ -120,7 +120,7 @@ inline std::vector<std::string> kernelOrder()
 }
 
 // A host with a dock whose answers the tests set.
-class FakeHost : public IProcessingHost
+class FakeHost : public NullProcessingHost
 {
 public:
     bool dock = true;

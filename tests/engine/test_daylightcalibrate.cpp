@@ -5,7 +5,9 @@
 #include "kernels/colour/MP_colour.h"
 #include "tone_testing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -72,6 +74,39 @@ TEST_F(DaylightCalibrateTest, TimeAndSeasonOutsideTheirRangeTakeTheNearestEnd)
     EXPECT_NE(at("MP_calcPixelDaytime", 2, 0.5f), at("MP_calcPixelDaytime", 2, 0.0f));
     EXPECT_EQ(at("MP_calcPixelYeartime", 1, 1.5f), at("MP_calcPixelYeartime", 1, 1.0f));
     EXPECT_EQ(at("MP_calcPixelYeartime", 1, -3.0f), at("MP_calcPixelYeartime", 1, 0.0f));
+}
+
+// The season table wraps: its last entry repeats the first, so the ends of
+// the slider give nearly the same look (the position is scaled by 0.9999,
+// so 1 still takes 1/2500 of the autumn entry), and other seasons differ.
+TEST_F(DaylightCalibrateTest, YeartimeEndsOfTheYearLookAlike)
+{
+    const Image src = TestPicture::natural(64, 48, 4);
+    auto at = [&](float position) {
+        auto p = record();
+        p->p[0][0] = position;
+        TestKernel::setLayer(*p, 1);
+        return applyWindowed("MP_calcPixelYeartime", src, *p);
+    };
+    auto largestDifference = [](const Image &a, const Image &b) {
+        int largest = 0;
+        for (size_t i = 0; i < a.data.size(); ++i)
+            largest = std::max(largest, std::abs(int(a.data[i]) - int(b.data[i])));
+        return largest;
+    };
+    const struct {
+        float a, b;
+        int atLeast, atMost;
+    } cases[] = {
+        {0.0f, 1.0f, 0, 32},        // winter and winter again
+        {0.0f, 0.5f, 1000, 65535},  // winter and summer
+        {0.25f, 0.75f, 1000, 65535} // spring and autumn
+    };
+    for (const auto &c : cases) {
+        const int d = largestDifference(at(c.a), at(c.b));
+        EXPECT_GE(d, c.atLeast) << c.a << " / " << c.b;
+        EXPECT_LE(d, c.atMost) << c.a << " / " << c.b;
+    }
 }
 
 // The caller's geometry slot is prepared once: the steps limit themselves to
@@ -220,3 +255,4 @@ TEST_F(DaylightCalibrateTest, ThreadCountsAndInPlaceAgree)
 }
 
 } // namespace
+

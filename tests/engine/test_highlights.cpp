@@ -53,17 +53,39 @@ TEST_F(HighlightsTest, LightShadowCutsBrightPixelsToTheLimitKeepingTheirHue)
 
 TEST_F(HighlightsTest, HighlightProtectRunsOneToTenTimes)
 {
-    const Image src = TestPicture::natural(30, 20, 5, 300.0f);
-    auto with = [&](float runs, bool inPlace) {
+    // More rows than one block of the main pass.
+    const Image src = TestPicture::natural(90, 150, 5, 300.0f);
+    // Curve strength 0 gives every run count the same curve, so the counts
+    // can be compared: in place each run takes the one before; with a
+    // destination of its own each run starts from the source again.
+    auto with = [&](float runs, float curve, bool inPlace) {
         auto p = record();
-        p->p[0][0] = runs, p->p[1][0] = 0.8f, p->p[2][0] = 0.7f;
+        p->p[0][0] = runs, p->p[1][0] = 0.8f, p->p[2][0] = curve;
         TestKernel::setLayer(*p, 3);
         return (inPlace ? applyInPlace("MP_calcPixelHighlightProtect", src, *p)
                         : apply("MP_calcPixelHighlightProtect", src, *p))
             .data;
     };
-    EXPECT_EQ(with(5.0f, true), with(1.0f, true));
-    EXPECT_NE(with(1.0f, true), with(1.0f, false));
+    struct SRun {
+        float runs;
+        bool inPlace;
+    };
+    struct SCase {
+        const char *name;
+        SRun a, b;
+        float curve;
+        bool equal;
+    } const cases[] = {
+        {"ten runs from the source equal one", {1.0f, false}, {0.0f, false}, 0.0f, true},
+        {"five runs from the source equal one", {0.5f, false}, {0.0f, false}, 0.0f, true},
+        {"ten runs in place differ from one", {1.0f, true}, {0.0f, true}, 0.0f, false},
+        {"one run in place equals one from the source", {0.0f, true}, {0.0f, false}, 0.7f, true},
+        {"counts beyond ten are ten", {5.0f, true}, {1.0f, true}, 0.7f, true},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(with(c.a.runs, c.curve, c.a.inPlace) == with(c.b.runs, c.curve, c.b.inPlace), c.equal);
+    }
     // Black and white stay (through the float round trip).
     const Image ends = row({{0, 0, 0}, {65535, 65535, 65535}});
     auto p = record();

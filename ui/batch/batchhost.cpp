@@ -9,23 +9,23 @@
 #include <cstring>
 
 namespace {
-IBatchHost g_defaultHost;
+NullBatchHost g_defaultHost;
 std::atomic<IBatchHost *> g_host{nullptr};
 } // namespace
 
-QString IBatchHost::ReplaceStyleSheetCodes(const QString &styleSheet) const
+QString NullBatchHost::ReplaceStyleSheetCodes(const QString &styleSheet) const
 {
     return ProgressServices::get().replaceStyleSheetCodes(styleSheet);
 }
 
-int IBatchHost::MainWindowHeight() const { return GetWidgetHost()->MainWindowGeometry().height(); }
+int NullBatchHost::MainWindowHeight() const { return GetWidgetHost()->MainWindowGeometry().height(); }
 
-void IBatchHost::HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const
+void NullBatchHost::HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const
 {
     std::memset(table, 0, sizeof(float) * MP_PARAM_SLOTS * MP_PARAM_VALUES);
 }
 
-QString IBatchHost::SystemText() const
+QString NullBatchHost::SystemText() const
 {
     return QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)");
 }

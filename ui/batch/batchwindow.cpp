@@ -336,8 +336,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
     connect(m_pExtensionComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
     connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
     connect(m_pResetTextFilterButton, &QPushButton::clicked, this, &HDRBatchWindow::resetFilterClicked);
-    // The panorama and optimizer boxes stay hidden and unconnected (their
-    // slots exist for a window that offers them).
+    // The panorama and optimizer boxes are hidden, yet act when they are used.
+    connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
+    connect(m_pOptimizerCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
     connect(m_pOperatorComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::operatorSelected);
     connect(m_pDenoiseAutomatikCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::denoiseAutomatikClicked);
     connect(m_pDenoiseAutomatikComboBox, &QComboBox::currentIndexChanged, this,

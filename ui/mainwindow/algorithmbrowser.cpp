@@ -80,6 +80,12 @@ void HDRAlgorithmBrowser::SetImageBufferPointer(unsigned char *pBuffer, int iInd
     m_Slots[iIndex] = SSlot{pBuffer, iWidth, iHeight, 0.05f};
 }
 
+void HDRAlgorithmBrowser::ClearImageBufferPointers()
+{
+    for (SSlot &slot : m_Slots)
+        slot = SSlot{};
+}
+
 void HDRAlgorithmBrowser::CloseControlled()
 {
     m_iSelected = -2;

@@ -30,6 +30,14 @@ public:
     ~HDRAlgorithmBrowser() override;
 
     void SetImageBufferPointer(unsigned char *pBuffer, int iIndex, int iWidth, int iHeight);
+    // Empties every slot: the callers free their pictures after the run, so
+    // the browser must not keep pointers to them.
+    void ClearImageBufferPointers();
+    // The picture of a slot; null for an empty slot or one outside 0..511.
+    const unsigned char *ImageBufferPointer(int iIndex) const
+    {
+        return iIndex >= 0 && iIndex < kSlots ? m_Slots[iIndex].pBuffer : nullptr;
+    }
     void CloseControlled();
     void CreateShortcuts(CShortcutHelper *pHelper);
     void SetPixmap(const QPixmap &pixmap) { m_pLabel->setPixmap(pixmap); }
@@ -40,6 +48,8 @@ public:
     int m_iNumImages = 0;
     QStringList m_lstNames;
     int m_iSelected = -1;
+    // The slot of the variant current before the run (-1 none); kept for the caller.
+    int m_iReference = -1;
 
     // Widgets and state, open to the tests.
     BrowserScrollArea *m_pView = nullptr;

@@ -3,6 +3,7 @@
 
 #include "MP_runtime.h"
 #include "core/options.h"
+#include "core/statistic.h"
 #include "document/exposureseries.h"
 #include "icons/icontheme.h"
 #include "platform/paths.h"
@@ -14,6 +15,9 @@
 #include "ui/shell/filedownloader.h"
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/statisticwindow.h"
+#include "ui/windows/styleselectwindow.h"
+#include "ui/windows/welcomewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +91,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     m_strHomePath = QDir::homePath();
     m_strUserFolder = m_strHomePath + QStringLiteral("/") + QStringLiteral("Tavinor") + QStringLiteral("/");
     QDir().mkpath(m_strUserFolder);
+    RemoveDeadRunUndoFolders();
     m_strSourcePath.clear();
     m_strPluginType.clear();
     m_strExportImage.clear();
@@ -111,6 +116,8 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
 
     t = MP_UI_GetActualTime();
+    m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
+    ReportStatistic("m_iProgramStarted", 1);
     UpdateStartTimeRecord();
     LogStep(t, " ms - Create m_pHDRStatistic");
 
@@ -167,6 +174,8 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
     m_strStartText = startText;
     m_strWelcomeText = startText;
+    m_pWelcomeWindow = new HDRWelcomeWindow(startText, m_strUserFolder, true, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
     setDefaultWelcomeTextWithBackground();
     LogStep(t, " ms - createStartScreen");
 
@@ -189,15 +198,18 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     LogStep(t, " ms - createInfoDockStart");
 
     // 15. - 17. Tool windows and editors.
-    t = MP_UI_GetActualTime();
-    createRAWDevelopmentWindow();
-    LogStep(t, " ms - createRAWDevelopmentWindow");
-    static const char *const kToolWindowSteps[] = {
-        " ms - createAboutWindow",     " ms - createShortcutWindow",     " ms - createRawformatWindow",
-        " ms - createGradientWindow",  " ms - createStyleSelectWindow",
+    const std::pair<const char *, void (HDRMainWindow::*)()> kToolWindowSteps[] = {
+        {" ms - createRAWDevelopmentWindow", &HDRMainWindow::createRAWDevelopmentWindow},
+        {" ms - createAboutWindow", nullptr},
+        {" ms - createShortcutWindow", &HDRMainWindow::createShortcutWindow},
+        {" ms - createRawformatWindow", &HDRMainWindow::createRawformatWindow},
+        {" ms - createGradientWindow", nullptr},
+        {" ms - createStyleSelectWindow", &HDRMainWindow::createStyleSelectWindow},
     };
-    for (const char *step : kToolWindowSteps) {
+    for (const auto &[step, create] : kToolWindowSteps) {
         t = MP_UI_GetActualTime();
+        if (create)
+            (this->*create)();
         LogStep(t, step);
     }
     t = MP_UI_GetActualTime();
@@ -210,8 +222,10 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         {" ms - createGeometyPainterWindow", nullptr}, {" ms - createStencilPainterWindow", nullptr},
         {" ms - createSequencePlayerWindow", nullptr}, {" ms - createCompareDock", &HDRMainWindow::createCompareDock},
         {" ms - createTimelineDock", nullptr},         {" ms - createRAWModule", &HDRMainWindow::createRAWModule},
-        {" ms - createSelectivePainter", nullptr},     {" ms - createTextureSelector", nullptr},
-        {" ms - createStatisticWindow", nullptr},      {" ms - createBenchmarkWindow", nullptr},
+        {" ms - createSelectivePainter", nullptr},
+        {" ms - createTextureSelector", &HDRMainWindow::createTextureSelector},
+        {" ms - createStatisticWindow", &HDRMainWindow::createStatisticWindow},
+        {" ms - createBenchmarkWindow", nullptr},
         {" ms - createCropWindow", &HDRMainWindow::createCropWindows}, {" ms - createBatchWindow", nullptr},
         {" ms - createPresetCombineWindow", &HDRMainWindow::createPresetCombineWindow},
     };
@@ -222,6 +236,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         LogStep(t, step);
     }
     createGeometryPainterWindow();
+    createSRCompareWindow();
     createPainterWindows(); // selective painter and stencil retouch window
     createBatchWindows(); // batch window, benchmark window and their host
     createWindowWiring(); // new-document resets and the history view's position
@@ -251,6 +266,8 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    // Only the resets the user asks for are counted.
+    ReportStatistic("m_iWindowsResetted", -1);
     persistentWindowState(false);
     hideAllSubWindows();
     m_pInfoDockWidget->UpdateText(m_strStartText);
@@ -261,7 +278,10 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
     bool yes = false;
     const bool asked = OfferRecoveryProject(startDocument, &yes);
-    InterpretReceivedMessage(yes ? RecoveryProjectPath() : startDocument, true);
+    if (startDocument.isEmpty())
+        InterpretReceivedMessage(yes ? RecoveryProjectPath() : QString(), true);
+    else
+        m_strPendingStartDocument = startDocument;
     if (asked)
         CleanUpRecoveryProject(yes);
 
@@ -309,6 +329,34 @@ HDRMainWindow::~HDRMainWindow()
         SetProcessingHost(nullptr);
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
+    // The report window (a child, deleted after this body) only reads the
+    // store while it is shown.
+    delete m_pHDRStatistic;
+    m_pHDRStatistic = nullptr;
+}
+
+void HDRMainWindow::ReportStatistic(const char *name, int value)
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QLatin1String(name), value);
+}
+
+void HDRMainWindow::createStatisticWindow()
+{
+    m_pStatisticWindow = new HDRStatisticWindow(this, m_pHDRStatistic);
+    m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));
+}
+
+void HDRMainWindow::createStyleSelectWindow()
+{
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    m_pStyleSelectWindow->setObjectName(QStringLiteral("styleseelect_window"));
+}
+
+void HDRMainWindow::statistic()
+{
+    if (m_pStatisticWindow)
+        m_pStatisticWindow->exec();
 }
 
 QString HDRMainWindow::RecoveryProjectPath() const
@@ -318,7 +366,6 @@ QString HDRMainWindow::RecoveryProjectPath() const
 
 void HDRMainWindow::UpdateStartTimeRecord()
 {
-    // The usage counters come with their own window; until then nothing is counted.
     const uint32_t now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
     QSettings settings(m_strUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
     uint32_t last = now;

@@ -9,8 +9,7 @@
 // the window, so tests answer them with a fake host.
 //
 // The class spans several subsystems; each group of methods has a source
-// file of its own. Windows whose classes do not exist yet stay null, and
-// methods of later groups have stand-in bodies in hdrmainwindow_standins.cpp.
+// file of its own. Windows whose classes do not exist yet stay null.
 #ifndef TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 #define TAVINOR_UI_MAINWINDOW_HDRMAINWINDOW_H
 
@@ -24,6 +23,7 @@
 #include "ui/widgets/widgethost.h"
 
 #include <QList>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QMutex>
@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class CExposure;
@@ -48,6 +49,7 @@ class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRPanoramaView;
+class HDRPresetGroupBox;
 class QAction;
 class QDragEnterEvent;
 class QImage;
@@ -197,8 +199,13 @@ public:
     QStringList m_listAddonMenuImport;
     QStringList m_listAddonMenuRemove;
 
-    // The usage counters; absent until their window exists (nothing is counted).
+    // The usage counters (statistic.ini in the per-user folder), made first
+    // thing by the constructor and owned by the window; the report window.
     class HDRStatistic *m_pHDRStatistic = nullptr;
+    class HDRStatisticWindow *m_pStatisticWindow = nullptr;
+    void createStatisticWindow();
+    // "Statistik": runs the report window (in no menu and no tool bar).
+    QAction *m_pStatisticAct = nullptr;
 
     // --- the document ------------------------------------------------------------------
     // The open document (null: none), owned; while it exists it is also
@@ -469,6 +476,8 @@ public:
     int IncreaseChangeCounter() override;
     void UnselectTimeline() override { TimelineSetAllUnselected(); }
     void UpdateWindowTitle() override { updateWindowTitle(); }
+    // Counts through the usage counters (any thread).
+    void ReportStatistic(const char *name, int value) override;
     SBorrowedImage GetActualMasterBuffer(bool preview) const override;
     SBorrowedImage GetActualHDRBuffer(bool preview) const override;
     QPixmap MakePixmap(const QImage &image) override;
@@ -661,9 +670,19 @@ public:
     // Names of the undo folders ("tempN") this run made in the per-user folder.
     QStringList m_lstRunUndoFolders;
     void RememberUndoFolder(const QString &folder);
+    // Each undo folder this run owns is held by a lock file beside it
+    // ("tempN.lock", hdrmainwindow_undofolders.cpp); true when this run
+    // holds it now (false while a living run holds it).
+    bool TakeUndoFolderLock(const QString &name);
+    std::map<QString, std::unique_ptr<QLockFile>> m_UndoFolderLocks;
+    // At start: removes the undo folders that no living run owns (left by a
+    // run that ended without cleaning up), never through a link.
+    void RemoveDeadRunUndoFolders();
 
 protected:
     void closeEvent(class QCloseEvent *event) override;
+    // The first showing opens the start document (see m_strPendingStartDocument).
+    void showEvent(class QShowEvent *event) override;
 
 public slots:
     void clearUndo();
@@ -721,6 +740,8 @@ public:
     void SetButtonStyleRed(QPushButton *button) override;
     // Writes the four style keys (checked after the write) and takes them as the scheme.
     void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
+    // The preset tile whose operator stack is `stack`; null when none is.
+    HDRPresetGroupBox *PresetTileOfStack(const CPostProcessing *stack) const;
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
     // Main tool bar: the document set (true) or the start set (false).
@@ -734,10 +755,9 @@ public:
     void SaveSelectedOrbavineVersionToIni();
     // The per-user folder built from HOME at each call, with its trailing "/".
     static QString UserFolderNow();
-    // The style window of "StyleSheet free": gets the stored colour and round
-    // design, answers the ones it holds afterwards. Until that window exists
-    // it answers "no change".
-    std::function<void(int *color, bool *border)> m_fnRunStyleSelectWindow;
+    // The colour-scheme window of "StyleSheet free" ("styleseelect_window").
+    class HDRStyleSelectWindow *m_pStyleSelectWindow = nullptr;
+    void createStyleSelectWindow();
     QString m_strVersionNewsText;
     class QMenu *m_pFileMenu = nullptr;
     class QMenu *m_pEditMenu = nullptr;
@@ -758,6 +778,12 @@ public:
     QShortcut *m_pZoomActualSizeShortcut = nullptr;
     // The shortcut registry, alive only while createShortcuts runs.
     class CShortcutHelper *m_pShortcutHelper = nullptr;
+    // The shortcut list (its page made from the registry by createShortcuts)
+    // and the supported camera list; shortcut() and rawformat() run them.
+    class HDRShortcutWindow *m_pShortcutWindow = nullptr;
+    class HDRRawformatWindow *m_pRawformatWindow = nullptr;
+    void createShortcutWindow();
+    void createRawformatWindow();
 
 public slots:
     void styleSheetActClicked();
@@ -789,7 +815,7 @@ public slots:
     void infoDockClosed();
     void OnCompareWindowClosed();
     void showFullscreenClicked();
-    void statistic() {}
+    void statistic();
     void OnTimelineWindowClosed();
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
@@ -926,6 +952,9 @@ public:
     // Runs the batch window in that mode, then opens what it hands back (a
     // series, else files, else a new document); false when it did not run.
     bool runBatchWindow(int windowMode, int hdrMode);
+    // Runs the current operator stack on the document at the size the view
+    // shows (preview or full) into the shared result buffers.
+    void ProcessCurrentStackAtViewSize();
     // A folder dropped on the window: the image browser opens on it 10 ms later.
     void openBatchDragDropFolder(const QString &folder);
     void runBenchmark();
@@ -987,6 +1016,41 @@ public:
     mutable SGrainSettings m_sGrainSnapshot;
     mutable bool m_bPainterOptimizeSnapshot = false;
 
+    // --- the effect stack editor's windows, the variant browser, the panorama
+    // viewer and the host answers of their own (hdrmainwindow_editorhosts.cpp) ---------
+    // Builds the texture selector, a hidden child of the window.
+    void createTextureSelector();
+    class CTextureSelector *m_pTextureSelector = nullptr;
+    void TogglePreviewButton() override;
+    void StopAllPresetPreviews() override;
+    int ExecVariantBrowser(const QVector<const unsigned char *> &images, int width, int height,
+                           const QStringList &captions, int preselected) override;
+    // One picture of the variant browser: 8-bit RGB, borrowed, null for none.
+    struct SBrowserPicture {
+        const unsigned char *pucRGB = nullptr;
+        int iWidth = 0;
+        int iHeight = 0;
+    };
+    // Runs the variant browser modally on the pictures (at most 512) with one
+    // caption each and the reference slot (-1 none): the slot chosen, -1
+    // without a choice, -2 when the program closed it. The browser keeps no
+    // picture afterwards.
+    int RunAlgorithmBrowser(const QVector<SBrowserPicture> &pictures, const QStringList &captions, int reference);
+    int ExecGradientWindow() override;
+    int ShowTextureSelector(const HDRSlider *slider) override;
+    QString UserFolderPath() const override { return m_strUserFolder; }
+    // The curve dialogs are the window's own, with its remembered folder.
+    QString SplineLoadFileDialog(QWidget *) override { return SplineLoadFileDialog(); }
+    QString SplineSaveFileDialog(QWidget *) override { return SplineSaveFileDialog(); }
+    SBorrowedImage GetDepthMap(const CExposureSeries *series) const override;
+    void SetLuminanceRGBBySliderValues() override;
+    bool IsDisplayGammaChecked() const override;
+    void FatalOutOfMemory(const QString &title, const QString &text) override;
+
+public slots:
+    // Runs the panorama viewer modally, the preset previews paused meanwhile.
+    void panoramaView();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -1000,6 +1064,10 @@ private:
     // The recovery question; true when it was asked, answer in *yes.
     bool OfferRecoveryProject(const QString &startDocument, bool *yes);
     void CleanUpRecoveryProject(bool yes);
+    // The document the program was started with, opened once the window is
+    // on the screen: its loading, progress and the automatic noise
+    // reduction's box belong over the window, not over the splash screen.
+    QString m_strPendingStartDocument;
     FileDownloader *StartDownload(const QString &path, bool log);
 
     // --- geometry-mask editor (hdrmainwindow_geometry_editor.cpp) ---------------------------
@@ -1007,6 +1075,10 @@ private:
     bool ShowGeometryPainter(HDRPositionPicker *picker, const QString &title) override;
     class CGeometryPainter *m_pGeometryPainterWindow = nullptr;
     std::unique_ptr<IGeometryPainter> m_pGeometryPainterRefresh;
+
+    // --- original/processed compare window (hdrmainwindow_srcompare.cpp) ----------------------
+    void createSRCompareWindow();
+    class CSRCompareWindow *m_pSRCompareWindow = nullptr;
 
     IWidgetHost *m_pPreviousHost = nullptr;
     QString m_strInfoDockSavedText;
@@ -1059,6 +1131,9 @@ public:
     bool IsMakersAddress(const QString &address) const;
     void ShowUpdateDialog(bool askedByUser);
     QString m_strUpdateText;
+    // A version file arrived in time during this start: only then can the
+    // update check say that this version is the newest.
+    bool m_bVersionChecked = false;
     QString m_strVersionDownloadURL; // (the news text: m_strVersionNewsText)
     Q_SLOT void showWelcomeWindow();
     Q_SLOT void getDownloadedText();

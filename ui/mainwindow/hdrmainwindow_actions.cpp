@@ -136,6 +136,7 @@ void HDRMainWindow::createActions()
     slot(make(m_pAboutAct, "About", tr("Über Tavinor..."), eDefault), &HDRMainWindow::about);
     slot(make(m_pShortcutAct, "ShortCutWindow", tr("Shortcut Window..."), eDefault), &HDRMainWindow::shortcut);
     slot(make(m_pRawFormatAct, "RawFormatWindow", tr("Rawformat Window..."), eDefault), &HDRMainWindow::rawformat);
+    slot(make(m_pStatisticAct, "Statistic", tr("Statistik"), eDefault), &HDRMainWindow::statistic);
     slot(make(m_pInfoAct, "help", tr("Informationsfenster"), eCheckable | eDisabled), &HDRMainWindow::showInfoClicked);
     slot(make(m_pExifAct, "showExifInfo", tr("Exif"), eCheckable | eDisabled), &HDRMainWindow::showExifClicked);
     slot(make(m_pHistogramAct, "histogramm", tr("Histogramm"), eCheckable | eDisabled),
@@ -175,7 +176,10 @@ void HDRMainWindow::createActions()
 void HDRMainWindow::OnCompareWindowAct()
 {
     if (m_pCompareDock) {
-        m_pCompareDock->setVisible(m_pCompareWindowAct && m_pCompareWindowAct->isChecked());
+        const bool visible = m_pCompareWindowAct && m_pCompareWindowAct->isChecked();
+        m_pCompareDock->setVisible(visible);
+        if (visible)
+            ReportStatistic("m_iCompareWindowViewed", 1);
         UpdateCompareWindow();
     }
 }

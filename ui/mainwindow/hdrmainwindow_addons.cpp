@@ -106,7 +106,7 @@ void HDRMainWindow::AddonImport(QString path)
 {
     if (path.isEmpty())
         return;
-    // "m_iAddonImported" is counted once the usage counters exist.
+    ReportStatistic("m_iAddonImported", 1);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     AddonStore::SPackage package;
     switch (AddonStore::Import(m_strUserFolder, path, &package)) {
@@ -164,7 +164,7 @@ void HDRMainWindow::removeAddonClicked()
     QString chosen = GetOpenFileName(this, Tr("Addon entfernen"), addons, PackageFilter(), &selected);
     if (chosen.isEmpty())
         return;
-    // "m_iAddonDeleted" is counted once the usage counters exist.
+    ReportStatistic("m_iAddonDeleted", 1);
     chosen.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString name = chosen.mid(chosen.lastIndexOf(QLatin1Char('/')) + 1);
     {

@@ -5,6 +5,8 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "MP_runtime.h"
+#include "core/hdrprogresswindow.h"
+#include "core/options.h"
 #include "ui/batch/batchhost.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/batch/benchmarkwindow.h"
@@ -18,15 +20,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QMenu>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstring>
 
@@ -34,14 +33,13 @@ namespace {
 
 // Answers the batch and benchmark windows from the main window. A child of
 // the window made before both of them, so it goes first and the windows fall
-// back to the default host. It also watches the window for dropped folders.
+// back to the null host.
 class HDRMainWindowBatchHost : public QObject, public IBatchHost
 {
 public:
     explicit HDRMainWindowBatchHost(HDRMainWindow *window) : QObject(window), m_pWindow(window)
     {
         SetBatchHost(this);
-        window->installEventFilter(this);
     }
     ~HDRMainWindowBatchHost() override
     {
@@ -71,7 +69,7 @@ public:
     }
     void HDRParameterValues(float table[MP_PARAM_SLOTS][MP_PARAM_VALUES]) const override
     {
-        IBatchHost::HDRParameterValues(table);
+        std::memset(table, 0, sizeof(float) * MP_PARAM_SLOTS * MP_PARAM_VALUES);
         if (m_pWindow->m_pHDROperatorDock)
             m_pWindow->m_pHDROperatorDock->GetParameterValues(&table[0][0]);
     }
@@ -128,6 +126,17 @@ public:
 
     // The post-processing dock; the two noise values come from the window's
     // copies, which the batch worker may read.
+    int StructureType() const override
+    {
+        return m_pWindow->m_pPostProcessingDock ? m_pWindow->m_pPostProcessingDock->getStructureType() : 0;
+    }
+    void SetStructureType(int type) override
+    {
+        if (m_pWindow->m_pPostProcessingDock)
+            m_pWindow->m_pPostProcessingDock->setStructureType(type);
+    }
+    // The dock's optimizer switches take no part in batch work: nothing to do.
+    void SetAllOptimizerButtonsActive(bool) override {}
     void SetDeNoiseAutoGrainValues(bool reset) override
     {
         if (m_pWindow->m_pPostProcessingDock)
@@ -171,22 +180,6 @@ public:
     void OnlineStatisticCallCounter(const QString &event) override { m_pWindow->OnlineStatisticCallCounter(event); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_pWindow || event->type() != QEvent::Drop)
-            return false;
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QMimeData *data = drop->mimeData();
-        if (!data || !data->hasUrls() || data->urls().size() != 1)
-            return false;
-        const QString path = data->urls().first().toLocalFile();
-        if (path.isEmpty() || !QFileInfo(path).isDir())
-            return false;
-        drop->acceptProposedAction();
-        m_pWindow->openBatchDragDropFolder(path);
-        return true;
-    }
-
 private:
     static bool isChecked(const QCheckBox *box) { return box && box->isChecked(); }
     QComboBox *operatorPresets() const
@@ -201,8 +194,8 @@ private:
 
 QString HDRMainWindow::BatchSystemText() const
 {
-    const QString os = m_strOSName.isEmpty() ? QSysInfo::prettyProductName() : m_strOSName;
-    return os + QStringLiteral(" (x64 Client)");
+    // The start-up code hands over the name with its " (x64 Client)" already.
+    return m_strOSName.isEmpty() ? QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)") : m_strOSName;
 }
 
 void HDRMainWindow::createBatchWindows()
@@ -243,31 +236,63 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
         ShowFilterPluginModeInformation(windowMode == 1 ? 3 : 2);
         return false;
     }
-    if (m_pExposureSeries && !newProject())
+    // The document stays open behind the window and comes back unless the
+    // window hands over pictures to open, which replace it: its unsaved
+    // changes are asked about before the window opens.
+    if (m_pExposureSeries && MP_UI_GetAskForSaveProjectMode() && m_pSaveProjectAct && m_pSaveProjectAct->isEnabled()
+        && askToSaveProject(true) == -1)
         return false;
+    ReportStatistic(windowMode == 1 ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened", 1);
     if (windowMode == 0)
         rawDevelopment();
     MP_ClearBuffer();
-    if (m_pSaveProjectAct)
-        m_pSaveProjectAct->setEnabled(false);
+
+    // What the window changes of the main window while it runs: the docks
+    // (the information dock makes way for the window's own help), the
+    // preview mode, and the shared result buffers its previews compute in.
+    QList<QPair<QPointer<QDockWidget>, bool>> docks;
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        docks.append({dock, dock->isVisible()});
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
 
     m_pBatchWindow->m_vSeriesToOpen.clear();
     m_pBatchWindow->m_lstFilesToOpen.clear();
     m_pBatchWindow->setWindowMode(windowMode);
     m_pBatchWindow->setHDRMode(hdrMode);
     m_pBatchWindow->exec();
+    MP_ClearBuffer();
 
     // What the dialog hands back: a series, else files, else nothing.
     VecSExp series = m_pBatchWindow->m_vSeriesToOpen;
     const QStringList files = m_pBatchWindow->m_lstFilesToOpen;
     m_pBatchWindow->m_vSeriesToOpen.clear();
     m_pBatchWindow->m_lstFilesToOpen.clear();
-    if (!series.isEmpty())
-        loadExposureLatitudeVecSExp(series, true);
-    else if (!files.isEmpty())
-        loadExposureLatitude(files, true);
-    else
-        newProject();
+    if (!series.isEmpty() || !files.isEmpty()) {
+        // The save question was answered before the window opened.
+        if (m_pSaveProjectAct)
+            m_pSaveProjectAct->setEnabled(false);
+        if (m_pExposureSeries && !newProject())
+            return true;
+        if (!series.isEmpty())
+            loadExposureLatitudeVecSExp(series, true);
+        else
+            loadExposureLatitude(files, true);
+        return true;
+    }
+
+    // Nothing to open: the window as it was before.
+    COptions::getInstance()->m_bPreviewMode = previewMode;
+    for (const auto &[dock, visible] : docks) {
+        if (!dock || dock->isVisible() == visible)
+            continue;
+        const QSignalBlocker blocker(dock);
+        dock->setVisible(visible);
+    }
+    if (m_pExposureSeries && m_pCurrentPostProcessing && !IsExposureStage()) {
+        HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
+        ProcessCurrentStackAtViewSize();
+        ShowMainResult(false);
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "MP_calc.h"
 #include "core/hdrprogresswindow.h"
+#include "ui/mainwindow/timelinedock.h"
+#include "ui/panels/postprocessingdock.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@ void HDRMainWindow::RememberUndoFolder(const QString &folder)
     const QString name = QDir(folder).dirName();
     if (!m_lstRunUndoFolders.contains(name))
         m_lstRunUndoFolders << name;
+    TakeUndoFolderLock(name);
 }
 
 void HDRMainWindow::closeEvent(QCloseEvent *event)
@@ -45,6 +48,8 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
     std::cout << "Difference   : " << running << " sec" << std::endl;
     if (m_pPostProcessingAct && m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
+    if (m_pPostProcessingDock)
+        m_pPostProcessingDock->CollapsiblesToSettings();
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     CloseBenchmarkControlled();
@@ -71,7 +76,9 @@ void HDRMainWindow::clearUndo()
         for (int i = 0; i < n; ++i) {
             const QFileInfo &entry = entries.at(i);
             const QString name = entry.fileName();
-            if (!entry.isSymLink() && undoName.match(name).hasMatch() && m_lstRunUndoFolders.contains(name)) {
+            // A folder another living run holds now stays.
+            if (!entry.isSymLink() && undoName.match(name).hasMatch() && m_lstRunUndoFolders.contains(name)
+                && TakeUndoFolderLock(name)) {
                 const QString path = folder + name;
                 removeDir(path);
                 std::cout << "removeDir: " << path.toLatin1().constData() << std::endl;
@@ -80,7 +87,10 @@ void HDRMainWindow::clearUndo()
         }
     }
     m_lstRunUndoFolders.clear();
+    m_UndoFolderLocks.clear(); // releases the locks and removes their files
     // The timeline keeps no point any more.
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
     setUndoLevel(-1);
     m_iHighestUndoLevel = -1;
     if (m_pGetUndoAct)

@@ -226,11 +226,14 @@ void HDRMainWindow::showHistogramClicked()
         if (m_pHistogramDock)
             m_pHistogramDock->setVisible(source->isChecked());
     }
-    // Usage counters come with their window; until then nothing is counted.
+    if (m_pHistogramDock && !m_pHistogramDock->isHidden())
+        ReportStatistic("m_iHistogramViewed", 1);
 }
 
 void HDRMainWindow::showExifClicked()
 {
+    if (m_pExifAct && m_pExifAct->isChecked())
+        ReportStatistic("m_iExifViewed", 1);
     if (m_pExifDock && m_pExifAct)
         m_pExifDock->Widget()->setVisible(m_pExifAct->isChecked());
 }

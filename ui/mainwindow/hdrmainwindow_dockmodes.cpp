@@ -27,6 +27,7 @@ public:
     }
 
     void SetUndo() override { m_pWindow->SetUndo(); }
+    void CountUsage(const QString &counter) override { m_pWindow->ReportStatistic(qPrintable(counter), 1); }
     bool IsAutoUndoStencilChecked() const override
     {
         const HDROptionsWindow *options = m_pWindow->m_pOptionsWindow;

@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "platform/desktopopener.h"
 #include "platform/paths.h"
 #include "stack/postprocessing.h"
 #include "ui/editors/comparedock.h"
@@ -30,7 +31,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <QUrl>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -68,7 +71,9 @@ public:
             if (button)
                 button->setEnabled(true);
     }
-    void SetCalculated(bool calculated) override { m_pTile->m_bPreviewCalculated = calculated; }
+    // The tile's preset is the one applied: the flag the dock's
+    // resetCalculatedStates clears and its preview restart highlights.
+    void SetCalculated(bool calculated) override { m_pTile->m_bActive = calculated; }
     void UpdateLabelPixmap() override { m_pTile->UpdateLabelPixmap(); }
     HDRPresetGroupBox *Tile() const { return m_pTile; }
 
@@ -132,8 +137,13 @@ public:
         const SCropResult result = m_pCrop->Show();
         if (result.bRejected)
             return false;
-        if (selection)
-            m_pWindow->CropSelectionFromCropData(&result.sCropData, selection);
+        if (selection && m_pWindow->CropSelectionFromCropData(&result.sCropData, selection)
+            && !result.sCropData.bCropUsed) {
+            // No selection made: the whole picture, whatever ratio the list showed.
+            selection->fLeft = selection->fTop = 0.0f;
+            selection->fRight = selection->fBottom = 1.0f;
+            selection->fAspectRatio = -1.0f;
+        }
         return true;
     }
     void Reset() override { m_pCrop->Reset(); }
@@ -143,11 +153,14 @@ private:
     CCropWindow *m_pCrop;
 };
 
-// What the preset browser asks of the main window.
+// What the preset browser asks of the main window. Modal runs and the fatal
+// start-up error go on to the host installed before the window (tests
+// answer them there).
 class PresetsHostAdapter final : public IPresetsHost
 {
 public:
     explicit PresetsHostAdapter(HDRMainWindow *window) : m_pWindow(window) {}
+    QString ApplicationFolder() const override { return QCoreApplication::applicationDirPath(); }
     QString UserFolderPath() const override { return m_pWindow->m_strUserFolder; }
     bool AddonIsValid(int slot) const override { return m_pWindow->AddonIsValid(slot); }
     QString AddonGetPresetPrefix(int slot) const override
@@ -158,6 +171,17 @@ public:
     {
         return m_pWindow->ReplaceStyleSheetCodes(styleSheet, std::numeric_limits<int>::max());
     }
+    void Homepage() override { m_pWindow->homepage(); }
+    void FatalError(const QString &title, const QString &text, int code) override
+    {
+        m_pPrevious->FatalError(title, text, code);
+    }
+    bool AskSafetyQuestions() const override
+    {
+        return !m_pWindow->m_pOptionsWindow || m_pWindow->m_pOptionsWindow->AskSafetyQuestions();
+    }
+    int ExecInputDialog(HDRInputDialog &dialog) override { return m_pPrevious->ExecInputDialog(dialog); }
+    int ExecDialog(QDialog &dialog) override { return m_pPrevious->ExecDialog(dialog); }
     QString PathFromFolderSettings(const QString &key) const override
     {
         return m_pWindow->pathfromFolderSettings(key);
@@ -167,22 +191,44 @@ public:
         return m_pWindow->m_pOptionsWindow ? m_pWindow->m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(int(which))) : QString();
     }
     bool IsPreviewMode() const override { return COptions::getInstance()->m_bPreviewMode; }
-    void TogglePreviewModeButton() override
-    {
-        HDRImagePreview *preview = m_pWindow->m_pImagePreview;
-        if (preview && preview->m_pPreviewModeButton)
-            preview->m_pPreviewModeButton->toggle();
-        else
-            m_pWindow->previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
-    }
+    void TogglePreviewModeButton() override { m_pWindow->TogglePreviewButton(); }
     bool SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width, int height) override
     {
         const CExposure *master = m_pWindow->m_pExposureSeries ? m_pWindow->m_pExposureSeries->m_pMaster : nullptr;
         return m_pWindow->SaveImageFileWithSelection(path, rgb48, quality, false, width, height,
                                                      master ? master->m_strFilePath : QString(), nullptr);
     }
+    void HandleStatistic(const QString &name, int n) override { m_pWindow->ReportStatistic(qPrintable(name), n); }
+    QString MasterCameraModel() const override
+    {
+        const CExposure *master = Master();
+        return master ? master->m_strCameraModel : QString();
+    }
+    int MasterIsoSpeed() const override
+    {
+        const CExposure *master = Master();
+        return master ? std::max(0, master->m_iISOSpeedRatings) : 0;
+    }
+    void OpenLocalFile(const QString &path) override { Platform::openUrl(QUrl::fromLocalFile(path)); }
+    int RunPictureBrowser(const QVector<SPresetPicture> &pictures, const QStringList &names,
+                          int referenceSlot) override
+    {
+        QVector<HDRMainWindow::SBrowserPicture> shown;
+        shown.reserve(pictures.size());
+        for (const SPresetPicture &picture : pictures)
+            shown.append({picture.pucRGB, picture.iWidth, picture.iHeight});
+        return m_pWindow->RunAlgorithmBrowser(shown, names, referenceSlot);
+    }
+
+    // The host installed before the window; never null.
+    IPresetsHost *m_pPrevious = nullptr;
 
 private:
+    const CExposure *Master() const
+    {
+        return m_pWindow->m_pExposureSeries ? m_pWindow->m_pExposureSeries->m_pMaster : nullptr;
+    }
+
     HDRMainWindow *m_pWindow;
 };
 
@@ -234,6 +280,7 @@ public:
     explicit HDRLowerWindows(HDRMainWindow *window) : QObject(window), m_pWindow(window), m_PresetsHost(window)
     {
         m_pPreviousPresetsHost = GetPresetsHost();
+        m_PresetsHost.m_pPrevious = m_pPreviousPresetsHost;
         SetPresetsHost(&m_PresetsHost);
     }
     ~HDRLowerWindows() override
@@ -280,6 +327,7 @@ void HDRMainWindow::createPostProcessingDock()
     m_pPostProcessingDock->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
     m_pPostProcessingDock->setVisible(false);
     m_pPostProcessingDock->SetInitialUserPath(m_strUserFolder);
+    m_pPostProcessingDock->CollapsiblesFromSettings();
     m_pLowerWindows->m_pPostProcessing = std::make_unique<PostProcessingDockAdapter>(m_pPostProcessingDock);
     m_pPostProcessingDockWidget = m_pLowerWindows->m_pPostProcessing.get();
 }

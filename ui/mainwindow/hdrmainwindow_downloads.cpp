@@ -161,6 +161,7 @@ void HDRMainWindow::getDownloadedVersionText()
     } else if (!Succeeded(m_pVersionDownloader)) {
         std::cout << "VersionText skipped (download failed)" << std::endl;
     } else {
+        m_bVersionChecked = true;
         if (verbose)
             std::cout << "Writing File: " << cache.toStdString() << std::endl;
         // Written beside the old file and swapped in: a failed write keeps it.
@@ -229,8 +230,14 @@ void HDRMainWindow::ShowUpdateDialog(bool askedByUser)
     if (text.isEmpty()) {
         if (!askedByUser)
             return;
-        text = QStringLiteral("<center>") + QStringLiteral("<p>") + FontTag("4", "#001f00")
-             + tr("Sie benutze die aktuelle Version") + QStringLiteral("</font>") + QStringLiteral("</center>");
+        // Without a version file of this start (no network, a server error,
+        // an answer too late or none yet) nothing is known about newer
+        // versions: the box says so instead of calling this one current.
+        const QString state = m_bVersionChecked
+                                  ? tr("Sie benutze die aktuelle Version")
+                                  : tr("Die Suche nach einer neuen Version war nicht möglich.");
+        text = QStringLiteral("<center>") + QStringLiteral("<p>") + FontTag("4", "#001f00") + state
+             + QStringLiteral("</font>") + QStringLiteral("</center>");
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Update-Information"), text, QString(), tr("Ok"));
     box.setStyleSheet(

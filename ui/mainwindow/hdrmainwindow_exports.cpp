@@ -167,7 +167,7 @@ void HDRMainWindow::CalcVideoAnim(bool withMetadata, int, int quality, int width
                                            QStringLiteral(";;Quicktime (*.mov)"), nullptr);
     if (chosen.isEmpty())
         return;
-    // "m_iVideoCreated" is counted once the usage counters exist.
+    ReportStatistic("m_iVideoCreated", 1);
 
     SCropData caption;
     caption.bCropUsed = true;
@@ -246,9 +246,8 @@ void HDRMainWindow::CalcWebAnim(bool withMetadata, int, int quality, int width, 
     SCropSelection crop;
     if (m_pCropWindow && !m_pCropWindow->Show(&crop))
         return;
-    const bool useCrop = crop.fLeft > 0.0f || crop.fTop > 0.0f || crop.fRight < 1.0f || crop.fBottom < 1.0f
-                         || !crop.strText.isEmpty();
-    // "m_iWebAnimCreated" is counted once the usage counters exist.
+    const bool useCrop = crop.IsUsed();
+    ReportStatistic("m_iWebAnimCreated", 1);
 
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(14, false);
@@ -321,7 +320,7 @@ void HDRMainWindow::ExportVrml(float density, float size, float height, int base
     const QString folder = GetExistingDirectory(this, tr("Speicherpfad auswählen"), start);
     if (folder.isEmpty())
         return;
-    // "m_iVrmlCreated" is counted once the usage counters exist.
+    ReportStatistic("m_iVrmlCreated", 1);
 
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(15, false);

@@ -160,6 +160,7 @@ void HDRMainWindow::OnImageCrop()
         ShowFilterPluginModeInformation(0);
         return;
     }
+    ReportStatistic("m_iOriginalImageCropOpened", 1);
     const bool post = m_pPostProcessingAct && m_pPostProcessingAct->isChecked();
     if (post && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();

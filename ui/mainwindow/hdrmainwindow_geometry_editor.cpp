@@ -4,7 +4,6 @@
 // geometry control through the widget host.
 #include "ui/editors/geometrypainter.h"
 #include "ui/mainwindow/hdrmainwindow.h"
-#include "ui/shell/shortcuthelper.h"
 #include "ui/stackeditor/positionpicker.h"
 
 namespace {
@@ -27,10 +26,8 @@ void HDRMainWindow::createGeometryPainterWindow()
     m_pGeometryPainterWindow->setObjectName(QStringLiteral("geometry_painter_window"));
     m_pGeometryPainterRefresh = std::make_unique<CGeometryPainterRefresh>(m_pGeometryPainterWindow);
     m_pGeometryPainter = m_pGeometryPainterRefresh.get();
-    // The window's shortcut set-up may call CreateShortcuts again with its
-    // own registry; the dialog creates its shortcuts only once.
-    CShortcutHelper helper(CShortcutHelper::ShippedFilePath());
-    m_pGeometryPainterWindow->CreateShortcuts(&helper);
+    // Its shortcuts come with the window's shortcut set-up, which records
+    // them for the shortcut list.
 }
 
 bool HDRMainWindow::ShowGeometryPainter(HDRPositionPicker *picker, const QString &title)

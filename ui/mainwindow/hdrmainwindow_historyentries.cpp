@@ -29,6 +29,7 @@ void HDRMainWindow::historyShow()
     }
     if (!m_pHistoryView)
         return;
+    ReportStatistic("m_iHistoryBrowserOpened", 1);
     const bool postStage = m_pPostProcessingAct && m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget;
     if (postStage)
         m_pPresetsDockWidget->StopAllPreviews();

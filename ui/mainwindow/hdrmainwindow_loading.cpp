@@ -80,8 +80,8 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
+    // The file is chosen first: the open document stays until the person has
+    // both picked another picture and answered the save question.
     if (path.isEmpty()) {
         QString filter = fileFilterFromSettings();
         path = GetOpenFileName(this, tr("Tavinor Einzelbild laden"), DialogStartFolder(HDROptionsWindow::PATH_SINGLE),
@@ -92,7 +92,7 @@ void HDRMainWindow::loadImage(QString path, bool bNewProject)
     }
     if (path.isEmpty())
         return;
-    // The usage counters count single images once they exist.
+    ReportStatistic("m_iSingleImagesLoaded", 1);
     loadExposureLatitude(QStringList{path}, bNewProject);
 }
 
@@ -107,15 +107,19 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool bNewP
 
 void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
 {
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
     if (files.isEmpty()) {
         QString filter = fileFilterFromSettings();
         files = GetOpenFileNames(this, tr("Bildsequenz laden"), DialogStartFolder(HDROptionsWindow::PATH_SERIES),
                                  m_strOpenFileFilter, &filter);
         fileFilterToSettings(filter);
-        if (!files.isEmpty())
+        if (!files.isEmpty()) {
             RememberDialogFolder(HDROptionsWindow::PATH_SERIES, files.first());
+            // Only series picked here count; lists given by a caller do not.
+            const int count = int(files.size());
+            ReportStatistic("m_iExposureSeriesLoaded", 1);
+            ReportStatistic("m_iExposureSeriesImagesLoaded", count);
+            ReportStatistic("m_iSeriesHighestImageAmount", count);
+        }
     }
     if (files.isEmpty())
         return;
@@ -143,6 +147,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
         }
     }
     if (exposures.isEmpty())
+        return;
+    // Only readable pictures close the open document, after its save question.
+    if (bNewProject && m_pExposureSeries && !newProject())
         return;
     loadExposureLatitudeVecSExp(exposures, bNewProject);
 }
@@ -177,7 +184,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewPro
         return;
     }
     const int imageType = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->getImageTypeIndex() : 0;
-    ReportStatistic(QStringLiteral("m_iRawDevMotiv%1").arg(imageType).toLatin1().constData(), 1);
+    ReportStatistic(QByteArray("m_iRawDevMotiv" + QByteArray::number(imageType)).constData(), 1);
     postLoad(false, false, bNewProject);
     HistoryCreateEntry(false);
 }

@@ -2,6 +2,7 @@
 // show the current scheme, the frame-colour entry, and the slots behind menu
 // entries that open pages, files and windows or reset settings.
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/settings/panoramaview.h"
 
 #include "ui/raw/rawdevelopmentwindow.h"
 
@@ -12,8 +13,10 @@
 #include "platform/paths.h"
 #include "stack/postprocessing.h"
 #include "ui/mainwindow/imagepreview.h"
+#include "ui/raw/rawformatwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -111,8 +114,8 @@ void HDRMainWindow::createMenus()
     AddEntries(m_pExtrasMenu, {separator, m_pSetUndoAct, m_pTimelineWindowAct});
 
     m_pInfoMenu = AddEntries(new QMenu(tr("Information"), this),
-                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, separator, m_pUpdateCheckAct,
-                              m_pAboutAct});
+                             {m_pHomepageAct, m_pShortcutAct, m_pRawFormatAct, m_pStatisticAct, separator,
+                              m_pUpdateCheckAct, m_pAboutAct});
     m_pAddonMenu =
         AddEntries(new QMenu(tr("Addons"), this), {m_pAddonImportAct, m_pAddonRemoveAct, m_pAddonInfoAct});
 
@@ -160,6 +163,7 @@ void HDRMainWindow::help()
     QString path = Platform::contentsFolder() + QStringLiteral("/help/") + QStringLiteral("tavin")
                  + QStringLiteral("help%1_") + COptions::getInstance()->m_strLocale + QStringLiteral(".pdf");
     path.replace(QStringLiteral("%1"), QStringLiteral("3"));
+    ReportStatistic("m_iHelpOpened", 1);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "Öffne: " << path.toStdString() << std::endl;
     Platform::openUrl(QUrl::fromLocalFile(path));
@@ -167,6 +171,7 @@ void HDRMainWindow::help()
 
 void HDRMainWindow::homepage()
 {
+    ReportStatistic("m_iHomepageOpened", 1);
     QString address = tr("Homepage URL");
     // Without its translation the homepage itself is opened.
     if (!address.contains(QStringLiteral("CODE_HOMEPAGEURL")))
@@ -191,14 +196,25 @@ void HDRMainWindow::korvaneLogo()
 
 void HDRMainWindow::benchmark()
 {
+    ReportStatistic("m_iBenchmarkOpened", 1);
     std::cout << "IsPostProcessingModeActive(): " << (m_pPostProcessingAct && m_pPostProcessingAct->isChecked() ? 1 : 0)
               << std::endl;
     CPresetPreviewPause pause(this);
     runBenchmark();
 }
 
+void HDRMainWindow::panoramaView()
+{
+    if (!m_pPanoramaView)
+        return;
+    ReportStatistic("m_iPanoramaViewerOpened", 1);
+    CPresetPreviewPause pause(this);
+    m_pPanoramaView->exec();
+}
+
 void HDRMainWindow::properties()
 {
+    ReportStatistic("m_iOptionsOpened", 1);
     if (!m_pOptionsWindow)
         return;
     const bool document = m_pExposureSeries != nullptr;
@@ -256,7 +272,22 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pRAWDevelopmentWindow->ResetToDefaultValues();
 }
 
-// The shortcut list and the RAW format list come with their windows.
-void HDRMainWindow::shortcut() { CommandNotBuilt("shortcut"); }
+void HDRMainWindow::createShortcutWindow()
+{
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
+}
 
-void HDRMainWindow::rawformat() { CommandNotBuilt("rawformat"); }
+void HDRMainWindow::createRawformatWindow() { m_pRawformatWindow = new HDRRawformatWindow(this); }
+
+void HDRMainWindow::shortcut()
+{
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->exec();
+}
+
+void HDRMainWindow::rawformat()
+{
+    if (m_pRawformatWindow)
+        m_pRawformatWindow->exec();
+}

@@ -252,6 +252,25 @@ void HDRMainWindow::realTimeModeToggled(bool bEnabled)
         m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
+void HDRMainWindow::ProcessCurrentStackAtViewSize()
+{
+    int w = 0;
+    int h = 0;
+    const unsigned short *source = GetActualHDRBuffer(&w, &h);
+    if (!m_pExposureSeries || !m_pCurrentPostProcessing || !source)
+        return;
+    // Preset previews render between progress messages: not inside this run.
+    HDRPresetTimerStopHelper pause(m_pPresetsDockWidget);
+    OpenPostProcessingCategory();
+    m_pCurrentPostProcessing->SetAccordingExposureSeries(m_pExposureSeries);
+    CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), QSize(w, h), false);
+    m_pCurrentPostProcessing->Process(unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight),
+                                      false);
+    UpdateCompareWindow();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+}
+
 void HDRMainWindow::previewModeToggled(bool bEnabled)
 {
     HDRPresetTimerStopHelper pause(m_pPresetsDockWidget);
@@ -269,19 +288,8 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
         HDRProgressThread progress(post ? 2 : 1, unsigned(getProgressThreadDelay()));
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(false, true);
-        if (post) {
-            OpenPostProcessingCategory();
-            int w = 0;
-            int h = 0;
-            const unsigned short *source = GetActualHDRBuffer(&w, &h);
-            m_pCurrentPostProcessing->SetAccordingExposureSeries(m_pExposureSeries);
-            CPostProcessing::InitBuffer(const_cast<unsigned short *>(source), QSize(w, h), QSize(w, h), false);
-            m_pCurrentPostProcessing->Process(unsigned(m_pExposureSeries->m_iWidth),
-                                              unsigned(m_pExposureSeries->m_iHeight), false);
-            UpdateCompareWindow();
-            if (m_pPostProcessingDockWidget)
-                m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
-        }
+        if (post)
+            ProcessCurrentStackAtViewSize();
     }
     if (post) {
         ShowMainResult(false);

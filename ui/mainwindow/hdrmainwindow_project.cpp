@@ -12,10 +12,12 @@
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
+#include "ui/raw/rawformatwindow.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,6 +66,10 @@ bool HDRMainWindow::newProject()
         m_pOptionsWindow->CloseControlled();
     if (m_pPanoramaView && m_pPanoramaView->isVisible())
         m_pPanoramaView->CloseControlled();
+    if (m_pRawformatWindow && m_pRawformatWindow->isVisible())
+        m_pRawformatWindow->CloseControlled();
+    if (m_pShortcutWindow && m_pShortcutWindow->isVisible())
+        m_pShortcutWindow->CloseControlled();
     CloseBrowsersControlled();
     if (!m_pExposureSeries)
         return true;
@@ -105,6 +111,9 @@ bool HDRMainWindow::newProject()
         m_pPanoramaView->resetClicked();
     ResetPainterWindows();
     resetPostProcessingDockForNewProject();
+    // The resets above may have brought a stage dock back (a new merge preset
+    // shows the exposure stage); the start page has none.
+    updateDockWidgets(0);
 
     for (QAction *action :
          {m_pSaveProjectAct, m_pSaveProjectAsAct, m_pSaveResultImageAct, m_pSetUndoAct, m_pGetUndoAct, m_pTimelineWindowAct})
@@ -154,6 +163,9 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
         HDRMessageBox box(nullptr, QMessageBox::Question, QString(), tr("Warnung"), tr("Ja"), tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
         QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        // Enter keeps the work (saves it), Escape keeps the document open.
+        box.SetYesIsStandardButton();
+        box.setEscapeButton(cancel);
         box.setStyleSheet(ReplaceStyleSheetCodes(QuestionBoxStyleSheet(85, 20), 2147483647));
         ExecMessageBox(box);
         if (box.clickedButton() == cancel)
@@ -163,6 +175,7 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
         HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
                           tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.SetYesIsStandardButton();
         ExecMessageBox(box);
         result = box.YesClicked() ? 1 : 0;
     }
@@ -210,7 +223,7 @@ void HDRMainWindow::saveProjectAs()
         pathToFolderSettings(path, kLastDialogPathKey, true);
     const QString previous = m_strProjectPath;
     m_strProjectPath = path.endsWith(kProjectSuffix) ? path : path + kProjectSuffix;
-    // Saved project files are counted once the usage counters exist.
+    ReportStatistic("m_iProjectsSaved", 1);
     if (saveProjectFile()) {
         HistoryCreateEntry(true);
     } else {
@@ -253,6 +266,8 @@ void HDRMainWindow::openProject(QString path)
         path = GetOpenFileName(this, tr("Projekt laden"), folder, m_strProjectFileFilter);
         if (!path.isEmpty() && fixed.isEmpty())
             pathToFolderSettings(path, kLastDialogPathKey, true);
+        // Every run of the open dialog counts, also a cancelled one.
+        ReportStatistic("m_iProjectsLoaded", 1);
         if (path.isEmpty())
             return;
     }

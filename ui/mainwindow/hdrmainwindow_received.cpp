@@ -17,10 +17,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,6 +63,19 @@ bool HDRMainWindow::IsAutoRawDevelopmentOnImport() const
 {
     return m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox
            && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+}
+
+void HDRMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_strPendingStartDocument.isEmpty() || event->spontaneous())
+        return;
+    // Queued, so that the window is on the screen before the document opens.
+    QTimer::singleShot(0, this, [this] {
+        const QString document = std::exchange(m_strPendingStartDocument, QString());
+        if (!document.isEmpty())
+            InterpretReceivedMessage(document, true);
+    });
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)
@@ -144,8 +160,10 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
             pushToFront();
             m_iWelcomeShown = 1;
             LoadReceivedImages(images.lstPaths, images.bSeries);
-            // Single ".ppm" and ".pfm" images count as images from the
-            // plug-in once the usage counters exist.
+            // The filter plug-in's exchange formats.
+            if (!images.bSeries
+                && (images.strExtension == QLatin1String(".ppm") || images.strExtension == QLatin1String(".pfm")))
+                ReportStatistic("m_iImagesFromPlugin", 1);
         }
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
         if (raw && groupsSwitchedOff)
@@ -194,6 +212,8 @@ void HDRMainWindow::OpenHandOffFile(const QString &path, bool bStartDocument)
     }
 
     m_iWelcomeShown = 1;
+    ReportStatistic("m_iLIFImports", 1);
+    ReportStatistic("m_iLIFImagesLoaded", int(file.lstImagePaths.size()));
     // Filter mode holds from here on, before the images load.
     m_strPluginType = file.strPluginType;
     LoadReceivedImages(file.lstImagePaths, true);
@@ -223,23 +243,30 @@ void HDRMainWindow::dropEvent(QDropEvent *event)
     if (paths.isEmpty())
         return;
 
-    // The usage counters count each kind of drop once they exist.
     if (paths.size() >= 2) {
+        const int count = int(paths.size());
+        ReportStatistic("m_iDragDropLoadSeries", 1);
+        ReportStatistic("m_iExposureSeriesImagesLoaded", count);
+        ReportStatistic("m_iSeriesHighestImageAmount", count);
         LoadReceivedImages(paths, true);
         return;
     }
     const QString path = paths.first();
     std::cout << path.toStdString() << std::endl;
-    if (path.endsWith(QLatin1String(".tavinorProject")))
+    if (path.endsWith(QLatin1String(".tavinorProject"))) {
+        ReportStatistic("m_iDragDropLoadProject", 1);
         OpenReceivedProject(path);
-    else if (path.endsWith(QLatin1String(AddonStore::kPackageSuffix)))
+    } else if (path.endsWith(QLatin1String(AddonStore::kPackageSuffix))) {
         ImportDroppedAddon(path);
-    else if (path.endsWith(QLatin1String(".lif")))
+    } else if (path.endsWith(QLatin1String(".lif"))) {
         InterpretReceivedMessage(path, false);
-    else if (QFileInfo(path).isDir())
+    } else if (QFileInfo(path).isDir()) {
+        ReportStatistic("m_iDragDropLoadFolder", 1);
         openBatchDragDropFolder(path);
-    else
+    } else {
+        ReportStatistic("m_iDragDropLoadImage", 1);
         LoadReceivedImages({path}, false);
+    }
 }
 
 void HDRMainWindow::ImportDroppedAddon(const QString &path)

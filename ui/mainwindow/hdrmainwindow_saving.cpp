@@ -8,10 +8,12 @@
 #include "core/options.h"
 #include "core/settingsvalue.h"
 #include "ui/mainwindow/imagepreview.h"
+#include "ui/widgets/dockwidget.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
@@ -75,8 +77,14 @@ void HDRMainWindow::saveResultImage(QString path, bool forSendTo)
             stored = -1;
     }
 
+    SCropSelection crop;
     if (path.isEmpty()) {
-        // The result crop window comes with the crop editor.
+        // From the post-processing stage the crop dialog comes first, when the
+        // settings ask for it; cancelling it saves nothing.
+        const QCheckBox *showCrop = m_pOptionsWindow ? m_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox : nullptr;
+        if (m_pCropWindow && showCrop && showCrop->isChecked() && m_pPostProcessingDockWidget
+            && m_pPostProcessingDockWidget->Widget()->isVisible() && !m_pCropWindow->Show(&crop))
+            return;
         QString selected = stored >= 0 ? SaveFormatFilter(unsigned(stored)) : QString();
         QString folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         const QString results =
@@ -126,7 +134,7 @@ void HDRMainWindow::saveResultImage(QString path, bool forSendTo)
     int width = 0, height = 0;
     const unsigned short *buffer = GetActualResultBuffer(&width, &height);
     const bool fromSeries = IsExposureStage();
-    // "m_iImagesSaved" is counted once the usage counters exist.
+    ReportStatistic("m_iImagesSaved", 1);
     {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(4, false);
@@ -135,8 +143,8 @@ void HDRMainWindow::saveResultImage(QString path, bool forSendTo)
         const QString master = m_pExposureSeries && m_pExposureSeries->m_pMaster
                                    ? m_pExposureSeries->m_pMaster->m_strFilePath
                                    : QString();
-        m_bLastSaveSucceeded = SaveImageFile(path, const_cast<unsigned short *>(buffer), 100, fromSeries, width,
-                                             height, master, nullptr);
+        m_bLastSaveSucceeded = SaveImageFileWithSelection(path, buffer, 100, fromSeries, width, height, master,
+                                                          crop.IsUsed() ? &crop : nullptr);
     }
     if (toggled) {
         if (m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)

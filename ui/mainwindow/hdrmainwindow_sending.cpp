@@ -163,7 +163,7 @@ void HDRMainWindow::saveResultImageAndSendTo(QString program, bool besideSource,
         saved = m_bLastSaveSucceeded;
     }
     target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
-    // "m_iImagesExported" is counted once the usage counters exist.
+    ReportStatistic("m_iImagesExported", 1);
 
     if (!saved) {
         // The writer reported the failure; the document stays open.

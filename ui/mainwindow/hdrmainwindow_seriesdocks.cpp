@@ -52,9 +52,8 @@ void HDRMainWindow::createSeriesDocks()
     m_pAlgorithmBrowser->setObjectName(QStringLiteral("HDRalgorithmbrowser"));
     m_pSequencePlayer = new CSequencePlayer(this);
     m_pSequencePlayer->setObjectName(QStringLiteral("sequence_player_window"));
-    // The home-page address comes with the link settings; until they are
-    // read, the about text links nowhere.
-    m_pAboutWindow = new HDRAboutWindow(this, QString());
+    // The link settings are read before the windows are built.
+    m_pAboutWindow = new HDRAboutWindow(this, m_strHomepageURL);
     m_pAboutWindow->setObjectName(QStringLiteral("about_window"));
     m_pGradientWindow = new HDRGradientWindow(this);
     m_pGradientWindow->setObjectName(QStringLiteral("gradient_window"));
@@ -69,6 +68,7 @@ void HDRMainWindow::sequencePlayer()
 {
     if (!m_pSequencePlayer)
         return;
+    ReportStatistic("m_iSequencePlayerOpened", 1);
     const bool previews = m_pPresetsDockWidget && m_pPostProcessingAct && m_pPostProcessingAct->isChecked();
     if (previews)
         m_pPresetsDockWidget->StopPreviewTimer();
@@ -79,6 +79,7 @@ void HDRMainWindow::sequencePlayer()
 
 void HDRMainWindow::about()
 {
+    ReportStatistic("m_iAboutOpened", 1);
     if (m_pAboutWindow)
         m_pAboutWindow->exec();
 }

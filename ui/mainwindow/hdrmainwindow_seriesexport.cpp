@@ -100,7 +100,7 @@ void HDRMainWindow::OpenInExternalEditor(const QStringList &files)
     const unsigned slot = m_pOptionsWindow ? m_pOptionsWindow->m_uiExternalIndex : 0u;
     const QString editor =
         m_pOptionsWindow ? m_pOptionsWindow->GetExternal(HDROptionsWindow::EExternals(slot)) : QString();
-    // "m_iExposureSeriesExported" is counted once the usage counters exist.
+    ReportStatistic("m_iExposureSeriesExported", 1);
     startExternalProgram(QDir::toNativeSeparators(editor), files);
 }
 

@@ -5,12 +5,14 @@
 
 #include "ui/editors/cropwindow.h"
 #include "ui/editors/geometrypainter.h"
+#include "ui/editors/srcomparewindow.h"
 #include "ui/mainwindow/algorithmbrowser.h"
 #include "ui/mainwindow/historyview.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/raw/rawmodule.h"
 #include "ui/shell/shortcuthelper.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -100,6 +102,8 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
     // The editors read their own categories from the same registry.
     if (m_pGeometryPainterWindow)
         m_pGeometryPainterWindow->CreateShortcuts(m_pShortcutHelper);
+    if (m_pSRCompareWindow)
+        m_pSRCompareWindow->CreateShortcuts(m_pShortcutHelper);
     if (m_pHistoryView)
         m_pHistoryView->CreateShortcuts(m_pShortcutHelper);
     if (m_pRawModule)
@@ -111,5 +115,8 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
         if (CCropWindow *crop = findChild<CCropWindow *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
             crop->CreateShortcuts(m_pShortcutHelper);
 
+    // The shortcut list shows what was recorded, before the registry goes.
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CreateText(m_pShortcutHelper);
     m_pShortcutHelper = nullptr;
 }

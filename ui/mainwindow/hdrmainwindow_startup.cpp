@@ -4,7 +4,9 @@
 
 #include "MP_calc.h"
 #include "platform/paths.h"
+#include "ui/windows/welcomewindow.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QSettings>
 
@@ -33,9 +35,8 @@ QString HDRMainWindow::WelcomeSettingsFile() const { return m_strUserFolder + QS
 
 bool HDRMainWindow::WelcomeShowAlways() const
 {
-    // The welcome window keeps its box in welcome.ini; until the window
-    // exists the stored state is the box.
-    return QSettings(WelcomeSettingsFile(), QSettings::IniFormat).value(QStringLiteral("ShowAlways"), false).toBool();
+    // The welcome window's box, read from welcome.ini when the window was built.
+    return !m_pWelcomeWindow || m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked();
 }
 
 void HDRMainWindow::showWelcomeWindow()
@@ -43,6 +44,8 @@ void HDRMainWindow::showWelcomeWindow()
     if (m_iWelcomeShown != 0)
         return;
     m_iWelcomeShown = 1;
-    // The welcome window comes with its own group; until it exists there is
-    // nothing to show.
+    if (!m_pWelcomeWindow)
+        return;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
 }

@@ -11,6 +11,7 @@
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/windows/styleselectwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -134,6 +135,16 @@ void HDRMainWindow::fileFilterToSettings(const QString &filter)
     WriteUserValues(kFilterFile, {{QStringLiteral("FileFilter"), filter}});
 }
 
+HDRPresetGroupBox *HDRMainWindow::PresetTileOfStack(const CPostProcessing *stack) const
+{
+    for (int i = 0; stack && m_pPresetsDock && i < m_pPresetsDock->GetPresetCount(); ++i) {
+        HDRPresetGroupBox *tile = m_pPresetsDock->GetPresetGroupBox(unsigned(i));
+        if (tile->m_pPostProcessing == stack)
+            return tile;
+    }
+    return nullptr;
+}
+
 void HDRMainWindow::styleSheetActClicked()
 {
     const int code0 = StyleCodeFromFolderSettings();
@@ -164,10 +175,11 @@ void HDRMainWindow::styleSheetActClicked()
             border = scheme.border;
         }
     }
-    if (action && action == m_pStyleSheetFreeAct) {
-        if (m_fnRunStyleSelectWindow)
-            m_fnRunStyleSelectWindow(&color, &border);
-        color &= 0xFFFFFF;
+    if (action && action == m_pStyleSheetFreeAct && m_pStyleSelectWindow) {
+        m_pStyleSelectWindow->SetData(color, border);
+        m_pStyleSelectWindow->exec();
+        color = m_pStyleSelectWindow->m_iStyleColor & 0xFFFFFF;
+        border = m_pStyleSelectWindow->m_bStyleBorder;
         if (color != color0 || border != border0)
             code = 99;
     }
@@ -200,8 +212,12 @@ void HDRMainWindow::styleSheetActClicked()
                 m_pExposureDockWidget->ClearAllWeightColors();
         }
         m_pPresetsDock->SetDynamicStyleSheets();
+        // The tile shown again is the one whose stack the document uses; the
+        // first highlighted tile can be another one (the automatic noise
+        // reduction applies its preset without the browser's selection), and
+        // clicking that would replace the document's stack.
         if (m_pPresetsDock->isVisible() && m_pCurrentPostProcessing) {
-            if (HDRPresetGroupBox *tile = m_pPresetsDock->GetSelectedPresetGroupBox()) {
+            if (HDRPresetGroupBox *tile = PresetTileOfStack(m_pCurrentPostProcessing)) {
                 tile->labelClicked();
                 tile->SetLabelHighlight(true);
                 tile->repaint();

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
 #include "ui/mainwindow/timelinedock.h"
+#include "ui/windows/welcomewindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -116,11 +117,13 @@ void HDRMainWindow::setupToolBar(bool documentSet)
 void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
-    // The welcome window (shown again at the next start) comes with its class.
+    if (m_pWelcomeWindow)
+        m_pWelcomeWindow->Reset();
 }
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    ReportStatistic("m_iWindowsResetted", 1);
     if (m_pToolBar) {
         m_pToolBar->show();
         addToolBar(Qt::TopToolBarArea, m_pToolBar);
@@ -155,6 +158,9 @@ void HDRMainWindow::restoreDefaultWindowState()
     }
     if (place(m_pInfoDockWidgetStart, false, Qt::TopDockWidgetArea))
         m_pInfoDockWidgetStart->setVisible(m_pInfoAct && !m_pInfoAct->isEnabled());
+    // The start page stands alone: no stage dock belongs beside it.
+    if (!m_pExposureSeries)
+        updateDockWidgets(0);
 
     if (m_pFrameColorAct && m_pFrameColorAct->isChecked())
         m_pFrameColorAct->toggle();

@@ -129,7 +129,7 @@ void HDRMainWindow::SaveUndo()
                 m_pTimelineDock->AddItem(small.data(), kSmallWidth, kSmallHeight, level, label, true);
         }
     }
-    // "m_iUndoSaved" is counted once the usage counters exist.
+    ReportStatistic("m_iUndoSaved", 1);
     m_bIsActualProjectUndo = false;
     MP_UI_SetSaveTimeLineMode(saveTimeline);
     m_strProjectPath = previousPath;
@@ -189,7 +189,7 @@ void HDRMainWindow::RestoreTimeline(int level)
         m_pGetUndoAct->setEnabled(true);
     if (m_pSaveProjectAct)
         m_pSaveProjectAct->setEnabled(saveEnabled);
-    // "m_iUndoLoaded" is counted once the usage counters exist.
+    ReportStatistic("m_iUndoLoaded", 1);
     m_strProjectPath = previousPath;
     updateWindowTitle();
 }
@@ -207,6 +207,7 @@ void HDRMainWindow::rawModule()
     if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
         m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
         setUndo();
+    ReportStatistic("m_iRawWindowOpened", 1);
     MP_ClearBuffer();
     if (m_pRawModule)
         m_pRawModule->Show();

@@ -124,6 +124,8 @@ public:
     // --- seams ---------------------------------------------------------------------------
     // The peer of the deghost values (the RAW development window); null: none.
     IDeGhostPeer *m_pDeGhostPeer = nullptr;
+    // The installed peer, or the null one.
+    IDeGhostPeer *DeGhostPeer() const;
     // The merged buffer the automatic compression measures (the main
     // window's by default).
     std::function<const unsigned short *(int *width, int *height)> m_fnMergedBuffer;
@@ -183,9 +185,9 @@ public slots:
     void bwCheckBoxChanged() { emit operatorUpdatedForced(); }
 
     void sigmoidSliderValueChanged();
-    void sigmoidDarkButtonClicked() { optimizeSigmoidByValue(6.0f); }
-    void sigmoidOptimalButtonClicked() { optimizeSigmoidByValue(2.2f); }
-    void sigmoidBrightButtonClicked() { optimizeSigmoidByValue(0.5f); }
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
     void deGhostGroupBoxClicked();
     void deGhostLocalCheckBoxClicked();
     void deGhostLocalComboBoxIndexChanged(int index);

@@ -304,6 +304,27 @@ bool HDROperatorDockWidget::Ask(const QString &title, const QString &text)
     return box.YesClicked();
 }
 
+void HDROperatorDockWidget::sigmoidDarkButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->ReportStatistic("m_iHDRDynamicHighUsed", 1);
+    optimizeSigmoidByValue(6.0f);
+}
+
+void HDROperatorDockWidget::sigmoidOptimalButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->ReportStatistic("m_iHDRDynamicOptimalUsed", 1);
+    optimizeSigmoidByValue(2.2f);
+}
+
+void HDROperatorDockWidget::sigmoidBrightButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->ReportStatistic("m_iHDRDynamicCompressedUsed", 1);
+    optimizeSigmoidByValue(0.5f);
+}
+
 void HDROperatorDockWidget::optimizeSigmoidByValue(float power)
 {
     QPushButton *previewButton = g_pHDRMainWindow && g_pHDRMainWindow->m_pImagePreview
@@ -353,25 +374,20 @@ SDeGhostValues HDROperatorDockWidget::DeGhostValues() const
     return v;
 }
 
+IDeGhostPeer *HDROperatorDockWidget::DeGhostPeer() const
+{
+    static NullDeGhostPeer s_noWindow;
+    return m_pDeGhostPeer ? m_pDeGhostPeer : &s_noWindow;
+}
+
 void HDROperatorDockWidget::SendDeGhostValuesToRAWDevelopment()
 {
-    if (m_pDeGhostPeer)
-        m_pDeGhostPeer->SetDeGhostValuesFromHDROperator(DeGhostValues());
+    DeGhostPeer()->SetDeGhostValuesFromHDROperator(DeGhostValues());
 }
 
 void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
 {
-    SDeGhostValues raw;
-    if (m_pDeGhostPeer) {
-        raw = m_pDeGhostPeer->GetDeGhostValues();
-    } else {
-        // Until the window exists: the options it published last.
-        const SLoadDevelopmentOptions options = GetLoadDevelopmentOptions();
-        raw.bGroup = options.bDeGhost;
-        raw.bLocal = options.bDeGhostLocal;
-        raw.fIntensity = options.fDeGhostBlend;
-        raw.fSharpness = options.fDeGhost;
-    }
+    const SDeGhostValues raw = DeGhostPeer()->GetDeGhostValues();
     const QSignalBlocker b1(m_pDeGhostLocalCheckBox), b2(m_pDeGhostLocalComboBox), b3(m_pDeGhostBlendSlider),
         b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
     m_pDeGhostGroupBox->setChecked(raw.bGroup);

@@ -35,13 +35,7 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::
     m_pContentLayout->addWidget(m_pTextBrowser);
 }
 
-bool HDRInfoDockWidget::OpenLink(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return false;
-    return Platform::openUrl(url);
-}
+bool HDRInfoDockWidget::OpenLink(const QUrl &url) { return Platform::openWebAddress(url); }
 
 void HDRInfoDockWidget::UpdateText(const QString &html)
 {

@@ -9,6 +9,8 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagewriter.h"
+#include "ui/editors/cropdata.h"
+#include "ui/editors/cropwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
@@ -22,27 +24,10 @@
 
 #include <cstring>
 
-#if __has_include("ui/editors/cropdata.h")
-#include "ui/editors/cropdata.h"
-#define TAVINOR_HAVE_CROP_DATA 1
-#endif
-
 namespace {
 
 QMutex g_formatMutex;
 SFileFormatOptions g_lastFormatOptions;
-
-// Until the crop window paints captions: the text in white, centred at the
-// bottom edge.
-void DrawCaptionStandIn(QPainter &painter, const QString &text)
-{
-    const QRect area(0, 0, painter.device()->width(), painter.device()->height());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(8, area.height() / 20));
-    painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawText(area.adjusted(0, 0, 0, -area.height() / 40), Qt::AlignHCenter | Qt::AlignBottom, text);
-}
 
 } // namespace
 
@@ -71,7 +56,6 @@ SFileFormatOptions HDRMainWindow::FileFormatOptions() const
 
 bool HDRMainWindow::CropSelectionFromCropData(const SCropData *crop, SCropSelection *selection) const
 {
-#ifdef TAVINOR_HAVE_CROP_DATA
     if (!crop || !selection)
         return false;
     selection->fLeft = crop->rcSelection.Left();
@@ -81,10 +65,9 @@ bool HDRMainWindow::CropSelectionFromCropData(const SCropData *crop, SCropSelect
     selection->fAspectRatio = crop->fAspectRatio;
     selection->strText = crop->strText;
     selection->bTextBackground = crop->bTextBackground;
+    // The caption as the crop dialog draws it: its position, size and font.
+    selection->drawCaption = [data = *crop](QPainter &painter) { CCropWindow::DrawText(painter, data); };
     return true;
-#else
-    return false;
-#endif
 }
 
 bool HDRMainWindow::SaveImageFile(const QString &path, unsigned short *buffer, int jpegQuality, bool seriesResult,
@@ -138,16 +121,7 @@ bool HDRMainWindow::SaveImageFileWithSelection(const QString &path, const unsign
             MP_UI_calcHDRfusionIntegralf32toFiBitmap(&data, 0, data.sizey, 4);
         };
     }
-    SCropSelection withCaption;
-    if (crop) {
-        withCaption = *crop;
-        if (!withCaption.drawCaption) {
-            const QString text = withCaption.strText;
-            withCaption.drawCaption = [text](QPainter &painter) { DrawCaptionStandIn(painter, text); };
-        }
-    }
-    return WriteResultImage(context, path, buffer, jpegQuality, seriesResult, width, height, masterPath,
-                            crop ? &withCaption : nullptr);
+    return WriteResultImage(context, path, buffer, jpegQuality, seriesResult, width, height, masterPath, crop);
 }
 
 void HDRMainWindow::SaveSuperResolutionImageFile(const QString &path, unsigned short *buffer, int jpegQuality,

@@ -31,3 +31,5 @@ void StopLogging()
     consolebuffer = nullptr;
     filestr.close();
 }
+
+void RegisterProjectExtension() {}

@@ -17,4 +17,9 @@ bool StartLogging();
 // Puts standard output back and closes the log; nothing when none runs.
 void StopLogging();
 
+// Registers the project file extension with the operating system. Nothing on
+// this platform (the desktop's MIME database is the installer's business), and
+// the start-up sequence does not call it.
+void RegisterProjectExtension();
+
 #endif

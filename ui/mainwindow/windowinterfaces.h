@@ -62,6 +62,7 @@ public:
     virtual QSize LabelSize() const = 0;
     // Enables the reset button and, when the tile has one, the save button.
     virtual void EnableChangeButtons() = 0;
+    // Marks the tile as the one whose preset is applied (m_bActive).
     virtual void SetCalculated(bool calculated) = 0;
     // Shows the preset-preview buffer as the tile's thumbnail.
     virtual void UpdateLabelPixmap() = 0;

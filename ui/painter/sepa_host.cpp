@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 namespace {
-ISePa_Host g_defaultHost;
+NullSePaHost g_defaultHost;
 ISePa_Host *g_pHost = nullptr;
 } // namespace
 
@@ -21,13 +21,13 @@ QString ISePa_Host::sUserTextureFile(int slot)
     return GetWidgetHost()->UserFolderPath() + QStringLiteral("textures/") + QString::asprintf("sp_%03d.dat", slot - 800);
 }
 
-bool ISePa_Host::SelectivePainterIsUserTexture(int slot)
+bool NullSePaHost::SelectivePainterIsUserTexture(int slot)
 {
     const QString file = sUserTextureFile(slot);
     return !file.isEmpty() && QFileInfo(file).isFile();
 }
 
-int ISePa_Host::SelectivePainterRemoveUserTexture(int slot)
+int NullSePaHost::SelectivePainterRemoveUserTexture(int slot)
 {
     const QString file = sUserTextureFile(slot);
     if (file.isEmpty())
@@ -36,7 +36,7 @@ int ISePa_Host::SelectivePainterRemoveUserTexture(int slot)
     return 0;
 }
 
-void ISePa_Host::SelectivePainterRemoveAllUserTextures()
+void NullSePaHost::SelectivePainterRemoveAllUserTextures()
 {
     for (int slot = 800; slot <= 863; ++slot)
         SelectivePainterRemoveUserTexture(slot);

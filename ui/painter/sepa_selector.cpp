@@ -179,12 +179,11 @@ void CSePa_Thumbnail::DrawCheckerboard()
 // --- hover button ---------------------------------------------------------------------------------
 
 CSePa_ThumbnailButton::CSePa_ThumbnailButton(CSePa_TextureThumbnail *thumbnail)
-    : QObject(thumbnail), m_pThumbnail(thumbnail)
+    : QObject(thumbnail), m_pThumbnail(thumbnail), m_pTimer(new QTimer(this))
 {
-    m_Timer.setParent(this);
-    m_Timer.setSingleShot(true);
-    m_Timer.setInterval(500);
-    connect(&m_Timer, &QTimer::timeout, this, &CSePa_ThumbnailButton::OnShowTimer);
+    m_pTimer->setSingleShot(true);
+    m_pTimer->setInterval(500);
+    connect(m_pTimer, &QTimer::timeout, this, &CSePa_ThumbnailButton::OnShowTimer);
 }
 
 void CSePa_ThumbnailButton::SetSize(int s)
@@ -203,12 +202,12 @@ void CSePa_ThumbnailButton::SetPosition(const QPoint &p)
 void CSePa_ThumbnailButton::SetVisible(bool visible)
 {
     if (visible) {
-        if (!m_bVisible && !m_Timer.isActive())
-            m_Timer.start();
+        if (!m_bVisible && !m_pTimer->isActive())
+            m_pTimer->start();
         return;
     }
-    if (m_Timer.isActive())
-        m_Timer.stop();
+    if (m_pTimer->isActive())
+        m_pTimer->stop();
     m_bVisible = false;
 }
 
@@ -506,7 +505,8 @@ CSePa_TextureGeneralControls::CSePa_TextureGeneralControls(CSePa_Selector *selec
 
 // --- selector ------------------------------------------------------------------------------------------------
 
-CSePa_Selector::CSePa_Selector(QWidget *parent) : QWidget(parent)
+CSePa_Selector::CSePa_Selector(QWidget *parent, int rows, int columns)
+    : QWidget(parent), m_iRows(rows), m_iColumns(columns)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     auto *layout = new QVBoxLayout(this);

@@ -107,7 +107,7 @@ private:
     QRect m_rcButton;
     QRect m_rcIcon;
     int m_iState = 0;
-    QTimer m_Timer;
+    QTimer *m_pTimer; // a Qt child of the button
 };
 
 class CSePa_TextureThumbnail : public CSePa_Thumbnail
@@ -194,7 +194,9 @@ class CSePa_Selector : public QWidget
     Q_OBJECT
 
 public:
-    explicit CSePa_Selector(QWidget *parent = nullptr);
+    // A grid of rows x columns thumbnails; slots beyond the 64 user textures
+    // stay empty and disabled.
+    explicit CSePa_Selector(QWidget *parent = nullptr, int rows = 8, int columns = 8);
 
     void Init(int selectedTextureIdx);
     void InitGrid();

@@ -31,7 +31,7 @@
 
 namespace {
 
-IStencilPainterHost g_defaultHost;
+NullStencilPainterHost g_defaultHost;
 
 const char *const kGrooveStops = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 constexpr int kGroupWidth = 252;
@@ -71,7 +71,7 @@ void Spacer(QVBoxLayout *layout, int height)
 
 } // namespace
 
-QPixmap IStencilPainterHost::CreatePixmap(const QImage &image) { return QPixmap::fromImage(image); }
+QPixmap NullStencilPainterHost::CreatePixmap(const QImage &image) { return QPixmap::fromImage(image); }
 
 CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
 {

@@ -45,14 +45,22 @@ public:
     virtual ~IStencilPainterHost() = default;
     // The post-processing result (preview or full size, whichever is
     // current) and its size; null and 0 x 0 without a document.
-    virtual const unsigned short *GetActualPPBuffer(int *width, int *height)
+    virtual const unsigned short *GetActualPPBuffer(int *width, int *height) = 0;
+    // A pixmap of the image, made on the GUI thread.
+    virtual QPixmap CreatePixmap(const QImage &image) = 0;
+};
+
+// No main window: no picture to open on, pixmaps made directly.
+class NullStencilPainterHost : public IStencilPainterHost
+{
+public:
+    const unsigned short *GetActualPPBuffer(int *width, int *height) override
     {
         *width = 0;
         *height = 0;
         return nullptr;
     }
-    // A pixmap of the image, made on the GUI thread.
-    virtual QPixmap CreatePixmap(const QImage &image);
+    QPixmap CreatePixmap(const QImage &image) override;
 };
 
 class CStencilPainter : public GUI::CDialog

@@ -20,13 +20,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
 
-IPresetBrowserLink g_noPresetBrowser;
+NullPresetBrowserLink g_noPresetBrowser;
 IPresetBrowserLink *g_pPresetBrowserLink = nullptr;
 
 QString Tip(const char *key)
@@ -73,6 +74,31 @@ QPushButton *NewButton(const char *icon, const char *tip, bool checkable, int w,
     button->setFixedSize(w, h);
     return button;
 }
+
+// A row of fixed-size buttons in the panel's narrow frame. Its gaps are
+// spacers that give way before the buttons do: a row that wants more room
+// than the frame has closes its gaps instead of laying buttons over each
+// other (and over their texts).
+class CButtonRow
+{
+public:
+    CButtonRow(QHBoxLayout *layout, int gap) : m_pLayout(layout), m_iGap(gap) { layout->setSpacing(0); }
+    void Add(QWidget *widget)
+    {
+        if (m_pLayout->count() > 0)
+            AddGap(m_iGap);
+        m_pLayout->addWidget(widget);
+    }
+    // Room beyond the row's own gap before the next button.
+    void AddGap(int width)
+    {
+        m_pLayout->addSpacerItem(new QSpacerItem(width, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    }
+
+private:
+    QHBoxLayout *m_pLayout;
+    int m_iGap;
+};
 
 HDRSlider *NewSlider(QWidget *parent, const QString &name, const QString &left, const QString &right,
                      const QString &unit, int min, int max, int step, const char *stops, const char *tip,
@@ -144,7 +170,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &m_pDeNoiseResultIsoIcon);
     layout->addSpacing(5);
 
-    r = row(19);
+    CButtonRow modes(row(), 19);
     m_pDeNoiseShowButton = NewButton("NoiseShowAreas", "tooltip Messbereiche anzeigen", true, 34, 34);
     m_pDeNoiseAutoButton = NewButton("NoisePresetSelect_Green", "tooltip optimales Preset auswählen", true, 80, 34);
     GetWidgetHost()->SetButtonStyleGreen(m_pDeNoiseAutoButton);
@@ -153,7 +179,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     m_pDeNoiseOriginalButton = NewButton("NoiseCustomSelect", "tooltip Customize auswählen", true, 34, 34);
     for (QPushButton *b : {m_pDeNoiseShowButton, m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton,
                            m_pDeNoiseOriginalButton})
-        r->addWidget(b);
+        modes.Add(b);
     connect(m_pDeNoiseShowButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::deNoiseShowButtonClicked);
     connect(m_pDeNoiseAutoButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::deNoiseAutoButtonClicked);
     connect(m_pDeNoiseSharpenAutoButton, &QPushButton::clicked, this,
@@ -206,17 +232,17 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
         connect(m_pDeNoiseRGBButton[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::denoiseRGBButtonClicked);
     }
-    r = row(19);
-    r->addWidget(m_pDeNoiseRGBButton[0]);
-    r->addWidget(m_pDeNoiseRGBButton[9]);
-    r->addSpacing(10);
+    CButtonRow references(row(), 19);
+    references.Add(m_pDeNoiseRGBButton[0]);
+    references.Add(m_pDeNoiseRGBButton[9]);
+    references.AddGap(10);
     for (int i = 1; i <= 8; ++i)
-        r->addWidget(m_pDeNoiseRGBButton[i]);
+        references.Add(m_pDeNoiseRGBButton[i]);
     layout->addSpacing(8);
 
     m_pDeNoiseDisplayCaption = NewLabel(tr("Darstellung"), Qt::AlignLeft);
     row()->addWidget(m_pDeNoiseDisplayCaption, 1);
-    r = row(19);
+    CButtonRow display(row(), 19);
     struct SChannel {
         QPushButton **member;
         const char *icon, *tip;
@@ -232,9 +258,9 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
         {&m_pDeNoiseShowDifferenceButton, "DeNoiseRGB_07ShowDifference", "Tooltip DeNoiseShowDifference", true}};
     for (const SChannel &c : channels) {
         if (c.spaceBefore)
-            r->addSpacing(10);
+            display.AddGap(10);
         *c.member = NewButton(c.icon, c.tip, true, 24, 20);
-        r->addWidget(*c.member);
+        display.Add(*c.member);
         connect(*c.member, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::denoiseChannelModeButtonClicked);
     }
     m_pDeNoiseShowRGBButton->setChecked(true);
@@ -249,7 +275,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
 
     m_pDeNoiseAreaCaption = NewLabel(tr("Bereich reduzieren"), Qt::AlignLeft);
     row()->addWidget(m_pDeNoiseAreaCaption, 1);
-    r = row(17);
+    CButtonRow areas(row(), 17);
     for (int i = 0; i < 8; ++i) {
         const QByteArray icon = QByteArray("DeNoise_Area0") + char('1' + i);
         const int size = i == 7 ? 26 : 24;
@@ -258,8 +284,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                                             true, size, size);
         m_pDeNoiseAreaButton[i]->setChecked(i == 0);
         if (i == 1 || i == 4)
-            r->addSpacing(8);
-        r->addWidget(m_pDeNoiseAreaButton[i]);
+            areas.AddGap(8);
+        areas.Add(m_pDeNoiseAreaButton[i]);
         connect(m_pDeNoiseAreaButton[i], &QPushButton::clicked, this,
                 &HDRPostProcessingDockWidget::denoiseAreaButtonClicked);
     }
@@ -281,15 +307,17 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     // Correction frames: caption, the row of frame buttons, the five sliders.
     m_pDeNoiseCorrectionCaption = NewLabel(tr("Korrekturbilder"), Qt::AlignLeft);
     row()->addWidget(m_pDeNoiseCorrectionCaption, 1);
-    r = row(17);
+    CButtonRow frames(row(), 17);
     m_pDeNoiseDarkDeleteButton = NewButton("DeNoise_delete", "Tooltip DeNoiseDarkDelete Button", false, 14, 16);
     m_pDeNoiseDarkButton = NewButton(nullptr, "Tooltip DeNoiseDarkFrame Button", true, 70, 22);
     m_pDeNoiseDarkButton->setText(tr("Darkframe"));
+    m_pDeNoiseDarkButton->setObjectName(QStringLiteral("DeNoiseDarkButton"));
     m_pDeNoiseDarkShowButton = NewButton("DeNoiseRGB_Eye", "Tooltip DarkShowButton", true, 14, 16);
     m_pDeNoiseDarkFlatLoadButton = NewButton("loadImage", "Tooltip DarkFlatFrameLoad Button", false, 28, 28);
     m_pDeNoiseFlatShowButton = NewButton("DeNoiseRGB_Eye", "Tooltip FlatShowButton", true, 14, 16);
     m_pDeNoiseFlatButton = NewButton(nullptr, "Tooltip DeNoiseFlatFrame Button", true, 70, 22);
     m_pDeNoiseFlatButton->setText(tr("Flatframe"));
+    m_pDeNoiseFlatButton->setObjectName(QStringLiteral("DeNoiseFlatButton"));
     m_pDeNoiseFlatDeleteButton = NewButton("DeNoise_delete", "Tooltip DeNoiseFlatDelete Button", false, 14, 16);
     using Slot = void (HDRPostProcessingDockWidget::*)();
     const std::pair<QPushButton *, Slot> frameButtons[7] = {
@@ -301,7 +329,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
         {m_pDeNoiseFlatButton, &HDRPostProcessingDockWidget::denoiseFlatButtonClicked},
         {m_pDeNoiseFlatDeleteButton, &HDRPostProcessingDockWidget::denoiseFlatDeleteButtonClicked}};
     for (const auto &[button, slot] : frameButtons) {
-        r->addWidget(button);
+        frames.Add(button);
         connect(button, &QPushButton::clicked, this, slot);
     }
     for (QPushButton *b : {m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkButton, m_pDeNoiseFlatButton,

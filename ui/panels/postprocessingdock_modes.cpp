@@ -30,7 +30,7 @@
 
 namespace {
 
-IDockWindowLink g_noWindowLink;
+NullDockWindowLink g_noWindowLink;
 IDockWindowLink *g_pDockWindowLink = nullptr;
 
 QString Framed(const QString &text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }

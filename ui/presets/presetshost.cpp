@@ -16,7 +16,7 @@
 
 namespace {
 
-IPresetsHost g_defaultHost;
+NullPresetsHost g_defaultHost;
 IPresetsHost *g_pHost = nullptr;
 
 } // namespace
@@ -26,57 +26,57 @@ QString PresetsHomepageAddress()
     return QStringLiteral("https://www.tavinor.org/");
 }
 
-QString IPresetsHost::ApplicationFolder() const
+QString NullPresetsHost::ApplicationFolder() const
 {
     return QCoreApplication::applicationDirPath();
 }
 
-QString IPresetsHost::UserFolderPath() const
+QString NullPresetsHost::UserFolderPath() const
 {
     return GetWidgetHost()->UserFolderPath();
 }
 
-void IPresetsHost::Homepage()
+void NullPresetsHost::Homepage()
 {
     Platform::openUrl(QUrl(PresetsHomepageAddress()));
 }
 
-void IPresetsHost::FatalError(const QString &title, const QString &text, int code)
+void NullPresetsHost::FatalError(const QString &title, const QString &text, int code)
 {
     HDRMessageBox box(nullptr, QMessageBox::Critical, title, text, QString(), QStringLiteral("OK"));
     GetWidgetHost()->ExecMessageBox(box);
     std::exit(code);
 }
 
-bool IPresetsHost::AskSafetyQuestions() const
+bool NullPresetsHost::AskSafetyQuestions() const
 {
     const IProgramSettings *settings = ProgramSettings::get();
     return settings ? settings->AskSafetyQuestions() : true;
 }
 
-int IPresetsHost::ExecInputDialog(HDRInputDialog &dialog)
+int NullPresetsHost::ExecInputDialog(HDRInputDialog &dialog)
 {
     return dialog.exec();
 }
 
-int IPresetsHost::ExecDialog(QDialog &dialog)
+int NullPresetsHost::ExecDialog(QDialog &dialog)
 {
     return dialog.exec();
 }
 
-QString IPresetsHost::OptionsPath(EPath which) const
+QString NullPresetsHost::OptionsPath(EPath which) const
 {
     if (!g_pOptionsWindow)
         return QString();
     return g_pOptionsWindow->GetPath(static_cast<HDROptionsWindow::EPaths>(which));
 }
 
-bool IPresetsHost::IsPreviewMode() const
+bool NullPresetsHost::IsPreviewMode() const
 {
     return COptions::getInstance()->m_bPreviewMode;
 }
 
-bool IPresetsHost::SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width,
+bool NullPresetsHost::SaveImageFile(const QString &path, const unsigned short *rgb48, int quality, int width,
                                  int height)
 {
     if (!rgb48 || width < 1 || height < 1)
@@ -100,7 +100,7 @@ bool IPresetsHost::SaveImageFile(const QString &path, const unsigned short *rgb4
     return out.commit();
 }
 
-void IPresetsHost::OpenLocalFile(const QString &path)
+void NullPresetsHost::OpenLocalFile(const QString &path)
 {
     Platform::openUrl(QUrl::fromLocalFile(path));
 }

@@ -21,9 +21,9 @@ public:
     virtual ~IGlobalStateReceiver() = default;
 
     // The receiver has become active.
-    virtual void eventActivate() {}
+    virtual void eventActivate() = 0;
     // The capture has ended.
-    virtual void eventDeactivate() {}
+    virtual void eventDeactivate() = 0;
     // One captured event; true when the capture is finished.
     virtual bool eventFilter(QObject *watched, QEvent *event) = 0;
 };

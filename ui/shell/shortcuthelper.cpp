@@ -85,9 +85,11 @@ QKeySequence CShortcutHelper::GetShortcut(const QString &name, EModifier modifie
         // The platform's binding; the modifier does not apply.
         sequence = QKeySequence(TranslateStandardKey(value.mid(kStandardKeyPrefix.size())));
     } else if (value.startsWith(kKeyPrefix)) {
+        // The modifier is added to the key code as it stands: a name the
+        // table does not know (code 0) leaves the bare modifier, or nothing
+        // without one.
         const int code = TranslateKey(value.mid(kKeyPrefix.size()));
-        if (code != 0)
-            sequence = QKeySequence(QKeyCombination(ModifiersOf(modifier), Qt::Key(code)));
+        sequence = QKeySequence(QKeyCombination(ModifiersOf(modifier), Qt::Key(code)));
     } else {
         QString text = value;
         if (modifier == MODIFIER_SHIFT || modifier == MODIFIER_CTRL) {

@@ -4,6 +4,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/dialogbase.h"
+#include "ui/widgets/pickingmode.h"
 #include "ui/widgets/widgethost.h"
 #include "ui/widgets/widgetlog.h"
 
@@ -586,16 +587,28 @@ void HDRPositionPicker::OnPositionButtonClicked()
     }
 }
 
+namespace {
+
+// The mode is read by the picker's own code and, through the widget
+// library, by the image preview (its pipette loupe).
+void PublishPickingMode(int mode)
+{
+    HDRPositionPicker::s_ePickingMode = mode;
+    Picker::SetPickingMode(mode);
+}
+
+} // namespace
+
 void HDRPositionPicker::eventActivate()
 {
     m_bPickPressed = false;
     if (m_pPipetteButton && m_pPipetteButton->isChecked()) {
         QApplication::setOverrideCursor(HDRCursor::Pipette);
-        s_ePickingMode = eColor;
+        PublishPickingMode(eColor);
     }
     if (m_pPositionButton && m_pPositionButton->isChecked()) {
         QApplication::setOverrideCursor(HDRCursor::Cross);
-        s_ePickingMode = ePosition;
+        PublishPickingMode(ePosition);
     }
 }
 
@@ -612,7 +625,7 @@ void HDRPositionPicker::eventDeactivate()
             restore = true;
         }
     }
-    s_ePickingMode = -1;
+    PublishPickingMode(-1);
     if (restore && QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

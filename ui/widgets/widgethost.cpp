@@ -12,7 +12,7 @@
 
 namespace {
 
-IWidgetHost g_defaultWidgetHost;
+NullWidgetHost g_defaultWidgetHost;
 IWidgetHost *g_pWidgetHost = nullptr;
 
 } // namespace
@@ -21,7 +21,7 @@ IWidgetHost *GetWidgetHost() { return g_pWidgetHost ? g_pWidgetHost : &g_default
 
 void SetWidgetHost(IWidgetHost *host) { g_pWidgetHost = host; }
 
-void IWidgetHost::ShowCrashMessage(const QString &text)
+void NullWidgetHost::ShowCrashMessage(const QString &text)
 {
     QMessageBox box;
     box.setText(text);
@@ -29,7 +29,7 @@ void IWidgetHost::ShowCrashMessage(const QString &text)
     box.exec();
 }
 
-QRect IWidgetHost::MainWindowGeometry() const
+QRect NullWidgetHost::MainWindowGeometry() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
@@ -49,43 +49,43 @@ const unsigned short *NoBuffer(int *width, int *height)
 
 } // namespace
 
-const unsigned short *IWidgetHost::GetActualResultBuffer(int *width, int *height) const
+const unsigned short *NullWidgetHost::GetActualResultBuffer(int *width, int *height) const
 {
     return NoBuffer(width, height);
 }
 
-const unsigned short *IWidgetHost::GetActualMasterBuffer(int *width, int *height) const
+const unsigned short *NullWidgetHost::GetActualMasterBuffer(int *width, int *height) const
 {
     return NoBuffer(width, height);
 }
 
-const unsigned short *IWidgetHost::GetActualHDRBuffer(int *width, int *height) const
+const unsigned short *NullWidgetHost::GetActualHDRBuffer(int *width, int *height) const
 {
     return NoBuffer(width, height);
 }
 
-const unsigned short *IWidgetHost::GetActualPPBuffer(int *width, int *height) const { return NoBuffer(width, height); }
+const unsigned short *NullWidgetHost::GetActualPPBuffer(int *width, int *height) const { return NoBuffer(width, height); }
 
-void IWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
+void NullWidgetHost::ExecMessageBox(HDRMessageBox &box) { box.exec(); }
 
-QString IWidgetHost::GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+QString NullWidgetHost::GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
 {
     return QFileDialog::getExistingDirectory(parent, caption, directory, QFileDialog::ShowDirsOnly);
 }
 
-QString IWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+QString NullWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                      const QString &filter, QString *selectedFilter)
 {
     return QFileDialog::getOpenFileName(parent, caption, directory, filter, selectedFilter);
 }
 
-QStringList IWidgetHost::GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+QStringList NullWidgetHost::GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                           const QString &filter, QString *selectedFilter)
 {
     return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
 }
 
-QString IWidgetHost::UserFolderPath() const
+QString NullWidgetHost::UserFolderPath() const
 {
     QString folder = Platform::userFolder();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -102,19 +102,19 @@ QString curveFileFilter()
 
 } // namespace
 
-QString IWidgetHost::SplineLoadFileDialog(QWidget *parent)
+QString NullWidgetHost::SplineLoadFileDialog(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei einladen"),
                                         UserFolderPath(), curveFileFilter());
 }
 
-QString IWidgetHost::SplineSaveFileDialog(QWidget *parent)
+QString NullWidgetHost::SplineSaveFileDialog(QWidget *parent)
 {
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
                                         UserFolderPath(), curveFileFilter());
 }
 
-QString IWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+QString NullWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                      const QString &filter, QString *selectedFilter)
 {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter, selectedFilter);

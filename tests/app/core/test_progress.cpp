@@ -39,7 +39,7 @@ std::vector<LogLine> logLines(const QTextEdit *log)
 }
 
 // Stands in for the settings dialog and for the user at the Continue button.
-class FakeServices : public IProgressServices
+class FakeServices : public NullProgressServices
 {
 public:
     int setting = eProgressAlways;
@@ -371,7 +371,7 @@ TEST_F(ProgressScope, WindowOpensCentredThenWhereTheUserDraggedIt)
 TEST(ProgressStyle, DefaultSchemeReplacesEveryToken)
 {
     // Without a main window: the standard grey scheme (101, 101, 101, dark).
-    IProgressServices defaults;
+    NullProgressServices defaults;
     const QString sheet = defaults.replaceStyleSheetCodes(
         QStringLiteral("a { color: #STYLE_BACKGROUND; border: #STYLE_MAINCOLOR+2; r: STYLE_BORDERRADIUS-2; }"));
     EXPECT_EQ(sheet, QStringLiteral("a { color: #282828; border: #525252; r: 0px; }"));

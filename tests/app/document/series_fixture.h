@@ -62,7 +62,7 @@ inline std::vector<uint16_t> pixels(const unsigned short *buffer, int w, int h)
 }
 
 // The windows around the document, recording what the series asks of them.
-class Host : public IProcessingHost
+class Host : public NullProcessingHost
 {
 public:
     bool dock = true;

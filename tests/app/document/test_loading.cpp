@@ -150,7 +150,7 @@ TEST_F(LoadingConvert, FloatPicturesAreNormalisedAndFlagTheEngine)
 
 TEST_F(LoadingConvert, UnsupportedTypesLeaveDestinationAndEngineAlone)
 {
-    struct Host : IProcessingHost {
+    struct Host : NullProcessingHost {
         int applied = 0;
         void SetLuminanceRGBBySliderValues() override { ++applied; }
     } host;

@@ -485,7 +485,7 @@ TEST_F(PresetFileTest, MissingFileReadsAsAnEmptyPreset)
 
 TEST_F(PresetFileTest, EffectMissingFromTheCatalogueIsSkipped)
 {
-    struct CatalogueHost : IPostProcessingHost {
+    struct CatalogueHost : NullPostProcessingHost {
         bool HasPostProcessingDock() const override { return true; }
         bool IsKernelInWidgetList(const QString &kernel) const override
         {

@@ -308,7 +308,7 @@ TEST_F(ProcessRun, MissingBufferDoesNothing)
 }
 
 // A kernel that cannot get memory is an error line of the run (not a silent success).
-class ContinueAtOnce : public IProgressServices
+class ContinueAtOnce : public NullProgressServices
 {
 public:
     std::vector<QString> lines;

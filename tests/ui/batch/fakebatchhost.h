@@ -11,7 +11,7 @@
 
 #include <atomic>
 
-class FakeBatchHost : public IBatchHost
+class FakeBatchHost : public NullBatchHost
 {
 public:
     FakeBatchHost() { SetBatchHost(this); }

@@ -24,7 +24,7 @@
 
 namespace {
 
-class NoProgressWindow : public IProgressServices
+class NoProgressWindow : public NullProgressServices
 {
 public:
     NoProgressWindow() { ProgressServices::set(this); }

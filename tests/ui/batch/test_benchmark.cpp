@@ -17,7 +17,7 @@
 
 namespace {
 
-class UsageHost : public IBatchHost
+class UsageHost : public NullBatchHost
 {
 public:
     UsageHost() { SetBatchHost(this); }

@@ -10,6 +10,7 @@
 #include "platform/desktopopener.h"
 #include "testsupport/temporaryhome.h"
 #include "ui/mainwindow/hdrmainwindow.h"
+#include "ui/mainwindow/programrun.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
@@ -28,7 +29,7 @@
 #include <sstream>
 
 // Answers every message box with the preset answer and records its text.
-class BoxAnsweringHost : public IWidgetHost
+class BoxAnsweringHost : public NullWidgetHost
 {
 public:
     void ExecMessageBox(HDRMessageBox &box) override
@@ -44,7 +45,7 @@ public:
 
 // Shows the progress window, collects its log when it waits for Continue,
 // and presses Continue.
-class ContinuingServices : public IProgressServices
+class ContinuingServices : public NullProgressServices
 {
 public:
     ContinuingServices() { ProgressServices::set(this); }
@@ -97,7 +98,7 @@ protected:
     QStringList build(const QString &startDocument = QString())
     {
         CapturedOutput output;
-        m_window = std::make_unique<HDRMainWindow>(-1, startDocument, QStringLiteral("Linux"));
+        m_window = std::make_unique<HDRMainWindow>(-1, startDocument, OperatingSystemName());
         // The automatic denoising after a load would close with its success
         // box; tests that want it tick the option again.
         if (m_window->m_pOptionsWindow && m_window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox)

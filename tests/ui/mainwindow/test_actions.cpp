@@ -3,12 +3,14 @@
 #include "mainwindowfixture.h"
 
 #include "MP_calc.h"
+#include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -112,11 +114,17 @@ TEST_F(ActionsTest, CommandsReachTheirSlots)
 {
     build();
     CapturedOutput output;
+    // The shortcut list runs modally until it is closed.
+    bool shown = false;
+    QTimer::singleShot(0, m_window->m_pShortcutWindow, [&] {
+        shown = m_window->m_pShortcutWindow->isVisible();
+        m_window->m_pShortcutWindow->CloseControlled();
+    });
     m_window->m_pShortcutAct->trigger();
+    EXPECT_TRUE(shown);
     m_window->m_pCreateExposureSeriesAct->setEnabled(true);
     m_window->m_pCreateExposureSeriesAct->trigger();
     const QStringList lines = output.lines();
-    EXPECT_TRUE(lines.contains(QStringLiteral("command not built yet: shortcut")));
     // Without a document the series command asks nothing and writes nothing.
     EXPECT_FALSE(lines.contains(QStringLiteral("command not built yet: createExposureSeries")));
     EXPECT_TRUE(m_host.texts.isEmpty());

@@ -26,8 +26,13 @@ TEST_F(BatchWindowsTest, WindowsAndHostLiveWithTheMainWindow)
     ASSERT_NE(m_window->m_pBatchProcessingHDR32Act, nullptr);
     ASSERT_NE(m_window->m_pBenchmarkAct, nullptr);
 
+    // The system line of the benchmark report names the system once.
     IBatchHost *host = GetBatchHost();
     EXPECT_EQ(host->SystemText(), QStringLiteral("Linux (x64 Client)"));
+    m_window->m_pBenchmarkWindow->SetText();
+    EXPECT_TRUE(m_window->m_pBenchmarkWindow->Report().contains(QStringLiteral(">Linux (x64 Client) - ")))
+        << m_window->m_pBenchmarkWindow->Report().toStdString();
+    EXPECT_FALSE(m_window->m_pBenchmarkWindow->Report().contains(QStringLiteral("(x64 Client) (x64 Client)")));
     EXPECT_EQ(host->MainWindowHeight(), m_window->geometry().height());
 
     m_window.reset();

@@ -288,7 +288,7 @@ TEST_F(OperatorDockTest, ExportAreaFollowsApplicationAndMode)
 
 TEST_F(OperatorDockTest, DeGhostValuesCrossAsOneRecord)
 {
-    struct Peer : IDeGhostPeer {
+    struct Peer : NullDeGhostPeer {
         SDeGhostValues values;
         QList<SDeGhostValues> received;
         SDeGhostValues GetDeGhostValues() const override { return values; }

@@ -21,7 +21,7 @@
 
 namespace {
 
-class QuietServices : public IProgressServices
+class QuietServices : public NullProgressServices
 {
 public:
     QuietServices() { ProgressServices::set(this); }

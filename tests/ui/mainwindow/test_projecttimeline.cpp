@@ -27,7 +27,7 @@
 
 namespace {
 
-class RecordingServices : public IProgressServices
+class RecordingServices : public NullProgressServices
 {
 public:
     RecordingServices() { ProgressServices::set(this); }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QTest>
 
 namespace {
 
@@ -160,6 +161,10 @@ TEST_F(ReceivedTest, FilterHandOffAsStartDocumentEntersFilterModeWithTheNameInta
     const QString lif = handOff(QStringLiteral("FILTER"), QStringLiteral("a &amp;  b.ppm"), m_folder,
                                 QStringLiteral("Tavinor_Processed.ppm"));
     build(lif);
+    // The start document opens once the window is shown.
+    EXPECT_EQ(m_window->m_pExposureSeries, nullptr);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->m_pExposureSeries != nullptr; }, 30000));
     EXPECT_EQ(m_window->m_strPluginType, QStringLiteral("FILTER"));
     ASSERT_NE(m_window->m_pExposureSeries, nullptr);
     ASSERT_NE(m_window->m_pExposureSeries->m_pMaster, nullptr);

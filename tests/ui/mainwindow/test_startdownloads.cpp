@@ -8,6 +8,7 @@
 #include "MP_runtime.h"
 #include "core/options.h"
 #include "httpsserver.h"
+#include "ui/mainwindow/aboutwindows.h"
 #include "ui/shell/filedownloader.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTranslator>
 
 namespace {
 
@@ -110,6 +113,9 @@ std::unique_ptr<SCertificate> StartDownloadsTest::s_cert;
 
 TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
 {
+    // The welcome window's box unticked: pages are taken in time and when new only.
+    QSettings(userFolder() + QStringLiteral("welcome.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("ShowAlways"), false);
     // The window's locale names the welcome page: the paths are known once it is built.
     build();
     const QByteArray prefix = HDRMainWindow::VersionKeyPrefix().toUtf8();
@@ -164,6 +170,36 @@ TEST_F(StartDownloadsTest, TimelyAnswersAreKeptLateAndFailedOnesChangeNothing)
     for (const char *line : {"VersionText skipped (2000ms elapsed)", "Welcome Window skipped (2000ms elapsed)",
                              "StatText skipped (2000ms elapsed)"})
         EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
+}
+
+// The menu entry calls this version current only after a version file of
+// this start arrived; before it, or after a failed or late request, it says
+// that no check could be made.
+TEST_F(StartDownloadsTest, UpdateCheckOnTheMenuSaysWhetherTheCheckWasMade)
+{
+    build();
+    const QByteArray prefix = HDRMainWindow::VersionKeyPrefix().toUtf8();
+    auto menuText = [this] {
+        m_host.texts.clear();
+        m_window->m_pUpdateCheckAct->trigger();
+        return m_host.texts.size() == 1 ? m_host.texts[0] : QString();
+    };
+    const QString failed = QStringLiteral("Die Suche nach einer neuen Version war nicht möglich.");
+    const QString current = QStringLiteral("Sie benutze die aktuelle Version");
+    EXPECT_TRUE(menuText().contains(failed)); // nothing has arrived yet
+
+    serve(HDRMainWindow::VersionFilePath(), "404 Not Found", "nicht da");
+    answer(false);
+    EXPECT_TRUE(menuText().contains(failed));
+
+    serve(HDRMainWindow::VersionFilePath(), "200 OK", versionFile(prefix, 2, 27, 2713, "https://127.0.0.1/x"));
+    requestAgain();
+    answer(true);
+    EXPECT_TRUE(menuText().contains(failed)); // too late to count
+
+    requestAgain();
+    answer(false);
+    EXPECT_TRUE(menuText().contains(current));
 }
 
 TEST_F(StartDownloadsTest, ShowAlwaysTakesALatePageAndRecordsItAgain)
@@ -228,10 +264,14 @@ TEST_F(MainWindowTest, UpdateNoticeFromTheCachedVersionFile)
             ASSERT_EQ(m_host.texts.size(), 1);
             EXPECT_TRUE(m_host.texts[0].contains(prefix + QLatin1String(c.notice))) << qPrintable(m_host.texts[0]);
         } else {
+            // The request of this start failed: the menu entry cannot call
+            // this version current.
             EXPECT_TRUE(m_host.texts.isEmpty());
             m_window->updateCheckOnMenu();
             ASSERT_EQ(m_host.texts.size(), 1);
-            EXPECT_TRUE(m_host.texts[0].contains(QStringLiteral("Sie benutze die aktuelle Version")));
+            EXPECT_TRUE(m_host.texts[0].contains(QStringLiteral("Die Suche nach einer neuen Version war nicht möglich.")))
+                << qPrintable(m_host.texts[0]);
+            EXPECT_FALSE(m_host.texts[0].contains(QStringLiteral("aktuelle Version")));
         }
         EXPECT_EQ(m_window->m_pKorvaneLogoButton->icon().name(), QLatin1String(c.icon));
     }
@@ -272,6 +312,23 @@ TEST_F(MainWindowTest, UpdateNoticeLinksOnlyTheMakersHttpsAddress)
 } // namespace
 
 namespace {
+
+// The about window's version pane with the shipped German texts: its
+// home-page line links the address the window read with its link settings.
+TEST_F(MainWindowTest, AboutWindowLinksTheHomePage)
+{
+    QTranslator shipped;
+    ASSERT_TRUE(shipped.load(COptions::translationsFolder() + QStringLiteral("/brelmont_de_DE")));
+    QCoreApplication::installTranslator(&shipped);
+    build();
+    const QString homepage = m_window->m_strHomepageURL;
+    const QString pane = m_window->m_pAboutWindow->m_pVersionBrowser->toHtml();
+    QCoreApplication::removeTranslator(&shipped);
+    EXPECT_TRUE(homepage.startsWith(QLatin1String("https://"))) << qPrintable(homepage);
+    EXPECT_TRUE(pane.contains(QStringLiteral("Homepage: ")));
+    EXPECT_TRUE(pane.contains(QStringLiteral("href=\"") + homepage + QLatin1Char('"'))) << qPrintable(pane);
+    EXPECT_FALSE(pane.contains(QStringLiteral("href=\"\"")));
+}
 
 TEST_F(MainWindowTest, StartPageAndCaptionFromTheShippedLinks)
 {

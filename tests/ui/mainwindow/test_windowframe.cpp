@@ -10,6 +10,7 @@
 #include "ui/shell/shortcuthelper.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/widgets/controls.h"
+#include "ui/windows/styleselectwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -204,19 +206,26 @@ TEST_F(WindowFrameTest, ChoosingTheStoredSchemeRewritesTheFileAndRestylesNothing
     m_window->installEventFilter(&counter);
     m_window->m_pStyleSheet3Act->trigger();
     EXPECT_EQ(counter.count, 0);
-    // Another scheme restyles, and the style window's "no change" keeps it.
+    // Another scheme restyles, and the style window left with "Verwerfen" keeps it.
     m_window->m_pStyleSheet4Act->trigger();
     EXPECT_EQ(counter.count, 1);
     EXPECT_EQ(m_window->m_iStyleCode, 3);
     EXPECT_TRUE(m_window->m_pStyleMenu->title().endsWith(QStringLiteral(" (StyleSheet 4)")));
+    HDRStyleSelectWindow *style = m_window->m_pStyleSelectWindow;
+    ASSERT_NE(style, nullptr);
+    QTimer::singleShot(0, style, [style] { style->m_pDiscardButton->click(); });
     m_window->m_pStyleSheetFreeAct->trigger();
     EXPECT_EQ(m_window->m_iStyleCode, 3);
-    // A confirmed new colour switches to the free scheme.
-    m_window->m_fnRunStyleSelectWindow = [](int *color, bool *) { *color = 0x112233; };
+    // A colour picked in the field and taken switches to the free scheme.
+    QTimer::singleShot(0, style, [style] {
+        QTest::mouseClick(style->m_pColorSelectLabel, Qt::LeftButton, {}, QPoint(50, 40));
+        style->m_pConfirmButton->click();
+    });
     m_window->m_pStyleSheetFreeAct->trigger();
     m_window->removeEventFilter(&counter);
     EXPECT_EQ(m_window->m_iStyleCode, 99);
-    EXPECT_EQ(m_window->m_iStyleColor, 0x112233);
+    EXPECT_NE(m_window->m_iStyleColor, 0xBFBFBF);
+    EXPECT_EQ(m_window->m_iStyleColor, style->m_iStyleColor);
     EXPECT_EQ(counter.count, 2);
     EXPECT_TRUE(m_window->m_pStyleSheetFreeAct->isChecked());
     EXPECT_FALSE(m_window->m_pStyleSheet4Act->isChecked());
@@ -336,7 +345,8 @@ TEST_F(WindowFrameTest, MenuBarHoldsTheMenusWithTheirEntries)
                            QStringLiteral("Undopunkt setzen"), QStringLiteral("Timeline")}));
     EXPECT_EQ(entries(m_window->m_pInfoMenu->actions()),
               (QStringList{QStringLiteral("Tavinor Homepage"), QStringLiteral("Shortcut Window..."),
-                           QStringLiteral("Rawformat Window..."), sep, QStringLiteral("Updateprüfung"),
+                           QStringLiteral("Rawformat Window..."), QStringLiteral("Statistik"), sep,
+                           QStringLiteral("Updateprüfung"),
                            QStringLiteral("Über Tavinor...")}));
     EXPECT_EQ(entries(m_window->m_pAddonMenu->actions()),
               (QStringList{QStringLiteral("Addon importieren"), QStringLiteral("Addon entfernen"),

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-class FileBatchHost : public IWidgetHost
+class FileBatchHost : public NullWidgetHost
 {
 public:
     FileBatchHost() { SetWidgetHost(this); }

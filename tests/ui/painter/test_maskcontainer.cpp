@@ -19,7 +19,7 @@ namespace {
 using D = CSePa_MaskDescription;
 
 // The dialog as the containers see it: records the recomputations.
-class TestOwner : public ISePa_Owner
+class TestOwner : public NullSePaOwner
 {
 public:
     QColor GetMaskColor() const override { return color; }
@@ -30,7 +30,7 @@ public:
 
 // The main window's picture services: loads with FreeImage (grey mean of the
 // picture scaled to the mask), remembers the masks it was asked to save.
-class PictureHost : public ISePa_Host
+class PictureHost : public NullSePaHost
 {
 public:
     PictureHost() { SetSePaHost(this); }

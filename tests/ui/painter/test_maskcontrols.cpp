@@ -146,7 +146,7 @@ TEST_F(MaskControls, EnableStatesFollowTheSelectedMask)
 
 namespace {
 
-class PictureHost : public ISePa_Host
+class PictureHost : public NullSePaHost
 {
 public:
     PictureHost() { SetSePaHost(this); }

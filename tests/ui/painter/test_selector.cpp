@@ -12,7 +12,7 @@
 
 namespace {
 
-class TextureHost : public ISePa_Host
+class TextureHost : public NullSePaHost
 {
 public:
     TextureHost() { SetSePaHost(this); }

@@ -29,7 +29,7 @@
 
 namespace {
 
-class FakeStencilHost : public IStencilPainterHost
+class FakeStencilHost : public NullStencilPainterHost
 {
 public:
     QPixmap CreatePixmap(const QImage &image) override

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class FakeMainWindow : public IWidgetHost
+class FakeMainWindow : public NullWidgetHost
 {
 public:
     FakeMainWindow() { SetWidgetHost(this); }

@@ -11,7 +11,7 @@
 #include <QAction>
 #include <QMenu>
 
-class PromptsOff : public IProgramSettings
+class PromptsOff : public NullProgramSettings
 {
 public:
     PromptsOff() { ProgramSettings::set(this); }

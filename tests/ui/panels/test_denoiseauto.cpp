@@ -19,7 +19,7 @@ namespace {
 
 // Stands for the preset browser: one tile per (category key, name) in the
 // table; applying one sets the dock's result noise as a full-size run would.
-class FakeBrowser : public IPresetBrowserLink
+class FakeBrowser : public NullPresetBrowserLink
 {
 public:
     explicit FakeBrowser(HDRPostProcessingDockWidget *dock) : m_dock(dock) { SetPresetBrowserLink(this); }
@@ -68,7 +68,7 @@ private:
     HDRPresetGroupBox *m_selected = nullptr;
 };
 
-class FakeSettings : public IProgramSettings
+class FakeSettings : public NullProgramSettings
 {
 public:
     FakeSettings() { ProgramSettings::set(this); }

@@ -18,7 +18,7 @@ namespace {
 
 // The painter windows and exports as the main window would run them; it
 // records what the engine's passes and the preview mode were meanwhile.
-class PainterLink : public IDockWindowLink
+class PainterLink : public NullDockWindowLink
 {
 public:
     PainterLink() { SetDockWindowLink(this); }

@@ -23,7 +23,7 @@
 namespace {
 
 // The stencil painter's slots as the main window would keep them.
-class StencilLink : public IDockWindowLink
+class StencilLink : public NullDockWindowLink
 {
 public:
     StencilLink() { SetDockWindowLink(this); }

@@ -20,7 +20,7 @@ namespace {
 
 // Records what reaches every tile and the preview restarts, each with the
 // number of recomputes so far.
-class TileRecorder : public IPresetBrowserLink
+class TileRecorder : public NullPresetBrowserLink
 {
 public:
     explicit TileRecorder(FakeMainWindow *host) : m_host(host) { SetPresetBrowserLink(this); }

@@ -173,7 +173,7 @@ TEST_F(GrainTest, IsoDefaultsFollowTheMeasuredNoise)
 }
 
 // The operator stack reading the dock's grain through a host that forwards.
-class DockGrainHost : public IProcessingHost
+class DockGrainHost : public NullProcessingHost
 {
 public:
     explicit DockGrainHost(HDRPostProcessingDockWidget *dock) : m_dock(dock) {}

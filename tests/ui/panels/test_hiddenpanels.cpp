@@ -16,7 +16,7 @@
 
 namespace {
 
-class PreviewRecorder : public IPresetBrowserLink
+class PreviewRecorder : public NullPresetBrowserLink
 {
 public:
     explicit PreviewRecorder(FakeMainWindow *host) : m_host(host) { SetPresetBrowserLink(this); }

@@ -38,7 +38,7 @@ bool FakeHost::SaveImageFile(const QString &path, const unsigned short *rgb48, i
         onSave(path);
     if (!failImagesContaining.isEmpty() && path.contains(failImagesContaining))
         return false;
-    return IPresetsHost::SaveImageFile(path, rgb48, quality, width, height);
+    return NullPresetsHost::SaveImageFile(path, rgb48, quality, width, height);
 }
 
 FakeWidgets::FakeWidgets()

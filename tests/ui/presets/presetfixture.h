@@ -33,7 +33,7 @@ public slots:
     void updatePostProcessing(CPostProcessing *preset, HDRPresetGroupBox *tile, bool bPreview);
 };
 
-class FakeHost : public IPresetsHost
+class FakeHost : public NullPresetsHost
 {
 public:
     QString app, user;
@@ -91,7 +91,7 @@ public:
 };
 
 // The document, the file dialogs and the message boxes.
-class FakeWidgets : public IWidgetHost
+class FakeWidgets : public NullWidgetHost
 {
 public:
     bool document = true;

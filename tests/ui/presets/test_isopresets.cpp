@@ -27,7 +27,7 @@ const int kLadder[30] = {50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 
 
 QString shippedSettings() { return QStringLiteral(TAVINOR_OUTPUT_DIR "/settings"); }
 
-class ShippedFolderHost : public IPresetsHost
+class ShippedFolderHost : public NullPresetsHost
 {
 public:
     QString ApplicationFolder() const override { return QStringLiteral(TAVINOR_OUTPUT_DIR "/bin"); }

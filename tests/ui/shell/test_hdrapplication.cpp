@@ -31,7 +31,7 @@ namespace {
 HDRApplication *application() { return qobject_cast<HDRApplication *>(QCoreApplication::instance()); }
 
 // A stand-in for the main window: records what reaches it.
-class FakeHost : public IWidgetHost
+class FakeHost : public NullWidgetHost
 {
 public:
     bool HasMainWindow() const override { return bMainWindow; }

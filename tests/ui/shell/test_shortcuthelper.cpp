@@ -83,7 +83,9 @@ TEST_F(ShortcutHelperTest, ValueFormsAndModifiers)
         {"Qt::Key_Space", kNone, QKeySequence(Qt::Key_Space)},
         {"Qt::Key_Enter", kCtrl, QKeySequence(Qt::CTRL | Qt::Key_Enter)},
         {"Qt::Key_Minus", kShift, QKeySequence(Qt::SHIFT | Qt::Key_Minus)},
-        {"Qt::Key_Bogus", kShift, QKeySequence()}, // no bare modifier
+        {"Qt::Key_Bogus", kShift, QKeySequence(Qt::SHIFT)}, // an unknown key leaves the bare modifier
+        {"Qt::Key_Bogus", kCtrl, QKeySequence(Qt::CTRL)},
+        {"Qt::Key_Bogus", kNone, QKeySequence()},
         {"qt::Key_Left", kNone, QKeySequence()},   // not the prefix: text naming no key
         {"F5", kNone, QKeySequence(Qt::Key_F5)},
         {"F5", kShift, QKeySequence(Qt::SHIFT | Qt::Key_F5)},

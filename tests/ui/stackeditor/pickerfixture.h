@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-class FakeEditorHost : public IWidgetHost
+class FakeEditorHost : public NullWidgetHost
 {
 public:
     FakeEditorHost() { SetWidgetHost(this); }

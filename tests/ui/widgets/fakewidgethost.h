@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-class FakeWidgetHost : public IWidgetHost
+class FakeWidgetHost : public NullWidgetHost
 {
 public:
     FakeWidgetHost() { SetWidgetHost(this); }

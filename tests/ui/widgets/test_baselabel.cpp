@@ -11,7 +11,7 @@
 namespace {
 
 // A colour scheme whose codes are no hexadecimal numbers.
-class UnreadableScheme : public IProgressServices
+class UnreadableScheme : public NullProgressServices
 {
 public:
     UnreadableScheme() { ProgressServices::set(this); }

@@ -12,7 +12,7 @@
 namespace {
 
 // The settings dialog's answers, as the layers below see them.
-class FakeProgramSettings : public IProgramSettings
+class FakeProgramSettings : public NullProgramSettings
 {
 public:
     FakeProgramSettings() { ProgramSettings::set(this); }

@@ -1,0 +1,563 @@
+// The roads a person takes through the real main window with a photograph
+// open: the save question when another picture is loaded, a change of the
+// style sheet, the batch window, saving with the crop dialog and a photograph
+// given on the command line. On each road the document must survive until
+// the person has decided about it.
+#include "mainwindowfixture.h"
+
+#include "MP_calc.h"
+#include "core/options.h"
+#include "noisytiff.h"
+#include "stack/postprocessing.h"
+#include "ui/batch/batchwindow.h"
+#include "ui/editors/cropwindow.h"
+#include "ui/mainwindow/imagepreview.h"
+#include "ui/mainwindow/previewlabel.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/widgets/controls.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Projekt nicht gespeichert. Speichern?");
+
+// Answers boxes and file dialogs as a person would and writes down, in order,
+// what appeared: "question", "box:<title>", "open", "save", and what the
+// tests add themselves ("crop", "batch").
+class RoadHost : public BoxAnsweringHost
+{
+public:
+    void ExecMessageBox(HDRMessageBox &box) override
+    {
+        const bool question = box.text() == kSaveQuestion || box.informativeText() == kSaveQuestion;
+        if (!question) {
+            events << QStringLiteral("box:") + box.windowTitle();
+            windowShownAtBox << (g_pHDRMainWindow && g_pHDRMainWindow->isVisible());
+            BoxAnsweringHost::ExecMessageBox(box);
+            return;
+        }
+        events << QStringLiteral("question");
+        if (onQuestion)
+            onQuestion();
+        if (questionKey == 0) {
+            box.m_pNoButton->click();
+            return;
+        }
+        // The key goes to the box while it runs, as a person's would.
+        const int key = questionKey;
+        QTimer::singleShot(0, &box, [&box, key] { QTest::keyClick(&box, Qt::Key(key)); });
+        box.exec();
+    }
+    QString GetOpenFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        events << QStringLiteral("open");
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString GetSaveFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        events << QStringLiteral("save");
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+
+    QStringList events;
+    QList<bool> windowShownAtBox;
+    QStringList openAnswers;
+    QStringList saveAnswers;
+    // The key pressed on the save question; 0 clicks "Nein".
+    int questionKey = 0;
+    std::function<void()> onQuestion;
+};
+
+// While it lives, runs `act` once on the first modal window named `name`
+// (an object name), from the event loop that runs that window.
+class ModalWatch
+{
+public:
+    ModalWatch(const QString &name, std::function<void(QWidget *)> act)
+    {
+        m_Timer.setInterval(5);
+        QObject::connect(&m_Timer, &QTimer::timeout, [this, name, act] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != name || !modal->isVisible())
+                return;
+            m_Timer.stop();
+            act(modal);
+        });
+        m_Timer.start();
+    }
+
+private:
+    QTimer m_Timer;
+};
+
+QPushButton *ButtonNamed(QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->text() == text && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// In the crop dialog: the square preset, then "Speichern". A dialog that
+// lacks either is closed, so that the test goes on and says so.
+void AcceptSquareCrop(QWidget *dialog)
+{
+    auto *list = dialog->findChild<GUI::CComboBox *>();
+    const int square = list ? list->findText(CCropWindow::sAspectItemText(CAspectRatio::ERatios(21))) : -1;
+    QPushButton *save = ButtonNamed(dialog, QStringLiteral("Speichern"));
+    if (square < 0 || !save) {
+        ADD_FAILURE() << "no square preset or no \"Speichern\" in the crop dialog";
+        dialog->close();
+        return;
+    }
+    list->setCurrentIndex(square);
+    save->click();
+}
+
+void CancelCrop(QWidget *dialog)
+{
+    if (QPushButton *cancel = ButtonNamed(dialog, QStringLiteral("Abbrechen")))
+        cancel->click();
+    else
+        dialog->close();
+}
+
+QSize FileImageSize(const QString &path) { return QImageReader(path).size(); }
+
+// What a person sees of the window's layout.
+struct SLayout {
+    QMap<QString, bool> docks;
+    bool bPreview = false;
+    bool bImageToolBar = false;
+    bool operator==(const SLayout &o) const
+    {
+        return docks == o.docks && bPreview == o.bPreview && bImageToolBar == o.bImageToolBar;
+    }
+};
+
+SLayout LayoutOf(HDRMainWindow *window)
+{
+    SLayout layout;
+    for (QDockWidget *dock : window->findChildren<QDockWidget *>())
+        if (!dock->objectName().isEmpty())
+            layout.docks[dock->objectName()] = dock->isVisible();
+    layout.bPreview = window->m_pImagePreview && window->m_pImagePreview->isVisible();
+    layout.bImageToolBar = window->m_pImageToolBar && window->m_pImageToolBar->isVisible();
+    return layout;
+}
+
+std::string Describe(const SLayout &layout)
+{
+    QStringList shown;
+    for (auto it = layout.docks.begin(); it != layout.docks.end(); ++it)
+        if (it.value())
+            shown << it.key();
+    return (shown.join(QLatin1Char(' ')) + QStringLiteral(" preview=%1 tools=%2").arg(layout.bPreview).arg(layout.bImageToolBar))
+        .toStdString();
+}
+
+// The document's result as the person sees it: stack, preview and noise.
+struct SResultView {
+    CPostProcessing *pStack = nullptr;
+    QImage preview;
+    QString strSourceNoise;
+    QString strResultNoise;
+    float fResultNoise = 0.0f;
+};
+
+SResultView ResultViewOf(HDRMainWindow *window)
+{
+    SResultView view;
+    view.pStack = window->m_pCurrentPostProcessing;
+    view.preview = window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    HDRPostProcessingDockWidget *panel = window->m_pPostProcessingDock;
+    view.strSourceNoise = panel->m_pDeNoiseSourceValueLabel->text();
+    view.strResultNoise = panel->m_pDeNoiseResultValueLabel->text();
+    view.fResultNoise = panel->m_fDeNoiseResultValue;
+    return view;
+}
+
+// The picture that saving the result would write, with its size in front.
+std::vector<unsigned short> ResultOf(HDRMainWindow *window)
+{
+    int width = 0;
+    int height = 0;
+    const unsigned short *buffer = window->GetActualResultBuffer(&width, &height);
+    if (!buffer)
+        return {};
+    std::vector<unsigned short> picture{static_cast<unsigned short>(width), static_cast<unsigned short>(height)};
+    picture.insert(picture.end(), buffer, buffer + size_t(width) * size_t(height) * 3);
+    return picture;
+}
+
+class DocumentRoadsTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        SetWidgetHost(&m_roads);
+        COptions *options = COptions::getInstance();
+        m_bRealTime = options->m_bRealTimeMode;
+        m_bPreview = options->m_bPreviewMode;
+        options->m_bRealTimeMode = true;
+        // As the program starts: unsaved work is asked about.
+        m_iAskForSave = MP_UI_GetAskForSaveProjectMode();
+        MP_UI_SetAskForSaveProjectMode(1);
+        m_strPhoto = NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 640, 480, 5, 2400.0f);
+        m_strSecond = NoisyTiff::write(m_home.path() + QStringLiteral("/second.tif"), 480, 360, 6, 1800.0f);
+        ASSERT_FALSE(m_strPhoto.isEmpty());
+        ASSERT_FALSE(m_strSecond.isEmpty());
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        COptions::getInstance()->m_bRealTimeMode = m_bRealTime;
+        COptions::getInstance()->m_bPreviewMode = m_bPreview;
+        MP_UI_SetAskForSaveProjectMode(m_iAskForSave);
+    }
+
+    // The window built and shown, with the photograph loaded (the automatic
+    // noise reduction runs on it).
+    void open(const QString &photo)
+    {
+        build();
+        m_window->show();
+        m_window->loadImage(photo, true);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    }
+    QString masterPath() const
+    {
+        CExposureSeries *series = m_window->m_pExposureSeries;
+        return series && series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
+    }
+
+    RoadHost m_roads;
+    QString m_strPhoto;
+    QString m_strSecond;
+    bool m_bRealTime = true;
+    bool m_bPreview = false;
+    int m_iAskForSave = 0;
+};
+
+// The save question on loading another picture: the file is chosen first
+// and the open document stays until the question is answered. Enter is the
+// safe answer (save), Escape cancels and keeps the document; cancelling
+// the file dialog changes nothing.
+TEST_F(DocumentRoadsTest, LoadingAnotherPictureChoosesTheFileFirstAndEnterSaves)
+{
+    struct SCase {
+        const char *name;
+        int key;            // on the save question
+        bool chooseFile;    // in the open dialog
+        bool expectSaved;   // the project file was written
+        bool expectSecond;  // the second picture is the document afterwards
+    };
+    const SCase cases[] = {
+        {"Enter", Qt::Key_Return, true, true, true},
+        {"Escape", Qt::Key_Escape, true, false, false},
+        {"dialog cancelled", Qt::Key_Return, false, false, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(m_strPhoto);
+        ASSERT_TRUE(m_window->m_pSaveProjectAct->isEnabled());
+        CExposureSeries *first = m_window->m_pExposureSeries;
+        const QString project = m_home.path() + QStringLiteral("/%1.tavinorProject").arg(QLatin1String(c.name));
+        m_roads.events.clear();
+        m_roads.openAnswers = c.chooseFile ? QStringList{m_strSecond} : QStringList{};
+        m_roads.saveAnswers = {project};
+        m_roads.questionKey = c.key;
+        bool firstAliveAtQuestion = false;
+        m_roads.onQuestion = [&] { firstAliveAtQuestion = m_window->m_pExposureSeries == first; };
+
+        m_window->m_pLoadImageAct->trigger();
+
+        if (c.chooseFile) {
+            ASSERT_GE(m_roads.events.size(), 2);
+            EXPECT_EQ(m_roads.events.mid(0, 2).join(QLatin1Char(' ')).toStdString(), "open question");
+            EXPECT_TRUE(firstAliveAtQuestion);
+        } else {
+            EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open");
+        }
+        EXPECT_EQ(QFileInfo::exists(project), c.expectSaved);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        EXPECT_EQ(masterPath(), QFileInfo(c.expectSecond ? m_strSecond : m_strPhoto).canonicalFilePath());
+        if (!c.expectSecond) {
+            EXPECT_EQ(m_window->m_pExposureSeries, first);
+            EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+        }
+        m_roads.onQuestion = nullptr;
+        m_window->m_pSaveProjectAct->setEnabled(false);
+        m_window.reset();
+    }
+}
+
+// A new style restyles the window and nothing else: the operator stack the
+// automatic noise reduction chose, the processed preview and the measured
+// noise stay.
+TEST_F(DocumentRoadsTest, StyleChangeKeepsStackPreviewAndNoise)
+{
+    open(m_strPhoto);
+    const SResultView before = ResultViewOf(m_window.get());
+    ASSERT_NE(before.pStack, nullptr);
+    ASSERT_FALSE(before.preview.isNull());
+    ASSERT_NE(before.strSourceNoise, before.strResultNoise) << "the reduction left noise to measure";
+
+    for (QAction *style : {m_window->m_pStyleSheet1Act, m_window->m_pStyleSheet4Act, m_window->m_pFontSize3Act}) {
+        SCOPED_TRACE(style->text().toStdString());
+        style->trigger();
+        const SResultView after = ResultViewOf(m_window.get());
+        EXPECT_EQ(after.pStack, before.pStack);
+        EXPECT_EQ(m_window->m_pPostProcessingDock->CurrentPostProcessing(), before.pStack);
+        EXPECT_TRUE(after.preview == before.preview) << "the preview shows another picture";
+        EXPECT_EQ(after.strSourceNoise, before.strSourceNoise);
+        EXPECT_EQ(after.strResultNoise, before.strResultNoise);
+        EXPECT_EQ(after.fResultNoise, before.fResultNoise);
+    }
+}
+
+// The batch window (image browser and batch processing) asks about the
+// unsaved document first and, left without choosing anything, gives the
+// window back as it was: docks, preview, document and its preview mode.
+// "Fenster zurücksetzen" and "Startseite" keep the stage docks of the
+// start page hidden.
+TEST_F(DocumentRoadsTest, LeavingTheBatchWindowRestoresTheWindow)
+{
+    open(m_strPhoto);
+    HDRMainWindow *window = m_window.get();
+    const SLayout before = LayoutOf(window);
+    ASSERT_TRUE(before.bPreview);
+    CExposureSeries *document = window->m_pExposureSeries;
+    CPostProcessing *stack = window->m_pCurrentPostProcessing;
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+    const QImage preview = ResultViewOf(window).preview;
+    const std::vector<unsigned short> result = ResultOf(window);
+    ASSERT_FALSE(result.empty());
+
+    for (QAction *action : {window->m_pExposureSeriesBrowseAct, window->m_pBatchProcessingAct}) {
+        SCOPED_TRACE(action->text().toStdString());
+        m_roads.events.clear();
+        const ModalWatch batch(QStringLiteral("batch_window"), [this](QWidget *dialog) {
+            m_roads.events << QStringLiteral("batch");
+            // The window's previews compute in the shared result buffer.
+            std::vector<unsigned short> other(64 * 48 * 3, 20000);
+            CPostProcessing::InitBuffer(other.data(), QSize(64, 48), QSize(64, 48), false);
+            dialog->close();
+        });
+        action->trigger();
+        ASSERT_FALSE(window->m_pBatchWindow->isVisible());
+        ASSERT_EQ(m_roads.events.value(0).toStdString(), "question");
+        EXPECT_TRUE(m_roads.events.contains(QStringLiteral("batch")));
+        EXPECT_EQ(window->m_pExposureSeries, document);
+        EXPECT_EQ(window->m_pCurrentPostProcessing, stack);
+        EXPECT_EQ(COptions::getInstance()->m_bPreviewMode, previewMode);
+        const SLayout after = LayoutOf(window);
+        EXPECT_TRUE(after == before) << Describe(before) << "\n" << Describe(after);
+        EXPECT_TRUE(ResultViewOf(window).preview == preview);
+        EXPECT_TRUE(ResultOf(window) == result) << "saving would write another picture";
+        EXPECT_TRUE(window->m_pSaveProjectAct->isEnabled()) << "answered \"Nein\": still unsaved";
+    }
+
+    // "Abbrechen" on the question keeps the batch window closed.
+    m_roads.events.clear();
+    m_roads.questionKey = Qt::Key_Escape;
+    window->m_pExposureSeriesBrowseAct->trigger();
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "question");
+    EXPECT_EQ(window->m_pExposureSeries, document);
+
+    // A picture handed over by the window replaces the document; the
+    // question was answered before the window opened.
+    m_roads.events.clear();
+    m_roads.questionKey = 0;
+    {
+        const ModalWatch browser(QStringLiteral("batch_window"), [this](QWidget *dialog) {
+            static_cast<HDRBatchWindow *>(dialog)->m_lstFilesToOpen = {m_strSecond};
+            dialog->close();
+        });
+        window->m_pExposureSeriesBrowseAct->trigger();
+    }
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "question");
+    EXPECT_EQ(masterPath(), QFileInfo(m_strSecond).canonicalFilePath());
+
+    // The start page after the document: no stage dock beside it, also
+    // after "Fenster zurücksetzen".
+    window->m_pNewProjectAct->trigger();
+    ASSERT_EQ(window->m_pExposureSeries, nullptr);
+    for (QAction *action : {static_cast<QAction *>(nullptr), window->m_pRestoreDefaultWindowStateAct}) {
+        if (action)
+            action->trigger();
+        const SLayout start = LayoutOf(window);
+        EXPECT_TRUE(start.docks.value(QStringLiteral("m_pInfoDockWidgetStart"))) << Describe(start);
+        for (const char *stage :
+             {"m_pExposureSeriesDock", "m_pHDROperatorDock", "m_pPresetsDockWidget", "m_pPostProcessingDockWidget"})
+            EXPECT_FALSE(start.docks.value(QLatin1String(stage))) << stage;
+    }
+}
+
+// Saving a result from the post-processing stage shows the crop dialog
+// before the file dialog while "Beim Speichern CropWindow anzeigen" is on;
+// an accepted crop reaches the saved file, a cancelled one saves nothing.
+TEST_F(DocumentRoadsTest, SavingShowsTheCropDialogBeforeTheFileDialog)
+{
+    struct SCase {
+        const char *name;
+        bool setting;
+        bool accept;           // the crop dialog
+        std::string events;    // in order
+        int expectedWidth;     // 0: no file; -1: square, narrower than the picture
+    };
+    const SCase cases[] = {
+        {"crop accepted", true, true, "crop save", -1},
+        {"crop cancelled", true, false, "crop", 0},
+        {"setting off", false, true, "save", 640},
+    };
+    open(m_strPhoto);
+    HDRMainWindow *window = m_window.get();
+    ASSERT_TRUE(window->m_pPostProcessingDockWidget->Widget()->isVisible());
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->m_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(c.setting);
+        const QString output = m_home.path() + QStringLiteral("/%1.png").arg(QLatin1String(c.name));
+        m_roads.events.clear();
+        m_roads.saveAnswers = {output};
+        const ModalWatch crop(QStringLiteral("crop_window"), [&, accept = c.accept](QWidget *dialog) {
+            m_roads.events << QStringLiteral("crop");
+            if (accept)
+                AcceptSquareCrop(dialog);
+            else
+                CancelCrop(dialog);
+        });
+        window->m_pSaveResultImageAct->trigger();
+        EXPECT_EQ(m_roads.events.filter(QRegularExpression(QStringLiteral("^(crop|save)$"))).join(QLatin1Char(' ')).toStdString(),
+                  c.events);
+        const QSize saved = FileImageSize(output);
+        if (c.expectedWidth == 0) {
+            EXPECT_FALSE(QFileInfo::exists(output));
+        } else if (c.expectedWidth < 0) {
+            EXPECT_EQ(saved.width(), saved.height());
+            EXPECT_GT(saved.width(), 100);
+            EXPECT_LT(saved.width(), 640);
+        } else {
+            EXPECT_EQ(saved, QSize(640, 480));
+        }
+    }
+}
+
+// A photograph named on the command line is loaded once the main window is
+// on the screen: the automatic noise reduction's box comes over the window,
+// not over the splash screen.
+TEST_F(DocumentRoadsTest, StartPhotographLoadsAfterTheWindowIsShown)
+{
+    build(m_strPhoto);
+    EXPECT_EQ(m_window->m_pExposureSeries, nullptr) << "loaded while the window was hidden";
+    m_window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->m_pExposureSeries != nullptr; }, 30000));
+    EXPECT_EQ(masterPath(), QFileInfo(m_strPhoto).canonicalFilePath());
+    ASSERT_EQ(m_roads.events.filter(QStringLiteral("box:")).size(), 1) << m_roads.events.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(m_roads.windowShownAtBox.value(0));
+    EXPECT_TRUE(m_window->m_pPostProcessingDockWidget->Widget()->isVisible());
+}
+
+// One session of a person in one run of the window: the photograph from the
+// command line, another picture, a new style, the image browser, saving with
+// a crop, and quitting. The document survives every road until the person
+// decides about it.
+TEST_F(DocumentRoadsTest, OneSessionKeepsTheDocumentOnEveryRoad)
+{
+    // The photograph from the command line; the automatic reduction's box
+    // comes over the shown window and is answered.
+    build(m_strPhoto);
+    HDRMainWindow *window = m_window.get();
+    window->m_pOptionsWindow->m_pAutoInfoBoxCheckBox->setChecked(true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->m_pExposureSeries != nullptr; }, 30000));
+    ASSERT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "box:Entrauschen erfolgreich");
+    EXPECT_TRUE(m_roads.windowShownAtBox.value(0));
+
+    // Another picture: the file first, then Enter on the save question
+    // saves the first document, which lives until then.
+    CExposureSeries *first = window->m_pExposureSeries;
+    const QString project = m_home.path() + QStringLiteral("/first.tavinorProject");
+    m_roads.events.clear();
+    m_roads.openAnswers = {m_strSecond};
+    m_roads.saveAnswers = {project};
+    m_roads.questionKey = Qt::Key_Return;
+    bool firstAlive = false;
+    m_roads.onQuestion = [&] { firstAlive = window->m_pExposureSeries == first; };
+    window->m_pLoadImageAct->trigger();
+    m_roads.onQuestion = nullptr;
+    EXPECT_TRUE(firstAlive);
+    EXPECT_EQ(m_roads.events.mid(0, 3).join(QLatin1Char(' ')).toStdString(), "open question save");
+    EXPECT_TRUE(QFileInfo::exists(project));
+    EXPECT_EQ(masterPath(), QFileInfo(m_strSecond).canonicalFilePath());
+    ASSERT_TRUE(window->m_pSaveProjectAct->isEnabled()) << "the second picture is unsaved work";
+
+    // A new style: stack, preview and noise stay.
+    const SResultView reduced = ResultViewOf(window);
+    ASSERT_NE(reduced.pStack, nullptr);
+    window->m_pStyleSheet5Act->trigger();
+    const SResultView restyled = ResultViewOf(window);
+    EXPECT_EQ(restyled.pStack, reduced.pStack);
+    EXPECT_TRUE(restyled.preview == reduced.preview);
+    EXPECT_EQ(restyled.strResultNoise, reduced.strResultNoise);
+    EXPECT_EQ(restyled.fResultNoise, reduced.fResultNoise);
+
+    // The image browser, opened after "Nein" on the question and closed:
+    // docks and document as before.
+    CExposureSeries *second = window->m_pExposureSeries;
+    const SLayout layout = LayoutOf(window);
+    m_roads.events.clear();
+    m_roads.questionKey = 0;
+    {
+        const ModalWatch browser(QStringLiteral("batch_window"), [this](QWidget *dialog) {
+            m_roads.events << QStringLiteral("batch");
+            dialog->close();
+        });
+        window->m_pExposureSeriesBrowseAct->trigger();
+    }
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "question batch");
+    EXPECT_EQ(window->m_pExposureSeries, second);
+    EXPECT_EQ(window->m_pCurrentPostProcessing, reduced.pStack);
+    const SLayout afterBrowser = LayoutOf(window);
+    EXPECT_TRUE(afterBrowser == layout) << Describe(layout) << "\n" << Describe(afterBrowser);
+
+    // Saving the result: the crop dialog first, a square accepted; the
+    // saved file has the cropped size.
+    const QString output = m_home.path() + QStringLiteral("/result.png");
+    m_roads.events.clear();
+    m_roads.saveAnswers = {output};
+    {
+        const ModalWatch crop(QStringLiteral("crop_window"), [this](QWidget *dialog) {
+            m_roads.events << QStringLiteral("crop");
+            AcceptSquareCrop(dialog);
+        });
+        window->m_pSaveResultImageAct->trigger();
+    }
+    EXPECT_EQ(m_roads.events.filter(QRegularExpression(QStringLiteral("^(crop|save)$"))).join(QLatin1Char(' ')).toStdString(),
+              "crop save");
+    const QSize saved = FileImageSize(output);
+    EXPECT_EQ(saved.width(), saved.height());
+    EXPECT_GT(saved.width(), 100);
+    EXPECT_LT(saved.width(), 480);
+
+    // Quitting asks about the unsaved document once more; "Nein" closes.
+    m_roads.events.clear();
+    window->m_pExitAct->trigger();
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "question");
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
