@@ -39,6 +39,18 @@ void MP_ReportProgress(float fraction);
 // progressEvery (0 = no progress).
 void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
                          int progressEvery);
+// The same block loop with its further options.
+typedef struct MP_RowBlockOptions {
+    int rowsPerTask;   // rows per task and block that set the block count (64 for main passes)
+    int maxBands;      // bands per block at most (0: one per task); the block count stays that of all tasks
+    int progressEvery; // progress after every block whose number is a multiple of it (0: none)
+    int numbered;      // non-zero: each task gets part = its band number in the block and parts = the bands a block
+    // Called after the wait (and progress) of block `block` whose last band
+    // ends at row endRow; returning 0 skips the remaining blocks. May be null.
+    int (*afterBlock)(int block, int endRow, void *context);
+    void *context;
+} MP_RowBlockOptions;
+void MP_RunRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, const MP_RowBlockOptions *options);
 // Rows [0, height) in `bands` bands of MP_TaskCount() = T pieces: piece j
 // (1..T) of band b ends at min(height, trunc(height * b / bands + height * j
 // / (bands * T))) in single precision, the last piece of the last band at

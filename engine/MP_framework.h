@@ -128,6 +128,16 @@ inline void MP_StoreRGB16(unsigned short *dst, MP_RGBf c)
     dst[2] = MP_UnitToSample(c.b);
 }
 
+// The blend mode of a layer slot's first value, truncated: 0 for values
+// not above 0 (or not a number), 43 (a mode beyond the list, which leaves
+// the effect as it is) for values of 43 and more.
+inline int MP_LayerModeOf(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v < 43.0f ? (int)v : 43;
+}
+
 // --- Layer blend modes ------------------------------------------------------
 
 namespace MP_blend_detail {
@@ -307,7 +317,7 @@ inline MP_PixelTail MP_MakePixelTail(const MP_Params *params, int layerSlot)
 {
     MP_PixelTail t{params, 0, 1.0f, params->geometry_needed != 0};
     if (layerSlot >= 0 && layerSlot < MP_PARAM_SLOTS) {
-        t.mode = (int)params->p[layerSlot][0];
+        t.mode = MP_LayerModeOf(params->p[layerSlot][0]);
         t.opacity = params->p[layerSlot][1] * 0.01f;
     }
     return t;

@@ -68,14 +68,15 @@ void MP_ReportProgress(float fraction)
     C_AddMessage((unsigned int)_category, fraction * _progressdelta + _progressstart);
 }
 
-void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
-                         int progressEvery)
+void MP_RunRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, const MP_RowBlockOptions *options)
 {
     if (height <= 0)
         return;
-    const int n = MP_TaskCount();
+    const int tasks = MP_TaskCount();
+    const int rowsPerTask = std::max(1, options->rowsPerTask);
+    const int n = options->maxBands > 0 ? std::min(tasks, options->maxBands) : tasks;
     const float fh = (float)height;
-    const int blocks = std::max(1, (int)(fh / (float)(n * rowsPerTask)));
+    const int blocks = std::max(1, (int)(fh / (float)(tasks * rowsPerTask)));
     int start = 0;
     for (int j = 0; j < blocks; ++j) {
         int end = start;
@@ -88,14 +89,29 @@ void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
             if (end > start) {
                 tmpl.starty = start;
                 tmpl.endy = end;
+                if (options->numbered) {
+                    tmpl.part = k - 1;
+                    tmpl.parts = n;
+                }
                 C_AddTask(task, tmpl);
                 start = end;
             }
         }
         C_WaitTasks();
-        if (progressEvery > 0 && j % progressEvery == 0)
+        if (options->progressEvery > 0 && j % options->progressEvery == 0)
             MP_ReportProgress((float)end / fh);
+        if (options->afterBlock && !options->afterBlock(j, end, options->context))
+            break;
     }
+}
+
+void MP_RunMainRowBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int height, int rowsPerTask,
+                         int progressEvery)
+{
+    MP_RowBlockOptions options{};
+    options.rowsPerTask = rowsPerTask;
+    options.progressEvery = progressEvery;
+    MP_RunRowBlocks(task, tmpl, height, &options);
 }
 
 void MP_RunRowBandPieces(MP_TaskFunc task, TaskFuncParams tmpl, int height, int bands,
@@ -155,7 +171,7 @@ void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, in
 int MP_UseFullPass(const MP_Params *params, int layerSlot)
 {
     const float *layer = params->p[layerSlot];
-    return ((int)layer[0] > 0 || layer[1] * 0.01f < 1.0f || params->geometry_needed != 0) ? 1 : 0;
+    return (MP_LayerModeOf(layer[0]) > 0 || layer[1] * 0.01f < 1.0f || params->geometry_needed != 0) ? 1 : 0;
 }
 
 int MP_calcLoopstep(int loopstep, int radius, MP_Params *params)

@@ -1,6 +1,7 @@
-// Helpers of the tests of the artistic kernels: a fixture with the engine
-// started, and runs through the dispatcher with the kernel window built as
-// the execution entry builds it.
+// Helpers of the tests of the effect kernels (artistic, structure, light and
+// geometry effects): a fixture with the engine started, runs through the
+// dispatcher with the kernel window built as the execution entry builds it,
+// small pictures and texture slots.
 #ifndef TAVINOR_TESTS_ARTISTIC_TESTING_H
 #define TAVINOR_TESTS_ARTISTIC_TESTING_H
 

@@ -152,6 +152,50 @@ TEST_F(CuttingTest, BandPiecesCoverEveryRowOnce)
     }
 }
 
+// The block loop with a band limit: 100 tasks still set the block count
+// (12800 / 6400 = 2 blocks) but a block holds 64 numbered bands; after a
+// block the caller may stop the loop.
+TEST_F(CuttingTest, RowBlocksLimitNumberAndStop)
+{
+    MP_UI_SetIdealThreadCount(100);
+    struct Seen {
+        std::vector<std::pair<int, int>> blocks; // block, end row
+        size_t tasks = 0;
+        bool stopAfterFirst = false;
+    } seen;
+    MP_RowBlockOptions options{};
+    options.rowsPerTask = 64;
+    options.maxBands = 64;
+    options.numbered = 1;
+    options.afterBlock = [](int block, int end, void *context) {
+        auto &s = *static_cast<Seen *>(context);
+        s.blocks.emplace_back(block, end);
+        s.tasks = g_tasks.size();
+        return s.stopAfterFirst ? 0 : 1;
+    };
+    options.context = &seen;
+    MP_RunRowBlocks(recordTask, TaskFuncParams{}, 12800, &options);
+    expectCoverage(12800);
+    ASSERT_EQ(g_tasks.size(), 128u);
+    EXPECT_EQ(seen.blocks, (std::vector<std::pair<int, int>>{{0, 6400}, {1, 12800}}));
+    std::vector<int> parts(64, 0);
+    for (const auto &t : g_tasks) {
+        EXPECT_EQ(t.parts, 64);
+        ASSERT_TRUE(t.part >= 0 && t.part < 64);
+        ++parts[t.part];
+        EXPECT_EQ(t.endy - t.starty, 100);
+    }
+    EXPECT_EQ(parts, std::vector<int>(64, 2));
+
+    g_tasks.clear();
+    seen = Seen{};
+    seen.stopAfterFirst = true;
+    MP_RunRowBlocks(recordTask, TaskFuncParams{}, 12800, &options);
+    EXPECT_EQ(seen.blocks.size(), 1u);
+    EXPECT_EQ(g_tasks.size(), 64u);
+    EXPECT_EQ(sortedRanges().back().second, 6400);
+}
+
 TEST_F(CuttingTest, ColumnBlocksInterleaveEveryColumnOnce)
 {
     MP_UI_SetIdealThreadCount(4);

@@ -6,7 +6,6 @@
 #include "MP_calc.h"
 #include "MP_interpol.h"
 #include "kernels/artistic/MP_artistic.h"
-#include "kernels/artistic/MP_artistic_frame.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,10 +27,10 @@ namespace {
 
 // A run of passes before the geometry is prepared: the frame's passes need
 // only the size and the record.
-MP_ArtisticRun passRun(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
+MP_EffectRun passRun(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                        MP_Params *params)
 {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     run.width = width;
     run.height = height;
     run.source = source;
@@ -45,13 +44,13 @@ MP_ArtisticRun passRun(unsigned int width, unsigned int height, unsigned short *
 int finish(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
            MP_Params *params, int geometrySlot, const unsigned short *image)
 {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     if (MP_BeginKernelRun(run, width, height, source, dest, params, geometrySlot) != 0)
         return -1;
     if (run.full)
-        MP_ArtisticBlendPass(run, image, 64, 0);
+        MP_EffectBlendPass(run, image, 64, 0);
     else
-        MP_ArtisticCopyBack(run, image);
+        MP_EffectCopyBack(run, image);
     return 0;
 }
 
@@ -67,7 +66,7 @@ struct ChalkVars {
     int lighten = 0;          // int(16384 l)
     float exponent = 1.0f;    // of the detail curve
     float dabRadius = 1.0f;   // Rmax
-    MP_ArtisticTexture texture;
+    MP_EffectTexture texture;
     float texScale = 1.0f;    // k
     float paper[3] = {0, 0, 0}; // paper colour x 65535 x (1 - g)
     float image = 0.0f;       // g
@@ -197,7 +196,7 @@ struct BrushVars {
     int width = 0, height = 0;
     const unsigned short *source = nullptr;
     unsigned short *paint = nullptr;
-    MP_ArtisticTexture brush;
+    MP_EffectTexture brush;
     const int32_t *offsets = nullptr; // 65,536 jitter offsets -B .. B - 1
     int B = 1;                        // half size of the strokes
     int E = 0;                        // int(16384 w)
@@ -279,15 +278,15 @@ int MP_calcPixelChalkPaint(unsigned int width, unsigned int height, unsigned sho
 {
     if (width == 0 || height == 0)
         return 0;
-    MP_ArtisticTexture texture;
-    if (MP_ArtisticFindTexture(510, 3, params->p[0][0], 3, texture) != 0)
+    MP_EffectTexture texture;
+    if (MP_EffectFindTexture(510, 3, params->p[0][0], 3, texture) != 0)
         return -1;
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<unsigned short> smooth = MP_ArtisticAlloc<unsigned short>(3 * pixels);
-    MP_ArtisticBuffer<unsigned short> colours = MP_ArtisticAlloc<unsigned short>(3 * pixels);
-    MP_ArtisticBuffer<uint16_t> detail = MP_ArtisticAlloc<uint16_t>(pixels);
-    MP_ArtisticBuffer<uint16_t> chalk = MP_ArtisticAlloc<uint16_t>(pixels);
-    MP_ArtisticBuffer<MP_Params> local = MP_ArtisticAlloc<MP_Params>(1);
+    MP_EffectBuffer<unsigned short> smooth = MP_EffectAlloc<unsigned short>(3 * pixels);
+    MP_EffectBuffer<unsigned short> colours = MP_EffectAlloc<unsigned short>(3 * pixels);
+    MP_EffectBuffer<uint16_t> detail = MP_EffectAlloc<uint16_t>(pixels);
+    MP_EffectBuffer<uint16_t> chalk = MP_EffectAlloc<uint16_t>(pixels);
+    MP_EffectBuffer<MP_Params> local = MP_EffectAlloc<MP_Params>(1);
     if (!smooth || !colours || !detail || !chalk || !local)
         return -1;
 
@@ -313,23 +312,23 @@ int MP_calcPixelChalkPaint(unsigned int width, unsigned int height, unsigned sho
     v.colours = colours.get();
     v.detail = detail.get();
     v.chalk = chalk.get();
-    v.lighten = (int)(16384.0f * MP_ArtisticSlider(params, 3));
-    v.exponent = (1.0f - sqrtf(MP_ArtisticSlider(params, 1))) * 0.65f + 0.25f;
-    const float size = MP_ArtisticSlider(params, 2);
+    v.lighten = (int)(16384.0f * MP_EffectSlider(params, 3));
+    v.exponent = (1.0f - sqrtf(MP_EffectSlider(params, 1))) * 0.65f + 0.25f;
+    const float size = MP_EffectSlider(params, 2);
     v.dabRadius = ((1.0f - size) * 0.5f + 0.5f) * std::max(7.0f, 0.02f * (float)std::max(width, height));
     v.texture = texture;
     v.texScale = (20.0f * size + 2.0f) * (texture.slot == 511 || texture.slot == 512 ? 0.4f : 1.0f);
-    v.image = MP_ArtisticSlider(params, 4);
+    v.image = MP_EffectSlider(params, 4);
     for (int k = 0; k < 3; ++k)
-        v.paper[k] = MP_ArtisticSlider(params, 5, 2 + k) * 65535.0f * (1.0f - v.image);
+        v.paper[k] = MP_EffectSlider(params, 5, 2 + k) * 65535.0f * (1.0f - v.image);
 
-    const MP_ArtisticRun run = passRun(width, height, source, dest, params);
-    MP_ArtisticBandedPass(run, MP_TaskColMap_calcPixelChalkPaint, &v, 64, 0);
-    MP_ArtisticTablePass(run, MP_TaskDetMapTab_calcPixelChalkPaint, &v);
-    MP_ArtisticBandedPass(run, MP_TaskDetMap_calcPixelChalkPaint, &v, 64, 0);
+    const MP_EffectRun run = passRun(width, height, source, dest, params);
+    MP_EffectBandedPass(run, MP_TaskColMap_calcPixelChalkPaint, &v, 64, 0);
+    MP_EffectTablePass(run, MP_TaskDetMapTab_calcPixelChalkPaint, &v);
+    MP_EffectBandedPass(run, MP_TaskDetMap_calcPixelChalkPaint, &v, 64, 0);
     std::fill(v.chalk, v.chalk + pixels, (uint16_t)0);
-    MP_ArtisticBandedPass(run, MP_TaskChaMap_calcPixelChalkPaint, &v, 64, 1);
-    MP_ArtisticBandedPass(run, MP_TaskTextChaMap_calcPixelChalkPaint, &v, 64, 0);
+    MP_EffectBandedPass(run, MP_TaskChaMap_calcPixelChalkPaint, &v, 64, 1);
+    MP_EffectBandedPass(run, MP_TaskTextChaMap_calcPixelChalkPaint, &v, 64, 0);
 
     // Normalised to the largest value.
     const uint16_t top = *std::max_element(v.chalk, v.chalk + pixels);
@@ -338,7 +337,7 @@ int MP_calcPixelChalkPaint(unsigned int width, unsigned int height, unsigned sho
     for (size_t i = 0; i < pixels; ++i)
         v.chalk[i] = (uint16_t)std::min(65535, (int)((float)v.chalk[i] * factor));
 
-    MP_ArtisticBandedPass(run, MP_TaskToImage_calcPixelChalkPaint, &v, 64, 0);
+    MP_EffectBandedPass(run, MP_TaskToImage_calcPixelChalkPaint, &v, 64, 0);
     return finish(width, height, source, dest, params, 7, smooth.get());
 }
 
@@ -347,26 +346,26 @@ int MP_calcPixelPaintbrush(unsigned int width, unsigned int height, unsigned sho
 {
     if (width == 0 || height == 0)
         return 0;
-    MP_ArtisticTexture brush;
-    if (MP_ArtisticFindTexture(440, 31, params->p[0][0], 6, brush) != 0)
+    MP_EffectTexture brush;
+    if (MP_EffectFindTexture(440, 31, params->p[0][0], 6, brush) != 0)
         return -1;
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<unsigned short> paint = MP_ArtisticAlloc<unsigned short>(3 * pixels);
-    MP_ArtisticBuffer<int32_t> offsets = MP_ArtisticAlloc<int32_t>(65536);
+    MP_EffectBuffer<unsigned short> paint = MP_EffectAlloc<unsigned short>(3 * pixels);
+    MP_EffectBuffer<int32_t> offsets = MP_EffectAlloc<int32_t>(65536);
     // The record as the caller gave it (its window and geometry sets) for
     // the relief.
-    MP_ArtisticBuffer<MP_Params> saved = MP_ArtisticAlloc<MP_Params>(1);
+    MP_EffectBuffer<MP_Params> saved = MP_EffectAlloc<MP_Params>(1);
     if (!paint || !offsets || !saved)
         return -1;
     *saved.get() = *params;
 
-    const int L = (int)(95.0f * MP_ArtisticSlider(params, 1) + 5.0f);
-    const float S0 = (float)brush.width * (MP_ArtisticSlider(params, 2) * params->previewscalingfactor) * 3.0f;
-    const float relief = MP_ArtisticSlider(params, 5);
+    const int L = (int)(95.0f * MP_EffectSlider(params, 1) + 5.0f);
+    const float S0 = (float)brush.width * (MP_EffectSlider(params, 2) * params->previewscalingfactor) * 3.0f;
+    const float relief = MP_EffectSlider(params, 5);
     std::memcpy(paint.get(), source, 3 * pixels * sizeof(unsigned short));
 
     MP_UI_SetRandomSeed(305419896);
-    const int reseeds = (int)(1000.0f * MP_ArtisticSlider(params, 4));
+    const int reseeds = (int)(1000.0f * MP_EffectSlider(params, 4));
     for (int i = 0; i < reseeds; ++i) {
         const int a = MP_rand(), b = MP_rand();
         MP_UI_SetRandomSeed(((a & 0x7fff) << 16) + (b & 0x7fff));
@@ -380,13 +379,13 @@ int MP_calcPixelPaintbrush(unsigned int width, unsigned int height, unsigned sho
     v.paint = paint.get();
     v.brush = brush;
     v.offsets = offsets.get();
-    v.E = (int)(16384.0f * MP_ArtisticSlider(params, 3));
-    const MP_ArtisticRun run = passRun(width, height, source, dest, params);
+    v.E = (int)(16384.0f * MP_EffectSlider(params, 3));
+    const MP_EffectRun run = passRun(width, height, source, dest, params);
     for (int pass = 1; pass <= L; ++pass) {
         v.B = std::max(1, (int)(((float)(pass - 1) / (float)L * -0.8f + 1.0f) * S0));
         for (int j = 0; j < 65536; ++j)
             offsets[j] = MP_rand() % (2 * v.B) - v.B;
-        MP_ArtisticRowPass(run, MP_Task_calcPixelPaintbrush, &v);
+        MP_EffectRowPass(run, MP_Task_calcPixelPaintbrush, &v);
         if ((pass - 1) % 4 == 0)
             MP_ReportProgress((float)pass / (float)L * 0.9f);
     }

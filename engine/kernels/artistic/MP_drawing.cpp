@@ -3,7 +3,7 @@
 // strokes on white paper or drawn comic edges over flat, posterised colour.
 #include "MP_calc.h"
 #include "MP_imagepasses.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ namespace {
 enum class Drawing { Pencil, ColorPencil, Comic };
 
 struct DrawingVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     Drawing kind = Drawing::Pencil;
     int kernelsize = 2;             // window rows above and below
     int zone = 0;                   // columns lx_max..width-1-lx_max see no edge
@@ -286,11 +286,11 @@ int runPencil(Drawing kind, unsigned int width, unsigned int height, unsigned sh
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.plane = plane;
     v.out = dest;
-    v.power = 1.0f - (MP_ArtisticSlider(params, 0) * 0.16f + 0.74f);
-    v.strength = (1.0f - MP_ArtisticSlider(params, 1)) * 0.5f + 0.4f;
+    v.power = 1.0f - (MP_EffectSlider(params, 0) * 0.16f + 0.74f);
+    v.strength = (1.0f - MP_EffectSlider(params, 1)) * 0.5f + 0.4f;
     const bool colour = kind == Drawing::ColorPencil;
-    MP_ArtisticRowPass(v.run, colour ? MP_TaskPre2_calcPixelColorPencilPaint : MP_TaskPre2_calcPixelPencilPaint, &v);
-    MP_ArtisticTablePass(v.run, colour ? MP_TaskPre1_calcPixelColorPencilPaint : MP_TaskPre1_calcPixelPencilPaint, &v);
+    MP_EffectRowPass(v.run, colour ? MP_TaskPre2_calcPixelColorPencilPaint : MP_TaskPre2_calcPixelPencilPaint, &v);
+    MP_EffectTablePass(v.run, colour ? MP_TaskPre1_calcPixelColorPencilPaint : MP_TaskPre1_calcPixelPencilPaint, &v);
     if (colour)
         MP_RunKernelMainPass(v.run, MP_Task_calcPixelColorPencilPaint, MP_Task_calcPixelColorPencilPaintReduced_split,
                              &v, 64, 1);
@@ -334,15 +334,15 @@ int MP_calcPixelComicPaint(unsigned int width, unsigned int height, unsigned sho
 {
     if (width == 0 || height == 0)
         return 0;
-    const float ks = 50.0f * MP_ArtisticSlider(params, 0) * params->previewscalingfactor *
+    const float ks = 50.0f * MP_EffectSlider(params, 0) * params->previewscalingfactor *
                      params->unit_kernel_multiplier;
     const int kernelsize = ks >= 1.0f ? (int)std::min(ks, (float)MP_LX_CENTER) : 1;
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<uint16_t> plane = MP_ArtisticAlloc<uint16_t>(pixels);
+    MP_EffectBuffer<uint16_t> plane = MP_EffectAlloc<uint16_t>(pixels);
     if (!plane)
         return -1;
     DrawingVars &v = TaskParamsV;
-    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 6);
+    unsigned short *out = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 6);
     if (!out)
         return -1;
     v.kind = Drawing::Comic;
@@ -351,14 +351,14 @@ int MP_calcPixelComicPaint(unsigned int width, unsigned int height, unsigned sho
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.plane = plane.get();
     v.out = out;
-    v.power = 1.0f - (MP_ArtisticSlider(params, 1) * 0.08f + 0.82f);
-    v.strength = 1.0f + 2.0f * MP_ArtisticSlider(params, 2);
-    v.steps = (0.3f - 0.3f * MP_ArtisticSlider(params, 3)) * 0.99f + 0.005f;
-    v.edge = MP_RGBf{MP_ArtisticSlider(params, 4, 2), MP_ArtisticSlider(params, 4, 3), MP_ArtisticSlider(params, 4, 4)};
-    MP_ArtisticRowPass(v.run, MP_TaskPre2_calcPixelComicPaint, &v);
-    MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelComicPaint, &v);
+    v.power = 1.0f - (MP_EffectSlider(params, 1) * 0.08f + 0.82f);
+    v.strength = 1.0f + 2.0f * MP_EffectSlider(params, 2);
+    v.steps = (0.3f - 0.3f * MP_EffectSlider(params, 3)) * 0.99f + 0.005f;
+    v.edge = MP_RGBf{MP_EffectSlider(params, 4, 2), MP_EffectSlider(params, 4, 3), MP_EffectSlider(params, 4, 4)};
+    MP_EffectRowPass(v.run, MP_TaskPre2_calcPixelComicPaint, &v);
+    MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelComicPaint, &v);
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelComicPaint, MP_Task_calcPixelComicPaintReduced_split, &v, 64, 1);
-    MP_ArtisticCopyBack(v.run, out);
+    MP_EffectCopyBack(v.run, out);
     return 0;
 }
 

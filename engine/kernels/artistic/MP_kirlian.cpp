@@ -10,7 +10,7 @@
 #include "MP_blur.h"
 #include "MP_calc.h"
 #include "MP_imagepasses.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 #include "kernels/artistic/MP_slopewindow.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ constexpr double kGlowScale = 4294967296.0;
 constexpr double kGlowUnit = 1.0 / 4294967296.0;
 
 struct KirlianVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     int width = 0, height = 0;
     // Gradient stages
     const unsigned short *input = nullptr; // picture the gradient is measured on
@@ -411,7 +411,7 @@ void runStreakBands(KirlianVars &v, MP_TaskFunc task, int lines, int D)
 {
     const int T = MP_TaskCount();
     const int B = std::max(1, (int)((float)lines / (float)(T * D)));
-    TaskFuncParams tmpl = MP_ArtisticTaskTemplate(v.run, &v);
+    TaskFuncParams tmpl = MP_EffectTaskTemplate(v.run, &v);
     int start = 0;
     for (int k = 1; k <= B; ++k) {
         const int end = std::min(lines, (int)((float)k / (float)B * (float)lines));
@@ -542,8 +542,8 @@ float streakScale(const MP_Params *params) { return std::clamp(params->previewsc
 
 MP_RGBf normalisedColour(const MP_Params *params, int slot)
 {
-    const MP_RGBf c{MP_ArtisticSlider(params, slot, 2), MP_ArtisticSlider(params, slot, 3),
-                    MP_ArtisticSlider(params, slot, 4)};
+    const MP_RGBf c{MP_EffectSlider(params, slot, 2), MP_EffectSlider(params, slot, 3),
+                    MP_EffectSlider(params, slot, 4)};
     const float l = sqrtf(std::max(c.r * c.r + c.g * c.g + c.b * c.b, 0.001f));
     return MP_RGBf{c.r / l, c.g / l, c.b / l};
 }
@@ -553,7 +553,7 @@ MP_RGBf normalisedColour(const MP_Params *params, int slot)
 void reduceLocalContrast(unsigned int width, unsigned int height, unsigned short *source, unsigned short *lc,
                          const MP_Params *params)
 {
-    std::memcpy(lc, source, MP_ArtisticSamples(width, height) * sizeof(unsigned short));
+    std::memcpy(lc, source, MP_EffectSamples(width, height) * sizeof(unsigned short));
     MP_Params stage = *params;
     stage.p[0][0] = 0.2f;
     stage.p[1][0] = 0.0f;
@@ -570,18 +570,18 @@ void reduceLocalContrast(unsigned int width, unsigned int height, unsigned short
 
 // S2 to S5: luminance plane, window weights, gradient image of v.input,
 // smoothing with radius s.
-void gradientStages(KirlianVars &v, MP_Params *params, MP_ArtisticStepTimer &timer)
+void gradientStages(KirlianVars &v, MP_Params *params, MP_EffectStepTimer &timer)
 {
     const float psf = params->previewscalingfactor;
     const float rs = 25.0f * psf * params->unit_kernel_multiplier;
     const int r = rs >= 1.0f ? (int)std::min(rs, (float)MP_MAX_LT_KERNELSIZE) : 1;
-    MP_ArtisticRowPass(v.run, MP_TaskPre2_calcPixelKirlian, &v);
+    MP_EffectRowPass(v.run, MP_TaskPre2_calcPixelKirlian, &v);
     MP_FillSlopeWeightRows(r, MP_SLOPE_WEIGHTS_HARMONIC);
     MP_SetSlopeWindow(v.window, v.width, v.height, r, 0, v.plane, params);
     timer.step("create tables");
-    MP_ArtisticBandedPass(v.run, MP_Task_calcPixelKirlianData, &v, 64, 0);
+    MP_EffectBandedPass(v.run, MP_Task_calcPixelKirlianData, &v, 64, 0);
     timer.step("create gradient data");
-    const int s = (int)(25.0f * MP_ArtisticSlider(params, 0) * sqrtf(streakScale(params)));
+    const int s = (int)(25.0f * MP_EffectSlider(params, 0) * sqrtf(streakScale(params)));
     if (s > 0)
         MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * s, 5, v.width, v.height, v.grad, v.grad, 6, 6);
     timer.step("smooth gradient data");
@@ -592,13 +592,13 @@ void transpose(KirlianVars &v, const unsigned short *image, unsigned short *to)
 {
     v.from = image;
     v.to = to;
-    MP_ArtisticRowPass(v.run, MP_TaskRotate1_calcPixelFluidKirlian, &v);
+    MP_EffectRowPass(v.run, MP_TaskRotate1_calcPixelFluidKirlian, &v);
 }
 
 // The gradient image transposed in its own buffer through `temp`.
 void transposeGradient(KirlianVars &v, unsigned short *temp)
 {
-    std::memcpy(temp, v.grad, MP_ArtisticSamples(v.run.width, v.run.height) * sizeof(unsigned short));
+    std::memcpy(temp, v.grad, MP_EffectSamples(v.run.width, v.run.height) * sizeof(unsigned short));
     transpose(v, temp, v.grad);
     v.gradTransposed = 1;
 }
@@ -609,46 +609,46 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
     if (width == 0 || height == 0)
         return 0;
     const size_t pixels = (size_t)width * (size_t)height;
-    const size_t samples = MP_ArtisticSamples(width, height);
+    const size_t samples = MP_EffectSamples(width, height);
     const bool withLocalContrast = kind == Streaks::Kirlian || kind == Streaks::Smoke || kind == Streaks::Fire;
     const int geometrySlot = withLocalContrast ? 9 : 4;
-    MP_ArtisticStepTimer timer(kind != Streaks::Fluid);
+    MP_EffectStepTimer timer(kind != Streaks::Fluid);
 
-    MP_ArtisticBuffer<unsigned short> lc;
+    MP_EffectBuffer<unsigned short> lc;
     if (withLocalContrast) {
-        lc = MP_ArtisticAlloc<unsigned short>(samples);
+        lc = MP_EffectAlloc<unsigned short>(samples);
         if (!lc)
             return -1;
         reduceLocalContrast(width, height, source, lc.get(), params);
         timer.step("reduce LocalContrast");
     }
     float *plane = static_cast<float *>(MP_UpdateBuffer(pixels * sizeof(float)));
-    MP_ArtisticBuffer<unsigned short> grad = MP_ArtisticAlloc<unsigned short>(samples);
+    MP_EffectBuffer<unsigned short> grad = MP_EffectAlloc<unsigned short>(samples);
     if (!plane || !grad)
         return -1;
-    MP_ArtisticBuffer<int64_t> glow;
-    MP_ArtisticBuffer<float> streak, table;
-    MP_ArtisticBuffer<unsigned short> temp;
+    MP_EffectBuffer<int64_t> glow;
+    MP_EffectBuffer<float> streak, table;
+    MP_EffectBuffer<unsigned short> temp;
     switch (kind) {
     case Streaks::Kirlian:
     case Streaks::Fire:
-        glow = MP_ArtisticAlloc<int64_t>(3 * pixels);
+        glow = MP_EffectAlloc<int64_t>(3 * pixels);
         if (!glow)
             return -1;
         break;
     case Streaks::Smoke:
-        glow = MP_ArtisticAlloc<int64_t>(pixels);
-        table = MP_ArtisticAlloc<float>(6 * ((size_t)width + height));
+        glow = MP_EffectAlloc<int64_t>(pixels);
+        table = MP_EffectAlloc<float>(6 * ((size_t)width + height));
         if (!glow || !table)
             return -1;
         break;
     case Streaks::Fluid:
-        temp = MP_ArtisticAlloc<unsigned short>(samples);
+        temp = MP_EffectAlloc<unsigned short>(samples);
         if (!temp)
             return -1;
         [[fallthrough]];
     case Streaks::Soft:
-        streak = MP_ArtisticAlloc<float>(3 * pixels);
+        streak = MP_EffectAlloc<float>(3 * pixels);
         if (!streak)
             return -1;
         break;
@@ -672,7 +672,7 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
     gradientStages(v, params, timer);
 
     const float psf = streakScale(params);
-    const auto slider = [&](int slot) { return MP_ArtisticSlider(params, slot); };
+    const auto slider = [&](int slot) { return MP_EffectSlider(params, slot); };
 
     if (kind == Streaks::Smoke) {
         // The vector field replaces the luminance plane in the scratch buffer.
@@ -729,9 +729,9 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
         MP_BlurFloatBufferKernelSize(2 * (int)(25.0f * slider(0) * sqrtf(psf)) + 6, 3, (int)width, (int)height, v.glowf,
                                      v.glowf, 4, 4);
         timer.step("soften");
-        v.colour = MP_RGBf{MP_ArtisticSlider(params, 7, 2), MP_ArtisticSlider(params, 7, 3),
-                           MP_ArtisticSlider(params, 7, 4)};
-        MP_ArtisticRowPass(v.run, MP_Task_calcPixelKirlianMergeDarkenReduced, &v);
+        v.colour = MP_RGBf{MP_EffectSlider(params, 7, 2), MP_EffectSlider(params, 7, 3),
+                           MP_EffectSlider(params, 7, 4)};
+        MP_EffectRowPass(v.run, MP_Task_calcPixelKirlianMergeDarkenReduced, &v);
         timer.step("merge");
         return 0;
     }
@@ -743,7 +743,7 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
         if (kind == Streaks::Soft) {
             runStreakBands(v, MP_Task_calcPixelSoftKirlian, (int)height, 8);
             timer.step("calc streaks");
-            MP_ArtisticRowPass(v.run, MP_Task_calcPixelSoftKirlianMergeReduced, &v);
+            MP_EffectRowPass(v.run, MP_Task_calcPixelSoftKirlianMergeReduced, &v);
             timer.step("merge");
         } else {
             transposeGradient(v, temp.get());
@@ -751,7 +751,7 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
             v.colours = temp.get();
             v.coloursTransposed = 1;
             runStreakBands(v, MP_Task_calcPixelFluidKirlian, (int)width, 32);
-            MP_ArtisticRowPass(v.run, MP_Task_calcPixelFluidKirlianMergeReduced, &v);
+            MP_EffectRowPass(v.run, MP_Task_calcPixelFluidKirlianMergeReduced, &v);
         }
         return 0;
     }
@@ -799,12 +799,12 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
     }
     const float m = convertGlow(v);
     v.weight = m > 0.0f ? normaliser / m : m;
-    MP_ArtisticRowPass(v.run, scaleGlowRows, &v);
+    MP_EffectRowPass(v.run, scaleGlowRows, &v);
     timer.stepValue("normalize glow - ", v.weight);
 
     if (kind == Streaks::Kirlian) {
         v.imageWeight = slider(3);
-        MP_ArtisticRowPass(v.run,
+        MP_EffectRowPass(v.run,
                            v.run.full ? MP_Task_calcPixelKirlianMergeAdditive
                                       : MP_Task_calcPixelKirlianMergeAdditiveReduced,
                            &v);
@@ -815,7 +815,7 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
     const int H = (int)((float)(width + height) * 0.2f * sqrtf(psf));
     v.weight = 1.0f - 0.5f * slider(3);
     v.colours = source;
-    MP_ArtisticRowPass(v.run, H > 0 ? MP_Task_calcPixelKirlianMergeAlphaReduced : MP_Task_calcPixelKirlianMergeAlpha,
+    MP_EffectRowPass(v.run, H > 0 ? MP_Task_calcPixelKirlianMergeAlphaReduced : MP_Task_calcPixelKirlianMergeAlpha,
                        &v);
     timer.step("merge base");
     if (H <= 0)
@@ -824,7 +824,7 @@ int runStreaks(Streaks kind, unsigned int width, unsigned int height, unsigned s
     timer.step("soften");
     v.weight = 2.0f * slider(3);
     v.colours = dest;
-    MP_ArtisticRowPass(v.run, MP_Task_calcPixelKirlianMergeAlpha, &v);
+    MP_EffectRowPass(v.run, MP_Task_calcPixelKirlianMergeAlpha, &v);
     timer.step("merge");
     return 0;
 }

@@ -1,14 +1,14 @@
 // Mandelbrot picture: one colour whose brightness follows the escape count,
 // the set itself black.
 #include "MP_calc.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <cmath>
 
 namespace {
 
 struct MandelbrotVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     int limit;             // iteration limit N
     float offset;          // colour offset o
     float left, top;       // view edges on the real and imaginary axes
@@ -67,7 +67,7 @@ void mandelbrotRows(const TaskFuncParams &tp)
         for (int x = 0; x < (int)width; ++x) {
             const float cr = v.left + (float)x * v.spanX / (float)v.run.width;
             const size_t i = row + (size_t)x * 3;
-            MP_ArtisticStorePixel(v.run, v.run.source + i, v.run.dest + i, x, y,
+            MP_EffectStorePixel(v.run, v.run.source + i, v.run.dest + i, x, y,
                                   [&] { return mandelbrotColour(v, cr, ci); });
         }
     }

@@ -11,7 +11,7 @@
 #include "MP_calc.h"
 #include "MP_kernels.h"
 #include "MP_zoom.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <climits>
@@ -104,13 +104,13 @@ void runTileChoice(MosaicVars &v, MP_Params *params)
 int finish(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest, MP_Params *params,
            const unsigned short *mosaic)
 {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     if (MP_BeginKernelRun(run, width, height, source, dest, params, 4) != 0)
         return -1;
     if (run.full)
-        MP_ArtisticBlendPass(run, mosaic, 64, 0);
+        MP_EffectBlendPass(run, mosaic, 64, 0);
     else
-        MP_ArtisticCopyBack(run, mosaic);
+        MP_EffectCopyBack(run, mosaic);
     MP_ReportProgress(1.0f);
     return 0;
 }
@@ -219,24 +219,24 @@ extern "C" int MP_calcPixelThemeMosaik(unsigned int sizex, unsigned int sizey, u
 {
     if (sizex == 0 || sizey == 0)
         return 0;
-    MP_ArtisticTexture theme;
-    if (MP_ArtisticFindTexture(kThemeSlot, 2, params->p[0][0], 6, theme) != 0 || theme.width < kThemeTiles ||
+    MP_EffectTexture theme;
+    if (MP_EffectFindTexture(kThemeSlot, 2, params->p[0][0], 6, theme) != 0 || theme.width < kThemeTiles ||
         theme.height < kThemeTiles)
         return -1;
     const int tw = theme.width / kThemeTiles, th = theme.height / kThemeTiles;
-    const float g = (1.0f - MP_ArtisticSlider(params, 1)) * 0.026f + 0.004f;
+    const float g = (1.0f - MP_EffectSlider(params, 1)) * 0.026f + 0.004f;
     MosaicVars &v = s_mosaic;
     v = MosaicVars{};
     v.width = (int)sizex, v.height = (int)sizey;
     v.bw = blockSide(sizex, g), v.bh = blockSide(sizey, g);
-    v.stride = MP_ArtisticSamples((unsigned)v.bw, (unsigned)v.bh);
+    v.stride = MP_EffectSamples((unsigned)v.bw, (unsigned)v.bh);
     v.count = kThemeCandidates;
-    v.f = MP_ArtisticSlider(params, 2);
+    v.f = MP_EffectSlider(params, 2);
 
-    auto mosaic = MP_ArtisticAlloc<unsigned short>(MP_ArtisticSamples(sizex, sizey));
-    auto store = MP_ArtisticAlloc<unsigned short>(v.stride * (size_t)kThemeCandidates);
-    auto tile = MP_ArtisticAlloc<unsigned short>(MP_ArtisticSamples((unsigned)tw, (unsigned)th));
-    auto block = MP_ArtisticAlloc<unsigned short>(v.stride);
+    auto mosaic = MP_EffectAlloc<unsigned short>(MP_EffectSamples(sizex, sizey));
+    auto store = MP_EffectAlloc<unsigned short>(v.stride * (size_t)kThemeCandidates);
+    auto tile = MP_EffectAlloc<unsigned short>(MP_EffectSamples((unsigned)tw, (unsigned)th));
+    auto block = MP_EffectAlloc<unsigned short>(v.stride);
     if (!mosaic || !store || !tile || !block)
         return -1;
 
@@ -261,19 +261,19 @@ extern "C" int MP_calcPixelFotoMosaik(unsigned int sizex, unsigned int sizey, un
 {
     if (sizex == 0 || sizey == 0)
         return 0;
-    const float g = (1.0f - MP_ArtisticSlider(params, 0)) * 0.022f + 0.008f;
-    const int n = MP_iclamp((int)((0.001f + MP_ArtisticSlider(params, 1)) * 9.0f + 1.0f), 1, 10);
+    const float g = (1.0f - MP_EffectSlider(params, 0)) * 0.022f + 0.008f;
+    const int n = MP_iclamp((int)((0.001f + MP_EffectSlider(params, 1)) * 9.0f + 1.0f), 1, 10);
     MosaicVars &v = s_mosaic;
     v = MosaicVars{};
     v.width = (int)sizex, v.height = (int)sizey;
     v.bw = blockSide(sizex, g), v.bh = blockSide(sizey, g);
-    v.stride = MP_ArtisticSamples((unsigned)v.bw, (unsigned)v.bh);
+    v.stride = MP_EffectSamples((unsigned)v.bw, (unsigned)v.bh);
     v.count = 20 * n * n;
-    v.f = MP_ArtisticSlider(params, 2);
+    v.f = MP_EffectSlider(params, 2);
 
-    auto mosaic = MP_ArtisticAlloc<unsigned short>(MP_ArtisticSamples(sizex, sizey));
-    auto store = MP_ArtisticAlloc<unsigned short>(v.stride * (size_t)kPhotoStoreRoom);
-    auto block = MP_ArtisticAlloc<unsigned short>(v.stride);
+    auto mosaic = MP_EffectAlloc<unsigned short>(MP_EffectSamples(sizex, sizey));
+    auto store = MP_EffectAlloc<unsigned short>(v.stride * (size_t)kPhotoStoreRoom);
+    auto block = MP_EffectAlloc<unsigned short>(v.stride);
     if (!mosaic || !store || !block)
         return -1;
 

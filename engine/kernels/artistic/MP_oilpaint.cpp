@@ -3,7 +3,7 @@
 // colours (hue turned by a fixed amount and by the luminance, saturation
 // changed, mixed back by a curve over the luminance).
 #include "MP_calc.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ namespace {
 // --- Oil paint ------------------------------------------------------------------
 
 struct OilpaintVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     int l = 1;                   // window radius, a multiple of the step
     int m = 1;                   // sample step
     int panorama = 0;
@@ -93,7 +93,7 @@ void oilpaintRows(TaskFuncParams tp)
 // --- Psycho -----------------------------------------------------------------------
 
 struct PsychoVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     float hueShift = 0.0f;   // h0 / 360
     float saturation = 0.0f; // sigma
     float turn = 0.0f;       // f
@@ -128,7 +128,7 @@ void psychoRows(TaskFuncParams tp)
         for (size_t x = 0; x < W; ++x) {
             const size_t i = 3 * ((size_t)y * W + x);
             const unsigned short *src = v.run.source + i;
-            MP_ArtisticStorePixel(v.run, src, v.out + i, (int)x, y,
+            MP_EffectStorePixel(v.run, src, v.out + i, (int)x, y,
                                   [&] { return psychoColour(v, tp.params, MP_LoadRGB16(src)); });
         }
 }
@@ -149,7 +149,7 @@ int MP_calcPixelOilpaint(unsigned int width, unsigned int height, unsigned short
     if (width == 0 || height == 0)
         return 0;
     // Radius from the slider, limited to the kernel window table (500).
-    const float size = 500.0f * MP_ArtisticSlider(params, 0) * params->previewscalingfactor *
+    const float size = 500.0f * MP_EffectSlider(params, 0) * params->previewscalingfactor *
                        params->unit_kernel_multiplier;
     int l = size > 0.0f ? (int)std::min(size, (float)(MP_LX_CENTER)) : 0;
     const int m = std::max(1, MP_calcLoopstep(params->loopstep, l, params));
@@ -158,7 +158,7 @@ int MP_calcPixelOilpaint(unsigned int width, unsigned int height, unsigned short
         l = 1;
 
     OilpaintVars &v = s_oil;
-    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 2);
+    unsigned short *out = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 2);
     if (!out)
         return -1;
     v.l = l;
@@ -166,7 +166,7 @@ int MP_calcPixelOilpaint(unsigned int width, unsigned int height, unsigned short
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.out = out;
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelOilpaint, MP_Task_calcPixelOilpaintReduced, &v, 64, 1);
-    MP_ArtisticCopyBack(v.run, out);
+    MP_EffectCopyBack(v.run, out);
     return 0;
 }
 
@@ -177,16 +177,16 @@ int MP_calcPixelPsycho(unsigned int width, unsigned int height, unsigned short *
         return 0;
     // A missing scratch buffer is a failure: the destination is untouched.
     PsychoVars &v = s_psycho;
-    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 5);
+    unsigned short *out = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 5);
     if (!out)
         return -1;
-    v.hueShift = MP_ArtisticSlider(params, 0) - 0.5f;
-    v.saturation = 2.0f * MP_ArtisticSlider(params, 1) - 1.0f;
-    v.turn = 10.0f * MP_ArtisticSlider(params, 2);
+    v.hueShift = MP_EffectSlider(params, 0) - 0.5f;
+    v.saturation = 2.0f * MP_EffectSlider(params, 1) - 1.0f;
+    v.turn = 10.0f * MP_EffectSlider(params, 2);
     v.out = out;
-    MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelPsycho, &v);
+    MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelPsycho, &v);
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelPsycho, MP_Task_calcPixelPsychoReduced, &v, 64, 8);
-    MP_ArtisticCopyBack(v.run, out);
+    MP_EffectCopyBack(v.run, out);
     return 0;
 }
 

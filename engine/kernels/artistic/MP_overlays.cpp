@@ -8,7 +8,7 @@
 // sample format before it writes anything.
 #include "MP_calc.h"
 #include "MP_interpol.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,8 +31,8 @@ namespace {
 // --- Motif and flag overlays ----------------------------------------------------
 
 struct OverlayVars {
-    MP_ArtisticRun run;
-    MP_ArtisticTexture texture;
+    MP_EffectRun run;
+    MP_EffectTexture texture;
     float strength = 0.0f;
     bool flag = false; // stretched and mixed; else covering and multiplied
     float fx = 1.0f, fy = 1.0f;
@@ -54,7 +54,7 @@ void overlayRows(TaskFuncParams tp)
         for (int x = 0; x < W; ++x) {
             const size_t i = 3 * ((size_t)y * (size_t)W + (size_t)x);
             const unsigned short *src = v.run.source + i;
-            MP_ArtisticStorePixel(v.run, src, v.out + i, x, y, [&] {
+            MP_EffectStorePixel(v.run, src, v.out + i, x, y, [&] {
                 const MP_RGBf c = MP_LoadRGB16(src);
                 const float tx = v.flag ? (float)x * ((float)tW / (float)W)
                                         : (((float)x / (float)W - 0.5f) * v.fx + 0.5f) * (float)tW;
@@ -73,12 +73,12 @@ int overlay(unsigned int width, unsigned int height, unsigned short *source, uns
     if (width == 0 || height == 0)
         return 0;
     OverlayVars &v = s_overlay;
-    if (MP_ArtisticFindTexture(base, count, params->p[0][0], 3, v.texture) != 0)
+    if (MP_EffectFindTexture(base, count, params->p[0][0], 3, v.texture) != 0)
         return -1;
-    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 3);
+    unsigned short *out = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 3);
     if (!out)
         return -1;
-    v.strength = MP_ArtisticSlider(params, 1);
+    v.strength = MP_EffectSlider(params, 1);
     v.flag = flag;
     const float aImg = (float)width / (float)height;
     const float aTex = (float)v.texture.width / (float)v.texture.height;
@@ -88,7 +88,7 @@ int overlay(unsigned int width, unsigned int height, unsigned short *source, uns
         v.fx = aImg / aTex, v.fy = 1.0f;
     v.out = out;
     MP_RunKernelMainPass(v.run, full, reduced, &v, 64, 4);
-    MP_ArtisticCopyBack(v.run, out);
+    MP_EffectCopyBack(v.run, out);
     return 0;
 }
 
@@ -102,7 +102,7 @@ constexpr int kCubeMinWidth = 50;
 constexpr int kCubeMinHeight = 7 * kCubeBand + 50;
 
 struct CubifyVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     const unsigned short *cubes = nullptr; // the cube image
 };
 
@@ -113,7 +113,7 @@ void cubifyCurve(TaskFuncParams tp) { MP_cubicSplineTableCurve(tp.starty, tp.end
 // One cell with its top-left corner at (x0, y0), clipped to the picture:
 // the mean source colour over the cube's pixels, then each of them shaded
 // by the cube's faces, keeping `detail` of the pixel's own colour.
-void drawCube(const unsigned short *source, unsigned short *cubes, int W, int H, const MP_ArtisticTexture &tex,
+void drawCube(const unsigned short *source, unsigned short *cubes, int W, int H, const MP_EffectTexture &tex,
               int s, int T, float detail, int x0, int y0)
 {
     const auto *texels = static_cast<const unsigned short *>(tex.pixels);
@@ -152,7 +152,7 @@ void drawCube(const unsigned short *source, unsigned short *cubes, int W, int H,
 // Cell rows overlap by s rows and every second one is shifted by T; each
 // row runs until a cell lies wholly beyond the right edge, the rows until
 // one lies wholly below the picture.
-void drawCubes(const unsigned short *source, unsigned short *cubes, int W, int H, const MP_ArtisticTexture &tex,
+void drawCubes(const unsigned short *source, unsigned short *cubes, int W, int H, const MP_EffectTexture &tex,
                int s, int T, float detail)
 {
     for (int r = 0;; ++r) {
@@ -233,20 +233,20 @@ int MP_calcPixelCubify(unsigned int width, unsigned int height, unsigned short *
     if (width == 0 || height == 0)
         return 0;
     // The cube picture: 16-bit and large enough for the largest cell.
-    MP_ArtisticTexture tex;
-    if (MP_ArtisticFindTexture(kCubeSlot, 0, 0.0f, 6, tex) != 0 || tex.width < kCubeMinWidth ||
+    MP_EffectTexture tex;
+    if (MP_EffectFindTexture(kCubeSlot, 0, 0.0f, 6, tex) != 0 || tex.width < kCubeMinWidth ||
         tex.height < kCubeMinHeight)
         return -1;
-    const int s = (int)(7.0f * MP_ArtisticSlider(params, 0) + 1.0f);
-    const int T = (int)(8.0f * MP_ArtisticSlider(params, 2) + 0.05f) + 2 * s + 1;
-    const float detail = MP_ArtisticSlider(params, 1);
+    const int s = (int)(7.0f * MP_EffectSlider(params, 0) + 1.0f);
+    const int T = (int)(8.0f * MP_EffectSlider(params, 2) + 0.05f) + 2 * s + 1;
+    const float detail = MP_EffectSlider(params, 1);
 
     CubifyVars &v = s_cubify;
-    unsigned short *cubes = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 5);
+    unsigned short *cubes = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 5);
     if (!cubes)
         return -1;
-    MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelCubify, &v);
-    std::memset(cubes, 0, MP_ArtisticSamples(width, height) * sizeof(unsigned short));
+    MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelCubify, &v);
+    std::memset(cubes, 0, MP_EffectSamples(width, height) * sizeof(unsigned short));
     drawCubes(source, cubes, (int)width, (int)height, tex, s, T, detail);
     v.cubes = cubes;
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelCubify, MP_Task_calcPixelCubifyReduced, &v, 64, 8);

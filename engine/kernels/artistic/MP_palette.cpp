@@ -2,7 +2,7 @@
 // each block painted in the colour of a fixed 16-colour palette nearest to
 // its mean colour. Runs on the calling thread.
 #include "MP_calc.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 
@@ -36,8 +36,8 @@ extern "C" int MP_calcPixelC64(unsigned int width, unsigned int height, unsigned
 {
     if (width == 0 || height == 0)
         return 0;
-    const int c = std::clamp((int)(9.0f * MP_ArtisticSlider(params, 0) + 1.0f + 0.05f), 1, 10);
-    MP_ArtisticRun run;
+    const int c = std::clamp((int)(9.0f * MP_EffectSlider(params, 0) + 1.0f + 0.05f), 1, 10);
+    MP_EffectRun run;
     if (MP_BeginKernelRun(run, width, height, source, dest, params, 2) != 0)
         return -1;
     const int W = (int)width, H = (int)height;

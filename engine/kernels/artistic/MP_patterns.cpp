@@ -14,7 +14,7 @@
 #include "MP_blur.h"
 #include "MP_imagepasses.h"
 #include "MP_kernels.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ size_t pixelIndex(int x, int y, int width) { return 3 * ((size_t)y * (size_t)wid
 // Blending of an effect image over the source (layer and geometry of the
 // run) for rows [starty, endy); vars: the run and the effect image.
 struct BlendVars {
-    const MP_ArtisticRun *run;
+    const MP_EffectRun *run;
     const unsigned short *color0; // the source pixels (a saved copy when dest was drawn on)
     const unsigned short *effect;
 };
@@ -60,7 +60,7 @@ void blendRows(TaskFuncParams tp)
 // --- Halftone --------------------------------------------------------------------
 
 struct HalftoneVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     BlendVars blend;
 };
 HalftoneVars s_halftone;
@@ -104,7 +104,7 @@ void drawHalftoneDot(const unsigned short *source, unsigned short *canvas, int W
 // --- Bubbles ------------------------------------------------------------------------
 
 struct BubbleVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     unsigned short *image = nullptr; // the scratch buffer
     float *heights = nullptr;
     int t = 1;
@@ -190,7 +190,7 @@ void bubbleCells(const BubbleVars &v, bool full)
 // --- Pointillism --------------------------------------------------------------------
 
 struct PointilizeVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     unsigned short *map = nullptr;
     const unsigned short *in = nullptr;
     unsigned short *out = nullptr;
@@ -243,7 +243,7 @@ constexpr int kStrokeBatch = 65536;
 constexpr int kPending = 65535;
 
 struct HatchingVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     unsigned short *canvas = nullptr;
     int count = 0;     // strokes of the batch
     float slope = 0.0f;
@@ -297,15 +297,15 @@ int MP_calcPixelHalftone(unsigned int sizex, unsigned int sizey, unsigned short 
     if (sizex == 0 || sizey == 0)
         return 0;
     HalftoneVars &v = s_halftone;
-    unsigned short *canvas = MP_ArtisticBeginWithScratchImage(v.run, sizex, sizey, source, dest, params, 4);
+    unsigned short *canvas = MP_EffectBeginWithScratchImage(v.run, sizex, sizey, source, dest, params, 4);
     if (!canvas)
         return -1;
     const int W = (int)sizex, H = (int)sizey;
-    std::memcpy(canvas, source, MP_ArtisticSamples(sizex, sizey) * sizeof(unsigned short));
+    std::memcpy(canvas, source, MP_EffectSamples(sizex, sizey) * sizeof(unsigned short));
     const float psf = previewScale(params);
-    const float d = 48.0f * MP_ArtisticSlider(params, 0) * psf + 2.0f;
-    const float k1 = MP_ArtisticSlider(params, 1);
-    const float e1 = MP_ArtisticSlider(params, 2) + 1.0f;
+    const float d = 48.0f * MP_EffectSlider(params, 0) * psf + 2.0f;
+    const float k1 = MP_EffectSlider(params, 1);
+    const float e1 = MP_EffectSlider(params, 2) + 1.0f;
     const float exponent = e1 * e1;
     const int u = (int)(d + 0.05f);
     bool odd = false;
@@ -322,9 +322,9 @@ int MP_calcPixelHalftone(unsigned int sizex, unsigned int sizey, unsigned short 
     }
     if (v.run.full) {
         v.blend = BlendVars{&v.run, source, canvas};
-        MP_ArtisticBandedPass(v.run, MP_TaskLayer_calcPixelHalftone, &v.blend, 64, 8);
+        MP_EffectBandedPass(v.run, MP_TaskLayer_calcPixelHalftone, &v.blend, 64, 8);
     } else {
-        MP_ArtisticCopyBack(v.run, canvas);
+        MP_EffectCopyBack(v.run, canvas);
     }
     return 0;
 }
@@ -343,29 +343,29 @@ int MP_calcPixelBubble(unsigned int sizex, unsigned int sizey, unsigned short *s
     if (sizex == 0 || sizey == 0)
         return 0;
     BubbleVars &v = s_bubble;
-    auto heights = MP_ArtisticAlloc<float>((size_t)sizex * (size_t)sizey);
+    auto heights = MP_EffectAlloc<float>((size_t)sizex * (size_t)sizey);
     if (!heights)
         return -1;
-    unsigned short *image = MP_ArtisticBeginWithScratchImage(v.run, sizex, sizey, source, dest, params, 4);
+    unsigned short *image = MP_EffectBeginWithScratchImage(v.run, sizex, sizey, source, dest, params, 4);
     if (!image)
         return -1;
-    std::memset(image, 0, MP_ArtisticSamples(sizex, sizey) * sizeof(unsigned short));
+    std::memset(image, 0, MP_EffectSamples(sizex, sizey) * sizeof(unsigned short));
     std::memset(heights.get(), 0, (size_t)sizex * (size_t)sizey * sizeof(float));
     v.image = image;
     v.heights = heights.get();
-    v.S = MP_ArtisticSlider(params, 0) * (float)std::min(sizex, sizey) * 0.05f + 3.0f;
+    v.S = MP_EffectSlider(params, 0) * (float)std::min(sizex, sizey) * 0.05f + 3.0f;
     v.t = std::max(1, (int)(v.S + 0.05f));
-    v.c = MP_ArtisticSlider(params, 1);
-    v.lx = MP_ArtisticSlider(params, 2, 0) - 0.5f;
-    v.ly = MP_ArtisticSlider(params, 2, 1) - 0.5f;
+    v.c = MP_EffectSlider(params, 1);
+    v.lx = MP_EffectSlider(params, 2, 0) - 0.5f;
+    v.ly = MP_EffectSlider(params, 2, 1) - 0.5f;
     v.lz = 1.0f;
-    TaskFuncParams t = MP_ArtisticTaskTemplate(v.run, &v);
+    TaskFuncParams t = MP_EffectTaskTemplate(v.run, &v);
     t.starty = 0, t.endy = (int)sizey;
     if (v.run.full)
         MP_Task_calcPixelBubble(t);
     else
         MP_Task_calcPixelBubbleReduced(t);
-    MP_ArtisticCopyBack(v.run, image);
+    MP_EffectCopyBack(v.run, image);
     return 0;
 }
 
@@ -419,26 +419,26 @@ int MP_calcPixelPointilize(unsigned int sizex, unsigned int sizey, unsigned shor
     if (sizex == 0 || sizey == 0)
         return 0;
     PointilizeVars &v = s_pointilize;
-    const size_t samples = MP_ArtisticSamples(sizex, sizey);
-    auto map = MP_ArtisticAlloc<unsigned short>((size_t)sizex * (size_t)sizey);
-    auto w1 = MP_ArtisticAlloc<unsigned short>(samples);
-    auto w2 = MP_ArtisticAlloc<unsigned short>(samples);
+    const size_t samples = MP_EffectSamples(sizex, sizey);
+    auto map = MP_EffectAlloc<unsigned short>((size_t)sizex * (size_t)sizey);
+    auto w1 = MP_EffectAlloc<unsigned short>(samples);
+    auto w2 = MP_EffectAlloc<unsigned short>(samples);
     if (!map || !w1 || !w2)
         return -1;
     const float psf = previewScale(params);
-    const int n = (int)(1.0f + MP_ArtisticSlider(params, 0) * 49.0f * psf * psf);
-    const float e = powf(MP_ArtisticSlider(params, 1), 0.9f) * 0.98f;
-    v.run = MP_ArtisticRun{};
+    const int n = (int)(1.0f + MP_EffectSlider(params, 0) * 49.0f * psf * psf);
+    const float e = powf(MP_EffectSlider(params, 1), 0.9f) * 0.98f;
+    v.run = MP_EffectRun{};
     v.run.width = sizex, v.run.height = sizey, v.run.source = source, v.run.dest = dest, v.run.params = params;
     v.map = map.get();
     v.w = (int)(e * 256.0f);
     v.lr = (int)(16384.0f * params->lumr), v.lg = (int)(16384.0f * params->lumg), v.lb = (int)(16384.0f * params->lumb);
-    MP_ArtisticRowPass(v.run, MP_TaskPreSat_calcPixelPointilize, &v);
+    MP_EffectRowPass(v.run, MP_TaskPreSat_calcPixelPointilize, &v);
     MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, (int)sizex, (int)sizey, v.map, v.map, 2, 2);
     for (int i = 0; i < n; ++i) {
         v.in = i == 0 ? source : (i % 2 == 1 ? w2.get() : w1.get());
         v.out = i % 2 == 0 ? w2.get() : w1.get();
-        MP_ArtisticRowPass(v.run, MP_Task_calcPixelPointilize, &v);
+        MP_EffectRowPass(v.run, MP_Task_calcPixelPointilize, &v);
         if (i % 8 == 0)
             MP_ReportProgress((float)(i + 1) * 0.9f / (float)n);
     }
@@ -447,9 +447,9 @@ int MP_calcPixelPointilize(unsigned int sizex, unsigned int sizey, unsigned shor
         return -1;
     if (v.run.full) {
         v.blend = BlendVars{&v.run, source, result};
-        MP_ArtisticRowPass(v.run, MP_Taskblend_calcPixelPointilize, &v.blend);
+        MP_EffectRowPass(v.run, MP_Taskblend_calcPixelPointilize, &v.blend);
     } else {
-        MP_ArtisticCopyBack(v.run, result);
+        MP_EffectCopyBack(v.run, result);
     }
     MP_ReportProgress(1.0f);
     return 0;
@@ -487,16 +487,16 @@ int MP_calcPixelDissolve(unsigned int sizex, unsigned int sizey, unsigned short 
     if (sizex == 0 || sizey == 0)
         return 0;
     DissolveVars &v = s_dissolve;
-    const size_t samples = MP_ArtisticSamples(sizex, sizey);
-    auto w1 = MP_ArtisticAlloc<unsigned short>(samples);
-    auto w2 = MP_ArtisticAlloc<unsigned short>(samples);
+    const size_t samples = MP_EffectSamples(sizex, sizey);
+    auto w1 = MP_EffectAlloc<unsigned short>(samples);
+    auto w2 = MP_EffectAlloc<unsigned short>(samples);
     if (!w1 || !w2)
         return -1;
     const float psf = previewScale(params);
-    const int n = (int)(1.0f + MP_ArtisticSlider(params, 0) * 49.0f * psf);
-    const int reseeds = (int)(100.0f * MP_ArtisticSlider(params, 1));
+    const int n = (int)(1.0f + MP_EffectSlider(params, 0) * 49.0f * psf);
+    const int reseeds = (int)(100.0f * MP_EffectSlider(params, 1));
     v.width = (int)sizex, v.height = (int)sizey;
-    v.w = (int)(0.25f * MP_ArtisticSlider(params, 2) * 256.0f);
+    v.w = (int)(0.25f * MP_EffectSlider(params, 2) * 256.0f);
     MP_UI_SetRandomSeed(kPatternSeed);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < kDissolveBands; ++j) {
@@ -513,14 +513,14 @@ int MP_calcPixelDissolve(unsigned int sizex, unsigned int sizey, unsigned short 
         MP_ReportProgress((float)(i + 1) * 0.9f / (float)n);
     }
     const unsigned short *result = n % 2 == 1 ? w1.get() : w2.get();
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     if (MP_BeginKernelRun(run, sizex, sizey, source, dest, params, 4) != 0)
         return -1;
     if (run.full) {
         v.blend = BlendVars{&run, source, result};
         runDissolveBands(MP_Taskblend_calcPixelDissolve, (int)sizey, &v.blend, params);
     } else {
-        MP_ArtisticCopyBack(run, result);
+        MP_EffectCopyBack(run, result);
     }
     MP_ReportProgress(1.0f);
     return 0;
@@ -556,7 +556,7 @@ int MP_calcPixelHatching(unsigned int sizex, unsigned int sizey, unsigned short 
     if (sizex == 0 || sizey == 0)
         return 0;
     HatchingVars &v = s_hatching;
-    const size_t bytes = MP_ArtisticSamples(sizex, sizey) * sizeof(unsigned short);
+    const size_t bytes = MP_EffectSamples(sizex, sizey) * sizeof(unsigned short);
     auto *saved = static_cast<unsigned short *>(MP_UpdateBuffer(bytes));
     if (!saved)
         return -1;
@@ -566,12 +566,12 @@ int MP_calcPixelHatching(unsigned int sizex, unsigned int sizey, unsigned short 
     if (dest != source)
         std::memcpy(dest, source, bytes);
     v.canvas = dest;
-    v.slope = (MP_ArtisticSlider(params, 2) - 0.5f) * 4.0f;
-    const float k3 = MP_ArtisticSlider(params, 3);
+    v.slope = (MP_EffectSlider(params, 2) - 0.5f) * 4.0f;
+    const float k3 = MP_EffectSlider(params, 3);
     MP_UI_SetRandomSeed(kPatternSeed);
     const int W = (int)sizex, H = (int)sizey;
-    const int N = (int)((float)(sizey + sizex) * 250.0f * (0.01f + 0.99f * MP_ArtisticSlider(params, 0)));
-    const float F = (0.01f + 0.99f * MP_ArtisticSlider(params, 1)) * powf((float)H, 0.6f) * sqrtf(previewScale(params));
+    const int N = (int)((float)(sizey + sizex) * 250.0f * (0.01f + 0.99f * MP_EffectSlider(params, 0)));
+    const float F = (0.01f + 0.99f * MP_EffectSlider(params, 1)) * powf((float)H, 0.6f) * sqrtf(previewScale(params));
     for (int first = 0; first < N; first += kStrokeBatch) {
         const int end = first + kStrokeBatch < N ? first + kStrokeBatch : N - 1;
         const int nb = end - first + 1;
@@ -583,7 +583,7 @@ int MP_calcPixelHatching(unsigned int sizex, unsigned int sizey, unsigned short 
             MP_temp4_table[j] = std::max(1.0f, F * ((float)MP_rand() * (1.0f / 32768.0f) * 0.5f + 0.5f));
             MP_itemp_table[j] = kPending;
         }
-        TaskFuncParams t = MP_ArtisticTaskTemplate(v.run, &v);
+        TaskFuncParams t = MP_EffectTaskTemplate(v.run, &v);
         for (int k = 0; k < kHatchBands; ++k) {
             t.starty = (int)((float)k * (float)H / (float)kHatchBands);
             t.endy = std::min(H, (int)((float)(k + 1) * (float)H / (float)kHatchBands));
@@ -597,7 +597,7 @@ int MP_calcPixelHatching(unsigned int sizex, unsigned int sizey, unsigned short 
     }
     if (v.run.full) {
         v.blend = BlendVars{&v.run, saved, dest};
-        MP_ArtisticBandedPass(v.run, MP_TaskLayer_calcPixelHatching, &v.blend, 64, 8);
+        MP_EffectBandedPass(v.run, MP_TaskLayer_calcPixelHatching, &v.blend, 64, 8);
     }
     return 0;
 }

@@ -8,7 +8,6 @@
 // task pool; vertices, polygons, sums and merging on the calling thread.
 #include "MP_calc.h"
 #include "kernels/artistic/MP_artistic.h"
-#include "kernels/artistic/MP_artistic_frame.h"
 #include "kernels/sharpen/MP_gradient.h"
 
 #include <algorithm>
@@ -281,27 +280,27 @@ int MP_calcPixelPolygonize(unsigned int width, unsigned int height, unsigned sho
         return 0;
     const int W = (int)width, H = (int)height;
     const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
-    const int K = std::clamp((int)(50.0f * MP_ArtisticSlider(params, 0) * psf * ukm), 1, MP_GRADIENT_MAX_RADIUS);
-    const float cells = MP_ArtisticSlider(params, 1);
+    const int K = std::clamp((int)(50.0f * MP_EffectSlider(params, 0) * psf * ukm), 1, MP_GRADIENT_MAX_RADIUS);
+    const float cells = MP_EffectSlider(params, 1);
     const int n = std::min((int)(cells * cells * 195.0f + 5.0f), kMaxCells);
-    const float relief = MP_ArtisticSlider(params, 2);
-    const bool quads = (int)(MP_ArtisticSlider(params, 3) + 3.01f) != 3;
-    const float s = MP_Clamp01(MP_ArtisticSlider(params, 4) * psf);
-    const float c = MP_ArtisticSlider(params, 5);
-    const int tol = (int)(MP_ArtisticSlider(params, 6) * 16.0f * 256.0f);
+    const float relief = MP_EffectSlider(params, 2);
+    const bool quads = (int)(MP_EffectSlider(params, 3) + 3.01f) != 3;
+    const float s = MP_Clamp01(MP_EffectSlider(params, 4) * psf);
+    const float c = MP_EffectSlider(params, 5);
+    const int tol = (int)(MP_EffectSlider(params, 6) * 16.0f * 256.0f);
 
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<unsigned short> effect = MP_ArtisticAlloc<unsigned short>(3 * pixels);
-    MP_ArtisticBuffer<float> lum = MP_ArtisticAlloc<float>(pixels);
-    MP_ArtisticBuffer<uint16_t> gradient = MP_ArtisticAlloc<uint16_t>(pixels);
-    MP_ArtisticBuffer<int32_t> labels = MP_ArtisticAlloc<int32_t>(pixels);
-    MP_ArtisticBuffer<float> vx = MP_ArtisticAlloc<float>(kMaxVertices);
-    MP_ArtisticBuffer<float> vy = MP_ArtisticAlloc<float>(kMaxVertices);
-    MP_ArtisticBuffer<int32_t> tri = MP_ArtisticAlloc<int32_t>(3 * (size_t)kMaxPolygons);
-    MP_ArtisticBuffer<int32_t> map = MP_ArtisticAlloc<int32_t>(kMaxPolygons);
-    MP_ArtisticBuffer<uint64_t> sums = MP_ArtisticAlloc<uint64_t>(4 * (size_t)kMaxPolygons);
-    MP_ArtisticBuffer<uint16_t> colours = MP_ArtisticAlloc<uint16_t>(3 * (size_t)kMaxPolygons);
-    MP_ArtisticBuffer<MP_Params> reliefRecord = MP_ArtisticAlloc<MP_Params>(1);
+    MP_EffectBuffer<unsigned short> effect = MP_EffectAlloc<unsigned short>(3 * pixels);
+    MP_EffectBuffer<float> lum = MP_EffectAlloc<float>(pixels);
+    MP_EffectBuffer<uint16_t> gradient = MP_EffectAlloc<uint16_t>(pixels);
+    MP_EffectBuffer<int32_t> labels = MP_EffectAlloc<int32_t>(pixels);
+    MP_EffectBuffer<float> vx = MP_EffectAlloc<float>(kMaxVertices);
+    MP_EffectBuffer<float> vy = MP_EffectAlloc<float>(kMaxVertices);
+    MP_EffectBuffer<int32_t> tri = MP_EffectAlloc<int32_t>(3 * (size_t)kMaxPolygons);
+    MP_EffectBuffer<int32_t> map = MP_EffectAlloc<int32_t>(kMaxPolygons);
+    MP_EffectBuffer<uint64_t> sums = MP_EffectAlloc<uint64_t>(4 * (size_t)kMaxPolygons);
+    MP_EffectBuffer<uint16_t> colours = MP_EffectAlloc<uint16_t>(3 * (size_t)kMaxPolygons);
+    MP_EffectBuffer<MP_Params> reliefRecord = MP_EffectAlloc<MP_Params>(1);
     if (!effect || !lum || !gradient || !labels || !vx || !vy || !tri || !map || !sums || !colours || !reliefRecord)
         return -1;
     *reliefRecord.get() = *params;
@@ -363,9 +362,9 @@ int MP_calcPixelPolygonize(unsigned int width, unsigned int height, unsigned sho
     v.colours = colours.get();
     v.structure = c;
     v.borderKeep = (int)((1.0f - s) * 16384.0f);
-    v.border[0] = (int)(65535.0f * MP_ArtisticSlider(params, 7, 2));
-    v.border[1] = (int)(65535.0f * MP_ArtisticSlider(params, 7, 3));
-    v.border[2] = (int)(65535.0f * MP_ArtisticSlider(params, 7, 4));
+    v.border[0] = (int)(65535.0f * MP_EffectSlider(params, 7, 2));
+    v.border[1] = (int)(65535.0f * MP_EffectSlider(params, 7, 3));
+    v.border[2] = (int)(65535.0f * MP_EffectSlider(params, 7, 4));
     tmpl.vars = &v;
     MP_RunRowBands(MP_Task_calcPixelPolygonizeAvgPaint, tmpl, 0, H);
     MP_ReportProgress(0.43f);
@@ -392,13 +391,13 @@ int MP_calcPixelPolygonize(unsigned int width, unsigned int height, unsigned sho
     }
     MP_ReportProgress(0.85f);
 
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     if (MP_BeginKernelRun(run, width, height, source, dest, params, 9) != 0)
         return -1;
     if (run.full)
-        MP_ArtisticBlendPass(run, effect.get(), 64, 0);
+        MP_EffectBlendPass(run, effect.get(), 64, 0);
     else
-        MP_ArtisticCopyBack(run, effect.get());
+        MP_EffectCopyBack(run, effect.get());
     MP_ReportProgress(1.0f);
     return 0;
 }

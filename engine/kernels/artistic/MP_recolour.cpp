@@ -7,7 +7,7 @@
 #include "MP_calc.h"
 #include "MP_imagepasses.h"
 #include "MP_interpol.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ constexpr int kDopplerMaxRadius = 20;
 constexpr int kDopplerSide = 2 * kDopplerMaxRadius + 1;
 
 struct DopplerVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     int r = 1;                     // window half-size
     float sigma = 1.0f, shape = 0.0f;
     int panorama = 0;
@@ -69,7 +69,7 @@ void dopplerRows(TaskFuncParams tp)
     for (int y = tp.starty; y < tp.endy; ++y)
         for (int x = 0; x < W; ++x) {
             const size_t i = 3 * ((size_t)y * (size_t)W + (size_t)x);
-            MP_ArtisticStorePixel(v.run, src + i, v.out + i, x, y, [&] {
+            MP_EffectStorePixel(v.run, src + i, v.out + i, x, y, [&] {
                 const MP_RGBf c = MP_LoadRGB16(src + i);
                 const float Jf = (params->lumr * c.r + params->lumg * c.g + params->lumb * c.b) * 65535.0f;
                 const int J = Jf > 0.0f ? (int)std::min(Jf, 2147483520.0f) : 0;
@@ -103,7 +103,7 @@ void dopplerRows(TaskFuncParams tp)
 // --- Neon light --------------------------------------------------------------------------
 
 struct NeonVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     float exponent = 1.0f;   // darkening k
     MP_RGBf direction{};     // normalised glow colour
     MP_RGBf colour{};        // glow colour as stored
@@ -115,9 +115,7 @@ NeonVars s_neon;
 
 void neonEntries(TaskFuncParams tp)
 {
-    const float k = static_cast<const NeonVars *>(tp.vars)->exponent;
-    for (int i = tp.starty; i < tp.endy; ++i)
-        MP_temp_table[i] = powf((float)i * MP_SAMPLE_TO_UNIT, k);
+    MP_EffectPowerCurve(MP_temp_table, tp, static_cast<const NeonVars *>(tp.vars)->exponent);
 }
 
 void neonMaskRows(TaskFuncParams tp)
@@ -147,7 +145,7 @@ void neonRows(TaskFuncParams tp)
         for (size_t x = 0; x < W; ++x) {
             const size_t p = (size_t)y * W + x;
             const unsigned short *src = v.run.source + 3 * p;
-            MP_ArtisticStorePixel(v.run, src, v.run.dest + 3 * p, (int)x, y, [&] {
+            MP_EffectStorePixel(v.run, src, v.run.dest + 3 * p, (int)x, y, [&] {
                 const float g = (float)v.mask[p] / 32767.0f * 5.0f * v.strength;
                 const auto ch = [&](float col, unsigned short s) { return std::min(1.0f, col * g + MP_temp_table[s]); };
                 return MP_RGBf{ch(v.colour.r, src[0]), ch(v.colour.g, src[1]), ch(v.colour.b, src[2])};
@@ -158,7 +156,7 @@ void neonRows(TaskFuncParams tp)
 // --- Pop-art ----------------------------------------------------------------------------
 
 struct PopartVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     float step = 0.5f;   // posterisation step c
     int tiles = 1;       // m per side
     float hueShift = 0.0f, saturation = 0.0f, spread = 1.0f;
@@ -205,7 +203,7 @@ void popartRows(TaskFuncParams tp)
         const float B = (float)tilePosition(y, H, m);
         for (int x = 0; x < W; ++x) {
             const size_t i = 3 * ((size_t)y * (size_t)W + (size_t)x);
-            MP_ArtisticStorePixel(v.run, v.run.source + i, v.out + i, x, y, [&] {
+            MP_EffectStorePixel(v.run, v.run.source + i, v.out + i, x, y, [&] {
                 const int E = tileIndex(x, W, m) + m * cy;
                 const MP_RGBf s =
                     MP_tex2D16intBilinearSeemless(W, H, v.run.source, (float)tilePosition(x, W, m), B);
@@ -244,24 +242,24 @@ int MP_calcPixelDoppler(unsigned int width, unsigned int height, unsigned short 
     if (width == 0 || height == 0)
         return 0;
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<uint16_t> plane = MP_ArtisticAlloc<uint16_t>(pixels);
+    MP_EffectBuffer<uint16_t> plane = MP_EffectAlloc<uint16_t>(pixels);
     if (!plane)
         return -1;
     DopplerVars &v = s_doppler;
-    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 4);
+    unsigned short *out = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 4);
     if (!out)
         return -1;
-    const float radius = MP_ArtisticSlider(params, 0), shape = MP_ArtisticSlider(params, 1);
+    const float radius = MP_EffectSlider(params, 0), shape = MP_EffectSlider(params, 1);
     v.r = std::clamp((int)(radius * 9.0f + 1.01f), 0, kDopplerMaxRadius);
     v.sigma = (float)v.r * (shape * 0.5f + 0.5f);
     v.shape = powf(shape, 0.75f);
     v.panorama = MP_UI_GetPanoramaMode() != 0;
     v.plane = plane.get();
     v.out = out;
-    MP_ArtisticRowPass(v.run, MP_TaskPre2_calcPixelDoppler, &v);
-    MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelDoppler, &v);
+    MP_EffectRowPass(v.run, MP_TaskPre2_calcPixelDoppler, &v);
+    MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelDoppler, &v);
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelDoppler, MP_Task_calcPixelDopplerReduced, &v, 16, v.r > 4 ? 4 : 8);
-    MP_ArtisticCopyBack(v.run, out);
+    MP_EffectCopyBack(v.run, out);
     return 0;
 }
 
@@ -273,18 +271,18 @@ int MP_calcPixelNeonLight(unsigned int width, unsigned int height, unsigned shor
     // A missing scratch buffer is a failure: the destination is untouched.
     // The mask takes the first third of it.
     NeonVars &v = s_neon;
-    short *mask = reinterpret_cast<short *>(MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 5));
+    short *mask = reinterpret_cast<short *>(MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 5));
     if (!mask)
         return -1;
-    const float darkening = MP_ArtisticSlider(params, 2);
+    const float darkening = MP_EffectSlider(params, 2);
     v.exponent = 1.0f + darkening * darkening * 10.0f;
-    v.colour = MP_RGBf{MP_ArtisticSlider(params, 3, 2), MP_ArtisticSlider(params, 3, 3), MP_ArtisticSlider(params, 3, 4)};
+    v.colour = MP_RGBf{MP_EffectSlider(params, 3, 2), MP_EffectSlider(params, 3, 3), MP_EffectSlider(params, 3, 4)};
     v.direction = MP_normalize(MP_RGBf{v.colour.r + 0.001f, v.colour.g + 0.001f, v.colour.b + 0.001f});
-    v.strength = MP_ArtisticSlider(params, 0);
+    v.strength = MP_EffectSlider(params, 0);
     v.mask = mask;
-    MP_ArtisticTablePass(v.run, MP_pre2Task_calcPixelNeonLight, &v);
-    MP_ArtisticBandedPass(v.run, MP_pre1Task_calcPixelNeonLight, &v, 64, 0);
-    const float R = std::max((float)std::max(width, height) * (MP_ArtisticSlider(params, 1) * 0.1f + 0.025f) * 0.48f - 1.0f,
+    MP_EffectTablePass(v.run, MP_pre2Task_calcPixelNeonLight, &v);
+    MP_EffectBandedPass(v.run, MP_pre1Task_calcPixelNeonLight, &v, 64, 0);
+    const float R = std::max((float)std::max(width, height) * (MP_EffectSlider(params, 1) * 0.1f + 0.025f) * 0.48f - 1.0f,
                              2.0f);
     MP_BlurSignedShortPlaneByMode(R, 2, (int)width, (int)height, mask);
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelNeonLight, MP_Task_calcPixelNeonLightReduced, &v, 64, 8);
@@ -298,18 +296,18 @@ int MP_calcPixelPopart(unsigned int width, unsigned int height, unsigned short *
         return 0;
     // A missing scratch buffer is a failure: the destination is untouched.
     PopartVars &v = s_popart;
-    unsigned short *out = MP_ArtisticBeginWithScratchImage(v.run, width, height, source, dest, params, 6);
+    unsigned short *out = MP_EffectBeginWithScratchImage(v.run, width, height, source, dest, params, 6);
     if (!out)
         return -1;
-    v.step = (0.5f - 0.5f * MP_ArtisticSlider(params, 4)) * 0.99f + 0.005f;
-    v.tiles = std::clamp((int)(MP_ArtisticSlider(params, 0) * 9.01f + 1.0f), 1, 10);
-    v.hueShift = MP_ArtisticSlider(params, 1) - 0.5f;
-    v.saturation = MP_ArtisticSlider(params, 2) * 2.0f - 1.0f;
-    v.spread = 1.0f + MP_ArtisticSlider(params, 3) * 10.0f;
+    v.step = (0.5f - 0.5f * MP_EffectSlider(params, 4)) * 0.99f + 0.005f;
+    v.tiles = std::clamp((int)(MP_EffectSlider(params, 0) * 9.01f + 1.0f), 1, 10);
+    v.hueShift = MP_EffectSlider(params, 1) - 0.5f;
+    v.saturation = MP_EffectSlider(params, 2) * 2.0f - 1.0f;
+    v.spread = 1.0f + MP_EffectSlider(params, 3) * 10.0f;
     v.out = out;
-    MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelPopart, &v);
+    MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelPopart, &v);
     MP_RunKernelMainPass(v.run, MP_Task_calcPixelPopart, MP_Task_calcPixelPopartReduced, &v, 64, 8);
-    MP_ArtisticCopyBack(v.run, out);
+    MP_EffectCopyBack(v.run, out);
     return 0;
 }
 

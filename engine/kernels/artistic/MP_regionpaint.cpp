@@ -11,7 +11,6 @@
 // Growth nests at most M levels (M <= 1001), which the stack holds easily.
 #include "MP_calc.h"
 #include "kernels/artistic/MP_artistic.h"
-#include "kernels/artistic/MP_artistic_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,7 +193,7 @@ template <class Seed> int seedRegions(Growth &g, float share, Seed &&seed)
 // --- Region statistics and the paint pass ---------------------------------------
 
 struct PaintVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     const int32_t *labels = nullptr;
     const uint64_t *sums = nullptr;   // red, green, blue per region
     const uint32_t *counts = nullptr; // pixels per region
@@ -246,7 +245,7 @@ int paintRegions(PaintVars &v, const int32_t *labels, int regions)
 {
     const size_t pixels = (size_t)v.run.width * (size_t)v.run.height;
     uint64_t *sums = static_cast<uint64_t *>(MP_UpdateBuffer((size_t)regions * 3 * sizeof(uint64_t)));
-    MP_ArtisticBuffer<uint32_t> counts = MP_ArtisticAlloc<uint32_t>((size_t)regions);
+    MP_EffectBuffer<uint32_t> counts = MP_EffectAlloc<uint32_t>((size_t)regions);
     if (!sums || !counts)
         return -1;
     regionSums(v.run.source, labels, pixels, sums, counts.get(), regions);
@@ -289,10 +288,10 @@ int MP_calcPixelPainting(unsigned int width, unsigned int height, unsigned short
 {
     if (width == 0 || height == 0)
         return 0;
-    const int M = depthLimit(MP_ArtisticSlider(params, 0), params);
-    const float T0 = 0.6f * MP_ArtisticSlider(params, 1) * 65535.0f;
+    const int M = depthLimit(MP_EffectSlider(params, 0), params);
+    const float T0 = 0.6f * MP_EffectSlider(params, 1) * 65535.0f;
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<int32_t> labels = MP_ArtisticAlloc<int32_t>(pixels);
+    MP_EffectBuffer<int32_t> labels = MP_EffectAlloc<int32_t>(pixels);
     if (!labels)
         return -1;
     PaintVars &v = s_paint;
@@ -316,15 +315,15 @@ int MP_calcPixelOelbild(unsigned int width, unsigned int height, unsigned short 
 {
     if (width == 0 || height == 0)
         return 0;
-    const int M = depthLimit(MP_ArtisticSlider(params, 1), params);
-    const int S = (int)(0.04f * MP_ArtisticSlider(params, 2) * 3.0f * 65535.0f);
+    const int M = depthLimit(MP_EffectSlider(params, 1), params);
+    const int S = (int)(0.04f * MP_EffectSlider(params, 2) * 3.0f * 65535.0f);
     const float layertype = (float)(int)params->p[4][0];
     const float layeropa = params->p[4][1] * 0.01f;
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_ArtisticBuffer<int32_t> labels = MP_ArtisticAlloc<int32_t>(pixels);
-    MP_ArtisticBuffer<uint16_t> plane = MP_ArtisticAlloc<uint16_t>(pixels);
+    MP_EffectBuffer<int32_t> labels = MP_EffectAlloc<int32_t>(pixels);
+    MP_EffectBuffer<uint16_t> plane = MP_EffectAlloc<uint16_t>(pixels);
     // The record as the caller gave it, geometry sets included, for the relief.
-    MP_ArtisticBuffer<MP_Params> relief = MP_ArtisticAlloc<MP_Params>(1);
+    MP_EffectBuffer<MP_Params> relief = MP_EffectAlloc<MP_Params>(1);
     if (!labels || !plane || !relief)
         return -1;
     *relief.get() = *params;
@@ -333,7 +332,7 @@ int MP_calcPixelOelbild(unsigned int width, unsigned int height, unsigned short 
     if (MP_BeginKernelRun(v.run, width, height, source, dest, params, 5) != 0)
         return -1;
     PlaneVars pv{source, plane.get(), (size_t)width};
-    MP_ArtisticRowPass(v.run, MP_TaskPre2_calcPixelOelbild, &pv);
+    MP_EffectRowPass(v.run, MP_TaskPre2_calcPixelOelbild, &pv);
     Growth g = growthOf(width, height, labels.get(), M);
     g.plane = plane.get();
     g.tolerance = S;
@@ -353,8 +352,8 @@ int MP_calcPixelOelbild(unsigned int width, unsigned int height, unsigned short 
     MP_WaxPaintStage stage;
     stage.radius = r.p[0][0];
     stage.exponent = 0.5f;
-    stage.lightX = MP_ArtisticSlider(&r, 3, 0) * 0.3f + 0.35f;
-    stage.lightY = MP_ArtisticSlider(&r, 3, 1) * 0.3f + 0.35f;
+    stage.lightX = MP_EffectSlider(&r, 3, 0) * 0.3f + 0.35f;
+    stage.lightY = MP_EffectSlider(&r, 3, 1) * 0.3f + 0.35f;
     stage.layerMode = layertype;
     stage.layerOpacity = layeropa * 100.0f;
     stage.geometry = r.p[5];

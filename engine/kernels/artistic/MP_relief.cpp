@@ -6,7 +6,6 @@
 #include "MP_calc.h"
 #include "MP_imagepasses.h"
 #include "kernels/artistic/MP_artistic.h"
-#include "kernels/artistic/MP_artistic_frame.h"
 #include "kernels/artistic/MP_slopewindow.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ namespace {
 enum class Relief { Plastics, WaxPaint, LightTuner, AddReflector, SoftRelief };
 
 struct ReliefVars {
-    MP_ArtisticRun run;
+    MP_EffectRun run;
     Relief kind = Relief::Plastics;
     MP_SlopeWindow window;
     float lightx = 0.0f, lighty = 0.0f, lightz = 0.1f;
@@ -271,7 +270,7 @@ int runRelief(Relief kind, unsigned int width, unsigned int height, unsigned sho
 {
     if (width == 0 || height == 0)
         return 0;
-    const auto slider = [&](int slot, int i = 0) { return MP_ArtisticSlider(params, slot, i); };
+    const auto slider = [&](int slot, int i = 0) { return MP_EffectSlider(params, slot, i); };
 
     int K, geometrySlot = 4;
     float exponent, lightx, lighty, lightz = 0.1f;
@@ -309,9 +308,9 @@ int runRelief(Relief kind, unsigned int width, unsigned int height, unsigned sho
     float *plane = static_cast<float *>(MP_UpdateBuffer(pixels * sizeof(float)));
     if (!plane)
         return -1;
-    MP_ArtisticBuffer<short> soft;
+    MP_EffectBuffer<short> soft;
     if (kind == Relief::SoftRelief) {
-        soft = MP_ArtisticAlloc<short>(pixels);
+        soft = MP_EffectAlloc<short>(pixels);
         if (!soft)
             return -1;
     }
@@ -336,7 +335,7 @@ int runRelief(Relief kind, unsigned int width, unsigned int height, unsigned sho
     v.soft = soft.get();
 
     if (kind == Relief::SoftRelief) {
-        MP_ArtisticRowPass(v.run, MP_TaskPre3_calcPixelSoftRelief, &v);
+        MP_EffectRowPass(v.run, MP_TaskPre3_calcPixelSoftRelief, &v);
         const float b = slider(2);
         const int r = (int)(0.5f * (float)std::max(width, height) * (0.001f + 0.05f * b));
         if (r > 0) {
@@ -345,9 +344,9 @@ int runRelief(Relief kind, unsigned int width, unsigned int height, unsigned sho
             blur.p[1][0] = 2.0f;
             MP_BlurSignedShortBufferNoClip((int)width, (int)height, v.soft, v.soft, 2, 2, &blur);
         }
-        MP_ArtisticRowPass(v.run, MP_TaskPre2_calcPixelSoftRelief, &v);
+        MP_EffectRowPass(v.run, MP_TaskPre2_calcPixelSoftRelief, &v);
     } else {
-        MP_ArtisticRowPass(v.run,
+        MP_EffectRowPass(v.run,
                            kind == Relief::Plastics       ? MP_TaskPre2_calcPixelPlastics
                            : kind == Relief::WaxPaint     ? MP_TaskPre2_calcPixelWaxPaint
                            : kind == Relief::LightTuner   ? MP_TaskPre2_calcPixelLightTuner
@@ -361,15 +360,15 @@ int runRelief(Relief kind, unsigned int width, unsigned int height, unsigned sho
 
     switch (kind) {
     case Relief::Plastics:
-        MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelPlastics, &v);
+        MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelPlastics, &v);
         MP_RunKernelMainPass(v.run, MP_Task_calcPixelPlastics, MP_Task_calcPixelPlasticsReduced, &v, 64, 1);
         break;
     case Relief::WaxPaint:
-        MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelWaxPaint, &v);
+        MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelWaxPaint, &v);
         MP_RunKernelMainPass(v.run, MP_Task_calcPixelWaxPaint, MP_Task_calcPixelWaxPaintReduced_split, &v, 64, 1);
         break;
     case Relief::LightTuner:
-        MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelLightTuner, &v);
+        MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelLightTuner, &v);
         MP_RunKernelMainPass(v.run, MP_Task_calcPixelLightTuner, MP_Task_calcPixelLightTunerReduced_split, &v, 64,
                              1);
         break;
@@ -378,7 +377,7 @@ int runRelief(Relief kind, unsigned int width, unsigned int height, unsigned sho
                              64, 1);
         break;
     case Relief::SoftRelief:
-        MP_ArtisticTablePass(v.run, MP_TaskPre1_calcPixelSoftRelief, &v);
+        MP_EffectTablePass(v.run, MP_TaskPre1_calcPixelSoftRelief, &v);
         MP_RunKernelMainPass(v.run, MP_Task_calcPixelSoftRelief, MP_Task_calcPixelSoftReliefReduced, &v, 64, 1);
         break;
     }
@@ -449,7 +448,7 @@ int MP_calcPixelSoftRelief(unsigned int width, unsigned int height, unsigned sho
 int MP_RunWaxPaintStage(unsigned int width, unsigned int height, unsigned short *image, const MP_Params &run,
                         const MP_WaxPaintStage &stage)
 {
-    MP_ArtisticBuffer<MP_Params> record = MP_ArtisticAlloc<MP_Params>(1);
+    MP_EffectBuffer<MP_Params> record = MP_EffectAlloc<MP_Params>(1);
     if (!record)
         return -1;
     MP_Params &p = *record.get();

@@ -15,7 +15,7 @@
 
 #include "MP_calc.h"
 #include "MP_imagepasses.h"
-#include "kernels/artistic/MP_artistic_frame.h"
+#include "kernels/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <cstring>

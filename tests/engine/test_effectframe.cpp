@@ -1,0 +1,170 @@
+// The effect frame: how drivers read their controls (sliders, preview
+// factor, conversions to int, sine-table angles, layer modes), find their
+// textures, and the answers every effect driver shares (empty pictures, no
+// memory, progress rhythm).
+#include "artistic_testing.h"
+#include "kernels/MP_effectframe.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using namespace ArtisticTesting;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(EffectControls, SlidersPreviewFactorAndConversionsStayBounded)
+{
+    MP_Params p{};
+    for (auto [stored, read] : {std::pair{kNaN, 0.0f}, {-1.0f, 0.0f}, {2.0f, 1.0f}, {kInf, 1.0f}, {0.3f, 0.3f}}) {
+        p.p[2][5] = stored;
+        EXPECT_EQ(MP_EffectSlider(&p, 2, 5), read) << stored;
+    }
+    for (auto [stored, read] : {std::pair{0.0f, 1.0f}, {-0.5f, 1.0f}, {kNaN, 1.0f}, {kInf, 1.0f}, {0.25f, 0.25f}}) {
+        p.previewscalingfactor = stored;
+        EXPECT_EQ(MP_EffectPreviewFactor(&p), read) << stored;
+    }
+    for (auto [v, t] : {std::pair{kNaN, -5}, {1e30f, 5}, {-1e30f, -5}, {3.7f, 3}, {-3.7f, -3}, {5.0f, 5}})
+        EXPECT_EQ(MP_EffectTrunc(v, -5, 5), t) << v;
+    for (auto [v, mode] : {std::pair{kNaN, 0}, {-3.0f, 0}, {0.9f, 0}, {3.9f, 3}, {42.0f, 42}, {1e30f, 43}})
+        EXPECT_EQ(MP_LayerModeOf(v), mode) << v;
+}
+
+// The low 16 bits of trunc(a x 10430.378), negative angles included; angles
+// beyond 64 bits and NaN read entry 0.
+TEST(EffectControls, SineIndexWrapsThroughSixtyFourBits)
+{
+    for (float a : {0.0f, 1.0f, -1.0e-4f, -3.0f, 1.0e6f, -2.5e7f}) {
+        const int64_t t = (int64_t)(a * 10430.378f);
+        EXPECT_EQ(MP_SineIndex(a), (int)(t & 0xFFFF)) << a;
+    }
+    EXPECT_EQ(MP_SineIndex(-1.0e-4f), 65535);
+    for (float a : {kNaN, kInf, -kInf, 1.0e30f})
+        EXPECT_EQ(MP_SineIndex(a), 0) << a;
+}
+
+class EffectTextureTest : public ArtisticTest
+{
+};
+
+// Slot base + trunc(n x slider + 0.05) with the slider limited; a slot
+// counts as missing unless it holds the size and item size asked for.
+TEST_F(EffectTextureTest, LookupChecksSlotSizeAndItemSize)
+{
+    TextureSlot small(903, 4, 2, 3, [](int x, int, int c) { return x + c; });
+    TextureSlot wide(904, 16, 8, 6, [](int x, int, int) { return 1000 * x; });
+    MP_EffectTexture t;
+    EXPECT_EQ(MP_EffectFindTexture(900, 4, 0.74999f, 3, t), 0);
+    EXPECT_EQ(t.slot, 903);
+    EXPECT_EQ(t.width, 4);
+    EXPECT_EQ(t.height, 2);
+    EXPECT_EQ(MP_EffectFindTexture(900, 4, 2.0f, 6, t), 0);
+    EXPECT_EQ(t.slot, 904);
+    EXPECT_EQ(MP_EffectFindTexture(900, 4, 2.0f, 6, t, 16, 8), 0);
+
+    struct Missing {
+        float slider;
+        int itemSize, minWidth, minHeight;
+    };
+    for (const Missing &m : {Missing{kNaN, 3, 1, 1},  // slot 900 is empty
+                             Missing{0.75f, 6, 1, 1}, // 8-bit texels read as 16-bit
+                             Missing{1.0f, 3, 1, 1},  // 16-bit texels read as 8-bit
+                             Missing{0.75f, 3, 5, 1}, // narrower than the driver reads
+                             Missing{1.0f, 6, 1, 9}}) {
+        EXPECT_EQ(MP_EffectFindTexture(900, 4, m.slider, m.itemSize, t, m.minWidth, m.minHeight), -1) << m.slider;
+        EXPECT_EQ(t.pixels, nullptr);
+    }
+}
+
+// What every effect driver answers alike: the table names each kernel with a
+// record that runs it, its progress rhythm (messages after every first,
+// fourth or eighth block) and whether it reports a failed allocation.
+struct EffectKernel {
+    const char *name;
+    MP_Params (*record)();
+    int rhythm;
+};
+
+MP_Params chromaticRecord()
+{
+    MP_Params p = record(5);
+    p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[4][0] = 0.5f, p.p[4][1] = 0.5f;
+    return p;
+}
+MP_Params lensRecord()
+{
+    auto p = TestKernel::makeParams(0, 0);
+    for (int slot : {0, 1, 2, 3, 5, 6, 7})
+        p->p[slot][0] = p->p[slot][1] = 0.5f;
+    p->p[0][0] = 0.4f;
+    p->p[8][0] = 1.0f;
+    for (int i = 0; i < 4; ++i)
+        p->p[9][i] = 0.5f;
+    return *p;
+}
+MP_Params auraRecord()
+{
+    MP_Params p = record(3);
+    p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.125f;
+    return p;
+}
+
+const EffectKernel kKernels[] = {
+    {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
+    {"MP_calcPixelRAWGeometry", lensRecord, 1},
+    {"MP_calcPixelGaussAura", auraRecord, 4},
+};
+
+class EffectKernelTest : public ArtisticTest
+{
+};
+
+TEST_F(EffectKernelTest, EmptyPictureIsAnsweredWithoutWriting)
+{
+    Image in = TestPicture::natural(8, 8, 1), out = TestPicture::uniform(8, 8, 77);
+    for (const EffectKernel &k : kKernels)
+        for (auto [w, h] : {std::pair{8u, 0u}, {0u, 8u}, {(unsigned)-8, 8u}, {8u, (unsigned)-1}}) {
+            MP_Params p = k.record();
+            EXPECT_EQ(MP_UI_executeKernel(k.name, w, h, in.pixels(), out.pixels(), 6, 6, &p, -1, 0.0f, 1.0f), 0)
+                << k.name;
+            EXPECT_EQ(firstDifference(out, TestPicture::uniform(8, 8, 77)), -1) << k.name;
+        }
+}
+
+// The image-sized allocation (the scratch image, or the aura's copy) is
+// refused: -1 with the destination as it was.
+TEST_F(EffectKernelTest, NoMemoryForThePictureLeavesTheDestination)
+{
+    Image in = TestPicture::natural(53, 41, 1);
+    for (const EffectKernel &k : kKernels) {
+        Image out = TestPicture::uniform(53, 41, 77);
+        MP_Params p = k.record();
+        MP_ClearBuffer();
+        FailingAlloc::Scope fail((size_t)53 * 41 * 6);
+        EXPECT_EQ(MP_UI_executeKernel(k.name, 53, 41, in.pixels(), out.pixels(), 6, 2, &p, -1, 0.0f, 1.0f), -1)
+            << k.name;
+        EXPECT_TRUE(FailingAlloc::fired()) << k.name;
+        EXPECT_EQ(firstDifference(out, TestPicture::uniform(53, 41, 77)), -1) << k.name;
+    }
+}
+
+// 1080 rows with 8 tasks make two blocks: a driver of rhythm 1 reports after
+// both (the end of its share), one of rhythm 4 or 8 after the first only
+// (half of it). The bytes-per-pixel arguments do not change the sizes.
+TEST_F(EffectKernelTest, ProgressFollowsTheRhythmOfTheDriver)
+{
+    const Image src = TestPicture::natural(16, 1080, 1);
+    for (const EffectKernel &k : kKernels) {
+        Image in = src, out = src;
+        MP_Params p = k.record();
+        MP_UI_SetIdealThreadCount(8);
+        MP_UI_ResetGlobalCalculationProgress();
+        ASSERT_EQ(MP_UI_executeKernel(k.name, 16, 1080, in.pixels(), out.pixels(), 2, 3, &p, 0, 0.2f, 0.4f), 0)
+            << k.name;
+        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), k.rhythm == 1 ? 0.6f : 0.4f) << k.name;
+    }
+}
+
+} // namespace
