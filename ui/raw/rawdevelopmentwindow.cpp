@@ -56,8 +56,11 @@ const char kLightSourceStyle[] =
     "QSpinBox { color: #STYLE_TEXTCOLOR; } QSpinBox::up-button { width: 0px; height: 0px; } "
     "QSpinBox::down-button { width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: "
     "0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
+// Black text needs a light field under it: the field is otherwise
+// transparent on the group's background, which is dark in the dark schemes.
 const char kEditingStyle[] = "QSpinBox { color: black; } QSpinBox::up-button { width: 0px; height: 0px; } "
-                             "QSpinBox::down-button { width: 0px; height: 0px; }";
+                             "QSpinBox::down-button { width: 0px; height: 0px; } "
+                             "QSpinBox { background-color: #f0f0f0; }";
 
 NullRAWDevelopmentHost g_NullHost;
 
@@ -565,6 +568,9 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     hideAll({m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostBlendSlider, m_pDeGhostSlider,
              m_pDeGhostPanoramaCheckBox, m_pDeGhostGroupBox});
     rightColumn->addWidget(m_pDeGhostGroupBox, 0);
+    // The groups keep their own height; the room the white-balance list
+    // leaves stays below them.
+    rightColumn->addStretch(1);
 
     // Bottom row: defaults, show again, confirm.
     auto *bottomRow = new QHBoxLayout;
