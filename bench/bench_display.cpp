@@ -3,6 +3,7 @@
 // display gamma, whose table is kept between calls), the compare view and
 // the histogram image.
 #include "MP_calc.h"
+#include "MP_poolbytes.h"
 #include "MP_display.h"
 #include "bench_support.h"
 #include "testpicture.h"
@@ -29,6 +30,22 @@ void BM_PreviewColor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PreviewColor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole picture at full size into display pixels, as the window makes a
+// pixmap of a document: Arg 0 on the calling thread, 1 on the task pool.
+void BM_PreviewColorFullSize(benchmark::State &state)
+{
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    const auto &img = picture();
+    std::vector<unsigned int> out(6000 * 4000);
+    for (auto _ : state) {
+        (state.range(0) ? MP_MT_previewColor : MP_UI_previewColor)(img.data.data(), out.data(), 0, 6000, 4000, 6000,
+                                                                   6000, 0, 0, 0, 6000, 4000);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(24.0 * (double)state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreviewColorFullSize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CompareViewLumMode(benchmark::State &state)
 {

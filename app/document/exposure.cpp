@@ -10,6 +10,7 @@
 #include "document/imageloader.h"
 #include "core/openclmanager.h"
 #include "core/options.h"
+#include "core/poolwork.h"
 
 #include "MP_calc.h"
 #include "MP_runtime.h"
@@ -38,13 +39,13 @@ size_t pixelCount(int width, int height)
 template <typename T> T *allocPlane(int width, int height, size_t samplesPerPixel)
 {
     const size_t n = pixelCount(width, height) * samplesPerPixel;
-    return n ? static_cast<T *>(std::malloc(n * sizeof(T))) : nullptr;
+    return n ? static_cast<T *>(PoolWork::allocLarge(n * sizeof(T))) : nullptr;
 }
 
 template <typename T> void zeroPlane(T *plane, int width, int height, size_t samplesPerPixel)
 {
     if (plane)
-        std::memset(plane, 0, pixelCount(width, height) * samplesPerPixel * sizeof(T));
+        PoolWork::zero(plane, pixelCount(width, height) * samplesPerPixel * sizeof(T));
 }
 
 // Runs a kernel in place on a working image, as the exposure's operations do.

@@ -9,6 +9,7 @@
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
+#include "core/poolwork.h"
 #include "core/openclmanager.h"
 #include "core/options.h"
 #include "stack/processinghost.h"
@@ -71,9 +72,9 @@ bool CExposureSeries::EnsureResultBuffer(bool preview)
     const int w = preview ? m_iPreviewWidth : m_iWidth, h = preview ? m_iPreviewHeight : m_iHeight;
     if (!buffer && w > 0 && h > 0) {
         const size_t bytes = (size_t)w * (size_t)h * 6;
-        buffer = static_cast<unsigned short *>(std::malloc(bytes));
+        buffer = static_cast<unsigned short *>(PoolWork::allocLarge(bytes));
         if (buffer)
-            std::memset(buffer, 0, bytes);
+            PoolWork::zero(buffer, bytes);
     }
     if (buffer)
         return true;

@@ -1,6 +1,7 @@
 // Automatic de-ghosting, the source and colour noise of the master, and the
 // latitude optimisation of the real exposures.
 #include "document/alignmentscheduler.h"
+#include "MP_poolbytes.h"
 #include "document/exposureseries.h"
 #include "document/loaddevelopment.h"
 #include "document/seriessupport.h"
@@ -191,6 +192,31 @@ void CExposureSeries::SetDenoiseSourceValue()
     });
 }
 
+namespace {
+
+// The colour-noise difference of a picture and its colour-denoised copy,
+// summed per band of rows on the task pool.
+struct ColourDifferenceVars {
+    const unsigned short *picture = nullptr, *denoised = nullptr;
+    size_t width = 0;
+    std::vector<double> sums;
+};
+
+void colourDifferenceRows(TaskFuncParams p)
+{
+    auto &v = *static_cast<ColourDifferenceVars *>(p.vars);
+    double sum = 0.0;
+    for (size_t i = (size_t)p.starty * v.width; i < (size_t)p.endy * v.width; ++i) {
+        const int dr = std::abs((int)v.picture[i * 3] - (int)v.denoised[i * 3]);
+        const int dg = std::abs((int)v.picture[i * 3 + 1] - (int)v.denoised[i * 3 + 1]);
+        const int db = std::abs((int)v.picture[i * 3 + 2] - (int)v.denoised[i * 3 + 2]);
+        sum += (double)std::max(dr, std::max(dg, db)) * (1.0 / 65535.0);
+    }
+    v.sums[(size_t)p.part] = sum;
+}
+
+} // namespace
+
 float CExposureSeries::CalcColorNoiseValue(unsigned short *picture, unsigned width, unsigned height)
 {
     CEngineLocker engine;
@@ -204,17 +230,24 @@ float CExposureSeries::CalcColorNoiseValue(unsigned short *picture, unsigned wid
     params->p[1][0] = 1.0f;
     setFlatCurve(*params, 2);
     setLayer(*params, 3);
-    std::memcpy(scratch.get(), picture, pixels * 6); // a kernel that does not run leaves no difference
+    MP_MT_CopyBytes(scratch.get(), picture, pixels * 6); // a kernel that does not run leaves no difference
     OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseColor", width, height, picture, scratch.get(), 6, 6,
                                                 params.get(), -1, 0.0f, 0.0f, true, true);
-    double sum = 0.0;
-    const unsigned short *s = scratch.get();
-    for (size_t i = 0; i < pixels; ++i) {
-        const int dr = std::abs((int)picture[i * 3] - (int)s[i * 3]);
-        const int dg = std::abs((int)picture[i * 3 + 1] - (int)s[i * 3 + 1]);
-        const int db = std::abs((int)picture[i * 3 + 2] - (int)s[i * 3 + 2]);
-        sum += (double)std::max(dr, std::max(dg, db)) * (1.0 / 65535.0);
+    ColourDifferenceVars vars;
+    vars.picture = picture;
+    vars.denoised = scratch.get();
+    vars.width = width;
+    const int bands = std::max(1, std::min((int)height, 4 * MP_TaskCount()));
+    vars.sums.assign((size_t)bands, 0.0);
+    TaskFuncParams t{};
+    t.vars = &vars;
+    if (MP_UI_GetIsCalculatingCancelRequest() == 0) {
+        MP_QueueNumberedRowBands(colourDifferenceRows, t, 0, (int)height, bands);
+        C_WaitTasks();
     }
+    double sum = 0.0;
+    for (double s : vars.sums)
+        sum += s;
     const float m = pixels ? (float)(sum / (double)pixels) : 0.0f;
     const float score = std::clamp(1.0f / std::max(1.0f, 1.0f + 8e-7f * std::pow(m, -5.0f)), 0.0f, 1.0f);
     std::printf("ColorNoise: %f -> %f\n", m, score);

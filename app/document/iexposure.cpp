@@ -1,8 +1,10 @@
 #include "document/iexposure.h"
+#include "MP_poolbytes.h"
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
+#include "core/poolwork.h"
 #include "stack/processinghost.h"
 
 #include "MP_calc.h"
@@ -53,9 +55,22 @@ std::unique_lock<std::recursive_mutex> renderLock()
 
 // Wraps the w x h scratch as an image and has the host make the pixmap.
 // From another thread the image is copied first, so the scratch can be
-// released before the GUI thread is waited for.
-QPixmap pixmapFromScratch(unsigned int w, unsigned int h, std::unique_lock<std::recursive_mutex> &lock)
+// released before the GUI thread is waited for. An opaque picture goes into
+// an image block of its own in the display's format, which the pixmap then
+// shares instead of converting a copy.
+QPixmap pixmapFromScratch(unsigned int w, unsigned int h, std::unique_lock<std::recursive_mutex> &lock,
+                          bool opaque = false)
 {
+    const size_t bytes = (size_t)w * (size_t)h * 4;
+    if (opaque) {
+        if (auto *block = static_cast<uchar *>(PoolWork::allocLarge(bytes))) {
+            PoolWork::copy(block, IExposure::sm_pbRGBA, bytes);
+            const QImage image(block, (int)w, (int)h, (qsizetype)w * 4, QImage::Format_RGB32, std::free, block);
+            if (lock.owns_lock())
+                lock.unlock();
+            return GetProcessingHost()->MakePixmap(image);
+        }
+    }
     QImage image(IExposure::sm_pbRGBA, (int)w, (int)h, (qsizetype)w * 4, QImage::Format_ARGB32);
     if (lock.owns_lock()) {
         QImage copy = image.copy();
@@ -92,13 +107,13 @@ bool IExposure::CreateBuffer()
     std::free(m_pusPreviewBuffer);
     m_pusPreviewBuffer = nullptr;
     const size_t fullBytes = workingImageBytes(m_iWidth, m_iHeight);
-    m_pusBuffer = fullBytes ? static_cast<unsigned short *>(std::malloc(fullBytes)) : nullptr;
+    m_pusBuffer = fullBytes ? static_cast<unsigned short *>(PoolWork::allocLarge(fullBytes)) : nullptr;
     if (!m_pusBuffer) {
         SendOutOfMemMessage();
         return false;
     }
     const size_t previewBytes = workingImageBytes(m_iPreviewWidth, m_iPreviewHeight);
-    m_pusPreviewBuffer = previewBytes ? static_cast<unsigned short *>(std::malloc(previewBytes)) : nullptr;
+    m_pusPreviewBuffer = previewBytes ? static_cast<unsigned short *>(PoolWork::allocLarge(previewBytes)) : nullptr;
     if (!m_pusPreviewBuffer) {
         SendOutOfMemMessage();
         return false;
@@ -114,9 +129,9 @@ bool IExposure::CreateBuffer()
 void IExposure::ClearBuffer()
 {
     if (m_pusBuffer)
-        std::memset(m_pusBuffer, 0, workingImageBytes(m_iWidth, m_iHeight));
+        PoolWork::zero(m_pusBuffer, workingImageBytes(m_iWidth, m_iHeight));
     if (m_pusPreviewBuffer)
-        std::memset(m_pusPreviewBuffer, 0, workingImageBytes(m_iPreviewWidth, m_iPreviewHeight));
+        PoolWork::zero(m_pusPreviewBuffer, workingImageBytes(m_iPreviewWidth, m_iPreviewHeight));
 }
 
 void IExposure::SendOutOfMemMessage()
@@ -132,7 +147,7 @@ unsigned char *IExposure::EnsureDisplayScratch(size_t pixels)
     if (pixels == 0 || pixels > SIZE_MAX / 4)
         return sm_pbRGBA && pixels == 0 ? sm_pbRGBA : nullptr;
     // A new block first: the old one stays usable when growing fails.
-    unsigned char *grown = static_cast<unsigned char *>(std::malloc(pixels * 4));
+    unsigned char *grown = static_cast<unsigned char *>(PoolWork::allocLarge(pixels * 4));
     if (!grown)
         return nullptr;
     std::free(sm_pbRGBA);
@@ -187,10 +202,15 @@ QPixmap IExposure::CreatePixmap(unsigned short *buffer, unsigned int W, unsigned
     if (!EnsureDisplayScratch((size_t)w * (size_t)h))
         return QPixmap();
     const bool gamma = GetProcessingHost()->IsDisplayGammaChecked() && MP_UI_GetDisplayGammaHDRMode() != 0;
-    // The whole W x H picture into w x h display pixels of pitch w.
-    MP_UI_previewColor(buffer, reinterpret_cast<unsigned int *>(sm_pbRGBA), gamma ? 1 : 0, (float)w, (float)h,
-                       (float)w, (float)W, 0.0f, 0.0f, 0.0f, (float)W, (float)H);
-    return pixmapFromScratch(w, h, lock);
+    // The whole W x H picture into w x h display pixels of pitch w, on the
+    // task pool when the GUI thread may drive it.
+    {
+        const auto pool = lock.owns_lock() ? std::unique_lock<std::recursive_mutex>() : PoolWork::lockForPool();
+        (pool.owns_lock() ? MP_MT_previewColor : MP_UI_previewColor)(
+            buffer, reinterpret_cast<unsigned int *>(sm_pbRGBA), gamma ? 1 : 0, (float)w, (float)h, (float)w,
+            (float)W, 0.0f, 0.0f, 0.0f, (float)W, (float)H);
+    }
+    return pixmapFromScratch(w, h, lock, true);
 }
 
 QPixmap IExposure::CreatePixmap(int w, int h)

@@ -6,6 +6,7 @@
 
 #include "MP_calc.h"
 #include "MP_rawadjust.h"
+#include "MP_poolbytes.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -48,11 +49,12 @@ inline void printTime(const char *format, double ms)
     std::fflush(stdout);
 }
 
-// A malloc'd block freed with its owner.
+// A malloc'd block freed with its owner (large ones with the engine's
+// huge-page advice).
 template <typename T> using Block = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T> Block<T> allocBlock(size_t count)
 {
-    return Block<T>(count ? static_cast<T *>(std::malloc(count * sizeof(T))) : nullptr, &std::free);
+    return Block<T>(count ? static_cast<T *>(MP_MallocLarge(count * sizeof(T))) : nullptr, &std::free);
 }
 
 // A zeroed kernel record with the engine's run-time values.

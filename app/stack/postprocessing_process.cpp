@@ -2,6 +2,7 @@
 // loop and the special sequences of the luminance denoise and tone-mapping
 // kernels. Film type and finishing passes are in their own files.
 #include "stack/postprocessing.h"
+#include "MP_poolbytes.h"
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
@@ -12,6 +13,7 @@
 #include "stack/processinghost.h"
 
 #include "MP_masks.h"
+#include "MP_runtime.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -160,7 +162,7 @@ void CPostProcessing::InitBuffer(unsigned short *source, const QSize &sourceSize
         buffer = nullptr;
         size = QSize(-1, -1);
         const size_t bytes = bufferBytes(fitted);
-        buffer = bytes ? static_cast<unsigned short *>(std::malloc(bytes)) : nullptr;
+        buffer = bytes ? static_cast<unsigned short *>(MP_MallocLarge(bytes)) : nullptr;
         if (!buffer) {
             GetProcessingHost()->FatalOutOfMemory(
                 QCoreApplication::translate("IExposure", "Kritischer Fehler"),
@@ -216,7 +218,15 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         printBanner("BEGIN");
 
     if (!thumbnail) {
-        MP_ClearBuffer();
+        // The engine's scratch buffer stays from one main run to the next of
+        // the same size (a slider moved, the next preset of a search): its
+        // pages are mapped once. A run of another size starts without it, so
+        // a larger picture's block does not outlive its picture.
+        static QSize s_scratchRunSize;
+        if (size != s_scratchRunSize || MP_GetBufferSize() == 0) {
+            MP_ClearBuffer();
+            s_scratchRunSize = size;
+        }
         MP_UI_SetIsCalculatingMode(1);
         host->FitToScreenOnFirstCalculation();
         host->EnableSaveProject();

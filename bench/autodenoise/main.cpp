@@ -2,7 +2,9 @@
 // window (offscreen, HOME in a temporary folder, the shipped data of the
 // build tree): the time of `loadImage` with the automatic noise reduction of
 // a new document, the number of presets it ran, and once per size the noise
-// of the saved result against the photograph's.
+// of the saved result against the photograph's. Beside it the window's other
+// roads a user feels every time: its construction to first shown, and the
+// closing of a loaded document (`newProject`).
 //
 //   tavinor_bench_autodenoise [--benchmark_filter=...]
 #include "MP_calc.h"
@@ -54,17 +56,23 @@ private:
     std::streambuf *m_pOld;
 };
 
+// The noisy photograph of the benchmark's size (Args: width, height) in a
+// temporary home; empty, with the benchmark marked, when it cannot be written.
+QString writePhotograph(benchmark::State &state, const TemporaryHome &home)
+{
+    const QString input = NoisyTiff::write(home.path() + QStringLiteral("/photo.tif"), int(state.range(0)),
+                                           int(state.range(1)), 11, 2400.0f);
+    if (input.isEmpty())
+        state.SkipWithError("the photograph could not be written");
+    return input;
+}
+
 void BM_LoadToSearchedResult(benchmark::State &state)
 {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
     TemporaryHome home;
-    const QString input =
-        NoisyTiff::write(home.path() + QStringLiteral("/photo.tif"), width, height, 11, 2400.0f);
-    if (input.isEmpty()) {
-        state.SkipWithError("the photograph could not be written");
+    const QString input = writePhotograph(state, home);
+    if (input.isEmpty())
         return;
-    }
     AnsweringHost host;
     SetWidgetHost(&host);
     QuietOutput quiet;
@@ -102,10 +110,56 @@ void BM_LoadToSearchedResult(benchmark::State &state)
 }
 BENCHMARK(BM_LoadToSearchedResult)
     ->Args({6000, 4000})
+    ->Args({2560, 1600})
     ->Args({640, 480})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The main window's construction to its first showing (offscreen).
+void BM_WindowStartUp(benchmark::State &state)
+{
+    TemporaryHome home;
+    AnsweringHost host;
+    SetWidgetHost(&host);
+    QuietOutput quiet;
+    for (auto _ : state) {
+        auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
+        window->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    SetWidgetHost(nullptr);
+}
+BENCHMARK(BM_WindowStartUp)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Closing a loaded document, as loading the next picture does first.
+void BM_CloseDocument(benchmark::State &state)
+{
+    TemporaryHome home;
+    const QString input = writePhotograph(state, home);
+    if (input.isEmpty())
+        return;
+    AnsweringHost host;
+    SetWidgetHost(&host);
+    QuietOutput quiet;
+    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
+    window->show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->loadImage(input, true);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window->newProject();
+        QCoreApplication::processEvents();
+    }
+    window.reset();
+    SetWidgetHost(nullptr);
+}
+BENCHMARK(BM_CloseDocument)->Args({6000, 4000})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

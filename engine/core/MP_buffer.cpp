@@ -1,10 +1,18 @@
 // The engine scratch buffer, the shared scratch tables, the texture table
 // and sorting of 16-bit values.
 #include "MP_runtime.h"
+#include "MP_poolbytes.h"
+#include "MP_driver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 float MP_temp_table[MP_TABLE2_SIZE];
 float MP_temp2_table[MP_TABLE_SIZE];
@@ -62,7 +70,7 @@ void *MP_UpdateBuffer(size_t size)
     // The new block is obtained before the old one goes, so that a failed
     // request leaves the buffer as it was. Pages are only backed when they
     // are touched, so this costs no physical memory.
-    void *block = std::malloc(size ? size : 1);
+    void *block = MP_MallocLarge(size ? size : 1);
     if (!block)
         return nullptr;
     std::free(MP_buffer);
@@ -79,6 +87,97 @@ void MP_ClearBuffer(void)
 }
 
 size_t MP_GetBufferSize(void) { return MP_buffer_size; }
+
+// ---------------------------------------------------------------------------
+// Large blocks
+// ---------------------------------------------------------------------------
+
+void MP_AdviseHugePages(void *block, size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHuge = (uintptr_t)2 << 20;
+    if (!block || size < 2 * kHuge)
+        return;
+    const uintptr_t begin = ((uintptr_t)block + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = ((uintptr_t)block + size) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE); // advice only: failure changes nothing
+#else
+    (void)block;
+    (void)size;
+#endif
+}
+
+void *MP_MallocLarge(size_t size)
+{
+    void *block = std::malloc(size);
+    MP_AdviseHugePages(block, size);
+    return block;
+}
+
+// ---------------------------------------------------------------------------
+// Copies and fills on the task pool
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct BytePassVars {
+    unsigned char *dest = nullptr;
+    const unsigned char *source = nullptr; // null: fill with value
+    int value = 0;
+    size_t bytes = 0;
+};
+BytePassVars BytePassV;
+
+// Blocks below this size are copied by the calling thread.
+constexpr size_t kPoolBytes = (size_t)4 << 20;
+
+void MP_task_copyBytes(TaskFuncParams p)
+{
+    const BytePassVars &v = *static_cast<const BytePassVars *>(p.vars);
+    const size_t begin = v.bytes / (size_t)p.parts * (size_t)p.part;
+    const size_t end = p.part + 1 == p.parts ? v.bytes : v.bytes / (size_t)p.parts * (size_t)(p.part + 1);
+    if (v.source)
+        std::memcpy(v.dest + begin, v.source + begin, end - begin);
+    else
+        std::memset(v.dest + begin, v.value, end - begin);
+}
+
+void byteBands(void *dest, const void *source, int value, size_t bytes)
+{
+    if (bytes < kPoolBytes || MP_UI_GetIsCalculatingCancelRequest() != 0 || MP_TaskCount() < 2) {
+        if (source)
+            std::memcpy(dest, source, bytes);
+        else
+            std::memset(dest, value, bytes);
+        return;
+    }
+    BytePassV = BytePassVars{static_cast<unsigned char *>(dest), static_cast<const unsigned char *>(source), value,
+                             bytes};
+    TaskFuncParams t{};
+    t.vars = &BytePassV;
+    const int n = MP_TaskCount();
+    for (int k = 0; k < n; ++k) {
+        t.part = k;
+        t.parts = n;
+        C_AddTask(MP_task_copyBytes, t);
+    }
+    C_WaitTasks();
+}
+
+} // namespace
+
+void MP_MT_CopyBytes(void *dest, const void *source, size_t bytes)
+{
+    if (dest && source && bytes)
+        byteBands(dest, source, 0, bytes);
+}
+
+void MP_MT_FillBytes(void *dest, int value, size_t bytes)
+{
+    if (dest && bytes)
+        byteBands(dest, nullptr, value, bytes);
+}
 
 // ---------------------------------------------------------------------------
 // Texture table

@@ -216,14 +216,14 @@ void areaZoom(const Zoom &z, bool threaded)
     }
 }
 
-void copyZoom(const Zoom &z)
+void copyRows(const Zoom &z, int i0, int i1)
 {
     const size_t srcRow = (size_t)z.srcW * 3;
     const bool whole = z.sx == 1.0f && z.sy == 1.0f && z.x0 == std::floor(z.x0) &&
                        z.y0 == std::floor(z.y0) && z.x0 >= 0.0f && z.y0 >= 0.0f &&
                        z.x0 + (float)z.dstW <= (float)z.srcW &&
                        (z.srcH == 0 || z.y0 + (float)z.dstH <= (float)z.srcH);
-    for (int i = 0; i < z.dstH; ++i) {
+    for (int i = i0; i < i1; ++i) {
         unsigned short *o = z.dst + (size_t)i * z.pitch * 3;
         if (whole) {
             std::memcpy(o, z.src + ((size_t)z.y0 + i) * srcRow + (size_t)z.x0 * 3,
@@ -242,6 +242,25 @@ void copyZoom(const Zoom &z)
     }
 }
 
+void MP_task_copyZoom(TaskFuncParams p)
+{
+    copyRows(static_cast<const ZoomPassVars *>(p.vars)->z, p.starty, p.endy);
+}
+
+// The copy zoom, threaded (a full-size picture is copied by every core, and
+// each maps the pages it writes) or on the calling thread.
+void copyZoom(const Zoom &z, bool threaded = false)
+{
+    if (threaded) {
+        TaskParamsV = ZoomPassVars{z, nullptr};
+        TaskFuncParams tmpl{};
+        tmpl.vars = &TaskParamsV;
+        MP_RunRowBands(MP_task_copyZoom, tmpl, 0, z.dstH);
+    } else {
+        copyRows(z, 0, z.dstH);
+    }
+}
+
 void zoomDispatch(bool threaded, const unsigned short *src, unsigned short *dst, float dstWidth,
                   float dstHeight, float dstPitch, float srcWidth, float srcHeight, float x0,
                   float y0, float x1, float y1)
@@ -250,7 +269,7 @@ void zoomDispatch(bool threaded, const unsigned short *src, unsigned short *dst,
     if (!makeZoom(z, src, dst, dstWidth, dstHeight, dstPitch, srcWidth, srcHeight, x0, y0, x1, y1))
         return;
     if (x1 - x0 == dstWidth && y1 - y0 == dstHeight)
-        copyZoom(z);
+        copyZoom(z, threaded);
     else if (z.sx < 2.0f || z.sy < 2.0f)
         bilinearZoom<3>(z, threaded, MP_task_zoomPreviewPictureInterpolate);
     else

@@ -4,15 +4,18 @@
 // the mask (1, -2, 1 / -2, 4, -2 / 1, -2, 1) on R + G + B, summed, times
 // sqrt(pi / 2), over a normaliser of the form 6 (W - 2)(H - 2).
 #include "MP_noise.h"
+#include "MP_poolbytes.h"
 
 #include "MP_blur.h"
 #include "MP_zoom.h"
 
+#include "MP_runtime.h"
 #include "MP_series_common.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -160,17 +163,17 @@ float weightedGridMeasure(float sharpness)
 }
 
 // A copy of the picture scaled to one third, or null when it cannot be had.
-std::unique_ptr<unsigned short[]> thirdCopy(int w, int h, const unsigned short *picture, int &w3,
-                                            int &h3)
+std::unique_ptr<unsigned short[], decltype(&std::free)> thirdCopy(int w, int h, const unsigned short *picture,
+                                                                   int &w3, int &h3)
 {
     w3 = (int)((float)w * 0.333f);
     h3 = (int)((float)h * 0.333f);
     if (w3 < 1 || h3 < 1)
-        return nullptr;
-    std::unique_ptr<unsigned short[]> copy(new (std::nothrow)
-                                               unsigned short[(size_t)w3 * (size_t)h3 * 3]);
+        return {nullptr, &std::free};
+    std::unique_ptr<unsigned short[], decltype(&std::free)> copy(
+        static_cast<unsigned short *>(MP_MallocLarge((size_t)w3 * (size_t)h3 * 6)), &std::free);
     if (!copy)
-        return nullptr;
+        return {nullptr, &std::free};
     MP_MT_zoomPreviewPicture(picture, copy.get(), (float)w3, (float)h3, (float)w3, (float)w, (float)h,
                              0.0f, 0.0f, (float)w, (float)h);
     return copy;

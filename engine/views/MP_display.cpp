@@ -1,7 +1,9 @@
 // Display previews, the before/after compare view with its luminance bar,
 // and the pixel magnifier.
 #include "MP_display.h"
+#include "MP_poolbytes.h"
 #include "MP_calc.h"
+#include "MP_driver.h"
 #include "views/MP_viewcommon.h"
 
 #include <cmath>
@@ -49,39 +51,75 @@ inline unsigned int limitColour(const unsigned short *p)
 
 enum class PixelKind { Simple, Colour };
 
-// One display renderer for previewColor, previewColorSplit and
-// previewColorSimple: nearest sampling, columns in 14-bit fixed point.
-void renderPreview(const unsigned short *srcA, const unsigned short *srcB, bool splitView, unsigned int *dst,
-                   PixelKind kind, int gammaFlag, float outW, float outH, float dstPitch, float srcPitch, float x0, float y0,
-                   float x1, float y1)
+// One display rendering: nearest sampling, columns in 14-bit fixed point.
+struct PreviewPass {
+    const unsigned short *srcA, *srcB;
+    unsigned int *dst;
+    int w, split, fx, step;
+    size_t dp, sp;
+    float outH, x0, y0, x1, y1;
+    bool limit;
+    const int *gamma; // null: no display gamma
+};
+PreviewPass previewPassV;
+
+void previewRows(const PreviewPass &v, int i0, int i1)
 {
-    if (!srcA || !srcB || !dst || !(outW > 0.0f) || !(outH > 0.0f))
-        return;
-    const int w = (int)outW, h = (int)outH;
-    const size_t dp = (size_t)(int)dstPitch, sp = (size_t)(int)srcPitch;
-    const int split = splitView ? w / 2 : 0;
-    const int fx = (int)(x0 * 16384.0f);
-    const int step = (int)(16384.0f * (x1 - x0) / outW);
-
-    const bool limit = kind == PixelKind::Colour && MP_UI_GetLimitPixelMode() != 0;
-    const int *gamma = (kind == PixelKind::Colour && !limit && gammaFlag) ? displayGammaTable() : nullptr;
-
-    for (int i = 0; i < h; ++i) {
-        const size_t row = (size_t)(int)((float)i * (y1 - y0) / outH + y0);
-        const unsigned short *rowA = srcA + row * sp * 3;
-        const unsigned short *rowB = srcB + row * sp * 3;
-        unsigned int *out = dst + (size_t)i * dp;
-        int acc = fx;
-        for (int j = 0; j < w; ++j, acc += step) {
-            const unsigned short *p = (j < split ? rowB : rowA) + (size_t)(acc >> 14) * 3;
-            if (limit)
+    for (int i = i0; i < i1; ++i) {
+        const size_t row = (size_t)(int)((float)i * (v.y1 - v.y0) / v.outH + v.y0);
+        const unsigned short *rowA = v.srcA + row * v.sp * 3;
+        const unsigned short *rowB = v.srcB + row * v.sp * 3;
+        unsigned int *out = v.dst + (size_t)i * v.dp;
+        int acc = v.fx;
+        for (int j = 0; j < v.w; ++j, acc += v.step) {
+            const unsigned short *p = (j < v.split ? rowB : rowA) + (size_t)(acc >> 14) * 3;
+            if (v.limit)
                 out[j] = limitColour(p);
-            else if (gamma)
-                out[j] = argb((unsigned int)gamma[p[0]] >> 8, (unsigned int)gamma[p[1]] >> 8,
-                              (unsigned int)gamma[p[2]] >> 8);
+            else if (v.gamma)
+                out[j] = argb((unsigned int)v.gamma[p[0]] >> 8, (unsigned int)v.gamma[p[1]] >> 8,
+                              (unsigned int)v.gamma[p[2]] >> 8);
             else
                 out[j] = MP_view::highBytes(p);
         }
+    }
+}
+
+void MP_task_previewRows(TaskFuncParams tp)
+{
+    previewRows(*static_cast<const PreviewPass *>(tp.vars), tp.starty, tp.endy);
+}
+
+// One display renderer for previewColor, previewColorSplit and
+// previewColorSimple, on the calling thread or in row bands on the task
+// pool (not while a cancel request stands: the pool then takes no tasks).
+void renderPreview(const unsigned short *srcA, const unsigned short *srcB, bool splitView, unsigned int *dst,
+                   PixelKind kind, int gammaFlag, float outW, float outH, float dstPitch, float srcPitch, float x0, float y0,
+                   float x1, float y1, bool threaded = false)
+{
+    if (!srcA || !srcB || !dst || !(outW > 0.0f) || !(outH > 0.0f))
+        return;
+    PreviewPass v{};
+    v.srcA = srcA;
+    v.srcB = srcB;
+    v.dst = dst;
+    v.w = (int)outW;
+    const int h = (int)outH;
+    v.dp = (size_t)(int)dstPitch;
+    v.sp = (size_t)(int)srcPitch;
+    v.split = splitView ? v.w / 2 : 0;
+    v.fx = (int)(x0 * 16384.0f);
+    v.step = (int)(16384.0f * (x1 - x0) / outW);
+    v.outH = outH;
+    v.x0 = x0, v.y0 = y0, v.x1 = x1, v.y1 = y1;
+    v.limit = kind == PixelKind::Colour && MP_UI_GetLimitPixelMode() != 0;
+    v.gamma = (kind == PixelKind::Colour && !v.limit && gammaFlag) ? displayGammaTable() : nullptr;
+    if (threaded && (size_t)v.w * (size_t)h >= ((size_t)1 << 18) && MP_UI_GetIsCalculatingCancelRequest() == 0) {
+        previewPassV = v;
+        TaskFuncParams t{};
+        t.vars = &previewPassV;
+        MP_RunRowBands(MP_task_previewRows, t, 0, h);
+    } else {
+        previewRows(v, 0, h);
     }
 }
 
@@ -261,6 +299,13 @@ void MP_UI_previewColor(const unsigned short *src, unsigned int *dst, int gammaF
                         float dstPitch, float srcPitch, float, float x0, float y0, float x1, float y1)
 {
     renderPreview(src, src, false, dst, PixelKind::Colour, gammaFlag, outW, outH, dstPitch, srcPitch, x0, y0, x1, y1);
+}
+
+void MP_MT_previewColor(const unsigned short *src, unsigned int *dst, int gammaFlag, float outW, float outH,
+                        float dstPitch, float srcPitch, float, float x0, float y0, float x1, float y1)
+{
+    renderPreview(src, src, false, dst, PixelKind::Colour, gammaFlag, outW, outH, dstPitch, srcPitch, x0, y0, x1, y1,
+                  true);
 }
 
 void MP_UI_previewColorSplit(const unsigned short *srcA, const unsigned short *srcB, unsigned int *dst,

@@ -136,6 +136,37 @@ private:
     int m_slot;
 };
 
+// While alive, stands in for the automatic black and white point of the
+// kernel list (the finish of some effect drivers) and keeps what reached it:
+// the record, the source and the destination.
+class FinishRecorder
+{
+public:
+    FinishRecorder() : m_old(MP_SetKernelDriver("MP_calcPixelautomaticbwpoint", record)) { s_current = this; }
+    ~FinishRecorder()
+    {
+        MP_SetKernelDriver("MP_calcPixelautomaticbwpoint", m_old);
+        s_current = nullptr;
+    }
+    FinishRecorder(const FinishRecorder &) = delete;
+    FinishRecorder &operator=(const FinishRecorder &) = delete;
+
+    MP_Params params{};
+    const unsigned short *source = nullptr, *dest = nullptr;
+
+private:
+    static int record(unsigned int, unsigned int, unsigned short *source, unsigned short *dest, unsigned int,
+                      unsigned int, MP_Params *params)
+    {
+        s_current->params = *params;
+        s_current->source = source;
+        s_current->dest = dest;
+        return 0;
+    }
+    inline static FinishRecorder *s_current = nullptr;
+    MP_KernelDriver m_old;
+};
+
 // One sample through the engine's float round trip.
 inline uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)((float)v * kUnit * 65535.0f); }
 

@@ -1,6 +1,7 @@
 // Display previews, the view fit, the compare view, its luminance bar and
 // the pixel magnifier.
 #include "MP_display.h"
+#include "MP_poolbytes.h"
 #include "display_support.h"
 
 #include <cmath>
@@ -324,3 +325,24 @@ TEST(DisplayPreviewPixelGrid, CellsBordersAndCentre)
 }
 
 } // namespace
+
+// The whole-picture rendering on the task pool gives the serial rendering's
+// pixels in every mode, with row bands that do not divide the height.
+TEST_F(DisplayPreviewTest, PoolRenderingEqualsTheSerialRendering)
+{
+    const int w = 731, h = 517; // above the pool's threshold once scaled
+    Image src((size_t)w * h * 3);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (unsigned short)((i * 2654435761u) >> 7);
+    const int outW = 1100, outH = 701, pitch = 1103;
+    for (int limit : {0, 1})
+        for (int gamma : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "limit " << limit << " gamma " << gamma);
+            MP_UI_SetLimitPixelMode(limit);
+            Argb serial((size_t)pitch * outH, 0x0u), pooled((size_t)pitch * outH, 0x0u);
+            MP_UI_previewColor(src.data(), serial.data(), gamma, outW, outH, pitch, w, 0, 3, 2, w, h);
+            MP_MT_previewColor(src.data(), pooled.data(), gamma, outW, outH, pitch, w, 0, 3, 2, w, h);
+            EXPECT_EQ(serial, pooled);
+        }
+    MP_UI_SetLimitPixelMode(0);
+}

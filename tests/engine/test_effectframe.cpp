@@ -80,11 +80,13 @@ TEST_F(EffectTextureTest, LookupChecksSlotSizeAndItemSize)
 
 // What every effect driver answers alike: the table names each kernel with a
 // record that runs it, its progress rhythm (messages after every first,
-// fourth or eighth block) and whether it reports a failed allocation.
+// fourth or eighth block; 0 for a driver that posts none) and whether it
+// reports a failed allocation.
 struct EffectKernel {
     const char *name;
     MP_Params (*record)();
     int rhythm;
+    bool allocatesPicture = true;
 };
 
 MP_Params chromaticRecord()
@@ -111,10 +113,90 @@ MP_Params auraRecord()
     return p;
 }
 
+// Texture structures: the slot their p[0][0] = 0 chooses gets a small
+// texture of the kind they read when it holds none (the Tone texture has
+// the picture's size, so that its turned copy is the refused allocation).
+void ensureTexture(int slot, int width, int height, int itemSize)
+{
+    if (MP_UI_GetTexturePointer(slot) && MP_UI_GetTextureItemsize(slot) == itemSize &&
+        MP_UI_GetTextureSizeX(slot) == width && MP_UI_GetTextureSizeY(slot) == height)
+        return;
+    MP_UI_FreeTextureData(slot);
+    ASSERT_EQ(MP_UI_AllocTextureData(slot, width, height, itemSize, 0), 0);
+    const size_t bytes = (size_t)width * height * itemSize;
+    auto *data = static_cast<uint8_t *>(MP_UI_GetTexturePointer(slot));
+    for (size_t i = 0; i < bytes; ++i)
+        data[i] = (uint8_t)(i * 37 + 11);
+}
+template <int Slot, int ItemSize, int Layer, int Width = 16, int Height = 16> MP_Params structureRecord()
+{
+    ensureTexture(Slot, Width, Height, ItemSize);
+    MP_Params p = record(Layer);
+    for (int slot = 1; slot < Layer; ++slot)
+        p.p[slot][0] = p.p[slot][1] = 0.5f;
+    return p;
+}
+MP_Params lightPaintRecord()
+{
+    MP_Params p = record(5);
+    p.p[0][0] = 0.6f, p.p[1][0] = 0.1f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][0] = 0.8f;
+    return p;
+}
+MP_Params rainbowRecord()
+{
+    MP_Params p = record(6);
+    p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[5][0] = 0.5f, p.p[5][1] = 0.3f;
+    return p;
+}
+MP_Params lensLightRecord()
+{
+    MP_Params p = record(7);
+    p.p[0][0] = 0.7f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
+    p.p[5][0] = 0.3f, p.p[5][1] = 0.4f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.5f;
+    return p;
+}
+MP_Params flashRecord()
+{
+    MP_Params p = record(8);
+    p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.5f, p.p[3][0] = 0.1f, p.p[4][0] = 0.5f;
+    p.p[6][0] = 0.1f, p.p[6][1] = 0.1f, p.p[6][2] = 0.8f, p.p[6][3] = 0.9f;
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
+    return p;
+}
+MP_Params polarLightRecord()
+{
+    MP_Params p = record(6);
+    p.p[0][0] = 0.8f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f;
+    p.p[4][0] = 0.1f, p.p[4][1] = 0.3f, p.p[4][2] = 0.9f, p.p[4][3] = 0.25f;
+    p.p[5][2] = 0.2f, p.p[5][3] = 1.0f, p.p[5][4] = 0.5f;
+    return p;
+}
+
 const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
     {"MP_calcPixelRAWGeometry", lensRecord, 1},
     {"MP_calcPixelGaussAura", auraRecord, 4},
+    {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
+    {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},
+    {"MP_calcPixelStructureMetal", structureRecord<25, 3, 5>, 4},
+    {"MP_calcPixelGlasStruct", structureRecord<2, 6, 3>, 4},
+    {"MP_calcPixelStructurePaper", structureRecord<18, 3, 4>, 4},
+    {"MP_calcPixelStructureCrack", structureRecord<11, 3, 4>, 4},
+    {"MP_calcPixelStructureLinen", structureRecord<46, 3, 4>, 4},
+    {"MP_calcPixelStructureCloth", structureRecord<4, 3, 4>, 4},
+    {"MP_calcPixelStructureStone", structureRecord<200, 3, 6>, 4},
+    {"MP_calcPixelStructureVignette", structureRecord<240, 3, 4>, 4},
+    {"MP_calcPixelStructureProjection", structureRecord<340, 3, 4>, 4},
+    {"MP_calcPixelStructureFilmframe", structureRecord<300, 3, 2>, 4},
+    {"MP_calcPixelStructureTone", structureRecord<140, 6, 8, 53, 41>, 4},
+    {"MP_calcPixelStructureLight", structureRecord<110, 6, 6>, 4},
+    {"MP_calcPixelStructureDouble", structureRecord<280, 3, 6>, 4},
+    {"MP_calcPixelLightPaint", lightPaintRecord, 1},
+    {"MP_calcPixelRegenbogen", rainbowRecord, 8, false},
+    {"MP_calcPixelLensGlow", lensLightRecord, 1},
+    {"MP_calcPixelLensFlare", lensLightRecord, 1},
+    {"MP_calcPixelFlash", flashRecord, 1},
+    {"MP_calcPixelPolarLight", polarLightRecord, 0},
 };
 
 class EffectKernelTest : public ArtisticTest
@@ -134,11 +216,14 @@ TEST_F(EffectKernelTest, EmptyPictureIsAnsweredWithoutWriting)
 }
 
 // The image-sized allocation (the scratch image, or the aura's copy) is
-// refused: -1 with the destination as it was.
+// refused: -1 with the destination as it was. A driver that draws straight
+// from the source into the destination has none.
 TEST_F(EffectKernelTest, NoMemoryForThePictureLeavesTheDestination)
 {
     Image in = TestPicture::natural(53, 41, 1);
     for (const EffectKernel &k : kKernels) {
+        if (!k.allocatesPicture)
+            continue;
         Image out = TestPicture::uniform(53, 41, 77);
         MP_Params p = k.record();
         MP_ClearBuffer();
@@ -163,7 +248,8 @@ TEST_F(EffectKernelTest, ProgressFollowsTheRhythmOfTheDriver)
         MP_UI_ResetGlobalCalculationProgress();
         ASSERT_EQ(MP_UI_executeKernel(k.name, 16, 1080, in.pixels(), out.pixels(), 2, 3, &p, 0, 0.2f, 0.4f), 0)
             << k.name;
-        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), k.rhythm == 1 ? 0.6f : 0.4f) << k.name;
+        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), k.rhythm == 0 ? 0.0f : (k.rhythm == 1 ? 0.6f : 0.4f))
+            << k.name;
     }
 }
 

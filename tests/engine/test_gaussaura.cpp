@@ -133,37 +133,23 @@ TEST_F(GaussAuraTest, PixelsOutsideTheGeometryKeepTheSource)
 // The finish is the kernel of the list, run in place after the aura with
 // slot 0 at mode 0 and 100 %, the caller's geometry slot as it was filled
 // in slot 1, and the luminance range of the aura's result.
-MP_Params g_finishRecord;
-const unsigned short *g_finishSource = nullptr;
-const unsigned short *g_finishDest = nullptr;
-int recordFinish(unsigned int, unsigned int, unsigned short *source, unsigned short *dest, unsigned int,
-                 unsigned int, MP_Params *params)
-{
-    g_finishRecord = *params;
-    g_finishSource = source;
-    g_finishDest = dest;
-    return 0;
-}
-
 TEST_F(GaussAuraTest, FinishRunsThroughTheKernelList)
 {
     Image in = TestPicture::natural(64, 48, 2), out = in;
     MP_Params p = filmType(0.5f);
     const float set[8] = {2.0f, 0.1f, 0.1f, 0.5f, 0.5f, 1.0f, 0.3f, 0.3f};
     std::copy(set, set + 8, p.p[4]);
-    const MP_KernelDriver old = MP_SetKernelDriver("MP_calcPixelautomaticbwpoint", recordFinish);
-    const int result = MP_UI_executeKernel(kKernel, 64, 48, in.pixels(), out.pixels(), 6, 6, &p, -1, 0.0f, 1.0f);
-    MP_SetKernelDriver("MP_calcPixelautomaticbwpoint", old);
-    ASSERT_EQ(result, 0);
-    EXPECT_EQ(g_finishSource, out.pixels());
-    EXPECT_EQ(g_finishDest, out.pixels());
-    EXPECT_EQ(g_finishRecord.p[0][0], 0.0f);
-    EXPECT_EQ(g_finishRecord.p[0][1], 100.0f);
-    EXPECT_EQ(std::memcmp(g_finishRecord.p[1], set, sizeof set), 0);
+    FinishRecorder finish;
+    ASSERT_EQ(MP_UI_executeKernel(kKernel, 64, 48, in.pixels(), out.pixels(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    EXPECT_EQ(finish.source, out.pixels());
+    EXPECT_EQ(finish.dest, out.pixels());
+    EXPECT_EQ(finish.params.p[0][0], 0.0f);
+    EXPECT_EQ(finish.params.p[0][1], 100.0f);
+    EXPECT_EQ(std::memcmp(finish.params.p[1], set, sizeof set), 0);
     float lo = -1.0f, hi = -1.0f;
     MP_UI_GetMinMaxLuminance(out.pixels(), &lo, &hi, 64.0f, 48.0f);
-    EXPECT_EQ(g_finishRecord.lummin, lo);
-    EXPECT_EQ(g_finishRecord.lummax, hi);
+    EXPECT_EQ(finish.params.lummin, lo);
+    EXPECT_EQ(finish.params.lummax, hi);
 }
 
 // Without memory for the blurred copy: -1, and picture, record and curve

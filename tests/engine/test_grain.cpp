@@ -158,4 +158,42 @@ TEST_F(GrainTest, AnalogGrainTintsAndTextureSlots)
     }
 }
 
+// The analog grain's picture for fixed settings, from pictures narrower than
+// one grain cell (the cells wrap around more than once) to pictures cut into
+// many tasks, with the smallest and the largest grain: the samples the
+// kernel has always given.
+TEST_F(GrainTest, AnalogGrainKeepsItsPicture)
+{
+    auto fnv = [](const std::vector<uint16_t> &data) {
+        uint64_t hash = 14695981039346656037ull;
+        for (uint16_t v : data)
+            hash = (hash ^ v) * 1099511628211ull;
+        return hash;
+    };
+    const struct {
+        int width, height;
+        float size, random;
+        bool full;
+        int threads;
+        uint64_t hash;
+    } cases[] = {
+        {7, 5, 1.0f, 0.3f, false, 4, 0xc2bd019cd28c4dd7ull},
+        {64, 3, 0.5f, 0.0f, true, 2, 0x31bb72ff5256cb68ull},
+        {301, 203, 0.0f, 0.7f, false, 8, 0x912804bac2d0cb9full},
+        {301, 203, 0.5f, 0.3f, true, 3, 0x258481153d42dc33ull},
+        {1000, 700, 0.2f, 0.3f, false, 8, 0xc1862daac3469f06ull},
+        {1000, 700, 1.0f, 1.0f, false, 5, 0x189be9f4c9ea940dull},
+    };
+    for (const auto &c : cases) {
+        const Image src = TestPicture::natural(c.width, c.height, 41);
+        MP_Params p = analog(0.55f, 0.9f, 1.0f, 0.8f, c.full);
+        p.p[2][0] = c.size;
+        p.p[3][0] = c.random;
+        Image in = src, out;
+        ASSERT_EQ(run("MP_calcPixelAnalogGrain", in, out, p, c.threads), 0);
+        EXPECT_EQ(fnv(out.data), c.hash) << c.width << "x" << c.height << " size " << c.size << std::hex
+                                         << " hash 0x" << fnv(out.data);
+    }
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "MP_calc.h"
+#include "MP_poolbytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -68,6 +70,37 @@ TEST_F(RuntimeScratchBuffer, FailedFirstRequestLeavesItEmpty)
     void *block = MP_UpdateBuffer(64);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(MP_GetBufferSize(), 64u);
+}
+
+// Pool copies and fills cut the block into one band per task: odd sizes and
+// sizes on either side of the pool threshold touch exactly their bytes.
+TEST(RuntimePoolBytes, CopyAndFillTouchExactlyTheirBytes)
+{
+    MP_UI_Init("", 4);
+    for (size_t bytes : {(size_t)0, (size_t)1, (size_t)4097, ((size_t)4 << 20) - 1, ((size_t)4 << 20) + 7,
+                         ((size_t)9 << 20) + 3}) {
+        SCOPED_TRACE(bytes);
+        std::vector<unsigned char> source(bytes + 2), dest(bytes + 2, 0xEE);
+        for (size_t i = 0; i < source.size(); ++i)
+            source[i] = (unsigned char)(i * 131 + (i >> 12));
+        MP_MT_CopyBytes(dest.data() + 1, source.data() + 1, bytes);
+        EXPECT_EQ(dest.front(), 0xEE);
+        EXPECT_EQ(dest.back(), 0xEE);
+        EXPECT_TRUE(std::equal(dest.begin() + 1, dest.end() - 1, source.begin() + 1));
+        MP_MT_FillBytes(dest.data() + 1, 0x5A, bytes);
+        EXPECT_EQ(dest.front(), 0xEE);
+        EXPECT_EQ(dest.back(), 0xEE);
+        EXPECT_EQ((size_t)std::count(dest.begin() + 1, dest.end() - 1, 0x5A), bytes);
+    }
+    // A large block had with the huge-page advice is usable throughout.
+    const size_t large = (size_t)13 << 20;
+    auto *block = static_cast<unsigned char *>(MP_MallocLarge(large));
+    ASSERT_NE(block, nullptr);
+    MP_MT_FillBytes(block, 0x33, large);
+    EXPECT_EQ(block[0], 0x33);
+    EXPECT_EQ(block[large - 1], 0x33);
+    std::free(block);
+    MP_UI_Release();
 }
 
 // ---------------------------------------------------------------------------

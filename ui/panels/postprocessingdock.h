@@ -35,6 +35,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <memory>
+
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRSlider;
@@ -86,6 +88,8 @@ public:
         QVarLengthArray<QPushButton *, 256> vpGeometryPasteButtons;
         QVarLengthArray<QPushButton *, 256> vpGeometryDeleteButtons;
         QVarLengthArray<QPushButton *, 256> vpGeometryPresetButtons;
+        // The page's widgets exist (they are built on the page's first use).
+        bool bBuilt = false;
     };
 
     // Colours of the operator types (red, green, blue, alpha); entry 8 is the
@@ -244,7 +248,8 @@ public:
     int CatalogueSize() const { return int(m_vOperatorTemplates.size()); }
     const SOperator &OperatorTemplate(int index) const { return m_vOperatorTemplates[index]; }
     QListWidgetItem *CatalogueItem(int index) const { return m_vpOperatorListItems[index]; }
-    const SParameterSet &ParameterSet(int index) const { return m_vParameterSets[index]; }
+    // The page's widgets, built on its first use.
+    const SParameterSet &ParameterSet(int index);
     QStackedWidget *ParameterStack() const { return m_pParameterStack; }
     _QListWidget *StackList() const { return m_pStackList; }
     HDRPostProcessListWidget *CatalogueList() const { return m_pPostProcessList; }
@@ -485,6 +490,8 @@ private:
     void AddSliderRow(QVBoxLayout *page, const OperatorCatalogue::SControl &c, SParameterSet &set);
     HDRPositionPicker *AddPicker(QVBoxLayout *page, const OperatorCatalogue::SControl &c);
     void AddCatalogueEntry(const OperatorCatalogue::SOperatorDefinition &d, double *stageMs);
+    // Builds the widgets of catalogue entry `index` into its page.
+    void BuildParameterPage(int index);
 
     // Stack editing helpers.
     void RebuildCheckStates();
@@ -545,6 +552,10 @@ public:
     QStackedWidget *m_pParameterStack = nullptr;
     // Reserved for 256 entries on the heap (a set is large).
     QVector<SParameterSet> m_vParameterSets;
+    // The definition each page is built from, by catalogue index.
+    QVector<std::shared_ptr<const OperatorCatalogue::SOperatorDefinition>> m_vOperatorDefinitions;
+    // A geometry was copied: the paste buttons of every page are enabled.
+    bool m_bGeometryPasteEnabled = false;
     float m_pfGeometryClipboard[256];
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     QStringList m_lstKernels;

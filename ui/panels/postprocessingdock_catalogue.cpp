@@ -5,6 +5,7 @@
 #include "ui/panels/docktexts.h"
 
 #include "ui/stackeditor/operatorcatalogue.h"
+#include "ui/stackeditor/positionpicker.h"
 #include "ui/widgets/widgetlog.h"
 
 #include "MP_runtime.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -100,20 +102,44 @@ void HDRPostProcessingDockWidget::AddCatalogueEntry(const SOperatorDefinition &d
     op.bPano = d.bPano;
     m_vOperatorTemplates.append(op);
 
+    // The page's widgets are built on its first use (ParameterSet): most
+    // pages are never opened, and building all of them held up the start.
+    // The stack holds an empty stand-in at the entry's index until then.
+    for (const SControl &c : d.avControls[eSlider])
+        if (c.bHasTexture)
+            for (int slot = c.iMin; slot <= c.iMax; ++slot) // the reader accepts slots inside the table only
+                MP_UI_SetTextureNeeded(slot, 1);
+    for (int kind = 0; kind < eKindCount; ++kind)
+        m_aiStageCount[kKindStage[kind]] += int(d.avControls[kind].size());
+    m_pParameterStack->addWidget(new QWidget);
+    m_vParameterSets.append(SParameterSet());
+    m_vOperatorDefinitions.append(std::make_shared<const SOperatorDefinition>(d));
+    stageMs[kStageBase] += MP_UI_CalcTimeDifference(start);
+    ++m_aiStageCount[kStageBase];
+}
+
+const HDRPostProcessingDockWidget::SParameterSet &HDRPostProcessingDockWidget::ParameterSet(int index)
+{
+    if (!m_vParameterSets[index].bBuilt)
+        BuildParameterPage(index);
+    return m_vParameterSets[index];
+}
+
+void HDRPostProcessingDockWidget::BuildParameterPage(int index)
+{
+    const SOperatorDefinition &d = *m_vOperatorDefinitions[index];
+    SParameterSet &set = m_vParameterSets[index];
+    set.bBuilt = true;
+
     auto *page = new QGroupBox(this);
-    m_pParameterStack->addWidget(page);
     auto *layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(9, 0, 10, 11);
     layout->addSpacing(5);
-    page->setTitle(name);
-    stageMs[kStageBase] += MP_UI_CalcTimeDifference(start);
-    ++m_aiStageCount[kStageBase];
+    page->setTitle(m_vOperatorTemplates[index].strName);
 
-    SParameterSet set;
     for (int kind = 0; kind < eKindCount; ++kind) {
-        start = MP_UI_GetActualTime();
         for (const SControl &c : d.avControls[kind]) {
             switch (EControlKind(kind)) {
             case eCombo: AddComboRow(layout, c, set); break;
@@ -125,11 +151,8 @@ void HDRPostProcessingDockWidget::AddCatalogueEntry(const SOperatorDefinition &d
             case eColor: set.vpColorPickers.append(AddPicker(layout, c)); break;
             case eKindCount: break;
             }
-            ++m_aiStageCount[kKindStage[kind]];
         }
-        stageMs[kKindStage[kind]] += MP_UI_CalcTimeDifference(start);
     }
-    m_vParameterSets.append(set);
 
     if (d.HasNoShownParameters()) {
         auto *label = new QLabel(tr("keine Parameter verfügbar"));
@@ -139,4 +162,24 @@ void HDRPostProcessingDockWidget::AddCatalogueEntry(const SOperatorDefinition &d
         layout->addWidget(label);
     }
     layout->addSpacing(15);
+
+    // What the dock has told every page so far.
+    if (m_bGeometryPasteEnabled)
+        for (QPushButton *paste : set.vpGeometryPasteButtons)
+            paste->setEnabled(true);
+    if (m_pCurrentPostProcessing)
+        for (auto *list : {&set.vpPositionPickers, &set.vpLinePickers, &set.vpSplinePickers, &set.vpGeometryPickers})
+            for (HDRPositionPicker *picker : *list) {
+                picker->UpdateExposureSeries();
+                picker->SetPostProcessing(m_pCurrentPostProcessing);
+            }
+
+    // The page takes the stand-in's place; a shown stand-in stays shown.
+    QWidget *standIn = m_pParameterStack->widget(index);
+    const bool current = m_pParameterStack->currentIndex() == index;
+    m_pParameterStack->insertWidget(index, page);
+    m_pParameterStack->removeWidget(standIn);
+    delete standIn;
+    if (current)
+        m_pParameterStack->setCurrentIndex(index);
 }

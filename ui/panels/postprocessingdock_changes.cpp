@@ -37,7 +37,7 @@ void HDRPostProcessingDockWidget::LoadOperatorIntoPage(int row)
 {
     if (!m_pCurrentPostProcessing || row < 0 || row >= m_pCurrentPostProcessing->m_vecOperators.size())
         return;
-    const SParameterSet &set = m_vParameterSets[FindOperatorListItemIdxByRow(unsigned(row))];
+    const SParameterSet &set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(row)));
     const SOperator &op = m_pCurrentPostProcessing->m_vecOperators[row];
     int next[eGEO + 1] = {};
     for (const SParameter &p : op.vecParameters) {
@@ -120,7 +120,7 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     const int row = m_pStackList->currentRow();
     if (row < 0 || row >= m_pCurrentPostProcessing->m_vecOperators.size())
         return;
-    const SParameterSet &set = m_vParameterSets[FindOperatorListItemIdxByRow(unsigned(row))];
+    const SParameterSet &set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(row)));
     SOperator &op = m_pCurrentPostProcessing->m_vecOperators[row];
     const bool active = m_pStackList->item(row)->checkState() == Qt::Checked;
     QObject *from = sender();

@@ -40,6 +40,7 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
 
 void HDRPostProcessingDockWidget::EnablePasteAndCopyGeometry(HDRPositionPicker *picker)
 {
+    m_bGeometryPasteEnabled = true; // pages built later enable theirs
     for (const SParameterSet &set : std::as_const(m_vParameterSets))
         for (QPushButton *paste : set.vpGeometryPasteButtons)
             paste->setEnabled(true);
@@ -54,7 +55,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     if (!HasStack() || m_pStackList->currentRow() < 0)
         return;
     const int row = m_pStackList->currentRow();
-    const SParameterSet &set = m_vParameterSets[FindOperatorListItemIdxByRow(unsigned(row))];
+    const SParameterSet &set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(row)));
     enum EAction { eNone, eEdit, ePreset, eCopy, ePaste, eDelete } action = eNone;
     HDRPositionPicker *picker = nullptr;
     QObject *from = sender();
@@ -146,7 +147,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     if (!HasStack() || m_pStackList->currentRow() < 0)
         return;
-    const SParameterSet &set = m_vParameterSets[FindOperatorListItemIdxByRow(unsigned(m_pStackList->currentRow()))];
+    const SParameterSet &set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(m_pStackList->currentRow())));
     // The k-th texture button stands in the row of the k-th slider: texture
     // sliders come first on a page.
     const qsizetype k = set.vpTextureButtons.indexOf(qobject_cast<QPushButton *>(sender()));

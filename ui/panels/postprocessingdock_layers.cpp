@@ -86,7 +86,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
         return;
     if (!HasStack() || m_pStackList->currentRow() < 0)
         return;
-    const SParameterSet &set = m_vParameterSets[FindOperatorListItemIdxByRow(unsigned(m_pStackList->currentRow()))];
+    const SParameterSet &set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(m_pStackList->currentRow())));
     if (set.vpComboBoxes.isEmpty())
         return;
     GUI::CComboBox *combo = set.vpComboBoxes[0];

@@ -132,9 +132,7 @@ void HDRPostProcessingDockWidget::AddSliderRow(QVBoxLayout *page, const SControl
     auto *row = new QHBoxLayout;
     page->addLayout(row);
     if (c.bHasTexture) {
-        // The reader accepts texture ranges inside the table only.
-        for (int slot = c.iMin; slot <= c.iMax; ++slot)
-            MP_UI_SetTextureNeeded(slot, 1);
+        // The catalogue marked the texture slots as needed when it was read.
         auto *button = new QPushButton;
         button->setIcon(QIcon::fromTheme(QStringLiteral("TextureSelect")));
         button->setToolTip(wrapTooltip(dockText("Tooltip SliderButton Texture Select")));

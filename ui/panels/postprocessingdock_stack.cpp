@@ -130,6 +130,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stac
             m_pStackList->item(j)->setCheckState(Qt::Unchecked);
         }
     }
+    // Pages not built yet take the stack when they are built.
     for (SParameterSet &set : m_vParameterSets) {
         for (auto *list : {&set.vpPositionPickers, &set.vpLinePickers, &set.vpSplinePickers, &set.vpGeometryPickers})
             for (HDRPositionPicker *picker : *list) {
@@ -166,7 +167,7 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem *catalogueItem)
     if (!HasStack() || !catalogueItem)
         return;
     const int idx = FindOperatorListItemIdx(catalogueItem->data(Qt::UserRole).toUInt());
-    const SParameterSet &set = m_vParameterSets[idx];
+    const SParameterSet &set = ParameterSet(idx);
     SOperator op = NewOperatorFromTemplate(idx);
 
     for (HDRSlider *slider : set.vpSliders) {
@@ -225,7 +226,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem *stackItem)
     const int row = m_pStackList->row(stackItem);
     if (row < 0 || row >= m_pCurrentPostProcessing->m_vecOperators.size())
         return;
-    const SParameterSet &set = m_vParameterSets[FindOperatorListItemIdx(stackItem->data(Qt::UserRole).toUInt())];
+    const SParameterSet &set = ParameterSet(FindOperatorListItemIdx(stackItem->data(Qt::UserRole).toUInt()));
     SOperator &op = m_pCurrentPostProcessing->m_vecOperators[row];
     int next[eGEO + 1] = {};
     for (SParameter &p : op.vecParameters) {
@@ -365,7 +366,10 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         return;
     if (m_pStackList->count() > 0) {
         row = std::clamp(row, 0, m_pStackList->count() - 1);
-        m_pParameterStack->setCurrentIndex(FindOperatorListItemIdxByRow(unsigned(row)));
+        const int page = FindOperatorListItemIdxByRow(unsigned(row));
+        if (page >= 0 && page < int(m_vParameterSets.size()))
+            ParameterSet(page); // the page exists before it is shown
+        m_pParameterStack->setCurrentIndex(page);
         if (IsExpertMode())
             m_pParameterStack->setVisible(true);
         {

@@ -1,6 +1,7 @@
 // Skeleton of the bilateral filter family and its defining member, the
 // edge-preserving smoothing.
 #include "kernels/denoise/MP_bilateral.h"
+#include "MP_poolbytes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,7 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
             return -1;
         result = dest;
     } else {
-        lum = static_cast<uint16_t *>(std::malloc(pixels * 2));
+        lum = static_cast<uint16_t *>(MP_MallocLarge(pixels * 2));
         result = static_cast<uint16_t *>(MP_UpdateBuffer(imageBytes));
         if (!lum || !result) {
             std::free(lum);
@@ -91,7 +92,7 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     MP_RunMainRowBlocks(main, tmpl, (int)height, 64, plan.progressEvery);
 
     if (!plan.inPlace)
-        std::memcpy(dest, result, imageBytes);
+        MP_MT_CopyBytes(dest, result, imageBytes);
     release();
     return 0;
 }

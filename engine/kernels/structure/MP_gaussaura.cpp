@@ -117,11 +117,11 @@ int MP_calcPixelGaussAura(unsigned int width, unsigned int height, unsigned shor
 
 void MP_RunAutoBlackWhiteFinish(unsigned int width, unsigned int height, unsigned short *image,
                                 unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params,
-                                const float *geometry)
+                                const float *geometry, int mode, float opacity)
 {
     std::memset(params->p, 0, sizeof params->p);
-    params->p[0][0] = 0.0f;
-    params->p[0][1] = 100.0f;
+    params->p[0][0] = (float)mode;
+    params->p[0][1] = opacity;
     std::memcpy(params->p[1], geometry, sizeof params->p[1]);
     MP_UI_GetMinMaxLuminance(image, &params->lummin, &params->lummax, (float)width, (float)height);
     if (const MP_KernelDriver stretch = MP_GetKernelDriver("MP_calcPixelautomaticbwpoint"))

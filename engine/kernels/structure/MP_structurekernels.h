@@ -22,13 +22,13 @@ void MP_Task_calcPixelGaussAuraReduced(TaskFuncParams p);
 #endif
 
 // The automatic black and white point as the last stage of a driver, in
-// place on `image`: every slot of the record cleared, blend mode 0 at 100 %
-// in slot 0, the caller's geometry slot (as it was filled, before its
+// place on `image`: every slot of the record cleared, blend mode `mode` at
+// `opacity` percent in slot 0, the caller's geometry slot (as it was filled, before its
 // conversion) in slot 1, the darkest and brightest luminance of `image` in
 // lummin and lummax; then the kernel MP_calcPixelautomaticbwpoint of the
 // kernel list runs on it. The record stays so changed.
 void MP_RunAutoBlackWhiteFinish(unsigned int width, unsigned int height, unsigned short *image,
                                 unsigned int bytesPerPixelIn, unsigned int bytesPerPixelOut, MP_Params *params,
-                                const float *geometry);
+                                const float *geometry, int mode = 0, float opacity = 100.0f);
 
 #endif

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -27,7 +28,7 @@ enum class Grain { Add, Fractal, Analog };
 struct GrainVars : MP_ImageVars {
     int splineSlot = 2;
     int16_t *noise = nullptr;     // AddGrain's noise, FractalGrain's level noise
-    uint16_t *map = nullptr;      // FractalGrain's map, AnalogGrain's seven interleaved maps
+    uint16_t *map = nullptr;      // FractalGrain's map, AnalogGrain's seven maps one plane after another
     int amplitude = 0;            // FractalGrain's level amplitude
     int levelWidth = 0, levelHeight = 0;
     int seeds[kFractalBands] = {};
@@ -35,6 +36,7 @@ struct GrainVars : MP_ImageVars {
     int tw = 0, th = 0;
     float splat = 1.0f, A = 0.0f;
     int tint[3] = {16384, 16384, 16384}; // int(t_c * 16384)
+    int bands = 1;                       // AnalogGrain: bands of cell rows per map
 };
 
 GrainVars TaskParamsV;
@@ -60,10 +62,10 @@ template <Grain K> inline void grainOf(const GrainVars &v, size_t k, int n[3])
     } else if constexpr (K == Grain::Fractal) {
         n[0] = n[1] = n[2] = (int)v.map[k] - kGrainCentre;
     } else {
-        const uint16_t *m = v.map + kAnalogMaps * k;
+        const size_t plane = (size_t)v.width * (size_t)v.height;
         int64_t M = -(int64_t)kAnalogMaps * kGrainCentre;
         for (int j = 0; j < kAnalogMaps; ++j)
-            M += m[j];
+            M += v.map[j * plane + k];
         for (int c = 0; c < 3; ++c)
             n[c] = (int)(((int64_t)v.tint[c] * M) >> 14);
     }
@@ -178,34 +180,112 @@ void seedStreams(int count, int discard, int advances, int *seeds)
 // AnalogGrain's maps
 // ---------------------------------------------------------------------------
 
-// Map `part` of seven: copies of the texture splatted over a jittered grid
-// of cells, weighted at random, wrapping around the picture's edges.
+// A map's cells: squares of side 2 l on a grid that starts half a cell
+// before the picture and runs on until it has covered it; every cell draws
+// three numbers of its map's stream, row by row.
+struct AnalogCells {
+    float l = 1.0f;
+    int columns = 0, rows = 0;
+};
+
+AnalogCells analogCells(const GrainVars &v, int k)
+{
+    AnalogCells c;
+    c.l = v.splat;
+    for (int i = 0; i <= k; ++i)
+        c.l = 0.9f * c.l + 0.1f;
+    while ((float)(2 * c.columns - 1) * c.l < (float)v.width + c.l)
+        ++c.columns;
+    while ((float)(2 * c.rows - 1) * c.l < (float)v.height + c.l)
+        ++c.rows;
+    return c;
+}
+
+// The engine generator's state after n more steps: n compositions of the
+// affine step, by squaring.
+uint32_t skipRandom(uint32_t seed, uint64_t n)
+{
+    uint32_t mul = 214013u, add = 2531011u, accMul = 1u, accAdd = 0u;
+    for (; n; n >>= 1) {
+        if (n & 1) {
+            accMul *= mul;
+            accAdd = accAdd * mul + add;
+        }
+        add = add * mul + add;
+        mul *= mul;
+    }
+    return seed * accMul + accAdd;
+}
+
+// Cell rows [begin, end) of band `band` of `bands`.
+void bandCells(int rows, int bands, int band, int &begin, int &end)
+{
+    begin = (int)((int64_t)rows * band / bands);
+    end = (int)((int64_t)rows * (band + 1) / bands);
+}
+
+// The number of bands a map's cell rows are cut into: even, so that the
+// bands of one parity never touch each other's rows, also across the wrap
+// from the last row to the first; each band spans more than the rows that
+// the splats of its neighbours reach into. 1 when the picture is too low.
+int analogBands(const AnalogCells &c)
+{
+    const int reach = (int)std::ceil((6.0f * c.l + 4.0f) / (2.0f * c.l)) + 1;
+    int bands = std::min(8, c.rows / std::max(1, reach));
+    bands &= ~1;
+    return bands >= 2 ? bands : 1;
+}
+
+// Fills map `part` with the neutral value, rows [starty, endy).
+void MP_Task_calcPixelAnalogGrainClearMap(TaskFuncParams p)
+{
+    const GrainVars &v = vars(p);
+    const size_t plane = (size_t)v.width * (size_t)v.height;
+    uint16_t *m = v.map + (size_t)p.part * plane;
+    std::fill(m + (size_t)p.starty * v.width, m + (size_t)p.endy * v.width, (uint16_t)kGrainCentre);
+}
+
+// Band `starty` of map `part`: copies of the texture splatted over the
+// band's cells at jittered positions, weighted at random, wrapping around
+// the picture's edges. The sums wrap at 16 bits, so the order in which the
+// bands add to a row does not change the map.
 void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams p)
 {
     const GrainVars &v = vars(p);
     const int k = p.part, W = v.width, H = v.height;
-    float l = v.splat;
-    for (int i = 0; i <= k; ++i)
-        l = 0.9f * l + 0.1f;
-    uint32_t seed = (uint32_t)v.seeds[k];
+    const AnalogCells cells = analogCells(v, k);
+    const float l = cells.l;
+    int first = 0, last = 0;
+    bandCells(cells.rows, v.bands, p.starty, first, last);
+    uint32_t seed = skipRandom((uint32_t)v.seeds[k], 3ull * (uint64_t)cells.columns * (uint64_t)first);
+    uint16_t *map = v.map + (size_t)k * (size_t)W * (size_t)H;
     const float weight = v.A / 7.0f * MP_SAMPLE_TO_UNIT * (float)kGrainCentre;
     const float hw = (float)v.tw / 2.0f, hh = (float)v.th / 2.0f;
-    for (int cy = 0; (float)(2 * cy - 1) * l < (float)H + l; ++cy) {
+    std::vector<int> texColumn, column;
+    for (int cy = first; cy < last; ++cy) {
         const float yc = (float)(2 * cy - 1) * l;
-        for (int cx = 0; (float)(2 * cx - 1) * l < (float)W + l; ++cx) {
+        for (int cx = 0; cx < cells.columns; ++cx) {
             const float xc = (float)(2 * cx - 1) * l;
             const int r1 = nextRandom(seed), r2 = nextRandom(seed), r3 = nextRandom(seed);
             const float x = xc + (float)(r1 - 16383) * l / 16384.0f;
             const float y = yc + (float)(r2 - 16383) * l / 16384.0f;
             const int a = (int)(weight * (float)(r3 - 16383));
+            // The texture column and the picture column of every column of the splat.
+            const int i0 = (int)(x - l), i1 = (int)(x + l);
+            texColumn.resize((size_t)std::max(0, i1 - i0 + 1));
+            column.resize(texColumn.size());
+            for (int i = i0; i <= i1; ++i) {
+                texColumn[(size_t)(i - i0)] = std::clamp((int)(hw * (1.0f + (x - (float)i) / l)), 0, v.tw - 1);
+                column[(size_t)(i - i0)] = i >= 0 && i < W ? i : ((i % W) + W) % W;
+            }
             for (int j = (int)(y - l); j <= (int)(y + l); ++j) {
                 const int ty = std::clamp((int)(hh * (1.0f + (y - (float)j) / l)), 0, v.th - 1);
-                const int row = ((j % H) + H) % H;
-                for (int i = (int)(x - l); i <= (int)(x + l); ++i) {
-                    const int tx = std::clamp((int)(hw * (1.0f + (x - (float)i) / l)), 0, v.tw - 1);
-                    const int col = ((i % W) + W) % W;
-                    uint16_t &m = v.map[kAnalogMaps * ((size_t)row * W + col) + k];
-                    m = (uint16_t)(m + ((a * (int)v.texture[(size_t)ty * v.tw + tx]) >> 14));
+                const int row = j >= 0 && j < H ? j : ((j % H) + H) % H;
+                const uint16_t *texels = v.texture + (size_t)ty * v.tw;
+                uint16_t *out = map + (size_t)row * W;
+                for (size_t n = 0; n < texColumn.size(); ++n) {
+                    uint16_t &m = out[column[n]];
+                    m = (uint16_t)(m + ((a * (int)texels[texColumn[n]]) >> 14));
                 }
             }
         }
@@ -371,8 +451,27 @@ int MP_calcPixelAnalogGrain(unsigned int width, unsigned int height, unsigned sh
         v.tint[c] = (int)(tint[c] * 16384.0f);
     seedStreams(kAnalogMaps, 0, (int)(253.0f * A) + (int)(1000.0f * MP_Clamp01(params->p[3][0])), v.seeds);
     v.map = maps;
-    std::fill(maps, maps + (size_t)width * height * kAnalogMaps, (uint16_t)kGrainCentre);
-    runNumbered(MP_Task_calcPixelAnalogGrainNoiseMap, MP_PassTemplate(params, &TaskParamsV, width), kAnalogMaps);
+    // Every map is cut into the same number of bands (the narrowest cells
+    // decide); the even bands of all maps run first, then the odd ones.
+    v.bands = analogBands(analogCells(v, 0));
+    for (int k = 1; k < kAnalogMaps; ++k)
+        v.bands = std::min(v.bands, analogBands(analogCells(v, k)));
+    TaskFuncParams t = MP_PassTemplate(params, &TaskParamsV, width);
+    for (int k = 0; k < kAnalogMaps; ++k) {
+        t.part = k;
+        MP_QueueRowBands(MP_Task_calcPixelAnalogGrainClearMap, t, 0, (int)height);
+    }
+    C_WaitTasks();
+    for (int parity = 0; parity < 2; ++parity) {
+        for (int k = 0; k < kAnalogMaps; ++k)
+            for (int band = parity; band < v.bands; band += 2) {
+                t.part = k;
+                t.starty = band;
+                t.endy = band + 1;
+                C_AddTask(MP_Task_calcPixelAnalogGrainNoiseMap, t);
+            }
+        C_WaitTasks();
+    }
     MP_RunKernelMainPass(run, MP_Task_calcPixelAnalogGrain, MP_Task_calcPixelAnalogGrainReduced, &TaskParamsV, 64, 8);
     std::free(texture);
     v.texture = nullptr;

@@ -10,8 +10,15 @@
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+
+#include <cstdint>
 
 namespace {
 
@@ -22,6 +29,29 @@ double labelValue(const QLabel *label)
     const QRegularExpressionMatch match = number.match(label ? label->text() : QString());
     return match.hasMatch() ? match.captured(0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()
                             : std::nan("");
+}
+
+// FNV-1a over the 16-bit samples of an RGB16 TIFF, top row first; 0 when
+// the file cannot be read as such.
+uint64_t sampleHash(const QString &path)
+{
+    FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData());
+    if (!bitmap)
+        return 0;
+    uint64_t hash = 0;
+    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+        hash = 14695981039346656037ull;
+        const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+        for (unsigned y = 0; y < h; ++y) {
+            const auto *row = reinterpret_cast<const uint16_t *>(FreeImage_GetScanLine(bitmap, int(h - 1 - y)));
+            for (unsigned i = 0; i < 3 * w; ++i) {
+                hash = (hash ^ (row[i] & 0xFF)) * 1099511628211ull;
+                hash = (hash ^ (row[i] >> 8)) * 1099511628211ull;
+            }
+        }
+    }
+    FreeImage_Unload(bitmap);
+    return hash;
 }
 
 class MainRoadTest : public MainWindowTest
@@ -187,6 +217,30 @@ TEST_F(MainRoadTest, AutomaticSettingHalvesTheNoise)
     const float outputNoise = NoisyTiff::measure(output);
     EXPECT_GT(outputNoise, 0.0f);
     EXPECT_LE(outputNoise, inputNoise / 2.0f) << "input " << inputNoise << " output " << outputNoise;
+}
+
+// The searched result of a fixed photograph is a fixed picture: the same
+// samples whatever the number of tasks the engine cuts its passes into, and
+// the same as the program has always saved for this photograph (the search,
+// its full-size runs, the noise measurements and the grain all on the way).
+TEST_F(MainRoadTest, TheSearchedResultOfAFixedPhotographKeepsItsSamples)
+{
+    HDRMainWindow *window = m_window.get();
+    if (COptions::getInstance()->m_bPreviewMode)
+        window->previewModeToggled(false);
+    const QString input =
+        NoisyTiff::write(m_home.path() + QStringLiteral("/wide.tif"), 1500, 1000, 29, 2400.0f);
+    ASSERT_FALSE(input.isEmpty());
+    const int threads = MP_UI_GetIdealThreadCount();
+    for (const int cut : {threads, 3}) {
+        MP_UI_SetIdealThreadCount(cut);
+        window->loadImage(input, true);
+        const QString output = m_home.path() + QStringLiteral("/searched%1.tiff").arg(cut);
+        window->saveResultImage(output);
+        ASSERT_TRUE(window->m_bLastSaveSucceeded);
+        EXPECT_EQ(sampleHash(output), 0xdb9d222f97eae5b4ull) << "tasks " << cut << std::hex << " hash 0x" << sampleHash(output);
+    }
+    MP_UI_SetIdealThreadCount(threads);
 }
 
 // Each new document searches afresh: the search of the first photograph

@@ -365,6 +365,39 @@ TEST_F(LayerTest, DisplayTogglesSetEngineModesAndForceARecompute)
     EXPECT_EQ(host.flags, QStringList(4, QStringLiteral("11")));
 }
 
+// Pages are built on their first use: a page first opened after a copy
+// offers paste, takes its stand-in's place in the page stack, and the
+// texture slots of a page never opened are still marked as needed.
+TEST_F(LayerTest, PagesBuiltLateKnowTheCopyAndTheirPlace)
+{
+    for (int slot = 900; slot <= 917; ++slot)
+        MP_UI_SetTextureNeeded(slot, 0);
+    dock.reset(new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), nullptr));
+    dock->SetCurrentPostProcessing(&stack);
+    ASSERT_FALSE(dock->m_vParameterSets[grain].bBuilt);
+    EXPECT_EQ(MP_UI_GetTextureNeeded(900), 1);
+    EXPECT_EQ(MP_UI_GetTextureNeeded(917), 1);
+
+    addGrain();
+    host.gradientAnswer = 48;
+    page().vpGeometryPresetButtons[0]->click();
+    page().vpGeometryCopyButtons[0]->click();
+
+    int other = -1;
+    for (int i = 0; i < dock->CatalogueSize() && other < 0; ++i)
+        if (!dock->m_vParameterSets[i].bBuilt)
+            other = i;
+    ASSERT_GE(other, 0);
+    dock->ParameterStack()->setCurrentIndex(other); // the stand-in is shown
+    const HDRPostProcessingDockWidget::SParameterSet &late = dock->ParameterSet(other);
+    ASSERT_FALSE(late.vpGeometryPasteButtons.isEmpty());
+    EXPECT_TRUE(late.vpGeometryPasteButtons[0]->isEnabled());
+    EXPECT_EQ(dock->ParameterStack()->count(), dock->CatalogueSize());
+    EXPECT_EQ(dock->ParameterStack()->currentIndex(), other);
+    EXPECT_TRUE(dock->ParameterStack()->currentWidget()->isAncestorOf(late.vpGeometryPickers[0]));
+    EXPECT_EQ(&dock->ParameterSet(other), &late); // built once
+}
+
 TEST_F(LayerTest, SafetyQuestionsGuardPasteAndDelete)
 {
     addGrain();
