@@ -1037,19 +1037,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 0</source>
-        <translation>Stellt „Rot“ des Operators „Chromatische Korrektur“ ein.</translation>
+        <translation>Stellt „Beugung Grün“ des Operators „Chromatische Korrektur“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 1</source>
-        <translation>Stellt „Grün“ des Operators „Chromatische Korrektur“ ein.</translation>
+        <translation>Stellt „Beugung Blau“ des Operators „Chromatische Korrektur“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 2</source>
-        <translation>Stellt „Blau“ des Operators „Chromatische Korrektur“ ein.</translation>
+        <translation>Stellt „Beugung Rot“ des Operators „Chromatische Korrektur“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 3</source>
-        <translation>Stellt „Stärke“ des Operators „Chromatische Korrektur“ ein.</translation>
+        <translation>Stellt „Zoom“ des Operators „Chromatische Korrektur“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 4</source>

@@ -1037,19 +1037,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 0</source>
-        <translation>Sets “Rot” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets “Beugung Grün” of the operator “Chromatische Korrektur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 1</source>
-        <translation>Sets “Grün” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets “Beugung Blau” of the operator “Chromatische Korrektur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 2</source>
-        <translation>Sets “Blau” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets “Beugung Rot” of the operator “Chromatische Korrektur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 3</source>
-        <translation>Sets “Stärke” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets “Zoom” of the operator “Chromatische Korrektur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 4</source>

@@ -80,8 +80,9 @@ TEST_F(EffectTextureTest, LookupChecksSlotSizeAndItemSize)
 
 // What every effect driver answers alike: the table names each kernel with a
 // record that runs it, its progress rhythm (messages after every first,
-// fourth or eighth block; 0 for a driver that posts none) and whether it
-// reports a failed allocation.
+// fourth or eighth block, 1 also for multi-stage drivers that end at their
+// whole share; 0 for a driver that posts none) and whether it reports a
+// failed allocation.
 struct EffectKernel {
     const char *name;
     MP_Params (*record)();
@@ -110,6 +111,31 @@ MP_Params auraRecord()
 {
     MP_Params p = record(3);
     p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.125f;
+    return p;
+}
+
+// A record with the layer slot at `layer`, sliders from the list and the
+// position slot `centre` (if any) in the middle.
+template <int Layer, int Centre> MP_Params mappingRecord()
+{
+    MP_Params p = record(Layer);
+    for (int k = 0; k < Layer; ++k)
+        p.p[k][0] = 0.3f + 0.1f * (float)k;
+    if (Centre >= 0)
+        p.p[Centre][0] = p.p[Centre][1] = 0.5f;
+    return p;
+}
+MP_Params warpRecord()
+{
+    MP_Params p = mappingRecord<4, 2>();
+    TestKernel::setSCurve(p, 3);
+    return p;
+}
+MP_Params waveRecord()
+{
+    MP_Params p = mappingRecord<6, -1>();
+    TestKernel::setSCurve(p, 5);
+    p.anim_count = 3.0f;
     return p;
 }
 
@@ -171,11 +197,54 @@ MP_Params polarLightRecord()
     p.p[5][2] = 0.2f, p.p[5][3] = 1.0f, p.p[5][4] = 0.5f;
     return p;
 }
+MP_Params glowRecord()
+{
+    ensureTexture(600, 24, 20, 3);
+    MP_Params p = record(8);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.7f, p.p[6][0] = p.p[6][1] = 0.5f;
+    TestKernel::setFlatCurve(p, 7, 1.0f);
+    return p;
+}
+MP_Params borderRecord(int slot)
+{
+    ensureTexture(slot, 24, 20, 3);
+    MP_Params p = record(8);
+    p.p[3][0] = 0.7f, p.p[4][0] = 0.5f;
+    TestKernel::setFlatCurve(p, 7, 1.0f);
+    return p;
+}
+MP_Params lightBorderRecord() { return borderRecord(630); }
+MP_Params lightLeakRecord() { return borderRecord(680); }
+MP_Params fireworkRecord()
+{
+    ensureTexture(720, 24, 20, 3);
+    MP_Params p = record(8);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.7f, p.p[6][0] = 0.5f, p.p[7][0] = p.p[7][1] = 0.5f;
+    return p;
+}
+MP_Params spotRecord()
+{
+    ensureTexture(760, 24, 20, 3);
+    MP_Params p = record(7);
+    p.p[1][0] = 0.5f, p.p[2][0] = 0.375f, p.p[3][0] = 0.7f, p.p[5][0] = p.p[5][1] = 0.5f;
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+    return p;
+}
 
 const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
     {"MP_calcPixelRAWGeometry", lensRecord, 1},
     {"MP_calcPixelGaussAura", auraRecord, 4},
+    {"MP_calcPixelRotate", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelHorizon", mappingRecord<3, 2>, 8},
+    {"MP_calcPixelTwirl", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelMagnet", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelAirbag", mappingRecord<3, 2>, 8},
+    {"MP_calcPixelLensCorrection", mappingRecord<2, 1>, 8},
+    {"MP_calcPixelChromaticMove", mappingRecord<5, 4>, 8},
+    {"MP_calcPixelWarp", warpRecord, 1},
+    {"MP_calcPixelWaveDistort", waveRecord, 4},
+    {"MP_calcPixelFocus", mappingRecord<3, 2>, 1},
     {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
     {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},
     {"MP_calcPixelStructureMetal", structureRecord<25, 3, 5>, 4},
@@ -197,6 +266,11 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelLensFlare", lensLightRecord, 1},
     {"MP_calcPixelFlash", flashRecord, 1},
     {"MP_calcPixelPolarLight", polarLightRecord, 0},
+    {"MP_calcPixelStructureGlow", glowRecord, 1},
+    {"MP_calcPixelLightBorder", lightBorderRecord, 1},
+    {"MP_calcPixelFaultExposure", lightLeakRecord, 1},
+    {"MP_calcPixelStructureFirework", fireworkRecord, 1},
+    {"MP_calcPixelStructureSpot", spotRecord, 1},
 };
 
 class EffectKernelTest : public ArtisticTest

@@ -60,7 +60,7 @@ int MP_BilateralRun(const MP_BilateralPlan &plan, MP_BilateralVars &v, unsigned 
     v.spatialFactor = plan.spatialInverseSquare ? 1.0f / (float)(v.radius * v.radius)
                                                 : MP_WindowSpatialFactor(v.radius);
     v.lum[0] = params->lumr, v.lum[1] = params->lumg, v.lum[2] = params->lumb;
-    v.panorama = MP_UI_GetPanoramaMode() != 0;
+    v.panorama = plan.panorama && MP_UI_GetPanoramaMode() != 0;
     v.params = params;
     v.tail = MP_MakePixelTail(params, plan.layerSlot);
     v.luminance = lum;

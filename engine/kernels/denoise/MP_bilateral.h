@@ -391,6 +391,7 @@ struct MP_BilateralPlan {
     bool spatialInverseSquare = false; // spatial index (P^2 + K^2) / r^2 instead of 65535 (P^2 + K^2) / (2 r^2)
     bool luminanceOfDest = false;  // the destination is the processed image (detail recovery)
     bool inPlace = false;          // luminance in the scratch buffer, result straight into the destination
+    bool panorama = true;          // window columns wrap around in panorama mode (false: always clipped)
     int progressEvery = 1;         // progress after every n-th block of the main pass
 };
 

@@ -21,6 +21,38 @@ void MP_Task_calcPixelChromaticZoomReduced(TaskFuncParams p);
 void MP_Task_calcPixelRAWGeometry(TaskFuncParams p);
 void MP_Coord_calcPixelRAWGeometry(TaskFuncParams p);
 
+// Distortions about a centre point (coordinate mappings, MP_coordmap.h).
+void MP_Task_calcPixelRotate(TaskFuncParams p);
+void MP_Task_calcPixelRotateReduced(TaskFuncParams p);
+void MP_Task_calcPixelHorizon(TaskFuncParams p);
+void MP_Task_calcPixelHorizonReduced(TaskFuncParams p);
+void MP_Task_calcPixelTwirl(TaskFuncParams p);
+void MP_Task_calcPixelTwirlReduced(TaskFuncParams p);
+void MP_Task_calcPixelMagnet(TaskFuncParams p);
+void MP_Task_calcPixelMagnetReduced(TaskFuncParams p);
+void MP_TaskPre1_calcPixelAirbag(TaskFuncParams p);
+void MP_Task_calcPixelAirbag(TaskFuncParams p);
+void MP_Task_calcPixelAirbagReduced(TaskFuncParams p);
+
+// Lens correction and chromatic move: radial resampling about the middle.
+void MP_Task_calcPixelLensCorrection(TaskFuncParams p);
+void MP_Task_calcPixelLensCorrectionReduced(TaskFuncParams p);
+void MP_Task_calcPixelChromaticMove(TaskFuncParams p);
+void MP_Task_calcPixelChromaticMoveReduced(TaskFuncParams p);
+
+// Warp streaks and wave distortion (curve tables in the pre-passes).
+void MP_TaskPre1_calcPixelWarp(TaskFuncParams p);
+void MP_Task_calcPixelWarp(TaskFuncParams p);
+void MP_Task_calcPixelWarpReduced(TaskFuncParams p);
+void MP_TaskPre1_calcPixelWaveDistort(TaskFuncParams p);
+void MP_Task_calcPixelWaveDistort(TaskFuncParams p);
+void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams p);
+
+// Focus blur: range weight table and the two main passes.
+void MP_TaskPre1_calcPixelFocus(TaskFuncParams p);
+void MP_Task_calcPixelFocus(TaskFuncParams p);
+void MP_Task_calcPixelFocusReduced_split(TaskFuncParams p);
+
 #ifdef __cplusplus
 }
 #endif

@@ -217,3 +217,66 @@ TEST_F(DockTest, ToneMappingAndGrainPagesAreBuiltAsDefined)
     for (int slot = 900; slot <= 917; ++slot)
         EXPECT_TRUE(MP_UI_GetTextureNeeded(slot));
 }
+
+// The chromatic correction reads green from p[0], blue from p[1] and red from
+// p[2]; p[3] is a zoom it does not read. Each slider of the shipped entry must
+// carry the name of the channel it moves, and the dock must write it into
+// that slot.
+TEST_F(DockTest, ChromaticCorrectionSlidersMoveTheChannelTheyName)
+{
+    using namespace OperatorCatalogue;
+    const QDomDocument doc = shippedCatalogue();
+    SOperatorDefinition definition;
+    for (const QDomElement &e : OperatorElements(doc))
+        if (e.attribute(QStringLiteral("kernel")) == QLatin1String("MP_calcPixelChromaticZoom")) {
+            QString reason;
+            ASSERT_EQ(ReadOperator(e, &definition, &reason), eAccepted) << reason.toStdString();
+        }
+    ASSERT_EQ(definition.strKernel, QStringLiteral("MP_calcPixelChromaticZoom"));
+    struct Expected {
+        const char *name;
+        bool shown;
+        int min, max;
+        float fallback;
+    };
+    const Expected expected[] = {{"Beugung Grün", true, -1000, 1000, 0.5f},
+                                 {"Beugung Blau", true, -1000, 1000, 0.5f},
+                                 {"Beugung Rot", true, -1000, 1000, 0.5f},
+                                 {"Zoom", false, 1000, 2000, 0.0f}};
+    const QVector<SControl> &sliders = definition.avControls[eSlider];
+    ASSERT_EQ(sliders.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(sliders[k].strName, QString::fromUtf8(expected[k].name));
+        EXPECT_EQ(sliders[k].bShown, expected[k].shown);
+        EXPECT_EQ(sliders[k].strUnit, QString::fromUtf8("‰"));
+        EXPECT_EQ(sliders[k].iMin, expected[k].min);
+        EXPECT_EQ(sliders[k].iMax, expected[k].max);
+        EXPECT_EQ(sliders[k].fDefault, expected[k].fallback);
+    }
+    ASSERT_EQ(definition.avControls[ePosition].size(), 1);
+    EXPECT_EQ(definition.avControls[ePosition][0].strName, QStringLiteral("Zentrum"));
+
+    // Through the dock: moving slider k of the page changes slot k alone.
+    build();
+    edit();
+    const int index = int(dock->Kernels().indexOf(QStringLiteral("MP_calcPixelChromaticZoom")));
+    ASSERT_GE(index, 0);
+    dock->addNewOperator(dock->CatalogueItem(index));
+    ASSERT_EQ(stack.m_vecOperators.size(), 1);
+    const auto &page = dock->ParameterSet(index);
+    ASSERT_EQ(page.vpSliders.size(), 4);
+    EXPECT_TRUE(page.vpSliders[3]->isHidden());
+    const QVector<SParameter> &values = stack.m_vecOperators[0].vecParameters;
+    EXPECT_EQ(values[3].pfValues[0], 0.0f);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        page.vpSliders[k]->SetValueF(0.9f);
+        emit page.vpSliders[k]->valueUpdated();
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(values[j].pfValues[0], j == k ? 0.9f : 0.5f, 0.001f);
+        page.vpSliders[k]->SetValueF(0.5f);
+        emit page.vpSliders[k]->valueUpdated();
+    }
+    EXPECT_EQ(values[4].eType, ePOS);
+}
