@@ -23,6 +23,11 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
 // false, without calling read, when the file cannot be read.
 bool ReadSettingsFile(const QString &path, const std::function<void(const QSettings &)> &read);
 
+// Whether the ini file at path holds everything `written` (the settings that
+// wrote it) holds: a full disk cuts the file short while the settings still
+// report no error.
+bool SettingsFileWhole(const QSettings &written, const QString &path);
+
 // The rename step, replaceable by tests; null restores the system's.
 using SettingsFileReplace = bool (*)(const QString &from, const QString &to);
 void SetSettingsFileReplace(SettingsFileReplace replace);

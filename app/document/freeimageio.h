@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 // Installs the FreeImage message handler (once; later calls do nothing).
@@ -76,6 +77,9 @@ enum class EDecodeResult {
 // a truncated file counts as failed, never as half a picture.
 FIBITMAP *DecodeImageFile(const QString &path, float *avgLuminance, EDecodeResult *result,
                           FREE_IMAGE_FORMAT format = FIF_UNKNOWN);
+// The same for a file's bytes in memory (a format from their signature
+// only); the block stays the caller's and may go once this returns.
+FIBITMAP *DecodeImageMemory(const void *data, size_t size, float *avgLuminance, EDecodeResult *result);
 // Gives a decoded picture back to FreeImage (null does nothing). Every owner
 // of a bitmap the loader decoded (an exposure that takes it, the series
 // when it refuses or rescales one) releases it here, so a test can watch

@@ -131,10 +131,11 @@ public:
     void LoadAllLinkIniInformation();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
-    int StyleCodeFromFolderSettings();
-    int StyleColorFromFolderSettings();
-    bool StyleBorderFromFolderSettings();
-    int StyleFontSizeFromFolderSettings();
+    // The colour scheme kept in stylecode.ini (they read only the file).
+    static int StyleCodeFromFolderSettings();
+    static int StyleColorFromFolderSettings();
+    static bool StyleBorderFromFolderSettings();
+    static int StyleFontSizeFromFolderSettings();
     void setStyleSheetFromCSS();
     void createActions();
     void createMenus();
