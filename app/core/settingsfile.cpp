@@ -46,6 +46,21 @@ bool SettingsFileWhole(const QSettings &written, const QString &path)
 
 void SetSettingsFileReplace(SettingsFileReplace replace) { g_pfnReplace = replace; }
 
+bool ReadSettingsFile(const QString &path, const std::function<void(const QSettings &)> &read)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    // The copy lies beside the file, in the same (private) folder.
+    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
+        return false;
+    copy.close();
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    read(settings);
+    return true;
+}
+
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error)
 {
     // A unique name beside the target, so that the rename stays on one volume.

@@ -152,10 +152,12 @@ private:
     FIMEMORY *m_pMemory = nullptr;
 };
 
-// Average luminance of a RAW file's embedded preview, -1 without one.
-float previewLuminance(const CSource &source)
+} // namespace
+
+FIBITMAP *LoadRawPreview(const QString &path) { return CSource(path).Load(FIF_RAW, RAW_PREVIEW); }
+
+float MeasurePreviewLuminance(FIBITMAP *preview)
 {
-    FIBITMAP *preview = source.Load(FIF_RAW, RAW_PREVIEW);
     float luminance = -1.0f;
     if (preview && FreeImage_HasPixels(preview)) {
         const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -170,6 +172,16 @@ float previewLuminance(const CSource &source)
             std::free(buffer);
         }
     }
+    return luminance;
+}
+
+namespace {
+
+// Average luminance of a RAW file's embedded preview, -1 without one.
+float previewLuminance(const CSource &source)
+{
+    FIBITMAP *preview = source.Load(FIF_RAW, RAW_PREVIEW);
+    const float luminance = MeasurePreviewLuminance(preview);
     if (preview)
         FreeImage_Unload(preview);
     return luminance;

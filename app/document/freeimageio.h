@@ -90,6 +90,13 @@ using FreeImageReleaseObserver = void (*)(FIBITMAP *bitmap);
 // returns the one installed before.
 FreeImageReleaseObserver SetFreeImageReleaseObserver(FreeImageReleaseObserver observer);
 
+// A camera RAW file's embedded preview (else its quick 8-bit development);
+// null when the file gives none. No engine work: any thread may call it.
+FIBITMAP *LoadRawPreview(const QString &path);
+// The average luminance of such a preview, or -1 for null. It takes the
+// engine lock (a thread that holds it may call it).
+float MeasurePreviewLuminance(FIBITMAP *preview);
+
 // The main window's single-image loader: DecodeImageFile without the reason.
 FIBITMAP *LoadImageToFiBitmap(const QString &path, float *avgLuminance);
 
