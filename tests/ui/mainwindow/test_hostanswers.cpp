@@ -454,10 +454,14 @@ TEST_F(HostAnswersTest, LoupeShowsWhileThePipettePicks)
 TEST_F(HostAnswersTest, ExposureScaledAtLoadReloadsFromItsFile)
 {
     const SLoadDevelopmentOptions before = GetLoadDevelopmentOptions();
-    SLoadDevelopmentOptions scaled = before;
+    // The window's RAW development dialog publishes its own options when it
+    // is built: the scale is set on top of those, so load and reload differ
+    // in nothing else.
+    build();
+    SLoadDevelopmentOptions scaled = GetLoadDevelopmentOptions();
     scaled.iScalePercent = 25;
     SetLoadDevelopmentOptions(scaled);
-    buildWithPhoto();
+    loadPhoto();
     SetLoadDevelopmentOptions(before);
     CExposure *master = m_window->m_pExposureSeries->m_pMaster;
     ASSERT_NE(master, nullptr);
