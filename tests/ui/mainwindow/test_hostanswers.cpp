@@ -20,6 +20,7 @@
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/painter/selectivepainter.h"
 #include "ui/painter/stencilpainter.h"
+#include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
@@ -313,6 +314,8 @@ TEST_F(HostAnswersTest, BatchWindowGivesTheStructureTypeBack)
     m_window->show();
     dock()->setStructureType(3);
     int during = -1;
+    // Batch processing first runs the RAW development options.
+    WhenShown(m_window->m_pRAWDevelopmentWindow, [this] { m_window->m_pRAWDevelopmentWindow->close(); });
     WhenShown(m_window->m_pBatchWindow, [&] {
         during = dock()->getStructureType();
         m_window->m_pBatchWindow->reject();
@@ -451,10 +454,14 @@ TEST_F(HostAnswersTest, LoupeShowsWhileThePipettePicks)
 TEST_F(HostAnswersTest, ExposureScaledAtLoadReloadsFromItsFile)
 {
     const SLoadDevelopmentOptions before = GetLoadDevelopmentOptions();
-    SLoadDevelopmentOptions scaled = before;
+    // The window's RAW development dialog publishes its own options when it
+    // is built: the scale is set on top of those, so load and reload differ
+    // in nothing else.
+    build();
+    SLoadDevelopmentOptions scaled = GetLoadDevelopmentOptions();
     scaled.iScalePercent = 25;
     SetLoadDevelopmentOptions(scaled);
-    buildWithPhoto();
+    loadPhoto();
     SetLoadDevelopmentOptions(before);
     CExposure *master = m_window->m_pExposureSeries->m_pMaster;
     ASSERT_NE(master, nullptr);
