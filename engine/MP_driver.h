@@ -66,6 +66,16 @@ void MP_RunRowBandPieces(MP_TaskFunc task, TaskFuncParams tmpl, int height, int 
 void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height,
                             int blockMultiplier, int progressEvery);
 
+// Main pass in column bands: the block count follows the height as in
+// MP_RunMainRowBlocks (B = max(1, trunc(height / (n * 64)))), each block cut
+// into n column bands, band k of block j ending at min(width, trunc(k *
+// width / (B * n) + j / B * width)) in single precision, the last band of
+// the last block at the width. Each non-empty band is one task over all rows
+// (startx/endx its columns, starty 0, endy height). Waits after every block;
+// when progressEvery > 0, reports the end column / width after every block
+// whose number is a multiple of it.
+void MP_RunColumnBandBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height, int progressEvery);
+
 // 1 when the full main pass (layer blending and geometry per pixel) is
 // needed for the layer slot: mode > 0, opacity below 100 % or an active
 // geometry set; 0 for the reduced pass.

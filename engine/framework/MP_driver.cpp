@@ -168,6 +168,34 @@ void MP_RunMainColumnBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, in
     }
 }
 
+void MP_RunColumnBandBlocks(MP_TaskFunc task, TaskFuncParams tmpl, int width, int height, int progressEvery)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const int n = MP_TaskCount();
+    const int blocks = std::max(1, (int)((float)height / (float)(n * 64)));
+    int start = 0;
+    for (int j = 0; j < blocks; ++j) {
+        for (int k = 1; k <= n; ++k) {
+            int end = std::min(width, (int)((float)k * (float)width / (float)(blocks * n) +
+                                            (float)j / (float)blocks * (float)width));
+            if (j == blocks - 1 && k == n)
+                end = width;
+            if (end > start) {
+                tmpl.startx = start;
+                tmpl.endx = end;
+                tmpl.starty = 0;
+                tmpl.endy = height;
+                C_AddTask(task, tmpl);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (progressEvery > 0 && j % progressEvery == 0)
+            MP_ReportProgress((float)start / (float)width);
+    }
+}
+
 int MP_UseFullPass(const MP_Params *params, int layerSlot)
 {
     const float *layer = params->p[layerSlot];

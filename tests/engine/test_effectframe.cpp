@@ -344,6 +344,17 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelRain", rainRecord, 8, true, -1.0f, true},
     {"MP_calcPixelStars", starsRecord, 8},
     {"MP_calcPixelMoon", moonRecord, 8, true, -1.0f, false, installAll},
+    {"MP_calcPixelAddFrame", mappingRecord<2, 1>, 8},
+    {"MP_calcPixelOffset", mappingRecord<2, -1>, 8},
+    {"MP_calcPixelPerspective", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelTrapez", mappingRecord<4, -1>, 8},
+    {"MP_calcPixelHorMirror", mappingRecord<2, 1>, 8},
+    {"MP_calcPixelVerMirror", mappingRecord<2, 1>, 8},
+    // Column bands: the first of the two blocks ends at the middle column.
+    {"MP_calcPixelReflection", mappingRecord<4, 3>, 8},
+    {"MP_calcPixelBorder", mappingRecord<3, -1>, 8, false},
+    {"MP_calcPixelTiltFog", structureRecord<520, 3, 6>, 8, false},
+    {"MP_calcPixelOrnament", mappingRecord<8, -1>, 1, false},
 };
 
 class EffectKernelTest : public ArtisticTest

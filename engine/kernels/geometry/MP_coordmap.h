@@ -96,9 +96,32 @@ inline int MP_CoordIndex16(float v)
 inline float MP_CoordSin(int index) { return MP_temp_table[index]; }
 inline float MP_CoordCos(int index) { return MP_temp_table[(index + 16384) & 0xFFFF]; }
 
-// Rows [starty, endy) of a mapping into the scratch image. rowMap(y) is
-// called once per row and returns the mapping of that row, a callable
-// giving the source position of column x.
+// Rows [starty, endy) of a mapping into the scratch image with the given
+// sampling: rowMap(y) is called once per row and returns the mapping of
+// that row, a callable giving the source position of column x; full(s)
+// gives the effect colour at position s (0..1), reduced(s, dst) stores the
+// 16-bit values there.
+template <bool Full, class RowMap, class FullSample, class ReducedSample>
+inline void MP_CoordRows(const TaskFuncParams &tp, const MP_CoordMapVars &v, RowMap &&rowMap, FullSample &&full,
+                         ReducedSample &&reduced)
+{
+    const int w = (int)v.run.width;
+    const unsigned short *src = v.run.source;
+    for (int y = tp.starty; y < tp.endy; ++y) {
+        auto at = rowMap(y);
+        const size_t row = (size_t)y * (size_t)w;
+        for (int x = 0; x < w; ++x) {
+            const size_t i = 3 * (row + (size_t)x);
+            unsigned short *dst = v.target + i;
+            if (Full)
+                MP_FullPassPixel(v.run.tail, src + i, dst, x, y, [&](MP_RGBf) { return full(at(x)); });
+            else
+                reduced(at(x), dst);
+        }
+    }
+}
+
+// The scheme's rows: inside the bilinear sample, outside black.
 template <bool Full, class Inside = MP_CoordInside, class RowMap>
 inline void MP_CoordMapRows(const TaskFuncParams &tp, const MP_CoordMapVars &v, RowMap &&rowMap)
 {
@@ -106,27 +129,37 @@ inline void MP_CoordMapRows(const TaskFuncParams &tp, const MP_CoordMapVars &v, 
     const float W = (float)w, H = (float)h;
     const unsigned short *src = v.run.source;
     const Inside inside{};
-    for (int y = tp.starty; y < tp.endy; ++y) {
-        auto at = rowMap(y);
-        const size_t row = (size_t)y * (size_t)w;
-        for (int x = 0; x < w; ++x) {
-            const size_t i = 3 * (row + (size_t)x);
-            unsigned short *dst = v.target + i;
-            if (Full) {
-                MP_FullPassPixel(v.run.tail, src + i, dst, x, y, [&](MP_RGBf) {
-                    const MP_SourcePos s = at(x);
-                    return inside(s.x, s.y, W, H) ? MP_tex2D16intBilinear(w, h, src, s.x, s.y)
-                                                  : MP_RGBf{0.0f, 0.0f, 0.0f};
-                });
-            } else {
-                const MP_SourcePos s = at(x);
-                if (inside(s.x, s.y, W, H))
-                    MP_tex2D16intBilinearToUShort(w, h, src, dst, dst + 1, dst + 2, s.x, s.y);
-                else
-                    dst[0] = dst[1] = dst[2] = 0;
-            }
-        }
-    }
+    MP_CoordRows<Full>(
+        tp, v, rowMap,
+        [&](MP_SourcePos s) {
+            return inside(s.x, s.y, W, H) ? MP_tex2D16intBilinear(w, h, src, s.x, s.y) : MP_RGBf{0.0f, 0.0f, 0.0f};
+        },
+        [&](MP_SourcePos s, unsigned short *dst) {
+            if (inside(s.x, s.y, W, H))
+                MP_tex2D16intBilinearToUShort(w, h, src, dst, dst + 1, dst + 2, s.x, s.y);
+            else
+                dst[0] = dst[1] = dst[2] = 0;
+        });
+}
+
+// Rows of a mapping that wraps around instead of going black: every
+// position is sampled with the seamless samplers (what leaves one edge
+// comes back at the opposite one; the bilinear weights blend across the
+// seam).
+template <bool Full, class RowMap>
+inline void MP_CoordWrapRows(const TaskFuncParams &tp, const MP_CoordMapVars &v, RowMap &&rowMap)
+{
+    const int w = (int)v.run.width, h = (int)v.run.height;
+    const unsigned short *src = v.run.source;
+    MP_CoordRows<Full>(
+        tp, v, rowMap, [&](MP_SourcePos s) { return MP_tex2D16intBilinearSeemless(w, h, src, s.x, s.y); },
+        [&](MP_SourcePos s, unsigned short *dst) {
+            int r, g, b;
+            MP_tex2D16intBilinearSeemlessToInt(w, h, src, &r, &g, &b, s.x, s.y);
+            dst[0] = (unsigned short)r;
+            dst[1] = (unsigned short)g;
+            dst[2] = (unsigned short)b;
+        });
 }
 
 // Sine table pre-passes (entries [starty, endy) of MP_temp_table):
