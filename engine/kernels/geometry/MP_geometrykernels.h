@@ -53,6 +53,12 @@ void MP_TaskPre1_calcPixelFocus(TaskFuncParams p);
 void MP_Task_calcPixelFocus(TaskFuncParams p);
 void MP_Task_calcPixelFocusReduced_split(TaskFuncParams p);
 
+// Motion blurs along a line and along circles about the middle (the
+// luminance curve and the sine table in the pre-passes).
+void MP_TaskPre1_calcPixelDirBlur(TaskFuncParams p);
+void MP_Task_calcPixelDirBlur(TaskFuncParams p);
+void MP_Task_calcPixelRadialBlur(TaskFuncParams p);
+
 #ifdef __cplusplus
 }
 #endif
