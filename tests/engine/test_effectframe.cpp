@@ -188,6 +188,13 @@ MP_Params dirBlurRecord()
     TestKernel::setFlatCurve(p, 2, 1.0f);
     return p;
 }
+MP_Params tiltShiftRecord()
+{
+    MP_Params p = record(4);
+    p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f;
+    p.p[3][0] = 0.0f, p.p[3][1] = 0.5f, p.p[3][2] = 1.0f, p.p[3][3] = 0.5f;
+    return p;
+}
 MP_Params flashRecord()
 {
     MP_Params p = record(8);
@@ -253,6 +260,7 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelWaveDistort", waveRecord, 4},
     {"MP_calcPixelFocus", mappingRecord<3, 2>, 1},
     {"MP_calcPixelDirBlur", dirBlurRecord, 1},
+    {"MP_calcPixelTiltShift", tiltShiftRecord, 1},
     {"MP_calcPixelRadialBlur", mappingRecord<2, -1>, 1},
     {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
     {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},

@@ -59,6 +59,11 @@ void MP_TaskPre1_calcPixelDirBlur(TaskFuncParams p);
 void MP_Task_calcPixelDirBlur(TaskFuncParams p);
 void MP_Task_calcPixelRadialBlur(TaskFuncParams p);
 
+// Tilt-shift: colour curve and blur ramp tables, the two main passes.
+void MP_TaskPre1_calcPixelTiltShift(TaskFuncParams p);
+void MP_Task_calcPixelTiltShift(TaskFuncParams p);
+void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams p);
+
 #ifdef __cplusplus
 }
 #endif
