@@ -261,6 +261,7 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelFocus", mappingRecord<3, 2>, 1},
     {"MP_calcPixelDirBlur", dirBlurRecord, 1},
     {"MP_calcPixelTiltShift", tiltShiftRecord, 1},
+    {"MP_calcPixelKaleidoskop", mappingRecord<5, 4>, 1},
     {"MP_calcPixelRadialBlur", mappingRecord<2, -1>, 1},
     {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
     {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},

@@ -64,6 +64,9 @@ void MP_TaskPre1_calcPixelTiltShift(TaskFuncParams p);
 void MP_Task_calcPixelTiltShift(TaskFuncParams p);
 void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams p);
 
+// Kaleidoscope: one turned-copy pass (per-channel maximum).
+void MP_Task_calcPixelKaleidoskop(TaskFuncParams p);
+
 #ifdef __cplusplus
 }
 #endif
