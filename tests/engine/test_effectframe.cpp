@@ -195,6 +195,13 @@ MP_Params tiltShiftRecord()
     p.p[3][0] = 0.0f, p.p[3][1] = 0.5f, p.p[3][2] = 1.0f, p.p[3][3] = 0.5f;
     return p;
 }
+template <int Slot> MP_Params bokehRecord()
+{
+    ensureTexture(Slot, 24, 20, 6);
+    MP_Params p = record(6);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f;
+    return p;
+}
 MP_Params flashRecord()
 {
     MP_Params p = record(8);
@@ -262,6 +269,8 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelDirBlur", dirBlurRecord, 1},
     {"MP_calcPixelTiltShift", tiltShiftRecord, 1},
     {"MP_calcPixelKaleidoskop", mappingRecord<5, 4>, 1},
+    {"MP_calcPixelBokehBlur", bokehRecord<68>, 1, false},
+    {"MP_calcPixelBokehLight", bokehRecord<660>, 1, false},
     {"MP_calcPixelRadialBlur", mappingRecord<2, -1>, 1},
     {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
     {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},

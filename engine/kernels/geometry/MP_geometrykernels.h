@@ -67,6 +67,15 @@ void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams p);
 // Kaleidoscope: one turned-copy pass (per-channel maximum).
 void MP_Task_calcPixelKaleidoskop(TaskFuncParams p);
 
+// Bokeh blur and light: luminance weight tables, the weight pass of the
+// reduced copy, its aperture blur and the blend at full size (the last
+// two with columns interleaved by task: part, part + parts, ...).
+void MP_TaskPre1_calcPixelBokehBlur(TaskFuncParams p);
+void MP_TaskPre1_calcPixelBokehLight(TaskFuncParams p);
+void MP_TaskPre2_calcPixelBokehBlur(TaskFuncParams p);
+void MP_Task_calcPixelBokehBlur(TaskFuncParams p);
+void MP_TaskBlend_calcPixelBokehBlur(TaskFuncParams p);
+
 #ifdef __cplusplus
 }
 #endif
