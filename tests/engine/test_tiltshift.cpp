@@ -2,10 +2,7 @@
 // the distance from it, and a colour curve that keeps each channel sum.
 #include "artistic_testing.h"
 
-#include "MP_driver.h"
-
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -13,13 +10,6 @@ namespace {
 using namespace ArtisticTesting;
 
 constexpr const char *kTilt = "MP_calcPixelTiltShift";
-
-// The slider value that gives a radius of about `pixels`.
-float radiusSlider(float pixels)
-{
-    const MP_Params p = record(4);
-    return (pixels + 0.5f) / (500.0f * p.unit_kernel_multiplier);
-}
 
 // Focus line through (x1, y1) and (x2, y2), relative coordinates.
 MP_Params tiltShift(float radius, float sharpness, float colour, float x1, float y1, float x2, float y2)
@@ -36,26 +26,13 @@ MP_Params middleLine(float radius, float sharpness = 1.0f, float colour = 0.5f)
     return tiltShift(radius, sharpness, colour, 0.0f, 0.5f, 1.0f, 0.5f);
 }
 
-// The plain mean of the window of (x, y), every window row limited to the
-// picture and to the radius, from the record's half-widths; -1 when the
-// window holds no sample.
+// The plain mean of channel c over the window of (x, y); -1 when the window
+// holds no sample.
 double windowMean(const Image &src, const MP_Params &p, int x, int y, int c)
 {
-    const int w = src.width, h = src.height;
-    const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
-    const int s = std::max(1, MP_calcLoopstep(p.loopstep, r0, const_cast<MP_Params *>(&p)));
-    const int r = std::max(1, r0 - r0 % s);
     double sum = 0;
     int n = 0;
-    const int k0 = y >= r ? -r : -r + ((r - y + s - 1) / s) * s, k1 = std::min(r, h - 1 - y);
-    for (int K = k0; K <= k1; K += s) {
-        const int M = std::clamp((int)p.lx[500 + K], 0, r);
-        int p0 = -M;
-        if (x + p0 < 0)
-            p0 += ((-(x + p0)) + s - 1) / s * s;
-        for (int P = p0; P <= std::min(M, w - 1 - x); P += s)
-            sum += src.at(x + P, y + K, c), ++n;
-    }
+    forEachWindowSample(src.width, src.height, p, x, y, [&](int u, int v) { sum += src.at(u, v, c), ++n; });
     return n ? sum / n : -1.0;
 }
 
