@@ -3,13 +3,28 @@
 #   ./scripts/test.sh             the normal build in build/
 #   ./scripts/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer
 #                                 in build-sanitize/ (benchmarks not built)
+#   ./scripts/test.sh --tsan      ThreadSanitizer in build-tsan/: the suites of
+#                                 the application core (app/) and the windows
+#                                 (ui/) only; not part of CI
 # Further arguments go to ctest (for example -R 'DispatchTest\.').
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
 config=(-DCMAKE_BUILD_TYPE=Release)
-if [ "${1:-}" = "--sanitize" ]; then
+targets=()
+labels=()
+if [ "${1:-}" = "--tsan" ]; then
+  shift
+  build=build-tsan
+  config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_TSAN=ON -DTAVINOR_BUILD_BENCH=OFF)
+  # Any report fails its test; races inside libraries we do not build are
+  # suppressed by scripts/tsan.supp, each with its reason.
+  # Huge-allocation tests expect null from a refused allocation, as under
+  # --sanitize; the crash-safe save test forks its writers from a threaded process.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:max_allocation_size_mb=4096:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
+  labels=(-L '^(app|ui)$')
+elif [ "${1:-}" = "--sanitize" ]; then
   shift
   build=build-sanitize
   config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_SANITIZE=ON -DTAVINOR_BUILD_BENCH=OFF)
@@ -22,6 +37,11 @@ fi
 
 ./scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+if [ ${#labels[@]} -gt 0 ]; then
+  # Only the test programs of the labelled suites (and what they need).
+  targets=(--target $(ninja -C "$build" -t targets all | sed -n 's/^\(tavinor_tests_\(app\|ui\)_[a-z_]*\): phony$/\1/p' \
+                       | grep -v -e '_autogen' -e '_lrelease'))
+fi
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${labels[@]}" "$@"

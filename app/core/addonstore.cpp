@@ -1,6 +1,7 @@
 #include "core/addonstore.h"
 
 #include "data/addons/addonpackage.h"
+#include "core/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -325,7 +326,7 @@ EImport Import(const QString &userFolder, const QString &givenPath, SPackage *ou
             index.setValue(QStringLiteral("checksize%1").arg(i), i < afterXml || i >= afterPresets);
         }
         index.sync();
-        if (index.status() != QSettings::NoError)
+        if (index.status() != QSettings::NoError || !SettingsFileWhole(index, stagedIndex))
             return EImport::Failed;
     }
     for (size_t i = 0; i < copies.size(); ++i)

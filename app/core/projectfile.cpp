@@ -1,12 +1,15 @@
 #include "core/projectfile.h"
 
 #include "core/iproject.h"
+#include "core/settingsfile.h"
+#include "core/settingsvalue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ProjectFile {
@@ -83,17 +86,46 @@ bool Rename(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A name beside `path` that nothing holds yet.
+bool Taken(const QString &path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
+
+// A name beside `path` that nothing holds yet, nor the lock file that the
+// settings writer keeps beside a file it writes.
 QString FreeName(const QString &path, const char *tag)
 {
     for (int i = 0;; ++i) {
         const QString candidate = path + QLatin1Char('.') + QLatin1String(tag) + (i ? QString::number(i) : QString());
-        if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
+        if (!Taken(candidate) && !Taken(candidate + QStringLiteral(".lock")))
             return candidate;
     }
 }
 
 } // namespace
+
+void Recover(const QString &path)
+{
+    const QString dataFolder = DataFolderOf(path);
+    const QString oldFile = path + QStringLiteral(".old");
+    const QString oldData = dataFolder + QStringLiteral(".old");
+    if (!Taken(path) && QFileInfo(oldFile).isFile()) {
+        // Cut off in the swap: the old project goes back in place (the new
+        // data folder, when it had arrived, goes).
+        bool back = true;
+        if (Taken(oldData)) {
+            if (Taken(dataFolder))
+                back = RemoveDir(dataFolder);
+            back = back && Rename(oldData, dataFolder);
+        }
+        if (!back || !Rename(oldFile, path))
+            return; // everything stays as found rather than lose the old project
+    }
+    // What is left under these names belongs to no project any more.
+    QFile::remove(oldFile);
+    RemoveDir(oldData);
+    const QString stagedFile = path + QStringLiteral(".saving");
+    QFile::remove(stagedFile);
+    QFile::remove(stagedFile + QStringLiteral(".lock"));
+    RemoveDir(dataFolder + QStringLiteral(".saving"));
+}
 
 bool Write(const QString &path, const SWriteRequest &request, QString *errorPath)
 {
@@ -106,6 +138,7 @@ bool Write(const QString &path, const SWriteRequest &request, QString *errorPath
     const QString dataFolder = DataFolderOf(path);
     if (!QFileInfo(folder).isDir())
         return fail(folder);
+    Recover(path);
     const QString stagedFile = FreeName(path, "saving");
     const QString stagedData = FreeName(dataFolder, "saving");
     auto discard = [&] {
@@ -125,7 +158,8 @@ bool Write(const QString &path, const SWriteRequest &request, QString *errorPath
         settings.setValue(QStringLiteral("IsActualProjectUndo"), request.bIsUndo);
         IProject::Save(settings, stagedData);
         settings.sync();
-        ok = settings.status() == QSettings::NoError && QFileInfo(stagedFile).isFile() && !IProject::SaveFailed();
+        ok = settings.status() == QSettings::NoError && QFileInfo(stagedFile).isFile()
+             && SettingsFileWhole(settings, stagedFile) && !IProject::SaveFailed();
     }
     if (ok && request.fnFinish)
         ok = request.fnFinish(stagedData, dataFolder);
@@ -165,6 +199,36 @@ bool Write(const QString &path, const SWriteRequest &request, QString *errorPath
     if (hadData)
         RemoveDir(oldData);
     return true;
+}
+
+bool ReadHeader(const QSettings &settings, SHeader *header)
+{
+    *header = SHeader();
+    auto number = [&settings](const char *key, qint64 *out) {
+        return !settings.contains(QLatin1String(key)) || SettingsValueToInt64(settings.value(QLatin1String(key)), out);
+    };
+    if (!number("SaveMode", &header->iSaveMode) || !number("Version", &header->iVersion))
+        return false;
+    SettingsValueToBool(settings.value(QStringLiteral("PostProcessing")), &header->bPostProcessing);
+    return header->iVersion <= kVersion;
+}
+
+int TimelineLevel(const QString &dataFolder)
+{
+    const QString file = dataFolder + QStringLiteral("/timeline.ini");
+    if (!QFileInfo(file).isFile())
+        return -1;
+    const QSettings timeline(file, QSettings::IniFormat);
+    qint64 stored = -1;
+    if (!SettingsValueToInt64(timeline.value(QStringLiteral("undolevel"), -1), &stored))
+        stored = -1;
+    // Only the points whose folders are there, from temp0 on without a gap.
+    int present = 0;
+    while (present <= std::min<qint64>(stored, 9999) &&
+           QFileInfo(dataFolder + QStringLiteral("/temp%1").arg(present)).isDir())
+        ++present;
+    const qint64 level = std::min<qint64>(stored, present - 1);
+    return level < 0 ? -1 : int(level);
 }
 
 } // namespace ProjectFile

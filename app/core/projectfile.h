@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QSettings;
+
 namespace ProjectFile {
 
 constexpr int kVersion = 300;
@@ -37,13 +39,35 @@ struct SWriteRequest {
     std::function<bool(const QString &stagedDataFolder, const QString &oldDataFolder)> fnFinish;
 };
 
-// Writes the project file and its data folder beside the target under
-// temporary names: the four keys of the writer, every registered project
+// Recovers a cut-off earlier save (Recover), then writes the project file
+// and its data folder beside the target under temporary names: the four keys of the writer, every registered project
 // participant, then fnFinish. Only when all of it succeeded are the old file
 // and data folder moved aside, the new ones renamed into place and the old
 // removed. On failure nothing of the earlier project changes, the temporary
 // files are gone and *errorPath names what could not be written.
 bool Write(const QString &path, const SWriteRequest &request, QString *errorPath = nullptr);
+
+// Puts the project at path back into one piece after a save that a crash
+// (or a kill) cut off, before the project is read or written: when the old
+// file had been moved aside and the new one was not yet in place, the old
+// file and data folder come back; whatever the save left under its staged
+// and old names (with the settings lock of the staged file) is removed.
+void Recover(const QString &path);
+
+// The writer's keys as a reader takes them: an absent key keeps its default;
+// false when a key holds no number (or truth value) or the file was written
+// by a newer version.
+struct SHeader {
+    qint64 iVersion = 0;
+    qint64 iSaveMode = 3;
+    bool bPostProcessing = false;
+};
+bool ReadHeader(const QSettings &settings, SHeader *header);
+
+// The undo level the data folder's "timeline.ini" records ("undolevel"),
+// limited to the undo folders "temp0", "temp1", ... present without a gap;
+// -1 when there is none (or no such file).
+int TimelineLevel(const QString &dataFolder);
 
 } // namespace ProjectFile
 

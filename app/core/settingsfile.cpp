@@ -27,7 +27,39 @@ bool fail(QString *error, const QString &reason)
 
 } // namespace
 
+bool SettingsFileWhole(const QSettings &written, const QString &path)
+{
+    // Every line of the file ends in a line feed: a file cut short ends
+    // inside a line, or between lines with keys missing.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    char last = '\n';
+    if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
+        return false;
+    file.close();
+    const QSettings reread(path, QSettings::IniFormat);
+    return last == '\n' && reread.status() == QSettings::NoError
+           && reread.allKeys().size() == written.allKeys().size();
+}
+
 void SetSettingsFileReplace(SettingsFileReplace replace) { g_pfnReplace = replace; }
+
+bool ReadSettingsFile(const QString &path, const std::function<void(const QSettings &)> &read)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    // The copy lies beside the file, in the same (private) folder.
+    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
+        return false;
+    copy.close();
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    read(settings);
+    return true;
+}
 
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error)
 {
@@ -44,7 +76,7 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
         settings.clear();
         fill(settings);
         settings.sync();
-        if (settings.status() != QSettings::NoError) {
+        if (settings.status() != QSettings::NoError || !SettingsFileWhole(settings, scratch)) {
             QFile::remove(scratch);
             return fail(error, QStringLiteral("the settings could not be written"));
         }

@@ -58,28 +58,54 @@ void setFlatCurve(float *slot)
 
 } // namespace
 
+namespace {
+
+thread_local const SLoadDevelopmentOptions *t_pScopedOptions = nullptr;
+
+float fraction(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; } // NaN gives 0
+
+SLoadDevelopmentOptions clamped(SLoadDevelopmentOptions o)
+{
+    o.iDenoiseQuality = std::clamp(o.iDenoiseQuality, 0, 2);
+    o.iColorspace = std::clamp(o.iColorspace, 0, 23);
+    o.fDenoiseStrength = fraction(o.fDenoiseStrength);
+    // Below 0 is "automatisch": the picture's own white, not a temperature.
+    o.fWhiteBalanceKelvin = o.fWhiteBalanceKelvin >= 0.0f ? std::clamp(o.fWhiteBalanceKelvin, 1000.0f, 16500.0f) : -1.0f;
+    o.iAlignQuality = std::clamp(o.iAlignQuality, 0, 3);
+    o.iAlignInterpolation = std::clamp(o.iAlignInterpolation, 0, 6);
+    o.fAlignRadius = fraction(o.fAlignRadius);
+    o.fAlignAccuracy = fraction(o.fAlignAccuracy);
+    o.fDeGhost = fraction(o.fDeGhost);
+    o.fDeGhostBlend = fraction(o.fDeGhostBlend);
+    o.iScalePercent = std::clamp(o.iScalePercent, 25, 400);
+    o.iScaleMethod = std::clamp(o.iScaleMethod, 0, 5);
+    return o;
+}
+
+} // namespace
+
 SLoadDevelopmentOptions GetLoadDevelopmentOptions()
 {
+    if (t_pScopedOptions)
+        return *t_pScopedOptions;
     QMutexLocker lock(&s_optionsMutex);
     return s_options;
 }
 
 void SetLoadDevelopmentOptions(const SLoadDevelopmentOptions &options)
 {
+    const SLoadDevelopmentOptions kept = clamped(options);
     QMutexLocker lock(&s_optionsMutex);
-    s_options = options;
-    s_options.iDenoiseQuality = std::clamp(options.iDenoiseQuality, 0, 2);
-    s_options.iColorspace = std::clamp(options.iColorspace, 0, 23);
-    s_options.fDenoiseStrength = std::clamp(options.fDenoiseStrength, 0.0f, 1.0f);
-    s_options.fWhiteBalanceKelvin = std::clamp(options.fWhiteBalanceKelvin, 1000.0f, 16500.0f);
-    s_options.iAlignQuality = std::clamp(options.iAlignQuality, 0, 3);
-    s_options.iAlignInterpolation = std::clamp(options.iAlignInterpolation, 0, 6);
-    s_options.fAlignRadius = std::clamp(options.fAlignRadius, 0.0f, 1.0f);
-    s_options.fAlignAccuracy = std::clamp(options.fAlignAccuracy, 0.0f, 1.0f);
-    s_options.fDeGhost = std::clamp(options.fDeGhost, 0.0f, 1.0f);
-    s_options.fDeGhostBlend = std::clamp(options.fDeGhostBlend, 0.0f, 1.0f);
-    s_options.iScalePercent = std::clamp(options.iScalePercent, 25, 400);
+    s_options = kept;
 }
+
+CLoadDevelopmentOptionsScope::CLoadDevelopmentOptionsScope(const SLoadDevelopmentOptions &options)
+    : m_Options(clamped(options)), m_pPrevious(t_pScopedOptions)
+{
+    t_pScopedOptions = &m_Options;
+}
+
+CLoadDevelopmentOptionsScope::~CLoadDevelopmentOptionsScope() { t_pScopedOptions = m_pPrevious; }
 
 bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
 {
@@ -195,11 +221,15 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     if (o.bWhiteBalance) {
         post("Weißabgleich wird berechnet");
         MP_UI_SetTime();
-        // The window's temperature mirrored around about 6485 K.
-        const float c = 0.353851855f;
-        const float u = (o.fWhiteBalanceKelvin - 1000.0f) / 15500.0f;
-        const float mirrored = u < c ? c + (c - u) / c * 0.646148145f : c - (u - c) / 0.646148145f * c;
-        const float T = mirrored * 15500.0f + 1000.0f;
+        // A temperature is mirrored around about 6485 K; "automatisch" (-1)
+        // asks the engine to measure the picture's own white instead.
+        float T = -1.0f;
+        if (o.fWhiteBalanceKelvin >= 0.0f) {
+            const float c = 0.353851855f;
+            const float u = (o.fWhiteBalanceKelvin - 1000.0f) / 15500.0f;
+            const float mirrored = u < c ? c + (c - u) / c * 0.646148145f : c - (u - c) / 0.646148145f * c;
+            T = mirrored * 15500.0f + 1000.0f;
+        }
         MP_UI_GetWhiteValue(m_pusBuffer, &C->p[2][0], &C->p[2][1], &C->p[2][2], T, (float)m_iWidth, (float)m_iHeight);
         std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_UI_GetTimeDifference(), C->p[2][0], C->p[2][1],
                     C->p[2][2]);

@@ -25,7 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QSettings>
 
 #include <algorithm>
@@ -98,7 +98,7 @@ bool CExposureSeries::SaveDataBuffer(const char *data, qint64 length, const QStr
     // cannot be stored.
     if (!data || length < 0 || length > kHeaderLimit)
         return true;
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return true;
     bool ok;

@@ -128,10 +128,36 @@ void setOrientation(FIBITMAP *bitmap, WORD value)
     FreeImage_DeleteTag(tag);
 }
 
-// Average luminance of a RAW file's embedded preview, -1 without one.
-float previewLuminance(const QString &path)
+// Where the bytes of one decode come from: a file, or a block of memory.
+class CSource
 {
-    FIBITMAP *preview = MP_FreeImage_Load(FIF_RAW, path, RAW_PREVIEW);
+public:
+    explicit CSource(const QString &path) : m_strPath(path) {}
+    explicit CSource(FIMEMORY *memory) : m_pMemory(memory) {}
+
+    FIBITMAP *Load(FREE_IMAGE_FORMAT format, int flags) const
+    {
+        if (!m_pMemory)
+            return MP_FreeImage_Load(format, m_strPath, flags);
+        if (format == FIF_UNKNOWN)
+            return nullptr;
+        InstallFreeImageMessageHandler();
+        FreeImage_SeekMemory(m_pMemory, 0, SEEK_SET);
+        return FreeImage_LoadFromMemory(format, m_pMemory, flags);
+    }
+    QByteArray Name() const { return m_pMemory ? QByteArray("(memory)") : filePath(m_strPath); }
+
+private:
+    QString m_strPath;
+    FIMEMORY *m_pMemory = nullptr;
+};
+
+} // namespace
+
+FIBITMAP *LoadRawPreview(const QString &path) { return CSource(path).Load(FIF_RAW, RAW_PREVIEW); }
+
+float MeasurePreviewLuminance(FIBITMAP *preview)
+{
     float luminance = -1.0f;
     if (preview && FreeImage_HasPixels(preview)) {
         const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -146,9 +172,70 @@ float previewLuminance(const QString &path)
             std::free(buffer);
         }
     }
+    return luminance;
+}
+
+namespace {
+
+// Average luminance of a RAW file's embedded preview, -1 without one.
+float previewLuminance(const CSource &source)
+{
+    FIBITMAP *preview = source.Load(FIF_RAW, RAW_PREVIEW);
+    const float luminance = MeasurePreviewLuminance(preview);
     if (preview)
         FreeImage_Unload(preview);
     return luminance;
+}
+
+FIBITMAP *decode(const CSource &source, FREE_IMAGE_FORMAT format, float *avgLuminance, EDecodeResult *result)
+{
+    auto finish = [result](EDecodeResult r, FIBITMAP *b) {
+        if (result)
+            *result = r;
+        return b;
+    };
+    if (avgLuminance)
+        *avgLuminance = -1.0f;
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return finish(EDecodeResult::NotAnImage, nullptr);
+
+    CaptureMessages capture;
+    // The header alone tells the size; a picture beyond the limit is refused
+    // before its pixels are allocated.
+    if (FreeImage_FIFSupportsNoPixels(format)) {
+        if (FIBITMAP *header = source.Load(format, FIF_LOAD_NOPIXELS)) {
+            const bool fits = withinSizeLimit(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
+            FreeImage_Unload(header);
+            if (!fits)
+                return finish(EDecodeResult::TooLarge, nullptr);
+        }
+    }
+
+    if (format == FIF_RAW && avgLuminance)
+        *avgLuminance = previewLuminance(source);
+
+    const int flags = format == FIF_JPEG ? (JPEG_ACCURATE | JPEG_EXIFROTATE) : 0;
+    const double start = MP_UI_GetActualTime();
+    FIBITMAP *bitmap = source.Load(format, flags);
+    const double ms = MP_UI_CalcTimeDifference(start);
+    if (MP_UI_GetShowExecuteKernelOutput()) {
+        std::printf("%6.2f ms Load: %s\n", ms, source.Name().constData());
+        std::fflush(stdout);
+    }
+    if (!bitmap)
+        return finish(EDecodeResult::Failed, nullptr);
+    if (!FreeImage_HasPixels(bitmap) || reportsTruncation(capture.messages())) {
+        FreeImage_Unload(bitmap);
+        return finish(EDecodeResult::Failed, nullptr);
+    }
+    if (!withinSizeLimit(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
+        FreeImage_Unload(bitmap);
+        return finish(EDecodeResult::TooLarge, nullptr);
+    }
+    // JPEG and camera RAW pictures come out of FreeImage upright already.
+    if (format == FIF_JPEG || format == FIF_RAW)
+        MarkFreeImageOrientationApplied(bitmap);
+    return finish(EDecodeResult::Ok, RotateFreeImageByExifOrientation(bitmap));
 }
 
 } // namespace
@@ -245,55 +332,32 @@ FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap)
 FIBITMAP *DecodeImageFile(const QString &path, float *avgLuminance, EDecodeResult *result,
                           FREE_IMAGE_FORMAT format)
 {
-    auto finish = [result](EDecodeResult r, FIBITMAP *b) {
-        if (result)
-            *result = r;
-        return b;
-    };
-    if (avgLuminance)
-        *avgLuminance = -1.0f;
     if (format == FIF_UNKNOWN)
         format = MP_FreeImage_GetFormat(path);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
-        return finish(EDecodeResult::NotAnImage, nullptr);
+    return decode(CSource(path), format, avgLuminance, result);
+}
 
-    CaptureMessages capture;
-    // The header alone tells the size; a picture beyond the limit is refused
-    // before its pixels are allocated.
-    if (FreeImage_FIFSupportsNoPixels(format)) {
-        if (FIBITMAP *header = MP_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
-            const bool fits = withinSizeLimit(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
-            FreeImage_Unload(header);
-            if (!fits)
-                return finish(EDecodeResult::TooLarge, nullptr);
-        }
+FIBITMAP *DecodeImageMemory(const void *data, size_t size, float *avgLuminance, EDecodeResult *result)
+{
+    if (avgLuminance)
+        *avgLuminance = -1.0f;
+    if (!data || size == 0 || size > 0xFFFFFFFFu) {
+        if (result)
+            *result = EDecodeResult::NotAnImage;
+        return nullptr;
     }
-
-    if (format == FIF_RAW && avgLuminance)
-        *avgLuminance = previewLuminance(path);
-
-    const int flags = format == FIF_JPEG ? (JPEG_ACCURATE | JPEG_EXIFROTATE) : 0;
-    const double start = MP_UI_GetActualTime();
-    FIBITMAP *bitmap = MP_FreeImage_Load(format, path, flags);
-    const double ms = MP_UI_CalcTimeDifference(start);
-    if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("%6.2f ms Load: %s\n", ms, filePath(path).constData());
-        std::fflush(stdout);
+    InstallFreeImageMessageHandler();
+    // FreeImage reads the block and never writes it.
+    FIMEMORY *memory = FreeImage_OpenMemory(static_cast<BYTE *>(const_cast<void *>(data)), DWORD(size));
+    if (!memory) {
+        if (result)
+            *result = EDecodeResult::Failed;
+        return nullptr;
     }
-    if (!bitmap)
-        return finish(EDecodeResult::Failed, nullptr);
-    if (!FreeImage_HasPixels(bitmap) || reportsTruncation(capture.messages())) {
-        FreeImage_Unload(bitmap);
-        return finish(EDecodeResult::Failed, nullptr);
-    }
-    if (!withinSizeLimit(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
-        FreeImage_Unload(bitmap);
-        return finish(EDecodeResult::TooLarge, nullptr);
-    }
-    // JPEG and camera RAW pictures come out of FreeImage upright already.
-    if (format == FIF_JPEG || format == FIF_RAW)
-        MarkFreeImageOrientationApplied(bitmap);
-    return finish(EDecodeResult::Ok, RotateFreeImageByExifOrientation(bitmap));
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
+    FIBITMAP *bitmap = decode(CSource(memory), format, avgLuminance, result);
+    FreeImage_CloseMemory(memory);
+    return bitmap;
 }
 
 FIBITMAP *LoadImageToFiBitmap(const QString &path, float *avgLuminance)

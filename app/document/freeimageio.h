@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 // Installs the FreeImage message handler (once; later calls do nothing).
@@ -76,6 +77,9 @@ enum class EDecodeResult {
 // a truncated file counts as failed, never as half a picture.
 FIBITMAP *DecodeImageFile(const QString &path, float *avgLuminance, EDecodeResult *result,
                           FREE_IMAGE_FORMAT format = FIF_UNKNOWN);
+// The same for a file's bytes in memory (a format from their signature
+// only); the block stays the caller's and may go once this returns.
+FIBITMAP *DecodeImageMemory(const void *data, size_t size, float *avgLuminance, EDecodeResult *result);
 // Gives a decoded picture back to FreeImage (null does nothing). Every owner
 // of a bitmap the loader decoded (an exposure that takes it, the series
 // when it refuses or rescales one) releases it here, so a test can watch
@@ -85,6 +89,13 @@ using FreeImageReleaseObserver = void (*)(FIBITMAP *bitmap);
 // Installs an observer called before each release (null removes it);
 // returns the one installed before.
 FreeImageReleaseObserver SetFreeImageReleaseObserver(FreeImageReleaseObserver observer);
+
+// A camera RAW file's embedded preview (else its quick 8-bit development);
+// null when the file gives none. No engine work: any thread may call it.
+FIBITMAP *LoadRawPreview(const QString &path);
+// The average luminance of such a preview, or -1 for null. It takes the
+// engine lock (a thread that holds it may call it).
+float MeasurePreviewLuminance(FIBITMAP *preview);
 
 // The main window's single-image loader: DecodeImageFile without the reason.
 FIBITMAP *LoadImageToFiBitmap(const QString &path, float *avgLuminance);

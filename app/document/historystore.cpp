@@ -1,6 +1,7 @@
 #include "document/historystore.h"
 
 #include "MP_calc.h"
+#include "core/settingsfile.h"
 
 #include <QDate>
 #include <QDir>
@@ -206,7 +207,7 @@ int CHistoryStore::CreateEntry(const SEntry &entry)
         }
     }
     s.sync();
-    return s.status() == QSettings::NoError ? n : -1;
+    return s.status() == QSettings::NoError && SettingsFileWhole(s, s.fileName()) ? n : -1;
 }
 
 void CHistoryStore::RemoveDoubleEntries(int n) const

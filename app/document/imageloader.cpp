@@ -32,7 +32,9 @@ void CLoadThread::run()
         return;
     }
     EDecodeResult result = EDecodeResult::Ok;
-    m_pBitmap = DecodeImageFile(m_strFilePath, &m_fAvgLuminance, &result, format);
+    m_pBitmap = DecodeImageFile(m_strFilePath, nullptr, &result, format);
+    if (m_pBitmap && format == FIF_RAW)
+        m_pPreview = LoadRawPreview(m_strFilePath);
     switch (result) {
     case EDecodeResult::Ok:
         break;
@@ -125,6 +127,11 @@ void CImageLoader::Load()
         for (size_t i : wave) {
             CLoadThread *t = m_vecThreads[i];
             t->wait();
+            if (t->m_pPreview) {
+                t->m_fAvgLuminance = MeasurePreviewLuminance(t->m_pPreview);
+                FreeImage_Unload(t->m_pPreview);
+                t->m_pPreview = nullptr;
+            }
             if (!t->m_strError.isEmpty())
                 HDRProgressThread::AddMessage(1, t->m_strError, 2);
             UpdateProgressBar();

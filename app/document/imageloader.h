@@ -27,6 +27,9 @@ public:
     bool m_bLoad;
     FIBITMAP *m_pBitmap = nullptr;
     float m_fAvgLuminance = -1.0f;
+    // A RAW file's preview, measured by the loader on its own thread: the
+    // thread that waits for this one may hold the engine lock.
+    FIBITMAP *m_pPreview = nullptr;
     // The error line for the progress log ("name: text"), empty when none;
     // the loader posts it from its own thread once this thread has finished.
     QString m_strError;

@@ -27,6 +27,9 @@
 #include <new>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr quint32 kCategory = 4;
@@ -157,6 +160,63 @@ void SetFreeImageSaver(FreeImageSaver saver)
     g_saver = std::move(saver);
 }
 
+namespace {
+
+// FreeImage's own file output ignores failed writes (a full disk) and
+// reports such a file as saved; this one counts them.
+struct SCheckedOutput {
+    std::FILE *file = nullptr;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV CheckedWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto *out = static_cast<SCheckedOutput *>(handle);
+    const size_t written = std::fwrite(buffer, size, count, out->file);
+    if (written != count)
+        out->failed = true;
+    return unsigned(written);
+}
+
+int DLL_CALLCONV CheckedSeek(fi_handle handle, long offset, int origin)
+{
+    return std::fseek(static_cast<SCheckedOutput *>(handle)->file, offset, origin);
+}
+
+long DLL_CALLCONV CheckedTell(fi_handle handle) { return std::ftell(static_cast<SCheckedOutput *>(handle)->file); }
+
+unsigned DLL_CALLCONV CheckedRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedOutput *>(handle)->file));
+}
+
+bool SaveChecked(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags)
+{
+    SCheckedOutput out;
+    out.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
+    if (!out.file)
+        return false;
+    FreeImageIO io{CheckedRead, CheckedWrite, CheckedSeek, CheckedTell};
+    const bool saved = FreeImage_SaveToHandle(format, bitmap, &io, &out, flags) != 0;
+    const bool flushed = std::fflush(out.file) == 0 && !std::ferror(out.file);
+    const bool closed = std::fclose(out.file) == 0;
+    return saved && flushed && closed && !out.failed;
+}
+
+} // namespace
+
+// Before a new name: a system stopped after the rename finds the whole
+// file, not an empty one.
+bool SyncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 bool MP_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags)
 {
     if (!bitmap || path.isEmpty())
@@ -175,9 +235,8 @@ bool MP_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString
         std::lock_guard<std::mutex> lock(g_saverMutex);
         saver = g_saver;
     }
-    const bool saved = saver ? saver(format, bitmap, temporaryPath, flags)
-                             : FreeImage_Save(format, bitmap, QFile::encodeName(temporaryPath).constData(), flags) != 0;
-    if (!saved || QFileInfo(temporaryPath).size() <= 0)
+    const bool saved = saver ? saver(format, bitmap, temporaryPath, flags) : SaveChecked(format, bitmap, temporaryPath, flags);
+    if (!saved || QFileInfo(temporaryPath).size() <= 0 || !SyncToDisk(temporaryPath))
         return false; // the temporary file goes with its object
     // New files get the usual permissions, a replaced one keeps its own.
     const QFileDevice::Permissions permissions =

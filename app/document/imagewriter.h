@@ -38,6 +38,9 @@ int JpegSaveFlags(const SFileFormatOptions &options, int jpegQuality);
 using FreeImageSaver = std::function<bool(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags)>;
 void SetFreeImageSaver(FreeImageSaver saver);
 
+// Flushes a written file's contents to the disk (before it is renamed into
+// place); false when the system could not.
+bool SyncToDisk(const QString &path);
 // Saves through a temporary file in the target folder and renames it over
 // path; true on success (the target then holds the new picture).
 bool MP_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags);

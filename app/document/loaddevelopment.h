@@ -17,7 +17,9 @@ struct SLoadDevelopmentOptions {
     bool bOptimizeGroup = false;    // m_pOptimizeGroupBox
     bool bOptimizeDarkGrey = false; // m_pOptimizeDarkGreyCheckBox
     bool bWhiteBalance = false;     // m_pWhiteBalanceGroupBox
-    float fWhiteBalanceKelvin = 6500.0f; // the chosen temperature, 1000..16500
+    // The chosen temperature, 1000..16500, or -1 for "automatisch" (the
+    // picture's own white).
+    float fWhiteBalanceKelvin = 6500.0f;
     bool bColorspace = false;       // m_pColorspaceGroupBox
     int iColorspace = 0;            // m_pColorspaceComboBox, 0..23
     bool bAlignment = false;        // m_pAlignmentGroupBox
@@ -43,7 +45,26 @@ struct SLoadDevelopmentOptions {
 
 // The options in force now (a copy; read at the moment of conversion).
 SLoadDevelopmentOptions GetLoadDevelopmentOptions();
+// Publishes options, each kept within its range: indices within their
+// lists, fractions within 0..1, the scale within 25..400 and a temperature
+// below 0 (or not a number) as -1.
 void SetLoadDevelopmentOptions(const SLoadDevelopmentOptions &options);
+
+// For its lifetime, GetLoadDevelopmentOptions on the constructing thread
+// answers with the copy given (kept within range as above): a batch job
+// works with the options of its start while the dialog may change.
+class CLoadDevelopmentOptionsScope
+{
+public:
+    explicit CLoadDevelopmentOptionsScope(const SLoadDevelopmentOptions &options);
+    ~CLoadDevelopmentOptionsScope();
+    CLoadDevelopmentOptionsScope(const CLoadDevelopmentOptionsScope &) = delete;
+    CLoadDevelopmentOptionsScope &operator=(const CLoadDevelopmentOptionsScope &) = delete;
+
+private:
+    SLoadDevelopmentOptions m_Options;
+    const SLoadDevelopmentOptions *m_pPrevious;
+};
 
 // The 24 source colour spaces: RGB-to-XYZ matrices (row by row; entries 0 to
 // 15 adapted to D50 with the Bradford transform, 16 to 23 at their own

@@ -1,6 +1,6 @@
 #include "document/moviecontainer.h"
 
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QtEndian>
 
 namespace Movie {
@@ -285,7 +285,7 @@ QByteArray BuildContainer(const QList<QByteArray> &frames)
 
 bool WriteContainer(const QString &path, const QList<QByteArray> &frames, QString *error)
 {
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     const QByteArray data = BuildContainer(frames);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         if (error)

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QtDebug>
 
 #include <cmath>
@@ -267,7 +267,7 @@ int CreateUserTexture(const Folders &folders, const QString &picture, int k, Sea
     post(0.45f);
     MatchSeams(s.data(), t.data(), mode);
     QDir().mkpath(folders.user);
-    QSaveFile file(UserFilePath(folders, k));
+    WholeSaveFile file(UserFilePath(folders, k));
     if (!file.open(QIODevice::WriteOnly)
         || file.write(reinterpret_cast<const char *>(s.data()), kUserFileBytes) != kUserFileBytes || !file.commit()) {
         post(1.0f);
@@ -300,7 +300,7 @@ int SaveDatabase(const Folders &folders, const QString &path, QString *error)
         const int slot = kUserFirstSlot + k;
         presence[k] = IsUserTexture(folders, slot) && SlotHoldsUserTexture(slot) ? 1 : 0;
     }
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(error, file.errorString());
     const std::int32_t count = kDatabaseMaxCount; // little-endian on every target we build for
@@ -364,7 +364,8 @@ int LoadDatabase(const Folders &folders, const QString &path, QString *error)
                         && out.flush();
         const QString why = out.errorString();
         out.close();
-        if (!ok || out.error() != QFileDevice::NoError) {
+        const bool synced = ok && SyncToDisk(temporary);
+        if (!synced || out.error() != QFileDevice::NoError) {
             discard();
             return Fail(error, temporary + QStringLiteral(": ") + why);
         }

@@ -2,7 +2,7 @@
 
 #include "MP_zoom.h"
 
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +17,7 @@ namespace {
 class CWriter
 {
 public:
-    explicit CWriter(QSaveFile *file) : m_pFile(file) { m_Buffer.reserve(kChunk + 256); }
+    explicit CWriter(WholeSaveFile *file) : m_pFile(file) { m_Buffer.reserve(kChunk + 256); }
     CWriter &operator<<(const char *text)
     {
         m_Buffer += text;
@@ -58,7 +58,7 @@ private:
             m_bOk = m_pFile->write(m_Buffer.data(), qint64(m_Buffer.size())) == qint64(m_Buffer.size());
         m_Buffer.clear();
     }
-    QSaveFile *m_pFile;
+    WholeSaveFile *m_pFile;
     std::string m_Buffer;
     bool m_bOk = true;
 };
@@ -139,7 +139,7 @@ bool Write(const QString &path, const unsigned short *grid, int gw, int gh, cons
     };
     if (!grid || gw < 2 || gh < 2)
         return fail(QStringLiteral("no grid"));
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     auto post = [&progress](float value) {

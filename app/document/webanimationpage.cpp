@@ -1,6 +1,6 @@
 #include "document/webanimationpage.h"
 
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 
 namespace WebAnimationPage {
 
@@ -96,7 +96,7 @@ bool Write(const QString &path, const SPage &page, QString *error)
     QByteArray bytes;
     for (const QString &line : Lines(page))
         bytes += line.toUtf8() + '\n';
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -14,7 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
+#include "core/settingsfile.h"
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -432,7 +433,7 @@ bool CPostProcessing::ToSettings(const QString &path, bool user)
             s.endGroup();
         }
         s.sync();
-        if (s.status() != QSettings::NoError)
+        if (s.status() != QSettings::NoError || !SettingsFileWhole(s, scratchPath))
             return failed(QStringLiteral("the settings could not be written"));
     }
 
@@ -440,7 +441,7 @@ bool CPostProcessing::ToSettings(const QString &path, bool user)
     if (!scratchFile.open(QIODevice::ReadOnly))
         return failed(scratchFile.errorString());
     const QByteArray content = scratchFile.readAll();
-    QSaveFile out(path);
+    WholeSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return failed(out.errorString());
     if (out.write(content) != content.size()) {

@@ -344,9 +344,12 @@ struct Block {
 // the gate is shut. s = 1 - 0.70710677 * |c - k| is the similarity of the
 // colour direction c to the reference k (1 for the same direction, 0 at the
 // largest distance sqrt(2)).
-template <const ClassRule &Rule>
+// (The class is named by its scene and position: a reference to the class
+// itself as template argument is beyond some compilers.)
+template <const SceneRules &Rules, int Class>
 void scoreBlock(const Block &m, float *__restrict out)
 {
+    constexpr const ClassRule &Rule = Rules.classes[Class];
     const int n = m.n;
     float detail[kBlock], best[kBlock], distance[kBlock], lum[kBlock];
     for (int i = 0; i < n; ++i) {
@@ -398,9 +401,9 @@ void classifyScene(TaskFuncParams p)
                 m.g[i] = (float)s[3] * MP_SAMPLE_TO_UNIT;
                 m.b[i] = (float)s[4] * MP_SAMPLE_TO_UNIT;
             }
-            scoreBlock<Rules.classes[0]>(m, a);
-            scoreBlock<Rules.classes[1]>(m, b);
-            scoreBlock<Rules.classes[2]>(m, c);
+            scoreBlock<Rules, 0>(m, a);
+            scoreBlock<Rules, 1>(m, b);
+            scoreBlock<Rules, 2>(m, c);
             for (int i = 0; i < m.n; ++i) {
                 const bool in0 = (a[i] >= 0.05f) & (a[i] >= b[i]) & (a[i] >= c[i]);
                 const bool in1 = !in0 & (b[i] >= 0.05f) & (b[i] >= a[i]) & (b[i] >= c[i]);

@@ -57,9 +57,10 @@ inline MP_Params record(int layer)
 
 // Runs `kernel` with `threads` tasks per pass; the window is built for the
 // record first. In place when inPlace, else from a copy of src into a
-// destination that starts as a copy of src. Returns the destination.
+// destination that starts as a copy of src (that copy of the source goes to
+// *sourceAfter when asked for). Returns the destination.
 inline Image apply(const char *kernel, const Image &src, const MP_Params &params, int threads = 4,
-                   bool inPlace = false, int *result = nullptr)
+                   bool inPlace = false, int *result = nullptr, Image *sourceAfter = nullptr)
 {
     Image in = src, out = src;
     MP_Params p = params;
@@ -72,6 +73,8 @@ inline Image apply(const char *kernel, const Image &src, const MP_Params &params
         *result = r;
     else
         EXPECT_EQ(r, 0) << kernel;
+    if (sourceAfter)
+        *sourceAfter = in;
     return out;
 }
 

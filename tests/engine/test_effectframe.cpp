@@ -4,6 +4,7 @@
 // memory, progress rhythm).
 #include "artistic_testing.h"
 #include "kernels/MP_effectframe.h"
+#include "particle_testing.h"
 
 #include <cstdint>
 #include <limits>
@@ -82,13 +83,31 @@ TEST_F(EffectTextureTest, LookupChecksSlotSizeAndItemSize)
 // record that runs it, its progress rhythm (messages after every first,
 // fourth or eighth block, 1 also for multi-stage drivers that end at their
 // whole share; 0 for a driver that posts none) and whether it reports a
-// failed allocation.
+// failed allocation; where they differ from the rule, its last
+// progress message, whether it still answers without memory for the picture
+// and the textures it reads.
 struct EffectKernel {
     const char *name;
     MP_Params (*record)();
     int rhythm;
     bool allocatesPicture = true;
+    // The last message as a share of the kernel's progress, for drivers that
+    // do not report by blocks (negative: by the rhythm).
+    float lastReport = -1.0f;
+    // Draws into the destination without the kept copy and answers 0.
+    bool drawsWithoutMemory = false;
+    // Installs the kernel's textures for as long as the holder lives.
+    std::shared_ptr<void> (*textures)() = nullptr;
 };
+
+float expectedProgress(const EffectKernel &k, float start, float span)
+{
+    if (k.lastReport >= 0.0f)
+        return start + span * k.lastReport;
+    if (k.rhythm == 0)
+        return 0.0f;
+    return start + span * (k.rhythm == 1 ? 1.0f : 0.5f);
+}
 
 MP_Params chromaticRecord()
 {
@@ -252,6 +271,53 @@ MP_Params spotRecord()
     return p;
 }
 
+MP_Params dustRecord()
+{
+    MP_Params p = record(6);
+    p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.9f;
+    return p;
+}
+// Bubbles: all 1000 of them; snow: its ten layers.
+MP_Params bubbleRecord()
+{
+    MP_Params p = record(5);
+    p.p[0][0] = 1.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f;
+    p.p[4][0] = p.p[4][1] = 0.5f;
+    p.p[5][1] = 60.0f;
+    return p;
+}
+MP_Params snowRecord()
+{
+    MP_Params p = record(3);
+    p.p[0][0] = 0.0f, p.p[1][0] = 1.0f, p.p[2][0] = 1.0f;
+    p.p[3][1] = 60.0f;
+    return p;
+}
+// Rain through its layer stage (progress after every eighth block).
+MP_Params rainRecord()
+{
+    MP_Params p = record(4);
+    p.p[0][0] = 0.1f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f;
+    p.p[4][1] = 60.0f;
+    return p;
+}
+MP_Params starsRecord()
+{
+    MP_Params p = record(5);
+    p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.1f, p.p[3][1] = 0.7f;
+    p.p[4][2] = p.p[4][3] = p.p[4][4] = 0.2f;
+    return p;
+}
+MP_Params moonRecord()
+{
+    MP_Params p = record(6);
+    p.p[0][0] = 0.5f, p.p[1][0] = 0.4f, p.p[2][0] = 0.8f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
+    p.p[5][0] = p.p[5][1] = 0.5f;
+    return p;
+}
+
+using ParticleTesting::installAll;
+
 const EffectKernel kKernels[] = {
     {"MP_calcPixelChromaticZoom", chromaticRecord, 8},
     {"MP_calcPixelRAWGeometry", lensRecord, 1},
@@ -298,6 +364,13 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelFaultExposure", lightLeakRecord, 1},
     {"MP_calcPixelStructureFirework", fireworkRecord, 1},
     {"MP_calcPixelStructureSpot", spotRecord, 1},
+    {"MP_calcPixelStructureDust", dustRecord, 0, true, -1.0f, false, installAll},
+    {"MP_calcPixelSoapBubbles", bubbleRecord, 0, true, 0.896f, true, installAll},
+    {"MP_calcPixelAirBubbles", bubbleRecord, 0, true, 0.768f, true, installAll},
+    {"MP_calcPixelSnow", snowRecord, 0, true, 1.0f, true, installAll},
+    {"MP_calcPixelRain", rainRecord, 8, true, -1.0f, true},
+    {"MP_calcPixelStars", starsRecord, 8},
+    {"MP_calcPixelMoon", moonRecord, 8, true, -1.0f, false, installAll},
 };
 
 class EffectKernelTest : public ArtisticTest
@@ -318,39 +391,46 @@ TEST_F(EffectKernelTest, EmptyPictureIsAnsweredWithoutWriting)
 
 // The image-sized allocation (the scratch image, or the aura's copy) is
 // refused: -1 with the destination as it was. A driver that draws straight
-// from the source into the destination has none.
+// from the source into the destination has none; one that draws particles
+// into the destination keeps them there and answers 0. The source stays.
 TEST_F(EffectKernelTest, NoMemoryForThePictureLeavesTheDestination)
 {
-    Image in = TestPicture::natural(53, 41, 1);
+    const Image src = TestPicture::natural(53, 41, 1);
     for (const EffectKernel &k : kKernels) {
         if (!k.allocatesPicture)
             continue;
-        Image out = TestPicture::uniform(53, 41, 77);
+        const auto textures = k.textures ? k.textures() : nullptr;
+        Image in = src, out = TestPicture::uniform(53, 41, 77);
         MP_Params p = k.record();
         MP_ClearBuffer();
         FailingAlloc::Scope fail((size_t)53 * 41 * 6);
-        EXPECT_EQ(MP_UI_executeKernel(k.name, 53, 41, in.pixels(), out.pixels(), 6, 2, &p, -1, 0.0f, 1.0f), -1)
+        EXPECT_EQ(MP_UI_executeKernel(k.name, 53, 41, in.pixels(), out.pixels(), 6, 2, &p, -1, 0.0f, 1.0f),
+                  k.drawsWithoutMemory ? 0 : -1)
             << k.name;
         EXPECT_TRUE(FailingAlloc::fired()) << k.name;
-        EXPECT_EQ(firstDifference(out, TestPicture::uniform(53, 41, 77)), -1) << k.name;
+        EXPECT_EQ(firstDifference(in, src), -1) << k.name;
+        if (!k.drawsWithoutMemory)
+            EXPECT_EQ(firstDifference(out, TestPicture::uniform(53, 41, 77)), -1) << k.name;
     }
 }
 
 // 1080 rows with 8 tasks make two blocks: a driver of rhythm 1 reports after
 // both (the end of its share), one of rhythm 4 or 8 after the first only
-// (half of it). The bytes-per-pixel arguments do not change the sizes.
+// (half of it). Particle drivers that report per bubble or snow layer end
+// at their last message; a driver without messages leaves the progress at 0.
+// The bytes-per-pixel arguments do not change the sizes.
 TEST_F(EffectKernelTest, ProgressFollowsTheRhythmOfTheDriver)
 {
     const Image src = TestPicture::natural(16, 1080, 1);
     for (const EffectKernel &k : kKernels) {
+        const auto textures = k.textures ? k.textures() : nullptr;
         Image in = src, out = src;
         MP_Params p = k.record();
         MP_UI_SetIdealThreadCount(8);
         MP_UI_ResetGlobalCalculationProgress();
         ASSERT_EQ(MP_UI_executeKernel(k.name, 16, 1080, in.pixels(), out.pixels(), 2, 3, &p, 0, 0.2f, 0.4f), 0)
             << k.name;
-        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), k.rhythm == 0 ? 0.0f : (k.rhythm == 1 ? 0.6f : 0.4f))
-            << k.name;
+        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), expectedProgress(k, 0.2f, 0.4f)) << k.name;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "document/exposureseries.h"
 #include "document/imagewriter.h"
+#include "document/loaddevelopment.h"
 #include "ui/batch/batchexposurewidget.h"
 #include "ui/batch/batchseriesjob.h"
 #include "ui/widgets/infodialog.h"
@@ -88,6 +89,9 @@ struct SBatchRunSnapshot {
     float fLumR = 0.299f, fLumG = 0.587f, fLumB = 0.114f;
     SBatchCalcSnapshot calc;
     SFileFormatOptions formats;
+    // The RAW development options at the start of the run; the worker
+    // develops every series with them.
+    SLoadDevelopmentOptions development;
 };
 
 class HDRBatchProcessThread : public QThread

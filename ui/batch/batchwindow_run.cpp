@@ -216,6 +216,7 @@ void HDRBatchWindow::startBatchProcess()
     snapshot.calc = TakeCalcSnapshot(s_bDenoiseAutomatikChecked, s_iDenoiseAutomatikComboBoxIndex,
                                      s_uiCurrentPPPresetIdx);
     snapshot.formats = GetBatchHost()->FileFormatOptions();
+    snapshot.development = GetLoadDevelopmentOptions();
     m_pProcessThread = new HDRBatchProcessThread(std::move(snapshot), &m_bCancelRequested);
     connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure,
             Qt::QueuedConnection);
@@ -247,6 +248,7 @@ void HDRBatchProcessThread::run()
         hdrCalc = [](CBatchSeriesJob &job, const SBatchCalcSnapshot &s) { return job.Calculate32BitHDR(s); };
 
     const SBatchRunSnapshot &s = m_Snapshot;
+    const CLoadDevelopmentOptionsScope development(s.development);
     const int n = s.vSlots.size();
     int active = 0;
     for (const SBatchRunSlot &slot : s.vSlots)

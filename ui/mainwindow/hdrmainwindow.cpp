@@ -199,7 +199,7 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
 
     // 15. - 17. Tool windows and editors.
     const std::pair<const char *, void (HDRMainWindow::*)()> kToolWindowSteps[] = {
-        {" ms - createRAWDevelopmentWindow", nullptr},
+        {" ms - createRAWDevelopmentWindow", &HDRMainWindow::createRAWDevelopmentWindow},
         {" ms - createAboutWindow", nullptr},
         {" ms - createShortcutWindow", &HDRMainWindow::createShortcutWindow},
         {" ms - createRawformatWindow", &HDRMainWindow::createRawformatWindow},

@@ -131,10 +131,11 @@ public:
     void LoadAllLinkIniInformation();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
-    int StyleCodeFromFolderSettings();
-    int StyleColorFromFolderSettings();
-    bool StyleBorderFromFolderSettings();
-    int StyleFontSizeFromFolderSettings();
+    // The colour scheme kept in stylecode.ini (they read only the file).
+    static int StyleCodeFromFolderSettings();
+    static int StyleColorFromFolderSettings();
+    static bool StyleBorderFromFolderSettings();
+    static int StyleFontSizeFromFolderSettings();
     void setStyleSheetFromCSS();
     void createActions();
     void createMenus();
@@ -490,7 +491,9 @@ public:
     ICropWindow *m_pSeriesCropWindow = nullptr;
     IGeometryPainter *m_pGeometryPainter = nullptr;
     ISelectivePainter *m_pSelectivePainter = nullptr;
-    IRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
+    // The RAW development options dialog (g_pRAWDevelopment), built with the
+    // other tool windows.
+    class HDRRAWDevelopmentWindow *m_pRAWDevelopmentWindow = nullptr;
     // Document actions of the menus (null until the menus make them).
     QAction *m_pRawModuleAct = nullptr;
     QAction *m_pSendToFamilyAct = nullptr;
@@ -549,6 +552,7 @@ public:
     void createPresetDock();
     void connectPostProcessingDock();
     void createCompareDock();
+    void createRAWDevelopmentWindow();
     void createRAWModule();
     void createCropWindows();
     void createPresetCombineWindow();
@@ -790,6 +794,8 @@ public slots:
     void korvaneLogo();
     void benchmark();
     void resetInterfaceSettings();
+    // Resets the RAW development options (after the safety question, when asked for).
+    void resetGfxCalcSettings();
     void resetWindowState();
     void shortcut();
     void rawformat();
@@ -917,6 +923,9 @@ public:
     bool GetFilmTypeRecord(int index, float *values) const override;
 
 private:
+    // The safety question before a reset, asked when the settings dialog's
+    // "Sicherheitsabfragen immer anzeigen" is ticked: true to go on.
+    bool AskBeforeReset(const QString &title, const QString &text);
     // The save dialog of the exports: start folder (remembered, results
     // folder, optionally the hand-off source path), the document's name plus
     // suffix; the folder is remembered when no results folder is set. Empty
@@ -1090,7 +1099,6 @@ private:
     bool m_bTilePending = false;
     void RunPostProcessingUpdate();
     void DrainPendingRequests();
-    bool m_bRawDevelopmentAccepted = false;
     void RunTileUpdate(CPostProcessing *stack, IPresetTile *tile);
     void ShowMainResult(bool presetPreview);
     // The common pattern of the rotation, flip and mirror commands.

@@ -11,10 +11,13 @@
 #include "stack/postprocessing.h"
 #include "ui/mainwindow/histogramdock.h"
 #include "ui/mainwindow/imagepreview.h"
+#include "ui/raw/rawdevelopmentwindow.h"
+#include "ui/widgets/hdrslider.h"
 #include "ui/widgets/dockwidget.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QIcon>
 
 #include <iostream>
@@ -352,10 +355,14 @@ void HDRMainWindow::syntheticExposure(CExposure *exposure)
     unsigned int categories = 1;
     if (align) {
         categories = 2;
-        if (m_pRAWDevelopmentWindow) {
-            categories += m_pRAWDevelopmentWindow->AlignmentChecked() ? 1 : 0;
-            categories += m_pRAWDevelopmentWindow->OptimizeChecked() ? 1 : 0;
-            categories += m_pRAWDevelopmentWindow->DeGhostChecked() ? 1 : 0;
+        if (const HDRRAWDevelopmentWindow *raw = m_pRAWDevelopmentWindow) {
+            const bool alignment = raw->m_pAlignmentGroupBox->isChecked()
+                                   && (raw->m_pAlignmentDisplacementCheckBox->isChecked()
+                                       || raw->m_pAlignmentDetailCheckBox->isChecked()
+                                       || raw->m_pAlignmentMicroDetailsCheckBox->isChecked());
+            categories += alignment ? 1 : 0;
+            categories += raw->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+            categories += raw->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
         }
     }
     {
@@ -397,8 +404,8 @@ void HDRMainWindow::DeGhostFull(bool merge)
     {
         HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
         m_pExposureSeries->ClearManualWeightmaps();
-        m_pExposureSeries->CalcDeGhostWeights(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->DeGhostStrength()
-                                                                      : 0.0f);
+        m_pExposureSeries->CalcDeGhostWeights(
+            m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->m_pDeGhostSlider->GetValueF() : 0.0f);
     }
     if (merge)
         operatorUpdatedForced();
@@ -430,9 +437,3 @@ void HDRMainWindow::editExposureLatitude()
     UpdateCompareWindow();
 }
 
-void HDRMainWindow::rawDevelopment()
-{
-    m_bRawDevelopmentAccepted = m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->Exec();
-    if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        std::cout << "rawDevelopment: " << (m_bRawDevelopmentAccepted ? 1 : 0) << std::endl;
-}

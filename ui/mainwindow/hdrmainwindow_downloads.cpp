@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPushButton>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QSettings>
 #include <QUrl>
 
@@ -165,7 +165,7 @@ void HDRMainWindow::getDownloadedVersionText()
         if (verbose)
             std::cout << "Writing File: " << cache.toStdString() << std::endl;
         // Written beside the old file and swapped in: a failed write keeps it.
-        QSaveFile file(cache);
+        WholeSaveFile file(cache);
         const QByteArray text = AnswerText(m_pVersionDownloader).toUtf8() + '\n';
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
             std::cerr << "versiondownload.ini could not be written: " << cache.toStdString() << std::endl;

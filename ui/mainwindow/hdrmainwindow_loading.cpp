@@ -6,11 +6,13 @@
 #include "MP_runtime.h"
 #include "core/hdrprogresswindow.h"
 #include "document/imageloader.h"
+#include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/settings/optionswindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -158,22 +160,30 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewPro
         newProject();
         return;
     }
-    // Images loaded into a document are never aligned; the RAW development
-    // options (their alignment group counts as unchecked until they exist)
-    // add no categories yet.
+    // Images loaded into a document are never aligned: the alignment group
+    // of the RAW development options is off while they are added.
+    QGroupBox *alignment = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->m_pAlignmentGroupBox : nullptr;
+    const bool alignmentChecked = alignment && alignment->isChecked();
+    if (alignment)
+        alignment->setChecked(false);
+    unsigned int categories = 3;
+    if (m_pRAWDevelopmentWindow) {
+        categories += m_pRAWDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+        categories += m_pRAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
+    }
     {
-        HDRProgressThread progress(3, 0);
+        HDRProgressThread progress(categories, 0);
         m_pExposureSeries->RememberState();
         m_pExposureSeries->AddSeries(exposures);
+        if (alignment)
+            alignment->setChecked(alignmentChecked);
     }
     if (m_pExposureSeries->GetNumExposures() == 0) {
         delete m_pExposureSeries;
         m_pExposureSeries = nullptr;
         return;
     }
-    // Counted under the image type chosen in the RAW development options
-    // (0: none; the options do not offer the choice yet).
-    const int imageType = 0;
+    const int imageType = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->getImageTypeIndex() : 0;
     ReportStatistic(QByteArray("m_iRawDevMotiv" + QByteArray::number(imageType)).constData(), 1);
     postLoad(false, false, bNewProject);
     HistoryCreateEntry(false);

@@ -4,6 +4,8 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 #include "ui/settings/panoramaview.h"
 
+#include "ui/raw/rawdevelopmentwindow.h"
+
 #include "MP_calc.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
@@ -239,21 +241,35 @@ void HDRMainWindow::properties()
     }
 }
 
+bool HDRMainWindow::AskBeforeReset(const QString &title, const QString &text)
+{
+    if (!m_pOptionsWindow || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox
+        || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
+        return true;
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(kButtonStyle);
+    ExecMessageBox(box);
+    return box.YesClicked();
+}
+
 void HDRMainWindow::resetInterfaceSettings()
 {
-    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoSafeBoxCheckBox
-        && m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Interface zurücksetzen"),
-                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
-                          tr("Nein"));
-        box.setStyleSheet(kButtonStyle);
-        ExecMessageBox(box);
-        if (!box.YesClicked())
-            return;
-    }
+    if (!AskBeforeReset(tr("Interface zurücksetzen"),
+                        tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
     for (QAction *action : {m_pStyleSheet3Act, m_pFontSize2Act, m_pRestoreDefaultWindowStateAct})
         if (action)
             action->trigger();
+}
+
+void HDRMainWindow::resetGfxCalcSettings()
+{
+    if (!AskBeforeReset(tr("Berechnungseinstellungen zurücksetzen"),
+                        tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
+    const CPresetPreviewPause pause(this);
+    if (m_pRAWDevelopmentWindow)
+        m_pRAWDevelopmentWindow->ResetToDefaultValues();
 }
 
 void HDRMainWindow::createShortcutWindow()

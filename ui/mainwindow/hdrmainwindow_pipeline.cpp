@@ -15,9 +15,11 @@
 #include "stack/postprocessing.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/presettimerstop.h"
+#include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/widgets/dockwidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 
 #include <iostream>
@@ -404,9 +406,10 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     bool result = true;
     if (!m_pExposureSeries) {
-        if (MP_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->ShowAlways()) {
+        if (MP_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow
+            && m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
             rawDevelopment();
-            result = m_bRawDevelopmentAccepted;
+            result = m_pRAWDevelopmentWindow->m_bConfirmed;
         }
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();

@@ -9,7 +9,7 @@
 #include "core/hdrprogresswindow.h"
 #include "core/iproject.h"
 #include "core/options.h"
-#include "core/settingsvalue.h"
+#include "core/projectfile.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
 #include "ui/raw/rawformatwindow.h"
@@ -277,6 +277,8 @@ void HDRMainWindow::openProject(QString path)
 
 void HDRMainWindow::openProjectFile()
 {
+    // A save that a crash cut off is undone first.
+    ProjectFile::Recover(m_strProjectPath);
     const QString dataFolder = DataFolderOf(m_strProjectPath);
     if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(dataFolder).isDir()) {
         HDRMessageBox warning(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
@@ -287,16 +289,11 @@ void HDRMainWindow::openProjectFile()
         return;
     }
     QSettings project(m_strProjectPath, QSettings::IniFormat);
-    qint64 version = 0;
-    qint64 saveMode = 3;
-    bool readable = project.status() == QSettings::NoError;
-    if (readable && project.contains(QStringLiteral("SaveMode")))
-        readable = SettingsValueToInt64(project.value(QStringLiteral("SaveMode")), &saveMode);
-    if (readable && project.contains(QStringLiteral("Version")))
-        readable = SettingsValueToInt64(project.value(QStringLiteral("Version")), &version);
+    ProjectFile::SHeader header;
+    const bool readable = project.status() == QSettings::NoError && ProjectFile::ReadHeader(project, &header);
     // A compression mode the reader does not know would turn the pictures
     // into noise: such a file is refused like one of a newer version.
-    if (!readable || version > 300 || !IsKnownSaveMode(int(std::clamp<qint64>(saveMode, -1, 16)))) {
+    if (!readable || !IsKnownSaveMode(int(std::clamp<qint64>(header.iSaveMode, -1, 16)))) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
@@ -305,10 +302,9 @@ void HDRMainWindow::openProjectFile()
         updateWindowTitle();
         return;
     }
-    m_iSaveMode = int(saveMode);
+    m_iSaveMode = int(header.iSaveMode);
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
-    bool postProcessing = false;
-    SettingsValueToBool(project.value(QStringLiteral("PostProcessing")), &postProcessing);
+    const bool postProcessing = header.bPostProcessing;
 
     m_pExposureSeries = new CExposureSeries;
     {
@@ -332,18 +328,8 @@ void HDRMainWindow::openProjectFile()
     if (m_pSaveProjectAct)
         m_pSaveProjectAct->setEnabled(false);
 
-    const QString timelineFile = dataFolder + QStringLiteral("/timeline.ini");
-    if (QFileInfo(timelineFile).isFile()) {
-        QSettings timeline(timelineFile, QSettings::IniFormat);
-        qint64 stored = -1;
-        if (!SettingsValueToInt64(timeline.value(QStringLiteral("undolevel"), -1), &stored))
-            stored = -1;
-        // Only the points whose folders are there, from temp0 on without a gap.
-        int present = 0;
-        while (present <= std::min<qint64>(stored, 9999) &&
-               QFileInfo(dataFolder + QStringLiteral("/temp%1").arg(present)).isDir())
-            ++present;
-        const int level = std::min<qint64>(stored, present - 1) < 0 ? -1 : int(std::min<qint64>(stored, present - 1));
+    if (QFileInfo(dataFolder + QStringLiteral("/timeline.ini")).isFile()) {
+        const int level = ProjectFile::TimelineLevel(dataFolder);
         setUndoLevel(level);
         if (level >= 0 && m_pTimelineWindowAct)
             m_pTimelineWindowAct->setEnabled(true);

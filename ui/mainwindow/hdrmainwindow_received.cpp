@@ -8,6 +8,7 @@
 #include "core/hdrprogresswindow.h"
 #include "document/handofffile.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
 
@@ -109,13 +110,24 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
     if (!message.isEmpty()) {
         const int suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
         MP_UI_SetSuppressAutoSyntheticsMode(1);
-        // The RAW development window keeps no option groups of its own yet;
-        // the check box alone decides whether RAW files are developed.
+        // Without "Bildvorbereitung bei Import anzeigen" a single image from
+        // outside loads without the option groups of the RAW development
+        // dialog; hand-off files and several images load with them.
+        const bool autoRawDevelopment = IsAutoRawDevelopmentOnImport();
+        HDRRAWDevelopmentWindow *raw = autoRawDevelopment ? nullptr : m_pRAWDevelopmentWindow;
+        if (raw)
+            raw->rememberGroupboxStates();
+        bool groupsSwitchedOff = false;
         if (message.contains(QLatin1String(kRawDevelopmentPrefix))) {
             MP_UI_SetRawDevOnLoadMode(1);
             message.remove(QLatin1String(kRawDevelopmentPrefix));
+        } else if (autoRawDevelopment) {
+            MP_UI_SetRawDevOnLoadMode(1);
         } else {
-            MP_UI_SetRawDevOnLoadMode(IsAutoRawDevelopmentOnImport() ? 1 : 0);
+            MP_UI_SetRawDevOnLoadMode(0);
+            if (raw)
+                raw->disableAllGroupboxStates();
+            groupsSwitchedOff = true;
         }
         std::cout << message.toStdString() << std::endl;
 
@@ -134,6 +146,8 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
         std::cout << "Command Line Lower:" << message.toLower().toStdString() << std::endl;
 
         if (message.endsWith(QLatin1String(".lif"))) {
+            if (raw)
+                raw->recoverGroupboxStates();
             OpenHandOffFile(message, bStartDocument);
             message.clear();
             recognised = true;
@@ -141,6 +155,8 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
 
         HandOff::SReceivedImages images;
         if (!recognised && !message.isEmpty() && HandOff::SplitReceivedImages(message, &images)) {
+            if (images.bSeries && raw)
+                raw->recoverGroupboxStates();
             pushToFront();
             m_iWelcomeShown = 1;
             LoadReceivedImages(images.lstPaths, images.bSeries);
@@ -150,6 +166,8 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
                 ReportStatistic("m_iImagesFromPlugin", 1);
         }
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
+        if (raw && groupsSwitchedOff)
+            raw->recoverGroupboxStates();
     }
 
     MP_UI_SetAskForSaveProjectMode(askForSave);

@@ -14,7 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QSettings>
 #include <QtEndian>
 
@@ -118,7 +118,7 @@ void HDRMainWindow::SaveUndo()
             QByteArray bytes(int(small.size() * 2), Qt::Uninitialized);
             for (size_t i = 0; i < small.size(); ++i)
                 qToLittleEndian<quint16>(small[i], bytes.data() + i * 2);
-            QSaveFile data(folder + QStringLiteral("undo.dat"));
+            WholeSaveFile data(folder + QStringLiteral("undo.dat"));
             if (data.open(QIODevice::WriteOnly) && data.write(bytes) == bytes.size())
                 data.commit();
             const QString label = PointLabel();

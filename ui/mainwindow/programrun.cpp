@@ -20,7 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QSettings>
 #include <QSplashScreen>
 #include <QThread>
@@ -80,7 +80,7 @@ bool WritePluginIni(const QString &userFolder, const QString &applicationFolder)
     // Written by hand: the plug-in's reader wants CR LF lines and the folder
     // as it is, without the escapes of the settings writer.
     QDir().mkpath(userFolder);
-    QSaveFile file(QDir(userFolder).filePath(QStringLiteral("plugin.ini")));
+    WholeSaveFile file(QDir(userFolder).filePath(QStringLiteral("plugin.ini")));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray text = "[General]\r\nApplicationPath=" + applicationFolder.toUtf8() + "\r\nMaxImages="

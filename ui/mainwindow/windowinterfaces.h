@@ -143,18 +143,4 @@ public:
     virtual void Mirror() = 0;
 };
 
-// The RAW development options dialog, as far as the main window asks it.
-class IRAWDevelopmentWindow
-{
-public:
-    virtual ~IRAWDevelopmentWindow() = default;
-    // Runs it modally; true when it was accepted.
-    virtual bool Exec() = 0;
-    virtual bool ShowAlways() const = 0;
-    virtual bool AlignmentChecked() const = 0;  // group and one of its three boxes
-    virtual bool OptimizeChecked() const = 0;   // "Optimierung der Belichtung"
-    virtual bool DeGhostChecked() const = 0;    // "Geisterbildkorrektur"
-    virtual float DeGhostStrength() const = 0;
-};
-
 #endif

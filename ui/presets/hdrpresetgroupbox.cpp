@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QTextStream>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -70,7 +70,7 @@ QStringList readFavourites()
 
 bool writeFavourites(const QStringList &list)
 {
-    QSaveFile file(favouritesPath());
+    WholeSaveFile file(favouritesPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QByteArray content;

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QSettings>
 
 namespace {
@@ -55,7 +55,7 @@ bool copyPresetFile(const QString &from, const QString &to, QString *error)
         return false;
     }
     const QByteArray content = in.readAll();
-    QSaveFile out(to);
+    WholeSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
         *error = out.errorString();
         out.cancelWriting();

@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QTextStream>
 #include <QTime>
 #include <QUrl>
@@ -227,7 +227,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     const QString page = galleryFolder + category + QStringLiteral(".html");
     bool written = false;
     {
-        QSaveFile file(page);
+        WholeSaveFile file(page);
         if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
             QTextStream out(&file);
             out.setEncoding(QStringConverter::Utf8);

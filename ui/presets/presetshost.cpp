@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QUrl>
 
 #include <cstdlib>
@@ -90,7 +90,7 @@ bool NullPresetsHost::SaveImageFile(const QString &path, const unsigned short *r
         for (size_t i = 0; i < size_t(width) * 3; ++i)
             dst[i] = static_cast<uchar>(src[i] >> 8);
     }
-    QSaveFile out(path);
+    WholeSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (!image.save(&out, "JPG", quality >= 1 && quality <= 99 ? quality : 90)) {

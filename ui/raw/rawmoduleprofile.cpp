@@ -8,6 +8,7 @@
 #include "ui/widgets/dialogbase.h"
 #include "ui/widgets/guihelpers.h"
 #include "ui/widgets/widgetlog.h"
+#include "core/settingsfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -88,7 +89,7 @@ bool CRawModuleProfile::Store() const
         QSettings settings(temporaryPath, QSettings::IniFormat);
         m_ProfileData.Store(settings);
         settings.sync();
-        if (settings.status() != QSettings::NoError)
+        if (settings.status() != QSettings::NoError || !SettingsFileWhole(settings, temporaryPath))
             return false;
     }
     // rename() replaces the target in one step; the temporary file is removed

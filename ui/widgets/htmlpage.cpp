@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
+#include "core/wholesavefile.h"
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -84,7 +84,7 @@ QString PageVersionLine()
 bool ExportPageToBrowser(const QString &fileName, const QString &page)
 {
     const QString path = Platform::userFolder() + QLatin1Char('/') + fileName;
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF<font face=Arial,Verdana>") + page.toUtf8() + '\n';

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -114,6 +117,71 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheEarlierProjectByteIdentical)
         EXPECT_EQ(FileTree::snapshot(dir.path()), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
     }
+}
+
+// A second save cut off after each step of its swap (the program ended
+// there): after the recovery the folder holds the first project or the
+// second, whole, and nothing else.
+TEST_F(ProjectFileTest, RecoverPutsAProjectCutOffInItsSwapBackTogether)
+{
+    auto move = [](const QString &from, const QString &to) {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    };
+    // The writer's steps after staging: old file aside, old data aside, new
+    // data in, new file in, old ones removed (cut off half way).
+    const std::vector<std::function<bool(const QString &, const QString &)>> steps = {
+        [&](const QString &p, const QString &) { return move(p, p + QStringLiteral(".old")); },
+        [&](const QString &, const QString &d) { return move(d, d + QStringLiteral(".old")); },
+        [&](const QString &, const QString &d) { return move(d + QStringLiteral(".saving"), d); },
+        [&](const QString &p, const QString &) { return move(p + QStringLiteral(".saving"), p); },
+        [&](const QString &p, const QString &d) {
+            return QFile::remove(p + QStringLiteral(".old")) && QFile::remove(d + QStringLiteral(".old/part.dat"));
+        },
+    };
+    for (size_t done = 0; done <= steps.size(); ++done) {
+        QTemporaryDir scratch;
+        const QString p = scratch.filePath(QStringLiteral("p.tavinorProject"));
+        const QString d = ProjectFile::DataFolderOf(p);
+        FileParticipant participant;
+        ASSERT_TRUE(ProjectFile::Write(p, ProjectFile::SWriteRequest()));
+        // The second save as the writer stages it, with the lock file of the
+        // settings writer that a kill leaves behind.
+        participant.value = QStringLiteral("two");
+        const QString staged = scratch.filePath(QStringLiteral("s.tavinorProject"));
+        ASSERT_TRUE(ProjectFile::Write(staged, ProjectFile::SWriteRequest()));
+        ASSERT_TRUE(move(staged, p + QStringLiteral(".saving")));
+        ASSERT_TRUE(move(ProjectFile::DataFolderOf(staged), d + QStringLiteral(".saving")));
+        touch(p + QStringLiteral(".saving.lock"), "");
+        for (size_t i = 0; i < done; ++i)
+            ASSERT_TRUE(steps[i](p, d)) << done;
+
+        ProjectFile::Recover(p);
+        const QString expected = done >= 4 ? QStringLiteral("two") : QStringLiteral("one");
+        EXPECT_EQ(QSettings(p, QSettings::IniFormat).value(QStringLiteral("Part/Value")).toString(), expected) << done;
+        QFile data(d + QStringLiteral("/part.dat"));
+        EXPECT_TRUE(data.open(QIODevice::ReadOnly)) << done;
+        EXPECT_EQ(QString::fromUtf8(data.readAll()), expected) << done;
+        EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{QStringLiteral("p.tavinorProject"), QStringLiteral("p.tavinordata")}))
+            << done;
+    }
+}
+
+// What a killed save leaves under the staged and old names (the staged
+// file's settings lock among them) is gone after the next save.
+TEST_F(ProjectFileTest, LeftoversOfACutOffSaveGoWithTheNextSave)
+{
+    FileParticipant participant;
+    const QString p = path(QStringLiteral("p.tavinorProject"));
+    const QString d = ProjectFile::DataFolderOf(p);
+    ASSERT_TRUE(ProjectFile::Write(p, ProjectFile::SWriteRequest()));
+    touch(p + QStringLiteral(".saving.lock"), "");
+    touch(d + QStringLiteral(".saving/part.dat"));
+    touch(p + QStringLiteral(".old"), "[General]\nVersion=300\n");
+    touch(d + QStringLiteral(".old/part.dat"));
+    ASSERT_TRUE(ProjectFile::Write(p, ProjectFile::SWriteRequest()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("p.tavinorProject"), QStringLiteral("p.tavinordata")}));
 }
 
 TEST_F(ProjectFileTest, ReadOnlyFolderFailsAndKeepsTheOldProject)

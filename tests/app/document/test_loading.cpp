@@ -3,6 +3,8 @@
 #include "app/exif_fixture.h"
 #include "document/freeimageio.h"
 #include "document/imageloader.h"
+#include "core/enginelock.h"
+#include "testdng.h"
 #include "app/loading_fixture.h"
 #include "stack/processinghost.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -454,3 +457,25 @@ TEST_F(LoadingLoader, AnEmptyQueueStillAnnouncesTheLoad)
 }
 
 } // namespace
+
+// A camera RAW file's preview is measured on the loader's own thread, which
+// may hold the engine lock while it waits (as the series does when it adds
+// images): the load threads never wait for that lock.
+TEST_F(LoadingLoader, CameraRawLoadsWhileTheWaitingThreadHoldsTheEngineLock)
+{
+    const QString path = file("scene.dng");
+    ASSERT_TRUE(TestDng::write(path, 64, 48, [](int x, int) {
+        return std::array<quint16, 3>{quint16(x < 32 ? 30000 : 8000), 16000, quint16(x < 32 ? 8000 : 30000)};
+    }));
+    CEngineLocker engine;
+    CImageLoader loader;
+    loader.Enqueue(path, true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 1u);
+    ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(loader.m_vecBitmaps[0]), FIT_RGB16);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 64u);
+    EXPECT_GT(loader.m_vecAvgLuminance[0], 0.0f);
+    EXPECT_LT(loader.m_vecAvgLuminance[0], 1.0f);
+    FreeImage_Unload(loader.m_vecBitmaps[0]);
+}

@@ -27,6 +27,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -349,6 +350,13 @@ TEST_F(DocumentRoadsTest, LeavingTheBatchWindowRestoresTheWindow)
     for (QAction *action : {window->m_pExposureSeriesBrowseAct, window->m_pBatchProcessingAct}) {
         SCOPED_TRACE(action->text().toStdString());
         m_roads.events.clear();
+        // Batch processing first runs the RAW development options.
+        std::optional<ModalWatch> development;
+        if (action == window->m_pBatchProcessingAct)
+            development.emplace(QStringLiteral("raw_development_window"), [this](QWidget *dialog) {
+                m_roads.events << QStringLiteral("development");
+                dialog->close();
+            });
         const ModalWatch batch(QStringLiteral("batch_window"), [this](QWidget *dialog) {
             m_roads.events << QStringLiteral("batch");
             // The window's previews compute in the shared result buffer.
@@ -360,6 +368,7 @@ TEST_F(DocumentRoadsTest, LeavingTheBatchWindowRestoresTheWindow)
         ASSERT_FALSE(window->m_pBatchWindow->isVisible());
         ASSERT_EQ(m_roads.events.value(0).toStdString(), "question");
         EXPECT_TRUE(m_roads.events.contains(QStringLiteral("batch")));
+        EXPECT_EQ(m_roads.events.contains(QStringLiteral("development")), action == window->m_pBatchProcessingAct);
         EXPECT_EQ(window->m_pExposureSeries, document);
         EXPECT_EQ(window->m_pCurrentPostProcessing, stack);
         EXPECT_EQ(COptions::getInstance()->m_bPreviewMode, previewMode);

@@ -20,6 +20,7 @@
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/painter/selectivepainter.h"
 #include "ui/painter/stencilpainter.h"
+#include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
@@ -313,6 +314,8 @@ TEST_F(HostAnswersTest, BatchWindowGivesTheStructureTypeBack)
     m_window->show();
     dock()->setStructureType(3);
     int during = -1;
+    // Batch processing first runs the RAW development options.
+    WhenShown(m_window->m_pRAWDevelopmentWindow, [this] { m_window->m_pRAWDevelopmentWindow->close(); });
     WhenShown(m_window->m_pBatchWindow, [&] {
         during = dock()->getStructureType();
         m_window->m_pBatchWindow->reject();
