@@ -236,24 +236,6 @@ ARTISTIC_BENCHMARK(BM_Polygonize);
 
 namespace {
 
-// Fills `slot` with width x height texels of f(x, y, c) (8-bit for item
-// size 3, 16-bit for 6); the slot stays filled for the program's run.
-void benchTexture(int slot, int width, int height, int itemSize, int (*f)(int, int, int))
-{
-    if (MP_UI_GetTexturePointer(slot) || MP_UI_AllocTextureData(slot, width, height, itemSize, 0) != 0)
-        return;
-    void *data = MP_UI_GetTexturePointer(slot);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const size_t i = 3 * ((size_t)y * (size_t)width + (size_t)x) + (size_t)c;
-                if (itemSize == 3)
-                    static_cast<unsigned char *>(data)[i] = (unsigned char)f(x, y, c);
-                else
-                    static_cast<unsigned short *>(data)[i] = (unsigned short)f(x, y, c);
-            }
-}
-
 int texturePattern(int x, int y, int c) { return (x * 7 + y * 13 + c * 50 + (x * y) % 31) & 255; }
 // Cubes of every size: a diamond in each 64-row band.
 int cubePattern(int x, int y, int c)
@@ -272,21 +254,21 @@ int brushPattern(int x, int y, int)
 
 void BM_HWMotiv(benchmark::State &state)
 {
-    benchTexture(488, 1024, 1024, 3, texturePattern);
+    Bench::texture(488, 1024, 1024, 3, texturePattern);
     kernelBench(state, "MP_calcPixelHWMotiv", 2, [](MP_Params &p) { p.p[0][0] = p.p[1][0] = 0.5f; });
 }
 ARTISTIC_BENCHMARK(BM_HWMotiv);
 
 void BM_Flags(benchmark::State &state)
 {
-    benchTexture(375, 1024, 768, 3, texturePattern);
+    Bench::texture(375, 1024, 768, 3, texturePattern);
     kernelBench(state, "MP_calcPixelFlags", 2, [](MP_Params &p) { p.p[0][0] = p.p[1][0] = 0.5f; });
 }
 ARTISTIC_BENCHMARK(BM_Flags);
 
 void BM_Cubify(benchmark::State &state)
 {
-    benchTexture(3, 512, 512, 6, cubePattern);
+    Bench::texture(3, 512, 512, 6, cubePattern);
     kernelBench(state, "MP_calcPixelCubify", 4, [](MP_Params &p) {
         p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
         TestKernel::setFlatCurve(p, 3, 0.5f);
@@ -296,7 +278,7 @@ ARTISTIC_BENCHMARK(BM_Cubify);
 
 void BM_ChalkPaint(benchmark::State &state)
 {
-    benchTexture(511, 512, 512, 3, texturePattern);
+    Bench::texture(511, 512, 512, 3, texturePattern);
     kernelBench(state, "MP_calcPixelChalkPaint", 6, [](MP_Params &p) {
         for (int slot = 0; slot < 5; ++slot)
             p.p[slot][0] = 0.5f;
@@ -307,7 +289,7 @@ ARTISTIC_BENCHMARK(BM_ChalkPaint);
 
 void BM_Paintbrush(benchmark::State &state)
 {
-    benchTexture(455, 64, 64, 6, brushPattern);
+    Bench::texture(455, 64, 64, 6, brushPattern);
     kernelBench(state, "MP_calcPixelPaintbrush", 7, [](MP_Params &p) {
         for (int slot = 0; slot < 6; ++slot)
             p.p[slot][0] = 0.5f;
@@ -331,7 +313,7 @@ void halfSliders(MP_Params &p, int slots)
 
 void BM_ThemeMosaik(benchmark::State &state)
 {
-    benchTexture(541, 384, 384, 6, themePattern);
+    Bench::texture(541, 384, 384, 6, themePattern);
     kernelBench(state, "MP_calcPixelThemeMosaik", 3, [](MP_Params &p) { halfSliders(p, 3); });
 }
 ARTISTIC_BENCHMARK(BM_ThemeMosaik);

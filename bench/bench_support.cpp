@@ -36,4 +36,20 @@ void runKernel(benchmark::State &state, const char *name, const MP_Params &param
     MP_ApplySettingsStartValues(QThread::idealThreadCount());
 }
 
+void texture(int slot, int width, int height, int itemSize, int (*f)(int, int, int))
+{
+    if (MP_UI_GetTexturePointer(slot) || MP_UI_AllocTextureData(slot, width, height, itemSize, 0) != 0)
+        return;
+    void *data = MP_UI_GetTexturePointer(slot);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = 3 * ((size_t)y * (size_t)width + (size_t)x) + (size_t)c;
+                if (itemSize == 3)
+                    static_cast<unsigned char *>(data)[i] = (unsigned char)f(x, y, c);
+                else
+                    static_cast<unsigned short *>(data)[i] = (unsigned short)f(x, y, c);
+            }
+}
+
 } // namespace Bench

@@ -23,6 +23,11 @@ void setMegapixelRate(benchmark::State &state, int width, int height);
 // counters and restores the machine's thread count.
 void runKernel(benchmark::State &state, const char *name, const MP_Params &params, int threads);
 
+// Fills `slot` with width x height texels of f(x, y, c) (8-bit for item
+// size 3, 16-bit for 6) unless it holds a texture already; the slot stays
+// filled for the program's run.
+void texture(int slot, int width, int height, int itemSize, int (*f)(int, int, int));
+
 } // namespace Bench
 
 #endif

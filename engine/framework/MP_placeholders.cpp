@@ -26,11 +26,12 @@ int MP_IsKernelPlaceholder(const char *name)
 #define MP_PLACEHOLDER(Name) "MP_calcPixel" #Name,
 #include "framework/MP_kernel_placeholders.inc"
 #undef MP_PLACEHOLDER
+        nullptr // the list may be empty once every driver is built
     };
     if (!name)
         return 0;
     for (const char *n : s_names)
-        if (std::strcmp(n, name) == 0)
+        if (n && std::strcmp(n, name) == 0)
             return 1;
     return 0;
 }

@@ -6,12 +6,14 @@
 #define TAVINOR_TESTS_ARTISTIC_TESTING_H
 
 #include "MP_calc.h"
+#include "MP_driver.h"
 #include "failing_alloc.h"
 #include "kernelparams.h"
 #include "testpicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -169,6 +171,34 @@ private:
     inline static FinishRecorder *s_current = nullptr;
     MP_KernelDriver m_old;
 };
+
+// The slider value of p[0][0] that gives a window radius of about `pixels`.
+inline float radiusSlider(float pixels)
+{
+    const MP_Params p = record(0);
+    return (pixels + 0.5f) / (500.0f * p.unit_kernel_multiplier);
+}
+
+// The samples of the window of pixel (x, y) in a width x height picture, as
+// the plain rule of the windowed blurs: radius 500 x p[0][0] on the loop-step
+// grid, every window row limited to the picture and its half-width (from the
+// record's lx) to the radius. Calls f(column, row) for each.
+template <class F> void forEachWindowSample(int width, int height, const MP_Params &p, int x, int y, F &&f)
+{
+    MP_Params q = p;
+    const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const int s = std::max(1, MP_calcLoopstep(p.loopstep, r0, &q));
+    const int r = std::max(1, r0 - r0 % s);
+    const int k0 = y >= r ? -r : -r + ((r - y + s - 1) / s) * s, k1 = std::min(r, height - 1 - y);
+    for (int K = k0; K <= k1; K += s) {
+        const int M = std::clamp((int)p.lx[500 + K], 0, r);
+        int p0 = -M;
+        if (x + p0 < 0)
+            p0 += ((-(x + p0)) + s - 1) / s * s;
+        for (int P = p0; P <= std::min(M, width - 1 - x); P += s)
+            f(x + P, y + K);
+    }
+}
 
 // One sample through the engine's float round trip.
 inline uint16_t roundTrip(uint16_t v) { return (uint16_t)(int)((float)v * kUnit * 65535.0f); }

@@ -200,6 +200,27 @@ MP_Params lensLightRecord()
     p.p[5][0] = 0.3f, p.p[5][1] = 0.4f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.5f;
     return p;
 }
+MP_Params dirBlurRecord()
+{
+    MP_Params p = record(3);
+    p.p[1][0] = 0.1f, p.p[1][1] = 0.2f, p.p[1][2] = 0.8f, p.p[1][3] = 0.6f;
+    TestKernel::setFlatCurve(p, 2, 1.0f);
+    return p;
+}
+MP_Params tiltShiftRecord()
+{
+    MP_Params p = record(4);
+    p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f;
+    p.p[3][0] = 0.0f, p.p[3][1] = 0.5f, p.p[3][2] = 1.0f, p.p[3][3] = 0.5f;
+    return p;
+}
+template <int Slot> MP_Params bokehRecord()
+{
+    ensureTexture(Slot, 24, 20, 6);
+    MP_Params p = record(6);
+    p.p[1][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f;
+    return p;
+}
 MP_Params flashRecord()
 {
     MP_Params p = record(8);
@@ -311,6 +332,12 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelWarp", warpRecord, 1},
     {"MP_calcPixelWaveDistort", waveRecord, 4},
     {"MP_calcPixelFocus", mappingRecord<3, 2>, 1},
+    {"MP_calcPixelDirBlur", dirBlurRecord, 1},
+    {"MP_calcPixelTiltShift", tiltShiftRecord, 1},
+    {"MP_calcPixelKaleidoskop", mappingRecord<5, 4>, 1},
+    {"MP_calcPixelBokehBlur", bokehRecord<68>, 1, false},
+    {"MP_calcPixelBokehLight", bokehRecord<660>, 1, false},
+    {"MP_calcPixelRadialBlur", mappingRecord<2, -1>, 1},
     {"MP_calcPixelStructurePuzzle", structureRecord<33, 3, 4>, 4},
     {"MP_calcPixelStructureWave", structureRecord<400, 3, 4>, 4},
     {"MP_calcPixelStructureMetal", structureRecord<25, 3, 5>, 4},

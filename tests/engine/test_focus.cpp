@@ -15,13 +15,6 @@ using namespace ArtisticTesting;
 
 constexpr const char *kFocus = "MP_calcPixelFocus";
 
-// The slider value that gives a radius of about `pixels`.
-float radiusSlider(float pixels)
-{
-    const MP_Params p = record(3);
-    return (pixels + 0.5f) / (500.0f * p.unit_kernel_multiplier);
-}
-
 MP_Params focus(float radius, float sharpArea = 0.3f, float cx = 0.4f, float cy = 0.6f)
 {
     MP_Params p = record(3);
@@ -38,9 +31,6 @@ MP_Params focus(float radius, float sharpArea = 0.3f, float cx = 0.4f, float cy 
 Image expectedReduced(const Image &src, MP_Params p)
 {
     const int w = src.width, h = src.height;
-    const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
-    const int s = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
-    const int r = std::max(1, r0 - r0 % s);
     const uint32_t wr = (uint32_t)(int)(p.lumr * 16384.0f), wg = (uint32_t)(int)(p.lumg * 16384.0f),
                    wb = (uint32_t)(int)(p.lumb * 16384.0f);
     std::vector<int> lum((size_t)w * h);
@@ -53,21 +43,15 @@ Image expectedReduced(const Image &src, MP_Params p)
         for (int x = 0; x < w; ++x) {
             const int c = lum[(size_t)y * w + x];
             float W = 0, R = 0, G = 0, B = 0;
-            const int k0 = y >= r ? -r : -r + ((r - y + s - 1) / s) * s, k1 = std::min(r, h - 1 - y);
-            for (int K = k0; K <= k1; K += s) {
-                const int M = std::clamp((int)p.lx[500 + K], 0, r);
-                int p0 = -M;
-                if (x + p0 < 0)
-                    p0 += ((-(x + p0)) + s - 1) / s * s;
-                for (int P = p0; P <= std::min(M, w - 1 - x); P += s) {
-                    const float wt = localexp[(size_t)(K + 500) * 1001 + (P + 500)] *
-                                     MP_temp4_table[65536 + lum[(size_t)(y + K) * w + x + P] - c];
-                    W += wt;
-                    R += wt * (float)src.at(x + P, y + K, 0);
-                    G += wt * (float)src.at(x + P, y + K, 1);
-                    B += wt * (float)src.at(x + P, y + K, 2);
-                }
-            }
+            forEachWindowSample(w, h, p, x, y, [&](int u, int v) {
+                const int K = v - y, P = u - x;
+                const float wt = localexp[(size_t)(K + 500) * 1001 + (P + 500)] *
+                                 MP_temp4_table[65536 + lum[(size_t)v * w + u] - c];
+                W += wt;
+                R += wt * (float)src.at(u, v, 0);
+                G += wt * (float)src.at(u, v, 1);
+                B += wt * (float)src.at(u, v, 2);
+            });
             if (!(W > 0.0f))
                 continue;
             const float fw = (float)w, fh = (float)h, m = std::min(fw, fh);

@@ -53,6 +53,29 @@ void MP_TaskPre1_calcPixelFocus(TaskFuncParams p);
 void MP_Task_calcPixelFocus(TaskFuncParams p);
 void MP_Task_calcPixelFocusReduced_split(TaskFuncParams p);
 
+// Motion blurs along a line and along circles about the middle (the
+// luminance curve and the sine table in the pre-passes).
+void MP_TaskPre1_calcPixelDirBlur(TaskFuncParams p);
+void MP_Task_calcPixelDirBlur(TaskFuncParams p);
+void MP_Task_calcPixelRadialBlur(TaskFuncParams p);
+
+// Tilt-shift: colour curve and blur ramp tables, the two main passes.
+void MP_TaskPre1_calcPixelTiltShift(TaskFuncParams p);
+void MP_Task_calcPixelTiltShift(TaskFuncParams p);
+void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams p);
+
+// Kaleidoscope: one turned-copy pass (per-channel maximum).
+void MP_Task_calcPixelKaleidoskop(TaskFuncParams p);
+
+// Bokeh blur and light: luminance weight tables, the weight pass of the
+// reduced copy, its aperture blur and the blend at full size (the last
+// two with columns interleaved by task: part, part + parts, ...).
+void MP_TaskPre1_calcPixelBokehBlur(TaskFuncParams p);
+void MP_TaskPre1_calcPixelBokehLight(TaskFuncParams p);
+void MP_TaskPre2_calcPixelBokehBlur(TaskFuncParams p);
+void MP_Task_calcPixelBokehBlur(TaskFuncParams p);
+void MP_TaskBlend_calcPixelBokehBlur(TaskFuncParams p);
+
 #ifdef __cplusplus
 }
 #endif
