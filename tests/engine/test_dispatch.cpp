@@ -119,8 +119,8 @@ TEST(KernelBinding, EveryNameIsBoundAndStandInsTouchNothing)
         EXPECT_EQ(MP_UI_executeKernel(name, 1, 1, src, dst, 6, 6, &params, 0, 0.0f, 1.0f), 0) << name;
         EXPECT_EQ(dst[0], 7) << name;
     }
-    EXPECT_GT(standIns, 0);
-    EXPECT_LT(standIns, MP_KERNEL_COUNT);
+    // Every kernel of the list has its driver now: no stand-in is left.
+    EXPECT_EQ(standIns, 0);
     // Built filters are not on the list.
     for (const char *built : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseLumHD", "MP_calcPixelCombinedPrePass",
                               "MP_calcPixelMandelbrot"})
