@@ -139,6 +139,12 @@ TEST_F(TsUpdateTest, CheckNamesEveryEntryWithoutWordingAndTouchesNothing)
                              "unseen de_DE Window | Alter Text"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(miss))) << miss << "\n" << qPrintable(text);
     EXPECT_FALSE(text.contains("de_DE Window | Fenster")) << "finished German wording reported";
+    // Each half of the check alone.
+    EXPECT_EQ(run({"--check-unseen"}, &output), 1);
+    EXPECT_TRUE(output.contains("unseen de_DE Window | Alter Text")) << output.constData();
+    EXPECT_FALSE(output.contains("unfinished"));
+    EXPECT_EQ(run({"--check-wording"}, &output), 1);
+    EXPECT_FALSE(output.contains("unseen")) << output.constData();
     EXPECT_EQ(read(catalogues() + "/window_en_GB.ts"), areaBefore);
     EXPECT_FALSE(QFile::exists(catalogues() + "/brelmont_en_GB.ts"));
 

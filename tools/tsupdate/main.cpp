@@ -16,15 +16,20 @@
 //     brelmont copy to the entries that no area file of its locale holds, so
 //     new texts land there and nowhere else;
 //  4. update: the copies whose content changed are written back;
-//     check (--check): every entry of every copy must be finished and carry
-//     wording, and no entry of the sources may be one that lupdate dropped
-//     (its wording would be lost by the next update: the code looks the text
-//     up where lupdate cannot see it, or not at all). Each entry that fails is
-//     listed as "unfinished|unseen <locale> <context> | <source>" and the run
-//     ends with exit code 1.
+//     check, nothing is written back:
+//       --check-wording: every entry of every copy must be finished and carry
+//         wording ("unfinished <locale> <context> | <source>" for each that
+//         is not, new texts included);
+//       --check-unseen: no entry of the sources may be one that lupdate
+//         dropped, since the next update would lose its wording: the code
+//         looks the text up where lupdate cannot see it (a marker is missing)
+//         or not at all ("unseen <locale> <context> | <source>");
+//       --check: both.
+//     A check that finds anything ends the run with exit code 1.
 //
 // Usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>]
-//                         [--check] -- <lupdate arguments: -I paths, source folders and files>
+//                         [--check | --check-wording | --check-unseen]
+//                         -- <lupdate arguments: -I paths, source folders and files>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -216,32 +221,37 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString lupdate, catalogueFolder, into;
-    bool check = false;
+    bool checkWording = false, checkUnseen = false;
     QStringList lupdateArgs;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (a == QLatin1String("--") ) {
+        if (a == QLatin1String("--")) {
             lupdateArgs = args.mid(i + 1);
             break;
         }
-        if (a == QLatin1String("--check"))
-            check = true;
-        else if (a == QLatin1String("--lupdate") && i + 1 < args.size())
+        if (a == QLatin1String("--check")) {
+            checkWording = checkUnseen = true;
+        } else if (a == QLatin1String("--check-wording")) {
+            checkWording = true;
+        } else if (a == QLatin1String("--check-unseen")) {
+            checkUnseen = true;
+        } else if (a == QLatin1String("--lupdate") && i + 1 < args.size()) {
             lupdate = args[++i];
-        else if (a == QLatin1String("--catalogues") && i + 1 < args.size())
+        } else if (a == QLatin1String("--catalogues") && i + 1 < args.size()) {
             catalogueFolder = args[++i];
-        else if (a == QLatin1String("--into") && i + 1 < args.size())
+        } else if (a == QLatin1String("--into") && i + 1 < args.size()) {
             into = args[++i];
-        else {
+        } else {
             std::fprintf(stderr, "Unknown argument %s\n", qPrintable(a));
             return 2;
         }
     }
     if (lupdate.isEmpty() || catalogueFolder.isEmpty() || lupdateArgs.isEmpty()) {
         std::fprintf(stderr, "usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>] "
-                             "[--check] -- <sources>\n");
+                             "[--check | --check-wording | --check-unseen] -- <sources>\n");
         return 2;
     }
+    const bool check = checkWording || checkUnseen;
 
     // 1. The catalogue files, by locale; copies in the work folder.
     static const QRegularExpression tsName(QStringLiteral("^(.+)_([a-z][a-z]_[A-Z][A-Z])\\.ts$"));
@@ -336,7 +346,7 @@ int main(int argc, char **argv)
         // Entries lupdate dropped: texts the code does not show it (any more).
         const QSet<QString> seen = keysOf(updated);
         for (const SMessage &m : f.messagesBefore) {
-            if (seen.contains(m.key))
+            if (seen.contains(m.key) || (check && !checkUnseen))
                 continue;
             std::printf("%s %s %s | %s\n", check ? "unseen" : "dropped", qPrintable(f.locale), qPrintable(m.context),
                         qPrintable(m.source));
@@ -356,7 +366,7 @@ int main(int argc, char **argv)
         if (check) {
             for (const SContext &c : result.contexts)
                 for (const SMessage &m : c.messages)
-                    if (!m.finished) {
+                    if (checkWording && !m.finished) {
                         std::printf("unfinished %s %s | %s\n", qPrintable(f.locale), qPrintable(m.context),
                                     qPrintable(m.source));
                         ++misses;
