@@ -54,7 +54,8 @@ protected:
         write(catalogues() + "/window_de_DE.ts",
               ts("de_DE", context("Window", message("Fenster", "Fenster") + message("Alter Text", "Alter Text"))));
         write(catalogues() + "/window_en_GB.ts",
-              ts("en_GB", context("Window", message("Fenster", "Window") + message("Alter Text", "Old text"))));
+              ts("en_GB", "<!-- The window's texts. -->\n"
+                              + context("Window", message("Fenster", "Window") + message("Alter Text", "Old text"))));
         write(catalogues() + "/brelmont_de_DE.ts",
               ts("de_DE", context("Program", message("VERSION_NAME TAVIN", "Tavinor"))));
         // No brelmont_en_GB.ts: the update starts one.
@@ -98,6 +99,8 @@ TEST_F(TsUpdateTest, UpdateKeepsTheAreasAndPutsNewTextsIntoTheGeneralFile)
     const QByteArray areaDe = read(catalogues() + "/window_de_DE.ts");
     const QByteArray areaEn = read(catalogues() + "/window_en_GB.ts");
     EXPECT_TRUE(areaEn.contains("<translation>Window</translation>")) << areaEn.constData();
+    EXPECT_TRUE(areaEn.contains("<TS version=\"2.1\" language=\"en_GB\">\n<!-- The window's texts. -->\n<context>"))
+        << "the file's comment is lost";
     EXPECT_TRUE(areaDe.contains("<source>Fenster</source>"));
     for (const QByteArray &area : {areaDe, areaEn}) {
         EXPECT_FALSE(area.contains("Alter Text")) << "a text the code no longer has stays";

@@ -212,7 +212,30 @@ struct SCatalogueFile {
     bool existed = true;
     QSet<QString> keysBefore;
     QList<SMessage> messagesBefore;
+    QString headComment; // the file's comment before its first context
 };
+
+// The lines between the <TS> element's start and its first context when they
+// hold a comment (what the file is about); lupdate does not keep them.
+QString headComment(const QString &text)
+{
+    const qsizetype ts = text.indexOf(QLatin1String("<TS"));
+    const qsizetype lineEnd = ts < 0 ? -1 : text.indexOf(QLatin1Char('\n'), ts);
+    const qsizetype first = text.indexOf(QLatin1String("<context>"));
+    if (lineEnd < 0 || first < lineEnd)
+        return QString();
+    const QString between = text.mid(lineEnd + 1, first - lineEnd - 1);
+    return between.contains(QLatin1String("<!--")) ? between : QString();
+}
+
+QString withHeadComment(const QString &text, const QString &comment)
+{
+    if (comment.isEmpty() || !headComment(text).isEmpty())
+        return text;
+    const qsizetype ts = text.indexOf(QLatin1String("<TS"));
+    const qsizetype lineEnd = ts < 0 ? -1 : text.indexOf(QLatin1Char('\n'), ts);
+    return lineEnd < 0 ? text : text.left(lineEnd + 1) + comment + text.mid(lineEnd + 1);
+}
 
 } // namespace
 
@@ -310,6 +333,7 @@ int main(int argc, char **argv)
             f.keysBefore = keysOf(before);
             for (const SContext &c : before.contexts)
                 f.messagesBefore << c.messages;
+            f.headComment = headComment(before.text);
         } else if (!writeFile(copy, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
                                         + f.locale.toUtf8() + "\">\n</TS>\n")) {
             return 2;
@@ -354,9 +378,11 @@ int main(int argc, char **argv)
             ++unseenByContext[f.locale + QLatin1Char(' ') + m.context];
         }
         const QSet<QString> &others = areaKeys[f.locale];
-        const QString text = filtered(updated, [&](const SMessage &m) {
-            return f.general ? !others.contains(m.key) : f.keysBefore.contains(m.key);
-        });
+        const QString text = withHeadComment(filtered(updated, [&](const SMessage &m) {
+                                                 return f.general ? !others.contains(m.key)
+                                                                  : f.keysBefore.contains(m.key);
+                                             }),
+                                             f.headComment);
         const QByteArray content = text.toUtf8();
         if (!writeFile(copy, content))
             return 2;

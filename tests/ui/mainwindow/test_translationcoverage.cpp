@@ -45,7 +45,8 @@ public:
                       int n = -1) const override
     {
         const QString wording = QTranslator::translate(context, source, disambiguation, n);
-        if (wording.isEmpty() && source && *source && !isQtContext(context))
+        // A text of blanks reads the same in every language.
+        if (wording.isEmpty() && source && !QByteArray(source).trimmed().isEmpty() && !isQtContext(context))
             misses.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + QString::fromUtf8(source));
         return wording;
     }
