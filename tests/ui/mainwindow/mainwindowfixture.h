@@ -15,6 +15,9 @@
 #include "ui/widgets/widgethost.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
 #include <QDir>
 #include <QList>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -71,6 +75,30 @@ private:
     std::stringstream m_buffer;
     std::streambuf *m_pOld;
 };
+
+// Shows each dock and each dialog of the window once (the dialogs without
+// their modal run), so that what they build on showing exists; `whileShown`
+// sees each one while it is on the screen.
+inline void ShowEachDockAndDialogOnce(HDRMainWindow &window, const std::function<void(QWidget *)> &whileShown = {})
+{
+    for (QDockWidget *dock : window.findChildren<QDockWidget *>()) {
+        const bool visible = dock->isVisible();
+        dock->show();
+        QCoreApplication::processEvents();
+        if (whileShown)
+            whileShown(dock);
+        dock->setVisible(visible);
+    }
+    for (QDialog *dialog : window.findChildren<QDialog *>()) {
+        dialog->setModal(false);
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        QCoreApplication::processEvents();
+        if (whileShown)
+            whileShown(dialog);
+        dialog->reject(); // its leave actions run (the batch window's engine state)
+    }
+}
 
 class MainWindowTest : public ::testing::Test
 {

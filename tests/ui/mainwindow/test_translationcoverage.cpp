@@ -193,21 +193,7 @@ protected:
         for (const QAction *action : m_window->menuBar()->actions())
             if (action->menu())
                 collectWidget(texts, action->menu());
-        for (QDockWidget *dock : m_window->findChildren<QDockWidget *>()) {
-            const bool visible = dock->isVisible();
-            dock->show();
-            QCoreApplication::processEvents();
-            collectVisible(dock);
-            dock->setVisible(visible);
-        }
-        for (QDialog *dialog : m_window->findChildren<QDialog *>()) {
-            dialog->setModal(false);
-            dialog->setWindowModality(Qt::NonModal);
-            dialog->show();
-            QCoreApplication::processEvents();
-            collectVisible(dialog);
-            dialog->reject();
-        }
+        ShowEachDockAndDialogOnce(*m_window, collectVisible);
         return texts;
     }
 
