@@ -5,6 +5,7 @@
 #define TAVINOR_TESTS_MAINWINDOWFIXTURE_H
 
 #include "ui/settings/optionswindow.h"
+#include "core/options.h"
 #include "core/hdrprogresswindow.h"
 #include "core/progressservices.h"
 #include "platform/desktopopener.h"
@@ -74,6 +75,31 @@ public:
 private:
     std::stringstream m_buffer;
     std::streambuf *m_pOld;
+};
+
+// The options' switches and locale as a test found them, put back when it
+// ends (a new document or another language changes them).
+class KeptOptions
+{
+public:
+    KeptOptions()
+        : m_bPreview(COptions::getInstance()->m_bPreviewMode),
+          m_bRealTime(COptions::getInstance()->m_bRealTimeMode), m_strLocale(COptions::getInstance()->m_strLocale)
+    {
+    }
+    ~KeptOptions()
+    {
+        COptions *options = COptions::getInstance();
+        options->m_bPreviewMode = m_bPreview;
+        options->m_bRealTimeMode = m_bRealTime;
+        options->m_strLocale = m_strLocale;
+    }
+    KeptOptions(const KeptOptions &) = delete;
+    KeptOptions &operator=(const KeptOptions &) = delete;
+
+private:
+    bool m_bPreview, m_bRealTime;
+    QString m_strLocale;
 };
 
 // Shows each dock and each dialog of the window once (the dialogs without

@@ -29,10 +29,6 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        COptions *options = COptions::getInstance();
-        m_bPreview = options->m_bPreviewMode;
-        m_bRealTime = options->m_bRealTimeMode;
-        m_strLocale = options->m_strLocale;
         for (const char *locale : {"de_DE", "en_GB"})
             ASSERT_TRUE(m_catalogues[locale].load(COptions::translationsFolder() + QStringLiteral("/brelmont_") + QLatin1String(locale))) << locale;
     }
@@ -40,10 +36,6 @@ protected:
     {
         MainWindowTest::TearDown();
         stopTranslation();
-        COptions *options = COptions::getInstance();
-        options->m_bPreviewMode = m_bPreview;
-        options->m_bRealTimeMode = m_bRealTime;
-        options->m_strLocale = m_strLocale;
     }
 
     // A start as the program makes it: the options object chooses the language
@@ -115,9 +107,8 @@ protected:
         EXPECT_TRUE(report.contains(QStringLiteral(" - ") + heading + QStringLiteral("<br/>"))) << qPrintable(report);
     }
 
+    KeptOptions m_kept;
     std::map<std::string, QTranslator> m_catalogues;
-    bool m_bPreview = false, m_bRealTime = true;
-    QString m_strLocale;
 };
 
 TEST_F(LanguageSwitchTest, ChoosingEnglishTakesEffectAtTheNextStart)

@@ -156,16 +156,10 @@ void collectWidget(ShownTexts &texts, const QWidget *widget)
 class TranslationCoverageTest : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        m_bPreview = COptions::getInstance()->m_bPreviewMode;
-    }
     void TearDown() override
     {
         MainWindowTest::TearDown();
         QCoreApplication::removeTranslator(&m_translator);
-        COptions::getInstance()->m_bPreviewMode = m_bPreview;
     }
 
     // Builds the main window in the locale, loads a picture and shows every
@@ -211,8 +205,8 @@ protected:
         return text;
     }
 
+    KeptOptions m_kept;
     RecordingTranslator m_translator;
-    bool m_bPreview = false;
 };
 
 TEST_F(TranslationCoverageTest, EnglishHasWordingForEverythingShown)
