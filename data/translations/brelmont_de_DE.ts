@@ -220,6 +220,10 @@
         <source>tooltip Synthetisch checkbox</source>
         <translation>Kennzeichnet ein Bild, das aus den anderen berechnet statt mit der Kamera aufgenommen wurde.</translation>
     </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

@@ -351,6 +351,10 @@
         <source>tooltip Synthetisch checkbox</source>
         <translation>Marks a picture computed from the others rather than taken with the camera.</translation>
     </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

@@ -866,6 +866,10 @@
 <context>
     <name>HDRProgressWindow</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
     </message>

@@ -774,6 +774,10 @@
 <context>
     <name>HDRProgressWindow</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error occurred: view the log or continue</translation>
     </message>
