@@ -157,14 +157,6 @@
             <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
         </translation>
     </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Nimmt dieses Bild in die Zusammenführung auf oder lässt es weg.</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Fertige Gewichtungen der Belichtungsreihe.</translation>
-    </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
@@ -199,30 +191,6 @@
     <message>
         <source>stark</source>
         <translation>stark</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Ein Bild der Belichtungsreihe.</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Korrigiert den Lichtwert dieses Bildes.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Die Gewichte dieses Bildes: Helle Bereiche zählen beim Zusammenführen stärker.</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>Wie stark dieses Bild insgesamt beim Zusammenführen zählt.</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Kennzeichnet ein Bild, das aus den anderen berechnet statt mit der Kamera aufgenommen wurde.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Bild entfernen</translation>
     </message>
 </context>
 <context>
@@ -592,32 +560,12 @@
         <translation>Kombinieren ausführen</translation>
     </message>
     <message>
-        <source>PostProcessing Preset A</source>
-        <translation>Voreinstellung A</translation>
-    </message>
-    <message>
-        <source>PostProcessing Preset B</source>
-        <translation>Voreinstellung B</translation>
-    </message>
-    <message>
         <source>Vergeben sie einen Namen:</source>
         <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
         <translation>Voreinstellungen kombinieren</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox A</source>
-        <translation>Die erste Voreinstellung der Kombination.</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox B</source>
-        <translation>Die zweite Voreinstellung, die zur ersten hinzukommt.</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox Result</source>
-        <translation>Die kombinierte Voreinstellung.</translation>
     </message>
 </context>
 <context>

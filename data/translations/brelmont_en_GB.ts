@@ -288,14 +288,6 @@
             <numerusform>Exposure series with %n images</numerusform>
         </translation>
     </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Includes this picture in the merge or leaves it out.</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Ready-made weightings of the exposure series.</translation>
-    </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
@@ -330,30 +322,6 @@
     <message>
         <source>stark</source>
         <translation>strong</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>One picture of the exposure series.</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Corrects the exposure value of this picture.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>The weights of this picture: bright areas count more in the merge.</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>How much this picture counts in the merge overall.</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Marks a picture computed from the others rather than taken with the camera.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Remove image</translation>
     </message>
 </context>
 <context>
@@ -723,32 +691,12 @@
         <translation>Combines the two presets into a new preset.</translation>
     </message>
     <message>
-        <source>PostProcessing Preset A</source>
-        <translation>Preset A</translation>
-    </message>
-    <message>
-        <source>PostProcessing Preset B</source>
-        <translation>Preset B</translation>
-    </message>
-    <message>
         <source>Vergeben sie einen Namen:</source>
         <translation>Enter a name:</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combine presets</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox A</source>
-        <translation>The first preset of the combination.</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox B</source>
-        <translation>The second preset, added to the first.</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox Result</source>
-        <translation>The combined preset.</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CPostProcessing</name>
-    <message>
-        <source>Das Dunkelbild hat nicht die Größe des Ergebnisbildes.</source>
-        <translation>Das Dunkelbild hat nicht die Größe des Ergebnisbildes.</translation>
-    </message>
-    <message>
-        <source>Das Flatfield-Bild hat nicht die Größe des Ergebnisbildes.</source>
-        <translation>Das Flatfield-Bild hat nicht die Größe des Ergebnisbildes.</translation>
-    </message>
-</context>
-<context>
     <name>GUI</name>
     <message>
         <source>Ok</source>
@@ -63,40 +52,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Addon</source>
-        <translation>Addon</translation>
-    </message>
-    <message>
-        <source>Addon Information</source>
-        <translation>Addon Information</translation>
-    </message>
-    <message>
-        <source>Addon Informationen</source>
-        <translation>Addon Informationen</translation>
-    </message>
-    <message>
-        <source>Addon entfernen</source>
-        <translation>Addon entfernen</translation>
-    </message>
-    <message>
-        <source>Addon entfernt</source>
-        <translation>Addon entfernt</translation>
-    </message>
-    <message>
         <source>Addon importieren</source>
         <translation>Addon importieren</translation>
     </message>
     <message>
-        <source>Addon importiert</source>
-        <translation>Addon importiert</translation>
-    </message>
-    <message>
         <source>Addons</source>
         <translation>Addons</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -123,24 +84,12 @@
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>Beenden</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
-    </message>
-    <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe erzeugen...</source>
-        <translation>Belichtungsreihe erzeugen...</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -153,10 +102,6 @@
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Belichtungsreihe wird exportiert.</translation>
-    </message>
-    <message>
-        <source>Benchmark</source>
-        <translation>Leistungstest</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
@@ -191,10 +136,6 @@
         <translation>Bilddaten werden zugeschnitten</translation>
     </message>
     <message>
-        <source>Bilddaten-Browser...</source>
-        <translation>Bilddaten-Browser...</translation>
-    </message>
-    <message>
         <source>Bilder auswählen</source>
         <translation>Bilder auswählen</translation>
     </message>
@@ -207,32 +148,12 @@
         <translation>Bildsequenz laden</translation>
     </message>
     <message>
-        <source>Bildsequenz stapeln...</source>
-        <translation>Bildsequenz stapeln...</translation>
-    </message>
-    <message>
-        <source>Compare Window</source>
-        <translation>Vergleich</translation>
-    </message>
-    <message>
         <source>DARKframe auswählen</source>
         <translation>DARKframe auswählen</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
         <translation>DARKframes auswählen</translation>
-    </message>
-    <message>
-        <source>Das Addon konnte nicht vollständig importiert werden.</source>
-        <translation>Das Addon konnte nicht vollständig importiert werden.</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>Das Addon wurde erfolgtreich importiert.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -247,68 +168,20 @@
         <translation>Dateifehler:</translation>
     </message>
     <message>
-        <source>Dateiformat wird nicht unterstützt:</source>
-        <translation>Dateiformat wird nicht unterstützt:</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>Deaktivierung</translation>
-    </message>
-    <message>
-        <source>Der temporäre Ordner konnte nicht angelegt werden.</source>
-        <translation>Der temporäre Ordner konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>Die Zeilen %1 bis %2 konnten aus keinem Bild gelesen werden.</source>
-        <translation>Die Zeilen %1 bis %2 konnten aus keinem Bild gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
-    </message>
-    <message>
-        <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
-    </message>
-    <message>
-        <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation>Dieses Addon ist nicht kompatibel zu</translation>
     </message>
     <message>
         <source>Druck fehlgeschlagen.</source>
         <translation>Druck fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Einstellungen...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Ergebnisbild drucken...</source>
-        <translation>Ergebnisbild drucken...</translation>
-    </message>
-    <message>
-        <source>Ergebnisbild extern öffnen</source>
-        <translation>Ergebnisbild extern öffnen</translation>
-    </message>
-    <message>
         <source>Ergebnisbild speichern</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <source>Ergebnisbild speichern...</source>
-        <translation>Ergebnisbild speichern...</translation>
-    </message>
-    <message>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
-    </message>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
@@ -321,10 +194,6 @@
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
-    </message>
-    <message>
-        <source>Exif</source>
-        <translation>Exif</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
@@ -345,22 +214,6 @@
     <message>
         <source>FLATframes auswählen</source>
         <translation>FLATframes auswählen</translation>
-    </message>
-    <message>
-        <source>Fenster zurücksetzen</source>
-        <translation>Fenster zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Fontsize 1</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>Fontsize 2</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Fontsize 3</source>
-        <translation>Groß</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -387,18 +240,6 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>Histogramm</source>
-        <translation>Histogramm</translation>
-    </message>
-    <message>
-        <source>History anzeigen...</source>
-        <translation>History anzeigen...</translation>
-    </message>
-    <message>
-        <source>Ihre Programmversion ist</source>
-        <translation>Ihre Programmversion ist</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -409,18 +250,6 @@
     <message>
         <source>Informationen</source>
         <translation>Informationen</translation>
-    </message>
-    <message>
-        <source>Informationsfenster</source>
-        <translation>Informationsfenster</translation>
-    </message>
-    <message>
-        <source>Interface</source>
-        <translation>Oberfläche</translation>
-    </message>
-    <message>
-        <source>Interface ein/ausblenden</source>
-        <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
@@ -475,14 +304,6 @@
         <translation>MeinProjekt</translation>
     </message>
     <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>NEUSTART erforderlich</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich:</source>
-        <translation>NEUSTART erforderlich:</translation>
-    </message>
-    <message>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
@@ -495,10 +316,6 @@
         <translation>Neuigkeiten</translation>
     </message>
     <message>
-        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
-    </message>
-    <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
@@ -509,14 +326,6 @@
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
         <source>OK</source>
@@ -547,14 +356,6 @@
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <source>Projekt speichern unter...</source>
-        <translation>Projekt speichern unter...</translation>
-    </message>
-    <message>
-        <source>Projekt öffnen...</source>
-        <translation>Projekt öffnen...</translation>
-    </message>
-    <message>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Projekt überschreiben nicht nöglich</translation>
     </message>
@@ -571,28 +372,12 @@
         <translation>Projekte...</translation>
     </message>
     <message>
-        <source>RAW-Entwicklung tavin...</source>
-        <translation>RAW-Entwicklung...</translation>
-    </message>
-    <message>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
-    </message>
-    <message>
-        <source>Raw Adjust Window</source>
-        <translation>RAW-Anpassungen</translation>
-    </message>
-    <message>
-        <source>Rawformat Window...</source>
-        <translation>RAW-Formate...</translation>
-    </message>
-    <message>
-        <source>Shortcut Window...</source>
-        <translation>Tastenkürzel...</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
@@ -607,10 +392,6 @@
         <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <source>Speichern erfolgreich</source>
-        <translation>Speichern erfolgreich</translation>
-    </message>
-    <message>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
     </message>
@@ -623,44 +404,8 @@
         <translation>Stapelverarbeitung 32 Bit...</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung...</source>
-        <translation>Stapelverarbeitung...</translation>
-    </message>
-    <message>
-        <source>Startseite</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
         <source>StyleSheet %1</source>
         <translation>Stil %1</translation>
-    </message>
-    <message>
-        <source>StyleSheet 1</source>
-        <translation>Stil 1</translation>
-    </message>
-    <message>
-        <source>StyleSheet 2</source>
-        <translation>Stil 2</translation>
-    </message>
-    <message>
-        <source>StyleSheet 3</source>
-        <translation>Stil 3</translation>
-    </message>
-    <message>
-        <source>StyleSheet 4</source>
-        <translation>Stil 4</translation>
-    </message>
-    <message>
-        <source>StyleSheet 5</source>
-        <translation>Stil 5</translation>
-    </message>
-    <message>
-        <source>StyleSheet 6</source>
-        <translation>Stil 6</translation>
-    </message>
-    <message>
-        <source>StyleSheet 7</source>
-        <translation>Stil 7</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
@@ -671,20 +416,8 @@
         <translation>Stile...</translation>
     </message>
     <message>
-        <source>Störungen entfernen</source>
-        <translation>Störungen entfernen</translation>
-    </message>
-    <message>
         <source>Tavinor Einzelbild laden</source>
         <translation>Tavinor Einzelbild laden</translation>
-    </message>
-    <message>
-        <source>Tavinor Einzelbild laden...</source>
-        <translation>Tavinor Einzelbild laden...</translation>
-    </message>
-    <message>
-        <source>Tavinor Homepage</source>
-        <translation>Tavinor im Internet</translation>
     </message>
     <message>
         <source>Tavinor Projektdatei</source>
@@ -711,20 +444,8 @@
         <translation>Tiefenkarte wird gespeichert</translation>
     </message>
     <message>
-        <source>Timeline</source>
-        <translation>Zeitleiste</translation>
-    </message>
-    <message>
         <source>Timeline Window</source>
         <translation>Zeitleiste</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Bildbearbeitung</translation>
-    </message>
-    <message>
-        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
@@ -733,18 +454,6 @@
     <message>
         <source>Undo-Speicherplatz</source>
         <translation>Undo-Speicherplatz</translation>
-    </message>
-    <message>
-        <source>Undopunkt holen</source>
-        <translation>Undopunkt holen</translation>
-    </message>
-    <message>
-        <source>Undopunkt setzen</source>
-        <translation>Undopunkt setzen</translation>
-    </message>
-    <message>
-        <source>Updateprüfung</source>
-        <translation>Updateprüfung</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
@@ -767,10 +476,6 @@
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
-    </message>
-    <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
@@ -791,24 +496,12 @@
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>deaktiviert</source>
-        <translation>deaktiviert</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>erfordert</translation>
-    </message>
-    <message>
         <source>gestapeltes Bild speichern</source>
         <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>veränderte Dateien wurden festgestellt.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
@@ -854,14 +547,6 @@
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
-    <message>
-        <source>Über Tavinor...</source>
-        <translation>Über Tavinor...</translation>
-    </message>
-    <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Orbavine&apos;-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Orbavine&apos;-Produktfamilie.</translation>
-    </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
@@ -870,16 +555,8 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
-    </message>
-    <message>
         <source>Fortfahren</source>
         <translation>Fortfahren</translation>
-    </message>
-    <message>
-        <source>Fortschritt</source>
-        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
-    <name>CPostProcessing</name>
-    <message>
-        <source>Das Dunkelbild hat nicht die Größe des Ergebnisbildes.</source>
-        <translation>The dark frame does not have the size of the result image.</translation>
-    </message>
-    <message>
-        <source>Das Flatfield-Bild hat nicht die Größe des Ergebnisbildes.</source>
-        <translation>The flat-field frame does not have the size of the result image.</translation>
-    </message>
-</context>
-<context>
     <name>GUI</name>
     <message>
         <source>Ok</source>
@@ -63,40 +52,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Addon</source>
-        <translation>Add-on</translation>
-    </message>
-    <message>
-        <source>Addon Information</source>
-        <translation>Add-on information</translation>
-    </message>
-    <message>
-        <source>Addon Informationen</source>
-        <translation>Add-on information</translation>
-    </message>
-    <message>
-        <source>Addon entfernen</source>
-        <translation>Remove add-on</translation>
-    </message>
-    <message>
-        <source>Addon entfernt</source>
-        <translation>Add-on removed</translation>
-    </message>
-    <message>
         <source>Addon importieren</source>
         <translation>Import add-on</translation>
     </message>
     <message>
-        <source>Addon importiert</source>
-        <translation>Add-on imported</translation>
-    </message>
-    <message>
         <source>Addons</source>
         <translation>Add-ons</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>Activation</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
@@ -111,20 +72,12 @@
         <translation>Edit</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
-    </message>
-    <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe erzeugen...</source>
-        <translation>Create exposure series...</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -137,10 +90,6 @@
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Exporting the exposure series.</translation>
-    </message>
-    <message>
-        <source>Benchmark</source>
-        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
@@ -187,28 +136,12 @@
         <translation>Load image sequence</translation>
     </message>
     <message>
-        <source>Compare Window</source>
-        <translation>Compare</translation>
-    </message>
-    <message>
         <source>DARKframe auswählen</source>
         <translation>Choose dark frame</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
         <translation>Choose dark frames</translation>
-    </message>
-    <message>
-        <source>Das Addon konnte nicht vollständig importiert werden.</source>
-        <translation>The add-on could not be imported completely.</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>The add-on was removed successfully.</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>The add-on was imported successfully.</translation>
     </message>
     <message>
         <source>Dateien der Belichtungsreihe existieren bereits. Ersetzen?</source>
@@ -219,64 +152,20 @@
         <translation>File error:</translation>
     </message>
     <message>
-        <source>Dateiformat wird nicht unterstützt:</source>
-        <translation>File format not supported:</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>Deactivation</translation>
-    </message>
-    <message>
-        <source>Der temporäre Ordner konnte nicht angelegt werden.</source>
-        <translation>The temporary folder could not be created.</translation>
-    </message>
-    <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
-    </message>
-    <message>
-        <source>Die Zeilen %1 bis %2 konnten aus keinem Bild gelesen werden.</source>
-        <translation>Rows %1 to %2 could not be read from any image.</translation>
-    </message>
-    <message>
-        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation>The change takes effect the next time the program starts.</translation>
-    </message>
-    <message>
-        <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation>This add-on needs at least program version</translation>
-    </message>
-    <message>
-        <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation>This add-on is not compatible with</translation>
     </message>
     <message>
         <source>Druck fehlgeschlagen.</source>
         <translation>Printing failed.</translation>
     </message>
     <message>
-        <source>Ergebnisbild drucken...</source>
-        <translation>Print result image...</translation>
-    </message>
-    <message>
-        <source>Ergebnisbild extern öffnen</source>
-        <translation>Open result in external editor</translation>
-    </message>
-    <message>
         <source>Ergebnisbild speichern</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <source>Ergebnisbild speichern...</source>
-        <translation>Save result image...</translation>
-    </message>
-    <message>
         <source>Erstellt mit</source>
         <translation>Created with</translation>
-    </message>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>No imported add-ons were found.</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
@@ -285,10 +174,6 @@
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Little storage is left for further undo points. Do you want old undo points to be cleaned up automatically?</translation>
-    </message>
-    <message>
-        <source>Exif</source>
-        <translation>Exif</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
@@ -305,22 +190,6 @@
     <message>
         <source>FLATframes auswählen</source>
         <translation>Choose flat frames</translation>
-    </message>
-    <message>
-        <source>Fenster zurücksetzen</source>
-        <translation>Reset window layout</translation>
-    </message>
-    <message>
-        <source>Fontsize 1</source>
-        <translation>Small</translation>
-    </message>
-    <message>
-        <source>Fontsize 2</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Fontsize 3</source>
-        <translation>Large</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -343,24 +212,12 @@
         <translation>Note</translation>
     </message>
     <message>
-        <source>Ihre Programmversion ist</source>
-        <translation>Your program version is</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Information</translation>
     </message>
     <message>
         <source>Information</source>
         <translation>Information</translation>
-    </message>
-    <message>
-        <source>Interface</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <source>Interface ein/ausblenden</source>
-        <translation>Show/hide interface</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
@@ -411,24 +268,12 @@
         <translation>MyProject</translation>
     </message>
     <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>RESTART required</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich:</source>
-        <translation>RESTART required:</translation>
-    </message>
-    <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>New images cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Neuigkeiten</source>
         <translation>News</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation>Not enough memory to crop the image.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
@@ -441,14 +286,6 @@
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Not enough memory to save.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Not enough memory for the stacked result</translation>
-    </message>
-    <message>
-        <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Not enough memory to combine the images</translation>
     </message>
     <message>
         <source>OK</source>
@@ -475,10 +312,6 @@
         <translation>The project has not been saved. Save it now?</translation>
     </message>
     <message>
-        <source>Projekt öffnen...</source>
-        <translation>Open project...</translation>
-    </message>
-    <message>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Cannot overwrite the project</translation>
     </message>
@@ -495,28 +328,12 @@
         <translation>Projects...</translation>
     </message>
     <message>
-        <source>RAW-Entwicklung tavin...</source>
-        <translation>RAW development...</translation>
-    </message>
-    <message>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
-    </message>
-    <message>
-        <source>Raw Adjust Window</source>
-        <translation>RAW adjustments</translation>
-    </message>
-    <message>
-        <source>Rawformat Window...</source>
-        <translation>RAW formats...</translation>
-    </message>
-    <message>
-        <source>Shortcut Window...</source>
-        <translation>Keyboard shortcuts...</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
@@ -529,10 +346,6 @@
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
-    </message>
-    <message>
-        <source>Speichern erfolgreich</source>
-        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -551,34 +364,6 @@
         <translation>Style %1</translation>
     </message>
     <message>
-        <source>StyleSheet 1</source>
-        <translation>Style 1</translation>
-    </message>
-    <message>
-        <source>StyleSheet 2</source>
-        <translation>Style 2</translation>
-    </message>
-    <message>
-        <source>StyleSheet 3</source>
-        <translation>Style 3</translation>
-    </message>
-    <message>
-        <source>StyleSheet 4</source>
-        <translation>Style 4</translation>
-    </message>
-    <message>
-        <source>StyleSheet 5</source>
-        <translation>Style 5</translation>
-    </message>
-    <message>
-        <source>StyleSheet 6</source>
-        <translation>Style 6</translation>
-    </message>
-    <message>
-        <source>StyleSheet 7</source>
-        <translation>Style 7</translation>
-    </message>
-    <message>
         <source>StyleSheet free</source>
         <translation>Free style</translation>
     </message>
@@ -587,16 +372,8 @@
         <translation>Styles...</translation>
     </message>
     <message>
-        <source>Störungen entfernen</source>
-        <translation>Removing outliers</translation>
-    </message>
-    <message>
         <source>Tavinor Einzelbild laden</source>
         <translation>Load single image</translation>
-    </message>
-    <message>
-        <source>Tavinor Homepage</source>
-        <translation>Tavinor homepage</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
@@ -619,20 +396,8 @@
         <translation>Saving the depth map</translation>
     </message>
     <message>
-        <source>Timeline</source>
-        <translation>Timeline</translation>
-    </message>
-    <message>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Finishing</translation>
-    </message>
-    <message>
-        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation>To use the add-on, please close the program and start it again.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
@@ -641,18 +406,6 @@
     <message>
         <source>Undo-Speicherplatz</source>
         <translation>Undo storage</translation>
-    </message>
-    <message>
-        <source>Undopunkt holen</source>
-        <translation>Restore undo point</translation>
-    </message>
-    <message>
-        <source>Undopunkt setzen</source>
-        <translation>Set undo point</translation>
-    </message>
-    <message>
-        <source>Updateprüfung</source>
-        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
@@ -675,10 +428,6 @@
         <translation>Toolbar</translation>
     </message>
     <message>
-        <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Do you really want to remove the add-on?</translation>
-    </message>
-    <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to load the stacked result?</translation>
     </message>
@@ -699,24 +448,12 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <source>deaktiviert</source>
-        <translation>deactivated</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>requires</translation>
-    </message>
-    <message>
         <source>gestapeltes Bild speichern</source>
         <translation>Save stacked image</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>changed files were found.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
@@ -762,14 +499,6 @@
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>is saved as OpenEXR .exr.</translation>
     </message>
-    <message>
-        <source>Über Tavinor...</source>
-        <translation>About Tavinor...</translation>
-    </message>
-    <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Orbavine&apos;-Produktfamilie.</source>
-        <translation>Sends the current picture to the chosen application of the &apos;Orbavine&apos; family.</translation>
-    </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
@@ -778,16 +507,8 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>An error occurred: view the log or continue</translation>
-    </message>
-    <message>
         <source>Fortfahren</source>
         <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Fortschritt</source>
-        <translation>Progress</translation>
     </message>
 </context>
 <context>

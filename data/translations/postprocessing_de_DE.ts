@@ -68,14 +68,6 @@
         <translation>Bereichsgröße</translation>
     </message>
     <message>
-        <source>Beton/Wolken</source>
-        <translation>Beton/Wolken</translation>
-    </message>
-    <message>
-        <source>Blüten</source>
-        <translation>Blüten</translation>
-    </message>
-    <message>
         <source>Darkframe</source>
         <translation>Darkframe</translation>
     </message>
@@ -212,22 +204,6 @@
         <translation>Größe</translation>
     </message>
     <message>
-        <source>Herbstlaub</source>
-        <translation>Herbstlaub</translation>
-    </message>
-    <message>
-        <source>Himmel</source>
-        <translation>Himmel</translation>
-    </message>
-    <message>
-        <source>Himmel/Wolken</source>
-        <translation>Himmel/Wolken</translation>
-    </message>
-    <message>
-        <source>Holz/Steine</source>
-        <translation>Holz/Steine</translation>
-    </message>
-    <message>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
@@ -280,10 +256,6 @@
         <translation>Körnung</translation>
     </message>
     <message>
-        <source>Lichter</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
         <source>Lichtwirkung</source>
         <translation>Lichtwirkung</translation>
     </message>
@@ -294,10 +266,6 @@
     <message>
         <source>Lupe</source>
         <translation>Lupe</translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -384,22 +352,6 @@
         <translation>Rauschverhalten</translation>
     </message>
     <message>
-        <source>Sand</source>
-        <translation>Sand</translation>
-    </message>
-    <message>
-        <source>Sand/Steine</source>
-        <translation>Sand/Steine</translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>Schnee/Wolken</source>
-        <translation>Schnee/Wolken</translation>
-    </message>
-    <message>
         <source>Schwellwert</source>
         <translation>Schwellwert</translation>
     </message>
@@ -440,182 +392,6 @@
         <translation>Titel:</translation>
     </message>
     <message>
-        <source>Tooltip ColorTones Reset</source>
-        <translation>Schaltet die Farbtonung aus.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 1</source>
-        <translation>Warme Orangetonung, ähnlich Sepia.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 2</source>
-        <translation>Kühle Blautonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 3</source>
-        <translation>Grüntonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 4</source>
-        <translation>Cyantonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 5</source>
-        <translation>Blaugrüne Tonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 6</source>
-        <translation>Violette Tonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 7</source>
-        <translation>Gelbtonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 8</source>
-        <translation>Rottonung.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseArea Button 1</source>
-        <translation>Entrauscht das ganze Bild.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseArea Button 2-8</source>
-        <translation>Entrauscht nur den Bereich, den das Symbol zeigt.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB Auge</source>
-        <translation>Farbbezug des menschlichen Auges (Standard).</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB Mittelwert</source>
-        <translation>Nimmt den Farbbezug aus der mittleren Farbe des Bildes.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB blau</source>
-        <translation>Blauer Farbbezug: schont blaue Bereiche wie Himmel.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB cyan</source>
-        <translation>Cyan-Farbbezug: schont cyanfarbene Bereiche wie Wasser.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB gelb</source>
-        <translation>Gelber Farbbezug: schont gelbe Bereiche.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB grun</source>
-        <translation>Grüner Farbbezug: schont grüne Bereiche wie Laub.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB orange</source>
-        <translation>Oranger Farbbezug: schont orange Bereiche wie Haut.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB rot</source>
-        <translation>Roter Farbbezug: schont rote Bereiche.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB violett</source>
-        <translation>Violetter Farbbezug: schont violette Bereiche.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseRGB weiss</source>
-        <translation>Neutraler Farbbezug: Rot, Grün und Blau zählen gleich.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowArea Button</source>
-        <translation>Zeichnet den Umriss des gewählten Bereichs in die Vorschau.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowBlue</source>
-        <translation>Zeigt nur den Blaukanal.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowColormap</source>
-        <translation>Zeigt nur die Farben, um das Farbrauschen zu beurteilen.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowDifference</source>
-        <translation>Zeigt den Unterschied zwischen Ausgangsbild und Ergebnis: was die Entrauschung entfernt hat.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowGreen</source>
-        <translation>Zeigt nur den Grünkanal.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowLum</source>
-        <translation>Zeigt nur die Helligkeit, um das Luminanzrauschen zu beurteilen.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowRGB</source>
-        <translation>Zeigt das Bild in Farbe.</translation>
-    </message>
-    <message>
-        <source>Tooltip DeNoiseShowRed</source>
-        <translation>Zeigt nur den Rotkanal.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter Reset</source>
-        <translation>Schaltet den Farbfilter aus.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter blau</source>
-        <translation>Blaufilter: hellt den Himmel auf und dunkelt Rot- und Gelbtöne ab.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter cyan</source>
-        <translation>Cyanfilter: hellt Himmel und Wasser auf und dunkelt warme Töne ab.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter gelb</source>
-        <translation>Gelbfilter: dunkelt den Himmel leicht ab und gibt Wolken mehr Kontrast.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter grun</source>
-        <translation>Grünfilter: hellt Laub auf und dunkelt Rottöne ab.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter orange</source>
-        <translation>Orangefilter: dunkelt blauen Himmel ab und hellt Hauttöne auf.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter rot</source>
-        <translation>Rotfilter: dunkelt blauen Himmel stark ab und hellt Haut und Rottöne auf.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter violett</source>
-        <translation>Violettfilter: hellt Rot- und Blautöne auf und dunkelt Grün ab.</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter weiss</source>
-        <translation>Neutrale Umwandlung ohne Farbfilter.</translation>
-    </message>
-    <message>
-        <source>Tooltip FilmType Browser Button</source>
-        <translation>Öffnet den Browser, der Ihr Bild mit jedem Filmtyp zeigt.</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp</source>
-        <translation>Gibt dem Bild den Look eines gewählten Fotofilms.</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp PostButton</source>
-        <translation>Wendet den Filmtyp nach den übrigen Bearbeitungsschritten an.</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp PreButton</source>
-        <translation>Wendet den Filmtyp vor den übrigen Bearbeitungsschritten an.</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp ResetButton</source>
-        <translation>Schaltet den Filmtyp aus.</translation>
-    </message>
-    <message>
-        <source>Wasser/Himmel</source>
-        <translation>Wasser/Himmel</translation>
-    </message>
-    <message>
         <source>Web-Animation speichern</source>
         <translation>Web-Animation speichern</translation>
     </message>
@@ -628,24 +404,8 @@
         <translation>Wirkungsbereich</translation>
     </message>
     <message>
-        <source>Wolken/Gischt</source>
-        <translation>Wolken/Gischt</translation>
-    </message>
-    <message>
-        <source>Wolken/Nebel</source>
-        <translation>Wolken/Nebel</translation>
-    </message>
-    <message>
         <source>X Color aktiv</source>
         <translation>X Color aktiv</translation>
-    </message>
-    <message>
-        <source>andere</source>
-        <translation>andere</translation>
-    </message>
-    <message>
-        <source>blauer Himmel</source>
-        <translation>blauer Himmel</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -656,28 +416,12 @@
         <translation>gering</translation>
     </message>
     <message>
-        <source>geringe Schärfe</source>
-        <translation>geringe Schärfe</translation>
-    </message>
-    <message>
-        <source>gringe Farbe</source>
-        <translation>gringe Farbe</translation>
-    </message>
-    <message>
-        <source>grünes Laub</source>
-        <translation>grünes Laub</translation>
-    </message>
-    <message>
         <source>hell</source>
         <translation>hell</translation>
     </message>
     <message>
         <source>hoch</source>
         <translation>hoch</translation>
-    </message>
-    <message>
-        <source>hohe Schärfe</source>
-        <translation>hohe Schärfe</translation>
     </message>
     <message>
         <source>homogen</source>
@@ -692,28 +436,12 @@
         <translation>keine Sonderfunktionen aktiv</translation>
     </message>
     <message>
-        <source>kräftige Farbe</source>
-        <translation>kräftige Farbe</translation>
-    </message>
-    <message>
         <source>körnig</source>
         <translation>körnig</translation>
     </message>
     <message>
-        <source>leer</source>
-        <translation>leer</translation>
-    </message>
-    <message>
         <source>lokale Anpassungen</source>
         <translation>lokale Anpassungen</translation>
-    </message>
-    <message>
-        <source>mittlere Schärfe</source>
-        <translation>mittlere Schärfe</translation>
-    </message>
-    <message>
-        <source>normale Farbe</source>
-        <translation>normale Farbe</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
@@ -736,10 +464,6 @@
         <translation>optimaler Tonwert</translation>
     </message>
     <message>
-        <source>organisch</source>
-        <translation>organisch</translation>
-    </message>
-    <message>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
@@ -754,170 +478,6 @@
     <message>
         <source>stärker</source>
         <translation>stärker</translation>
-    </message>
-    <message>
-        <source>tooltip ColorTones Angle Slider</source>
-        <translation>Der Farbton der Tonung.</translation>
-    </message>
-    <message>
-        <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation>Wie stark die Tonung das Bild überdeckt.</translation>
-    </message>
-    <message>
-        <source>tooltip ColorTones Saturation Slider</source>
-        <translation>Wie farbig die Tonung ist.</translation>
-    </message>
-    <message>
-        <source>tooltip Customize auswählen</source>
-        <translation>Verwendet Ihre eigenen Entrauschungs-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoise AutoLevel1</source>
-        <translation>Zielt auf ein weiches Ergebnis mit möglichst wenig Rauschen.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoise AutoLevel2</source>
-        <translation>Zielt auf ein ausgewogenes Verhältnis von Glätte und Detail.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoise AutoLevel3</source>
-        <translation>Zielt auf ein körniges Ergebnis, das die meisten Details erhält.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoiseArea Slider</source>
-        <translation>Größe des gewählten Bereichs.</translation>
-    </message>
-    <message>
-        <source>tooltip DeNoiseChannelDifference Slider</source>
-        <translation>Kontrast der Differenzanzeige.</translation>
-    </message>
-    <message>
-        <source>tooltip Farbtonungen Groupbox</source>
-        <translation>Tönt das Bild mit einem Farbton und seiner Gegenfarbe, wie bei geteilt getonten Abzügen.</translation>
-    </message>
-    <message>
-        <source>tooltip Filmtype Graining Slider</source>
-        <translation>Wie viel Filmkorn hinzukommt.</translation>
-    </message>
-    <message>
-        <source>tooltip Filmtype Intensity Slider</source>
-        <translation>Wie stark der Film-Look wirkt.</translation>
-    </message>
-    <message>
-        <source>tooltip Greyscale Farbton Slider</source>
-        <translation>Der Farbton, den der Filter durchlässt: Diese Farbe wird heller, ihre Gegenfarbe dunkler.</translation>
-    </message>
-    <message>
-        <source>tooltip Greyscale Intensity Slider</source>
-        <translation>Wie stark der Farbfilter wirkt.</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation>Weicheres Licht mit tieferen Schatten, wie in der Dämmerung.</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Nacht</source>
-        <translation>Dunkles, nächtliches Licht, das die Lichter leuchten lässt.</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation>Helles, natürliches Tageslicht.</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation>Stellt die Stimmung des Lichts ein: Tageslicht, Dämmerung oder Nacht.</translation>
-    </message>
-    <message>
-        <source>tooltip Messbereiche anzeigen</source>
-        <translation>Zeigt die Bereiche, in denen das Rauschen gemessen wird.</translation>
-    </message>
-    <message>
-        <source>tooltip Quellbid-Farbrauschen</source>
-        <translation>Das im Ausgangsbild gemessene Farbrauschen.</translation>
-    </message>
-    <message>
-        <source>tooltip Rauschverhalten</source>
-        <translation>Misst das Rauschen des Bildes und verringert es, automatisch oder von Hand.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Glättung Slider</source>
-        <translation>Glättet die Übergänge zwischen den Strukturen.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Slider</source>
-        <translation>Wie stark die Bearbeitung auf diese Struktur wirkt.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Altstadt</source>
-        <translation>&lt;b&gt;Altstadt&lt;/b&gt;&lt;br/&gt;Trennt Himmel, Holz und Stein sowie Beton oder Wolken.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Blumen</source>
-        <translation>&lt;b&gt;Blumen&lt;/b&gt;&lt;br/&gt;Trennt Himmel, Blüten und Pflanzen.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Farbe</source>
-        <translation>&lt;b&gt;Farbe&lt;/b&gt;&lt;br/&gt;Trennt kräftige, normale und schwache Farben.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Full</source>
-        <translation>Setzt alle Struktur-Regler auf 100%.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Helligkeit</source>
-        <translation>&lt;b&gt;Helligkeit&lt;/b&gt;&lt;br/&gt;Trennt Lichter, Mitteltöne und Schatten.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Landschaft</source>
-        <translation>&lt;b&gt;Landschaft&lt;/b&gt;&lt;br/&gt;Trennt Pflanzen, blauen Himmel sowie Wolken oder Dunst.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Schneeberge</source>
-        <translation>&lt;b&gt;Schneeberge&lt;/b&gt;&lt;br/&gt;Trennt Schnee oder Wolken, blauen Himmel und Pflanzen.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Schärfe</source>
-        <translation>&lt;b&gt;Schärfe&lt;/b&gt;&lt;br/&gt;Trennt Bereiche hoher, mittlerer und geringer Schärfe.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Strand</source>
-        <translation>&lt;b&gt;Strand&lt;/b&gt;&lt;br/&gt;Trennt Sand, Wasser oder Himmel sowie Wolken oder Gischt.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Wald</source>
-        <translation>&lt;b&gt;Wald&lt;/b&gt;&lt;br/&gt;Trennt grünes Laub, Herbstlaub und Himmel oder Wolken.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Wüste</source>
-        <translation>&lt;b&gt;Wüste&lt;/b&gt;&lt;br/&gt;Trennt Sand oder Stein, Pflanzen und Himmel oder Wolken.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Zero</source>
-        <translation>Setzt alle Struktur-Regler auf 0%.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ keiner</source>
-        <translation>Keine Strukturerkennung.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur anzeigen</source>
-        <translation>Zeigt die erkannten Strukturen farbig in der Vorschau.</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur-Assistent</source>
-        <translation>Erkennt die Strukturen im Bild, etwa Himmel, Pflanzen oder Stein, und lässt Sie einstellen, wie stark die Bearbeitung auf jede davon wirkt.</translation>
-    </message>
-    <message>
-        <source>tooltip TM Detailschutz Slider</source>
-        <translation>Schützt feine Details vor der Lichtwirkung.</translation>
-    </message>
-    <message>
-        <source>tooltip optimales Preset auswählen</source>
-        <translation>Ermittelt automatisch die beste Entrauschung für dieses Bild.</translation>
-    </message>
-    <message>
-        <source>tooltip schärfen Preset auswählen</source>
-        <translation>Ermittelt automatisch die beste Entrauschung und schärft das Bild zusätzlich.</translation>
     </message>
     <message>
         <source>unbekannt</source>
