@@ -2,52 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>BatchNaming</name>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>Sekunde</source>
-        <translation>Sekunde</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>abgeschlossen</source>
-        <translation>abgeschlossen</translation>
-    </message>
-    <message>
-        <source>geschätze Restzeit</source>
-        <translation>geschätze Restzeit</translation>
-    </message>
-</context>
-<context>
-    <name>CBatchSeriesJob</name>
-    <message>
-        <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Bildvorbereitung</translation>
-    </message>
-    <message>
-        <source>Die gewählte Voreinstellung konnte nicht gelesen werden.</source>
-        <translation>Die gewählte Voreinstellung konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Entrauschen</translation>
-    </message>
-</context>
-<context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>Als Projekt öffnen</source>

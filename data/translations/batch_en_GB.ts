@@ -2,52 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
-    <name>BatchNaming</name>
-    <message>
-        <source>Minute</source>
-        <translation>minute</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>Sekunde</source>
-        <translation>second</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
-        <source>abgeschlossen</source>
-        <translation>done</translation>
-    </message>
-    <message>
-        <source>geschätze Restzeit</source>
-        <translation>time left</translation>
-    </message>
-</context>
-<context>
-    <name>CBatchSeriesJob</name>
-    <message>
-        <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation>The exposure series could not be loaded.</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Preparing pictures</translation>
-    </message>
-    <message>
-        <source>Die gewählte Voreinstellung konnte nicht gelesen werden.</source>
-        <translation>The chosen preset could not be read.</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Noise reduction</translation>
-    </message>
-</context>
-<context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>Als Projekt öffnen</source>
