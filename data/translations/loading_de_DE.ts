@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding entfernen</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Farbwolkung entfernen</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hotpixel entfernen</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Entrauschen &amp; Optimieren</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>

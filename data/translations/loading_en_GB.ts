@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding removal</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Colour cloud removal</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hot pixel removal</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Noise reduction &amp; optimisation</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
