@@ -288,8 +288,8 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     GUI::AdjustLayout(upper);
     upper->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
     static const char *const kORIENTATION_TIPS[4] = {
-        "tooltip Compare Window Vertikal", "tooltip Compare Window Horizontal", "tooltip Compare Window Diagonal1",
-        "tooltip Compare Window Diagonal2"};
+        QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Vertikal"), QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Horizontal"), QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Diagonal1"),
+        QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Diagonal2")};
     m_pOrientationGroup = new QButtonGroup(this);
     m_pOrientationGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -332,7 +332,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     m_pBar->setMinimumWidth(30);
     m_pBar->setMaximumWidth(600);
     m_pBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_pBar->setToolTip(ToolTip("tooltip Compare Window Luminance Thresholds"));
+    m_pBar->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Luminance Thresholds")));
     connect(m_pBar, &CLuminanceLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
     lower->addWidget(m_pBar, 1, Qt::AlignBottom);
     lower->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Fixed));

@@ -138,8 +138,8 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     connect(m_pAspectList, &QComboBox::currentIndexChanged, this, &CCropWindow::OnAspectSelected);
     row->addWidget(m_pAspectList);
 
-    static const char *const kVALUE_TIPS[2] = {"tooltip Crop Window Aspect Ratio Value A",
-                                               "tooltip Crop Window Aspect Ratio Value B"};
+    static const char *const kVALUE_TIPS[2] = {QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Aspect Ratio Value A"),
+                                               QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Aspect Ratio Value B")};
     for (int i = 0; i < 2; ++i) {
         auto *field = new QDoubleSpinBox(this);
         field->setObjectName(i == 0 ? QStringLiteral("valueA") : QStringLiteral("valueB"));
@@ -163,8 +163,8 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     static const char *const kHELPER_ICONS[4] = {"CropHelplines_None", "CropHelplines_GoldenerSchnitt",
                                                  "CropHelplines_Drittel", "CropHelplines_GoldenSpiral"};
     static const char *const kHELPER_TIPS[4] = {
-        "tooltip Crop Window Helplines None", "tooltip Crop Window Helplines GoldenerSchnitt",
-        "tooltip Crop Window Helplines Drittel", "tooltip Crop Window Helplines GoldenSpiral"};
+        QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines None"), QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenerSchnitt"),
+        QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines Drittel"), QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenSpiral")};
     m_pHelperGroup = new QButtonGroup(this);
     m_pHelperGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -234,8 +234,8 @@ void CCropWindow::CreateCaptionRow(QVBoxLayout *layout)
     row->addSpacerItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
     static const char *const kSIZE_ICONS[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
-    static const char *const kSIZE_TIPS[3] = {"tooltip Crop Window Font Small", "tooltip Crop Window Font Normal",
-                                              "tooltip Crop Window Font Large"};
+    static const char *const kSIZE_TIPS[3] = {QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Font Small"), QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Font Normal"),
+                                              QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Font Large")};
     m_pSizeGroup = new QButtonGroup(this);
     m_pSizeGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
@@ -248,8 +248,8 @@ void CCropWindow::CreateCaptionRow(QVBoxLayout *layout)
     row->addSpacerItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
     static const char *const kPOSITION_ICONS[2] = {"CropTextBottom", "CropTextTop"};
-    static const char *const kPOSITION_TIPS[2] = {"tooltip Crop Window Position Bottom",
-                                                  "tooltip Crop Window Position Top"};
+    static const char *const kPOSITION_TIPS[2] = {QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Position Bottom"),
+                                                  QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Position Top")};
     m_pPositionGroup = new QButtonGroup(this);
     m_pPositionGroup->setExclusive(true);
     for (int i = 0; i < 2; ++i) {

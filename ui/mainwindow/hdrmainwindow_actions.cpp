@@ -15,7 +15,8 @@
 
 namespace {
 
-enum EState : unsigned {
+// A plain enumeration: the text extractor misreads a based one as a class.
+enum EState {
     eDefault = 0,
     eDisabled = 1,
     eCheckable = 2,

@@ -133,7 +133,7 @@ void CStencilPainter::BuildWindow()
     m_pZoomSlider = new GUI::CSlider(radarGroup, tr("Zoom"), tr("-"), tr("+"));
     m_pZoomSlider->SetResetValueFloat(0.0f);
     m_pZoomSlider->SetSmoothUpdate(true);
-    m_pZoomSlider->setToolTip(ToolTip("tooltip Stencil Window Zoom"));
+    m_pZoomSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Zoom")));
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     radarLayout->addWidget(m_pZoomSlider);
 
@@ -146,7 +146,7 @@ void CStencilPainter::BuildWindow()
     m_pVariationSlider->setFixedWidth(158);
     m_pVariationSlider->SetValueVisible(false);
     m_pVariationSlider->SetCenterValueF(0.5f);
-    m_pVariationSlider->setToolTip(ToolTip("tooltip Stencil Window Variation Intensity"));
+    m_pVariationSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Variation Intensity")));
     connect(m_pVariationSlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
     radarLayout->addLayout(Row(m_pVariationButton, m_pVariationSlider));
 
@@ -190,7 +190,7 @@ void CStencilPainter::BuildWindow()
     m_pNewSizeSlider->setFixedWidth(158);
     m_pNewSizeSlider->SetResetValueFloat(resetSize);
     m_pNewSizeSlider->SetSmoothUpdate(true);
-    m_pNewSizeSlider->setToolTip(ToolTip("tooltip Stencil Window New Stencil Size"));
+    m_pNewSizeSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil Size")));
     connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
     stencilLayout->addLayout(Row(m_pNewStencilButton, m_pNewSizeSlider));
     Spacer(stencilLayout, 40);
@@ -204,7 +204,7 @@ void CStencilPainter::BuildWindow()
     m_pSizeSlider->setFixedWidth(kWideControl);
     m_pSizeSlider->SetResetValueFloat(resetSize);
     m_pSizeSlider->SetSmoothUpdate(true);
-    m_pSizeSlider->setToolTip(ToolTip("tooltip Stencil Window Stencil Size"));
+    m_pSizeSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Size")));
     connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
     connect(m_pSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
     stencilLayout->addWidget(m_pSizeSlider);
@@ -227,7 +227,7 @@ void CStencilPainter::BuildWindow()
     GUI::AdjustLayout(pageLayout);
     m_pFinishButton = new QPushButton(tr("Beenden"), pageGroup);
     m_pFinishButton->setFixedSize(kWideControl, 34);
-    m_pFinishButton->setToolTip(ToolTip("tooltip Stencil Window Finish"));
+    m_pFinishButton->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Finish")));
     connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
     pageLayout->addWidget(m_pFinishButton, 0, Qt::AlignHCenter);
     column->addWidget(pageGroup);

@@ -132,7 +132,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
 
     m_pDeNoiseGroupBox = new QGroupBox(tr("Rauschverhalten"), this);
     m_pDeNoiseGroupBox->setMaximumWidth(285);
-    m_pDeNoiseGroupBox->setToolTip(Tip("tooltip Rauschverhalten"));
+    m_pDeNoiseGroupBox->setToolTip(Tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Rauschverhalten")));
     m_pContentLayout->addWidget(m_pDeNoiseGroupBox, 0);
     auto *layout = new QVBoxLayout(m_pDeNoiseGroupBox);
     layout->setSpacing(6);
@@ -210,7 +210,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     m_pDeNoiseColorNoiseValueLabel = NewLabel(QStringLiteral("---"), Qt::AlignRight);
     m_pDeNoiseColorNoiseValueLabel->setFixedSize(42, 22);
     for (QLabel *l : {m_pDeNoiseColorNoiseCaption, m_pDeNoiseColorNoiseValueLabel})
-        l->setToolTip(Tip("tooltip Quellbid-Farbrauschen"));
+        l->setToolTip(Tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Quellbid-Farbrauschen")));
     r->addWidget(m_pDeNoiseColorNoiseCaption, 1);
     r->addWidget(m_pDeNoiseColorNoiseValueLabel, 2);
     layout->addSpacing(8);
@@ -308,17 +308,17 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     m_pDeNoiseCorrectionCaption = NewLabel(tr("Korrekturbilder"), Qt::AlignLeft);
     row()->addWidget(m_pDeNoiseCorrectionCaption, 1);
     CButtonRow frames(row(), 17);
-    m_pDeNoiseDarkDeleteButton = NewButton("DeNoise_delete", "Tooltip DeNoiseDarkDelete Button", false, 14, 16);
-    m_pDeNoiseDarkButton = NewButton(nullptr, "Tooltip DeNoiseDarkFrame Button", true, 70, 22);
+    m_pDeNoiseDarkDeleteButton = NewButton("DeNoise_delete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseDarkDelete Button"), false, 14, 16);
+    m_pDeNoiseDarkButton = NewButton(nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseDarkFrame Button"), true, 70, 22);
     m_pDeNoiseDarkButton->setText(tr("Darkframe"));
     m_pDeNoiseDarkButton->setObjectName(QStringLiteral("DeNoiseDarkButton"));
-    m_pDeNoiseDarkShowButton = NewButton("DeNoiseRGB_Eye", "Tooltip DarkShowButton", true, 14, 16);
-    m_pDeNoiseDarkFlatLoadButton = NewButton("loadImage", "Tooltip DarkFlatFrameLoad Button", false, 28, 28);
-    m_pDeNoiseFlatShowButton = NewButton("DeNoiseRGB_Eye", "Tooltip FlatShowButton", true, 14, 16);
-    m_pDeNoiseFlatButton = NewButton(nullptr, "Tooltip DeNoiseFlatFrame Button", true, 70, 22);
+    m_pDeNoiseDarkShowButton = NewButton("DeNoiseRGB_Eye", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DarkShowButton"), true, 14, 16);
+    m_pDeNoiseDarkFlatLoadButton = NewButton("loadImage", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DarkFlatFrameLoad Button"), false, 28, 28);
+    m_pDeNoiseFlatShowButton = NewButton("DeNoiseRGB_Eye", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FlatShowButton"), true, 14, 16);
+    m_pDeNoiseFlatButton = NewButton(nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseFlatFrame Button"), true, 70, 22);
     m_pDeNoiseFlatButton->setText(tr("Flatframe"));
     m_pDeNoiseFlatButton->setObjectName(QStringLiteral("DeNoiseFlatButton"));
-    m_pDeNoiseFlatDeleteButton = NewButton("DeNoise_delete", "Tooltip DeNoiseFlatDelete Button", false, 14, 16);
+    m_pDeNoiseFlatDeleteButton = NewButton("DeNoise_delete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseFlatDelete Button"), false, 14, 16);
     using Slot = void (HDRPostProcessingDockWidget::*)();
     const std::pair<QPushButton *, Slot> frameButtons[7] = {
         {m_pDeNoiseDarkDeleteButton, &HDRPostProcessingDockWidget::denoiseDarkDeleteButtonClicked},
@@ -339,22 +339,22 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     const QString minus = QStringLiteral("-"), plus = QStringLiteral("+"), percent = QStringLiteral("%");
     m_pDeNoiseDarkFlatIterationSlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Iterationen"), QStringLiteral("1"), QStringLiteral("40"),
-                  QStringLiteral(" "), 1, 40, 1, "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseIteration Slider",
+                  QStringLiteral(" "), 1, 40, 1, "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseIteration Slider"),
                   0.25f);
     m_pDeNoiseDarkFlatSigmaSlider = NewSlider(m_pDeNoiseGroupBox, tr("Schwellwert"), minus, plus, percent, 1, 100, 10,
-                                              "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseSigma Slider", 0.5f);
+                                              "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseSigma Slider"), 0.5f);
     m_pDeNoiseDarkFlatMatrixSlider = NewSlider(
         m_pDeNoiseGroupBox, tr("Korrekturradius"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("px"), 1,
         3, 1,
         "stop:0 #bfbfbf, stop:0.04 #2f2f2f, stop:0.47 #2f2f2f, stop:0.50 #bfbfbf, stop:0.53 #2f2f2f, stop:0.96 "
         "#2f2f2f, stop:1.00 #bfbfbf",
-        "tooltip DeNoiseMatrix Slider", 0.51f);
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseMatrix Slider"), 0.51f);
     m_pDeNoiseDarkFlatCloudSlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Farbkorrektur"), minus, plus, percent, 0, 100, 10,
-                  "stop:0 #9f7f7f, stop:0.33 #7f9f7f, stop:1 #7f7f7f", "tooltip DeNoiseCloud Slider", 0.5f);
+                  "stop:0 #9f7f7f, stop:0.33 #7f9f7f, stop:1 #7f7f7f", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseCloud Slider"), 0.5f);
     m_pDeNoiseDarkFlatIntensitySlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Flatframe Stärke"), minus, plus, percent, 1, 200, 10,
-                  "stop:0 #5f5f5f, stop:1 #efefef", "tooltip DeNoiseFlatIntensity Slider", 0.5f);
+                  "stop:0 #5f5f5f, stop:1 #efefef", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseFlatIntensity Slider"), 0.5f);
     const std::pair<HDRSlider *, Slot> sliders[5] = {
         {m_pDeNoiseDarkFlatIterationSlider, &HDRPostProcessingDockWidget::deNoiseDarkFlatIterationSliderChanged},
         {m_pDeNoiseDarkFlatSigmaSlider, &HDRPostProcessingDockWidget::deNoiseDarkFlatSigmaSliderChanged},

@@ -66,7 +66,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypBrowserButton->hide();
 
     m_pFilmTypComboBox = new GUI::CComboBox;
-    m_pFilmTypComboBox->setToolTip(PanelTip("Tooltip Filmtyp"));
+    m_pFilmTypComboBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp")));
     QFile list(Platform::contentsFolder() + QStringLiteral("/settings/filmtypes_tavin.xml"));
     ReadFilmTypeList(list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray());
     m_pFilmTypComboBox->setMaxVisibleItems(30);
@@ -95,7 +95,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypIntensitySlider =
         new HDRSlider(m_pFilmTypGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 100,
                       10, 1, false, QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf"), false);
-    m_pFilmTypIntensitySlider->setToolTip(PanelTip("tooltip Filmtype Intensity Slider"));
+    m_pFilmTypIntensitySlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Intensity Slider")));
     m_pFilmTypIntensitySlider->SetCenterValueF(1.0f);
     m_pFilmTypGrainingSlider = new HDRSlider(
         m_pFilmTypGroupBox, tr("Körnung"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0, 100, 10, 1, false,
@@ -103,7 +103,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
                        "stop:0.5 #afafaf, stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, "
                        "stop:1 #2f2f2f"),
         false);
-    m_pFilmTypGrainingSlider->setToolTip(PanelTip("tooltip Filmtype Graining Slider"));
+    m_pFilmTypGrainingSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Graining Slider")));
     m_pFilmTypGrainingSlider->SetCenterValueF(0.2f);
     for (HDRSlider *s : {m_pFilmTypIntensitySlider, m_pFilmTypGrainingSlider}) {
         layout->addWidget(s);

@@ -20,7 +20,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     m_pTonemappingMultipleGroupBox = new QGroupBox(tr("Lichtwirkung"), this);
     m_pTonemappingMultipleGroupBox->setMaximumWidth(285);
-    m_pTonemappingMultipleGroupBox->setToolTip(PanelTip("tooltip Lichtwirkung im Tonemapping"));
+    m_pTonemappingMultipleGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung im Tonemapping")));
     m_pContentLayout->addWidget(m_pTonemappingMultipleGroupBox);
     auto *layout = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
     auto *row = new QHBoxLayout;
@@ -49,7 +49,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         new HDRSlider(m_pTonemappingMultipleGroupBox, tr("Detailschutz"), tr("-"), tr("+"), QStringLiteral("%"), 0,
                       100, 10, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
     layout->addWidget(m_pTonemappingEdgeProtectSlider);
-    m_pTonemappingEdgeProtectSlider->setToolTip(PanelTip("tooltip TM Detailschutz Slider"));
+    m_pTonemappingEdgeProtectSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip TM Detailschutz Slider")));
     m_pTonemappingEdgeProtectSlider->SetCenterValueF(0.0f);
     m_pTonemappingEdgeProtectSlider->SetToCenterValue();
     static_cast<_QSlider *>(m_pTonemappingEdgeProtectSlider->InnerSlider())->SetKeyInterval(400.0);

@@ -80,7 +80,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
     m_pStructureGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pStructureGroupBox);
-    m_pStructureGroupBox->setToolTip(PanelTip("tooltip Struktur-Assistent"));
+    m_pStructureGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur-Assistent")));
     auto *layout = new QVBoxLayout(m_pStructureGroupBox);
 
     for (int t = 0; t < kStructureTypes; ++t) {
@@ -136,7 +136,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     for (HDRSlider *&s : m_pStructureSlider) {
         s = new HDRSlider(m_pStructureGroupBox, QStringLiteral(" "), tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100,
                           10, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-        s->setToolTip(PanelTip("tooltip Struktur Slider"));
+        s->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Slider")));
         s->SetValueF(1.0f);
     }
     for (HDRSlider *s : m_pStructureSlider)
@@ -148,7 +148,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
                        "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, "
                        "stop:0.82 #bfbfbf, stop:1 #3f3f3f"),
         false);
-    m_pStructureSmoothSlider->setToolTip(PanelTip("tooltip Struktur Glättung Slider"));
+    m_pStructureSmoothSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Glättung Slider")));
     m_pStructureSmoothSlider->SetValueF(0.25f);
     m_pStructureSmoothSlider->SetCenterValueF(0.25f);
     layout->addWidget(m_pStructureSmoothSlider);
