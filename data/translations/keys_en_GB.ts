@@ -1,0 +1,742 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Computing the rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Computing the shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Computing the zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Computing the detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Computing the micro-detail alignment</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series hold?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>What kind of pictures do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Lightframes+ Dark/Flat</source>
+        <translation>Light frames + dark/flat</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Alignment mode</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Which kind of alignment do you want to use?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove disturbances</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Which method do you want to use to remove disturbances?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Non-linear fit</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Das Dunkelbild hat nicht die Größe des Ergebnisbildes.</source>
+        <translation>The dark frame does not have the size of the result picture.</translation>
+    </message>
+    <message>
+        <source>Das Flatfield-Bild hat nicht die Größe des Ergebnisbildes.</source>
+        <translation>The flat-field picture does not have the size of the result picture.</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>&lt;b&gt;Zoom&lt;/b&gt;&lt;br&gt;Sets the magnification of the stencil view.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>&lt;b&gt;Variation&lt;/b&gt;&lt;br&gt;Sets how much the stencil varies from stroke to stroke.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>&lt;b&gt;New stencil size&lt;/b&gt;&lt;br&gt;Sets the size of the next stencil you place.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>&lt;b&gt;Stencil size&lt;/b&gt;&lt;br&gt;Sets the size of the selected stencil.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>&lt;b&gt;Finish&lt;/b&gt;&lt;br&gt;Applies the stencils and closes the window.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing pictures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>Die gewählte Voreinstellung konnte nicht gelesen werden.</source>
+        <translation>The chosen preset could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time left</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>&lt;b&gt;Source folder&lt;/b&gt;&lt;br&gt;Chooses the folder the batch reads its pictures from.</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>&lt;b&gt;Grouping&lt;/b&gt;&lt;br&gt;Chooses how the pictures are grouped into series.</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>&lt;b&gt;Include subfolders&lt;/b&gt;&lt;br&gt;Also reads the pictures of every subfolder.</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>&lt;b&gt;Output folder&lt;/b&gt;&lt;br&gt;Chooses the folder the results are written to.</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>&lt;b&gt;File format&lt;/b&gt;&lt;br&gt;Chooses the format the results are saved in.</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>&lt;b&gt;Sort files on disk&lt;/b&gt;&lt;br&gt;Moves the source files of each series into a folder of their own.</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>&lt;b&gt;Name mask&lt;/b&gt;&lt;br&gt;The name of each result, built from the placeholders of the mask.</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Reset Button</source>
+        <translation>&lt;b&gt;Reset&lt;/b&gt;&lt;br&gt;Restores the last name mask.</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>&lt;b&gt;Default&lt;/b&gt;&lt;br&gt;Sets the standard name mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>&lt;b&gt;Delete originals&lt;/b&gt;&lt;br&gt;Deletes the source files once their result is saved.</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>&lt;b&gt;Subfolder&lt;/b&gt;&lt;br&gt;Writes the results into a new subfolder of the output folder.</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>&lt;b&gt;File type&lt;/b&gt;&lt;br&gt;Reads only files of the chosen type.</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>&lt;b&gt;Text filter&lt;/b&gt;&lt;br&gt;Reads only files whose names hold this text.</translation>
+    </message>
+    <message>
+        <source>Tooltip Textfilter zurücksetzen</source>
+        <translation>&lt;b&gt;Clear filter&lt;/b&gt;&lt;br&gt;Clears the text filter.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR preset</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>&lt;b&gt;360° panorama&lt;/b&gt;&lt;br&gt;Treats the pictures as 360-degree panoramas, so the left and right edges join.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise Automatik</source>
+        <translation>&lt;b&gt;Automatic denoising&lt;/b&gt;&lt;br&gt;Finds the denoising strength for each picture by itself.</translation>
+    </message>
+    <message>
+        <source>DeNoise AutoStärke</source>
+        <translation>Automatic denoising strength</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Post-processing preset</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>&lt;b&gt;Automatic optimisation&lt;/b&gt;&lt;br&gt;Optimises each result automatically before it is saved.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Single pictures</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>&lt;b&gt;Defaults&lt;/b&gt;&lt;br&gt;Resets the batch settings to their standard values.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>&lt;b&gt;Cancel&lt;/b&gt;&lt;br&gt;Stops the running batch.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>&lt;b&gt;Start&lt;/b&gt;&lt;br&gt;Starts processing the listed series.</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>&lt;b&gt;Close&lt;/b&gt;&lt;br&gt;Closes the batch window.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>&lt;b&gt;Weight presets&lt;/b&gt;&lt;br&gt;Sets how strongly each exposure counts in the merge.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>&lt;b&gt;Exposure on/off&lt;/b&gt;&lt;br&gt;Takes the exposure into the merge or leaves it out.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>&lt;b&gt;Exposure&lt;/b&gt;&lt;br&gt;A picture of the series; click to show it.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>&lt;b&gt;Weight map&lt;/b&gt;&lt;br&gt;Shows where this exposure counts in the merge.</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>&lt;b&gt;Synthetic&lt;/b&gt;&lt;br&gt;Marks an exposure computed from another picture.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>&lt;b&gt;Remove picture&lt;/b&gt;&lt;br&gt;Removes this picture from the series.</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>&lt;b&gt;Weight&lt;/b&gt;&lt;br&gt;Sets how strongly this exposure counts in the merge.</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>&lt;b&gt;Exposure value&lt;/b&gt;&lt;br&gt;Sets the exposure value (EV) of this picture.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were found.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory to crop the picture.</translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation>File format not supported:</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result picture...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result picture...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Orbavine'-Produktfamilie.</source>
+        <translation>Sends the current picture to the chosen program of the 'Orbavine' family.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result picture externally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Create exposure series...</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW adjustment</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung tavin...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Tavinor Homepage</source>
+        <translation>Tavinor home page</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über Tavinor...</source>
+        <translation>About Tavinor...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>Supported RAW formats...</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Colour scheme 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Colour scheme 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Colour scheme 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Colour scheme 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Colour scheme 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Colour scheme 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Colour scheme 7</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht vollständig importiert werden.</source>
+        <translation>The add-on could not be imported completely.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This extension takes effect at the next start of the program.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacked result picture</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to combine the pictures</translation>
+    </message>
+    <message>
+        <source>Der temporäre Ordner konnte nicht angelegt werden.</source>
+        <translation>The temporary folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove disturbances</translation>
+    </message>
+    <message>
+        <source>Die Zeilen %1 bis %2 konnten aus keinem Bild gelesen werden.</source>
+        <translation>Rows %1 to %2 could not be read from any picture.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>&lt;b&gt;Colour toning&lt;/b&gt;&lt;br&gt;Tints the picture with a colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>&lt;b&gt;Reset&lt;/b&gt;&lt;br&gt;Removes the colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>&lt;b&gt;Hue&lt;/b&gt;&lt;br&gt;Sets the hue of the toning.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>&lt;b&gt;Saturation&lt;/b&gt;&lt;br&gt;Sets the saturation of the toning.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>&lt;b&gt;Opacity&lt;/b&gt;&lt;br&gt;Sets how strongly the toning covers the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>&lt;b&gt;Noise behaviour&lt;/b&gt;&lt;br&gt;Sets how the film grain follows the brightness of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>&lt;b&gt;Source colour noise&lt;/b&gt;&lt;br&gt;Sets how much colour noise of the source is kept.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>&lt;b&gt;Film type&lt;/b&gt;&lt;br&gt;Gives the picture the look of an analogue film.</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>&lt;b&gt;Intensity&lt;/b&gt;&lt;br&gt;Sets how strongly the film look acts.</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>&lt;b&gt;Grain&lt;/b&gt;&lt;br&gt;Sets the strength of the film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>&lt;b&gt;Hue&lt;/b&gt;&lt;br&gt;Chooses the colour that turns brightest in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>&lt;b&gt;Intensity&lt;/b&gt;&lt;br&gt;Sets how strongly the chosen colour lightens.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>&lt;b&gt;Light effect&lt;/b&gt;&lt;br&gt;Chooses the lighting character of the tone mapping.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>&lt;b&gt;Detail protection&lt;/b&gt;&lt;br&gt;Keeps fine details from being flattened by the tone mapping.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>&lt;b&gt;Structure assistant&lt;/b&gt;&lt;br&gt;Brings out or softens the structures of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>&lt;b&gt;Structure&lt;/b&gt;&lt;br&gt;Sets the strength of the structure.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>&lt;b&gt;Smoothing&lt;/b&gt;&lt;br&gt;Sets how much the structure is smoothed.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error occurred: read the log or continue</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The picture file could not be loaded again</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded picture file does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Computing the white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Computing the denoising</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing pictures</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
+</context>
+</TS>
