@@ -593,6 +593,529 @@
     </message>
 </context>
 <context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single pictures</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result pictures</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>&lt;b&gt;Projects&lt;/b&gt;&lt;br&gt;The folder the project dialogs open first.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;The folder the series dialogs open first.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>&lt;b&gt;Single pictures&lt;/b&gt;&lt;br&gt;The folder the picture dialogs open first.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>&lt;b&gt;Result pictures&lt;/b&gt;&lt;br&gt;The folder results are saved to first.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;The folder presets are read from and saved to.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>&lt;b&gt;HDR gamma&lt;/b&gt;&lt;br&gt;The gamma used for floating-point picture formats.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the picture view</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>&lt;b&gt;HDR gamma in the view&lt;/b&gt;&lt;br&gt;Also applies the HDR gamma to the picture view.</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>&lt;b&gt;OpenCL&lt;/b&gt;&lt;br&gt;Switches computing on the graphics card on or off.</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>&lt;b&gt;Tool tips&lt;/b&gt;&lt;br&gt;Shows or hides these help texts.</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>After half a second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>After one second</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>&lt;b&gt;Progress window&lt;/b&gt;&lt;br&gt;Chooses when the progress window appears.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>&lt;b&gt;Project compression&lt;/b&gt;&lt;br&gt;Sets how strongly projects are compressed when saved.</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo steps in projects</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>&lt;b&gt;Undo in projects&lt;/b&gt;&lt;br&gt;Keeps the undo steps in the saved project.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>&lt;b&gt;Undo steps&lt;/b&gt;&lt;br&gt;The most undo steps kept.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>&lt;b&gt;Free disk space&lt;/b&gt;&lt;br&gt;The disk space in GB that undo steps always leave free.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>&lt;b&gt;1:1 pixels&lt;/b&gt;&lt;br&gt;The preview shows every pixel of the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>&lt;b&gt;Fast&lt;/b&gt;&lt;br&gt;The preview is computed at a reduced size.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>&lt;b&gt;Preview size&lt;/b&gt;&lt;br&gt;The size of the preview in megapixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>&lt;b&gt;Export format&lt;/b&gt;&lt;br&gt;The file format of exported pictures.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save exports in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>&lt;b&gt;Original folder&lt;/b&gt;&lt;br&gt;Saves exported pictures beside their source.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>&lt;b&gt;Prefix&lt;/b&gt;&lt;br&gt;Text put before the name of exported files.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>&lt;b&gt;Suffix&lt;/b&gt;&lt;br&gt;Text put after the name of exported files.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>&lt;b&gt;External editor&lt;/b&gt;&lt;br&gt;The program that opens result pictures externally.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Computing quality</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>&lt;b&gt;Computing quality&lt;/b&gt;&lt;br&gt;Higher quality takes longer.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>&lt;b&gt;Superquadric&lt;/b&gt;&lt;br&gt;Sets the shape of the smoothing window.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>&lt;b&gt;Quality preview&lt;/b&gt;&lt;br&gt;Shows the effect of the quality settings.</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>&lt;b&gt;Sampling rate&lt;/b&gt;&lt;br&gt;Higher rates take longer and give finer results.</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>&lt;b&gt;Smoothing mode&lt;/b&gt;&lt;br&gt;The interpolation used for smoothing.</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>&lt;b&gt;Exposure curve&lt;/b&gt;&lt;br&gt;Makes the automatic optimisation darker or brighter.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>&lt;b&gt;Preview&lt;/b&gt;&lt;br&gt;Shows the effect of the exposure curve.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>&lt;b&gt;Iterations&lt;/b&gt;&lt;br&gt;How often the tone mapping is repeated.</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>&lt;b&gt;Luminance weights&lt;/b&gt;&lt;br&gt;Chooses preset weights of red, green and blue.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>&lt;b&gt;Red&lt;/b&gt;&lt;br&gt;The weight of red in the luminance.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>&lt;b&gt;Green&lt;/b&gt;&lt;br&gt;The weight of green in the luminance.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>&lt;b&gt;Blue&lt;/b&gt;&lt;br&gt;The weight of blue in the luminance.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>&lt;b&gt;Colour&lt;/b&gt;&lt;br&gt;The colour picture for the luminance preview.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>&lt;b&gt;Luminance&lt;/b&gt;&lt;br&gt;The picture as luminance with these weights.</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>&lt;b&gt;JPEG quality&lt;/b&gt;&lt;br&gt;Higher quality gives larger files.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>&lt;b&gt;Optimised JPEG&lt;/b&gt;&lt;br&gt;Saves JPEG files with optimised coding.</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>&lt;b&gt;Progressive JPEG&lt;/b&gt;&lt;br&gt;Saves JPEG files that load in steps.</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>&lt;b&gt;TIFF compression&lt;/b&gt;&lt;br&gt;The compression of saved TIFF files.</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>&lt;b&gt;PNG compression&lt;/b&gt;&lt;br&gt;The compression of saved PNG files.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>&lt;b&gt;Interlaced&lt;/b&gt;&lt;br&gt;Saves PNG files that load in steps.</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR picture</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>&lt;b&gt;First picture&lt;/b&gt;&lt;br&gt;Which picture is shown first after merging.</translation>
+    </message>
+    <message>
+        <source>Entrauschungsverhalten</source>
+        <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>Automatische Entrauschungsoptimierung aktiv</source>
+        <translation>Automatic denoising optimisation on</translation>
+    </message>
+    <message>
+        <source>tooltip Automatische Entrauschungsoptimierung aktivieren</source>
+        <translation>&lt;b&gt;Automatic denoising&lt;/b&gt;&lt;br&gt;Finds the best denoising for each new picture.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset the grain engine to its defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>&lt;b&gt;Grain engine&lt;/b&gt;&lt;br&gt;Resets the grain settings for each new picture.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask for confirmation</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>&lt;b&gt;Confirmations&lt;/b&gt;&lt;br&gt;Shows every confirmation again, also those switched off.</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information boxes</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>&lt;b&gt;Information boxes&lt;/b&gt;&lt;br&gt;Shows every information box again, also those switched off.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>&lt;b&gt;Undo point&lt;/b&gt;&lt;br&gt;Sets an undo point before the RAW development.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>&lt;b&gt;Undo point&lt;/b&gt;&lt;br&gt;Sets an undo point before the HDR painter.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Automatic undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>&lt;b&gt;Undo point&lt;/b&gt;&lt;br&gt;Sets an undo point before the sensor defect correction.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>&lt;b&gt;Undo point&lt;/b&gt;&lt;br&gt;Sets an undo point before selective painting.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Picture preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show picture preparation on import</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>&lt;b&gt;Picture preparation&lt;/b&gt;&lt;br&gt;Shows the preparation window when pictures are imported.</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Saving pictures</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Show the crop window when saving</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>&lt;b&gt;Crop on saving&lt;/b&gt;&lt;br&gt;Opens the crop window before a picture is saved.</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Picture browser / batch processing</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Start the picture browser in the folder used last</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>&lt;b&gt;Last folder&lt;/b&gt;&lt;br&gt;Opens the picture browser in the folder used last.</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>Turn on 'include subfolders' in the picture browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>&lt;b&gt;Subfolders&lt;/b&gt;&lt;br&gt;Includes subfolders in the picture browser and batch processing.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
