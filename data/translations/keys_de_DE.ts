@@ -119,14 +119,77 @@
     </message>
 </context>
 <context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Blendet jedes Bild weich in das nächste über.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Stellt ein, wie lange die Überblendung dauert.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Spielt die Folge vorwärts, dann rückwärts.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Spielt die Folge vorwärts.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Spielt die Folge rückwärts.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Startet oder hält die Wiedergabe an.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Stellt ein, wie schnell die Bilder aufeinander folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Setzt die Einstellungen des Players zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Schließt den Sequence Player.</translation>
+    </message>
+</context>
+<context>
     <name>CStencilPainter</name>
     <message>
         <source>tooltip Stencil Window Zoom</source>
         <translation>Stellt die Vergrößerung der Schablonenansicht ein.</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Markiert, wo die Schablonen variieren.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Variation Intensity</source>
         <translation>Stellt ein, wie stark die Schablone von Strich zu Strich variiert.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Schaltet die gewählte Schablone ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigt, woher jede Schablone ihre Pixel nimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Berechnet alle Schablonen neu.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Entfernt alle Schablonen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Ein Klick ins Bild setzt eine neue Schablone.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
@@ -135,6 +198,14 @@
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Stellt die Größe der gewählten Schablone ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Sucht die beste Quelle für die gewählte Schablone.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Entfernt die gewählte Schablone.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
@@ -1170,6 +1241,38 @@
         <translation>Entfernt die Farbtonung.</translation>
     </message>
     <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Tönt das Bild mit der Farbe dieses Knopfes.</translation>
+    </message>
+    <message>
         <source>tooltip ColorTones Angle Slider</source>
         <translation>Stellt den Farbton der Tonung ein.</translation>
     </message>
@@ -1186,12 +1289,144 @@
         <translation>Stellt ein, wie die Körnung der Helligkeit des Bildes folgt.</translation>
     </message>
     <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Markiert die Bereiche, an denen das Rauschen gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Wählt die Entrauschung, die am besten zum Bild passt.</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Wählt die beste Entrauschung mit zusätzlicher Schärfung.</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Behält die eigenen Entrauschungseinstellungen.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Entrauscht für glatte Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Entrauscht für einen gleichmäßigen Eindruck.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>Entrauscht behutsam und behält etwas Korn.</translation>
+    </message>
+    <message>
         <source>tooltip Quellbid-Farbrauschen</source>
         <translation>Stellt ein, wie viel Farbrauschen des Quellbildes erhalten bleibt.</translation>
     </message>
     <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Misst das Rauschen über alle Farben.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>Misst das Rauschen an Flächen in Weiß.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Misst das Rauschen an Flächen in Rot.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Misst das Rauschen an Flächen in Orange.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Misst das Rauschen an Flächen in Gelb.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Misst das Rauschen an Flächen in Grün.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Misst das Rauschen an Flächen in Cyan.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Misst das Rauschen an Flächen in Blau.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Misst das Rauschen an Flächen in Violett.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Gewichtet die Farben, wie das Auge sie sieht.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Zeigt das Bild in Farbe.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Zeigt die Luminanz des Bildes.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Zeigt das Rauschen als Farbkarte.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Zeigt den Rotkanal.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Zeigt den Grünkanal.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Zeigt den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Zeigt, was die Entrauschung entfernt.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Stellt den Kontrast der Differenzansicht ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 1</source>
+        <translation>Wählt den ersten Messbereich.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 2-8</source>
+        <translation>Wählt einen weiteren Messbereich.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowArea Button</source>
+        <translation>Zeigt den gewählten Messbereich im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseArea Slider</source>
+        <translation>Stellt die Größe der Messbereiche ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Entfernt den Filmtyp.</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Öffnet den Browser der Filmtypen.</translation>
+    </message>
+    <message>
         <source>Tooltip Filmtyp</source>
         <translation>Gibt dem Bild den Charakter eines analogen Films.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Wählt den vorigen Filmtyp.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Wählt den nächsten Filmtyp.</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
@@ -1200,6 +1435,42 @@
     <message>
         <source>tooltip Filmtype Graining Slider</source>
         <translation>Stellt die Stärke der Filmkörnung ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Entfernt den Farbfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Weiß.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Rot.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Orange.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Gelb.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Grün.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Cyan.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Blau.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Wandelt in Schwarzweiß wie durch einen Filter in Violett.</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
@@ -1214,12 +1485,184 @@
         <translation>Wählt die Lichtwirkung des Tonemappings.</translation>
     </message>
     <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tonemapping für Bilder bei Tageslicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tonemapping für Bilder in der Dämmerung.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tonemapping für Nachtaufnahmen.</translation>
+    </message>
+    <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Schützt feine Details vor dem Einebnen durch das Tonemapping.</translation>
     </message>
     <message>
+        <source>andere</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Lässt die Strukturen, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Strukturen von Wiesen, Himmel und Wolken.</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organisch</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Wolken/Nebel</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Strukturen von Holz, Stein und Beton.</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Holz/Steine</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Beton/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strukturen von Sand, Wasser und Gischt.</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Wasser/Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Wolken/Gischt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Strukturen von Blüten und Blättern.</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Blüten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Strukturen von grünem Laub und Herbstlaub.</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>grünes Laub</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Herbstlaub</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Himmel/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Strukturen von Sand und Steinen.</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Sand/Steine</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Strukturen von Schnee, Fels und Wolken.</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Schnee/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Behandelt das Bild nach seiner Schärfe.</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>mittlere Schärfe</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>geringe Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Behandelt Lichter, Mitteltöne und Schatten getrennt.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Behandelt das Bild nach der Stärke seiner Farben.</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>kräftige Farbe</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normale Farbe</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>gringe Farbe</translation>
+    </message>
+    <message>
         <source>tooltip Struktur-Assistent</source>
         <translation>Hebt die Strukturen des Bildes hervor oder mildert sie.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Markiert die im Bild gefundenen Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Setzt alle Strukturregler auf null.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Setzt alle Strukturregler auf voll.</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
@@ -1228,6 +1671,29 @@
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Stellt ein, wie stark die Struktur geglättet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Die erste zu kombinierende Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vorschau der ersten Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Die zweite zu kombinierende Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vorschau der zweiten Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vorschau der kombinierten Voreinstellung.</translation>
     </message>
 </context>
 <context>

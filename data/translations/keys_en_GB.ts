@@ -119,14 +119,77 @@
     </message>
 </context>
 <context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>&lt;b&gt;Blend pictures&lt;/b&gt;&lt;br&gt;Blends each picture smoothly into the next.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>&lt;b&gt;Blend weight&lt;/b&gt;&lt;br&gt;Sets how long the blending lasts.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>&lt;b&gt;Back and forth&lt;/b&gt;&lt;br&gt;Plays the sequence forwards, then backwards.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>&lt;b&gt;Forwards&lt;/b&gt;&lt;br&gt;Plays the sequence forwards.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>&lt;b&gt;Backwards&lt;/b&gt;&lt;br&gt;Plays the sequence backwards.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>&lt;b&gt;Play/pause&lt;/b&gt;&lt;br&gt;Starts or stops playing.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>&lt;b&gt;Speed&lt;/b&gt;&lt;br&gt;Sets how fast the pictures follow each other.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>&lt;b&gt;Defaults&lt;/b&gt;&lt;br&gt;Resets the player settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>&lt;b&gt;Close&lt;/b&gt;&lt;br&gt;Closes the sequence player.</translation>
+    </message>
+</context>
+<context>
     <name>CStencilPainter</name>
     <message>
         <source>tooltip Stencil Window Zoom</source>
         <translation>&lt;b&gt;Zoom&lt;/b&gt;&lt;br&gt;Sets the magnification of the stencil view.</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>&lt;b&gt;Show variation&lt;/b&gt;&lt;br&gt;Marks where the stencils vary.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Variation Intensity</source>
         <translation>&lt;b&gt;Variation&lt;/b&gt;&lt;br&gt;Sets how much the stencil varies from stroke to stroke.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>&lt;b&gt;Stencil active&lt;/b&gt;&lt;br&gt;Switches the selected stencil on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>&lt;b&gt;Show sources&lt;/b&gt;&lt;br&gt;Shows where each stencil takes its pixels from.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>&lt;b&gt;Recompute all&lt;/b&gt;&lt;br&gt;Computes every stencil again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>&lt;b&gt;Delete all&lt;/b&gt;&lt;br&gt;Removes every stencil.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>&lt;b&gt;New stencil&lt;/b&gt;&lt;br&gt;Click into the picture to place a new stencil.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
@@ -135,6 +198,14 @@
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>&lt;b&gt;Stencil size&lt;/b&gt;&lt;br&gt;Sets the size of the selected stencil.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>&lt;b&gt;Best match&lt;/b&gt;&lt;br&gt;Finds the best source for the selected stencil.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>&lt;b&gt;Delete&lt;/b&gt;&lt;br&gt;Removes the selected stencil.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
@@ -1126,6 +1197,38 @@
         <translation>&lt;b&gt;Reset&lt;/b&gt;&lt;br&gt;Removes the colour toning.</translation>
     </message>
     <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>&lt;b&gt;Toning 1&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>&lt;b&gt;Toning 2&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>&lt;b&gt;Toning 3&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>&lt;b&gt;Toning 4&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>&lt;b&gt;Toning 5&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>&lt;b&gt;Toning 6&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>&lt;b&gt;Toning 7&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>&lt;b&gt;Toning 8&lt;/b&gt;&lt;br&gt;Tints the picture with the colour of this button.</translation>
+    </message>
+    <message>
         <source>tooltip ColorTones Angle Slider</source>
         <translation>&lt;b&gt;Hue&lt;/b&gt;&lt;br&gt;Sets the hue of the toning.</translation>
     </message>
@@ -1142,12 +1245,144 @@
         <translation>&lt;b&gt;Noise behaviour&lt;/b&gt;&lt;br&gt;Sets how the film grain follows the brightness of the picture.</translation>
     </message>
     <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>&lt;b&gt;Show measuring areas&lt;/b&gt;&lt;br&gt;Marks the areas the noise is measured on.</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>&lt;b&gt;Best preset&lt;/b&gt;&lt;br&gt;Chooses the denoising that suits the picture best.</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>&lt;b&gt;Sharpening preset&lt;/b&gt;&lt;br&gt;Chooses the best denoising with added sharpening.</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>&lt;b&gt;Custom&lt;/b&gt;&lt;br&gt;Keeps your own denoising settings.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>&lt;b&gt;Soft&lt;/b&gt;&lt;br&gt;Denoises for smooth areas.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>&lt;b&gt;Even&lt;/b&gt;&lt;br&gt;Denoises for an even look.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>&lt;b&gt;Grainy&lt;/b&gt;&lt;br&gt;Denoises gently and keeps some grain.</translation>
+    </message>
+    <message>
         <source>tooltip Quellbid-Farbrauschen</source>
         <translation>&lt;b&gt;Source colour noise&lt;/b&gt;&lt;br&gt;Sets how much colour noise of the source is kept.</translation>
     </message>
     <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>&lt;b&gt;Average&lt;/b&gt;&lt;br&gt;Measures the noise over all colours.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>&lt;b&gt;Reference: white&lt;/b&gt;&lt;br&gt;Measures the noise on white areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>&lt;b&gt;Reference: red&lt;/b&gt;&lt;br&gt;Measures the noise on red areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>&lt;b&gt;Reference: orange&lt;/b&gt;&lt;br&gt;Measures the noise on orange areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>&lt;b&gt;Reference: yellow&lt;/b&gt;&lt;br&gt;Measures the noise on yellow areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>&lt;b&gt;Reference: green&lt;/b&gt;&lt;br&gt;Measures the noise on green areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>&lt;b&gt;Reference: cyan&lt;/b&gt;&lt;br&gt;Measures the noise on cyan areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>&lt;b&gt;Reference: blue&lt;/b&gt;&lt;br&gt;Measures the noise on blue areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>&lt;b&gt;Reference: violet&lt;/b&gt;&lt;br&gt;Measures the noise on violet areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>&lt;b&gt;Eye&lt;/b&gt;&lt;br&gt;Weighs the colours as the eye sees them.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>&lt;b&gt;Colour&lt;/b&gt;&lt;br&gt;Shows the picture in colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>&lt;b&gt;Luminance&lt;/b&gt;&lt;br&gt;Shows the luminance of the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>&lt;b&gt;Colour map&lt;/b&gt;&lt;br&gt;Shows the noise as a colour map.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>&lt;b&gt;Red&lt;/b&gt;&lt;br&gt;Shows the red channel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>&lt;b&gt;Green&lt;/b&gt;&lt;br&gt;Shows the green channel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>&lt;b&gt;Blue&lt;/b&gt;&lt;br&gt;Shows the blue channel.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>&lt;b&gt;Difference&lt;/b&gt;&lt;br&gt;Shows what the denoising removes.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>&lt;b&gt;Difference contrast&lt;/b&gt;&lt;br&gt;Sets the contrast of the difference view.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 1</source>
+        <translation>&lt;b&gt;Area 1&lt;/b&gt;&lt;br&gt;Selects the first measuring area.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 2-8</source>
+        <translation>&lt;b&gt;Areas 2-8&lt;/b&gt;&lt;br&gt;Selects a further measuring area.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowArea Button</source>
+        <translation>&lt;b&gt;Show area&lt;/b&gt;&lt;br&gt;Shows the selected measuring area in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseArea Slider</source>
+        <translation>&lt;b&gt;Area size&lt;/b&gt;&lt;br&gt;Sets the size of the measuring areas.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>&lt;b&gt;Reset&lt;/b&gt;&lt;br&gt;Removes the film type.</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>&lt;b&gt;Film browser&lt;/b&gt;&lt;br&gt;Opens the browser of film types.</translation>
+    </message>
+    <message>
         <source>Tooltip Filmtyp</source>
         <translation>&lt;b&gt;Film type&lt;/b&gt;&lt;br&gt;Gives the picture the look of an analogue film.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>&lt;b&gt;Previous&lt;/b&gt;&lt;br&gt;Chooses the previous film type.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>&lt;b&gt;Next&lt;/b&gt;&lt;br&gt;Chooses the next film type.</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
@@ -1156,6 +1391,42 @@
     <message>
         <source>tooltip Filmtype Graining Slider</source>
         <translation>&lt;b&gt;Grain&lt;/b&gt;&lt;br&gt;Sets the strength of the film grain.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>&lt;b&gt;Reset&lt;/b&gt;&lt;br&gt;Removes the colour filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>&lt;b&gt;White filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a white filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>&lt;b&gt;Red filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a red filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>&lt;b&gt;Orange filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a orange filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>&lt;b&gt;Yellow filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a yellow filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>&lt;b&gt;Green filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a green filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>&lt;b&gt;Cyan filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a cyan filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>&lt;b&gt;Blue filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a blue filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>&lt;b&gt;Violet filter&lt;/b&gt;&lt;br&gt;Converts to black and white as through a violet filter.</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
@@ -1170,12 +1441,184 @@
         <translation>&lt;b&gt;Light effect&lt;/b&gt;&lt;br&gt;Chooses the lighting character of the tone mapping.</translation>
     </message>
     <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>&lt;b&gt;Daylight&lt;/b&gt;&lt;br&gt;Tone mapping for pictures in daylight.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>&lt;b&gt;Dusk&lt;/b&gt;&lt;br&gt;Tone mapping for pictures at dusk.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>&lt;b&gt;Night&lt;/b&gt;&lt;br&gt;Tone mapping for pictures at night.</translation>
+    </message>
+    <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>&lt;b&gt;Detail protection&lt;/b&gt;&lt;br&gt;Keeps fine details from being flattened by the tone mapping.</translation>
     </message>
     <message>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>&lt;b&gt;No structure type&lt;/b&gt;&lt;br&gt;Leaves the structures as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>&lt;b&gt;Landscape&lt;/b&gt;&lt;br&gt;Structures of meadows, sky and clouds.</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organic</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blue sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>clouds/fog</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>&lt;b&gt;Old town&lt;/b&gt;&lt;br&gt;Structures of wood, stone and concrete.</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>wood/stone</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>concrete/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>&lt;b&gt;Beach&lt;/b&gt;&lt;br&gt;Structures of sand, water and spray.</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>water/sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>clouds/spray</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>&lt;b&gt;Flowers&lt;/b&gt;&lt;br&gt;Structures of blossoms and leaves.</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>blossoms</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>&lt;b&gt;Forest&lt;/b&gt;&lt;br&gt;Structures of green and autumn leaves.</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>green leaves</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>autumn leaves</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>sky/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>&lt;b&gt;Desert&lt;/b&gt;&lt;br&gt;Structures of sand and stones.</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sand/stones</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>&lt;b&gt;Snowy mountains&lt;/b&gt;&lt;br&gt;Structures of snow, rock and clouds.</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>snow/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>&lt;b&gt;Sharpness&lt;/b&gt;&lt;br&gt;Treats the picture by its sharpness.</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>high sharpness</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>medium sharpness</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>low sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>&lt;b&gt;Brightness&lt;/b&gt;&lt;br&gt;Treats highlights, midtones and shadows apart.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>&lt;b&gt;Colour&lt;/b&gt;&lt;br&gt;Treats the picture by the strength of its colours.</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>strong colour</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normal colour</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>weak colour</translation>
+    </message>
+    <message>
         <source>tooltip Struktur-Assistent</source>
         <translation>&lt;b&gt;Structure assistant&lt;/b&gt;&lt;br&gt;Brings out or softens the structures of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>&lt;b&gt;Show structures&lt;/b&gt;&lt;br&gt;Marks the structures found in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>&lt;b&gt;All to zero&lt;/b&gt;&lt;br&gt;Sets every structure slider to zero.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>&lt;b&gt;All to full&lt;/b&gt;&lt;br&gt;Sets every structure slider to full.</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
@@ -1184,6 +1627,29 @@
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>&lt;b&gt;Smoothing&lt;/b&gt;&lt;br&gt;Sets how much the structure is smoothed.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>&lt;b&gt;Preset A&lt;/b&gt;&lt;br&gt;The first preset to combine.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>&lt;b&gt;Preset A&lt;/b&gt;&lt;br&gt;Preview of the first preset.</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>&lt;b&gt;Preset B&lt;/b&gt;&lt;br&gt;The second preset to combine.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>&lt;b&gt;Preset B&lt;/b&gt;&lt;br&gt;Preview of the second preset.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>&lt;b&gt;Result&lt;/b&gt;&lt;br&gt;Preview of the combined preset.</translation>
     </message>
 </context>
 <context>

@@ -300,7 +300,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     }
     connect(m_pOrientationGroup, &QButtonGroup::idPressed, this, &CCompareDockWidget::OnOrientationChanged);
     upper->addSpacing(GUI::AdjustWidth(10));
-    m_pFlipButton = CreateButton(QStringLiteral("tooltip Compare Window Buffer Flip"), true);
+    m_pFlipButton = CreateButton(QStringLiteral(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Buffer Flip")), true);
     m_pFlipButton->setObjectName(QStringLiteral("flip"));
     m_pFlipButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareBufferFlip"), QIcon()));
     connect(m_pFlipButton, &QPushButton::toggled, this, &CCompareDockWidget::OnFlipSide);
@@ -317,12 +317,12 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     auto *lower = new QHBoxLayout;
     GUI::AdjustLayout(lower);
     lower->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
-    m_pLuminanceButton = CreateButton(QStringLiteral("tooltip Compare Window Luminance Toggle"), true);
+    m_pLuminanceButton = CreateButton(QStringLiteral(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Luminance Toggle")), true);
     m_pLuminanceButton->setObjectName(QStringLiteral("luminanceToggle"));
     m_pLuminanceButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareLuminanceSelectOnOff"), QIcon()));
     connect(m_pLuminanceButton, &QPushButton::toggled, this, &CCompareDockWidget::OnLuminanceEnable);
     lower->addWidget(m_pLuminanceButton, 0, Qt::AlignRight);
-    m_pLuminanceModeButton = CreateButton(QStringLiteral("tooltip Compare Window Luminance Mode"), false);
+    m_pLuminanceModeButton = CreateButton(QStringLiteral(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Luminance Mode")), false);
     m_pLuminanceModeButton->setObjectName(QStringLiteral("luminanceMode"));
     connect(m_pLuminanceModeButton, &QPushButton::pressed, this, &CCompareDockWidget::OnLuminanceMode);
     lower->addWidget(m_pLuminanceModeButton, 0, Qt::AlignRight);

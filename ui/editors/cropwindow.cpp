@@ -125,13 +125,13 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     row->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_pAspectResetButton = CreateIconButton(QStringLiteral("CropFormatReset"),
-                                            QStringLiteral("tooltip Crop Window Reset Aspect Ratio"), 26, 26, false);
+                                            QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Reset Aspect Ratio")), 26, 26, false);
     connect(m_pAspectResetButton, &QPushButton::clicked, this, &CCropWindow::OnAspectReset);
     row->addWidget(m_pAspectResetButton);
 
     m_pAspectList = new GUI::CComboBox(this);
     m_pAspectList->setObjectName(QStringLiteral("aspectList"));
-    m_pAspectList->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window Aspect Ratio")));
+    m_pAspectList->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Aspect Ratio"))));
     m_pAspectList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pAspectList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectList->setMaxVisibleItems(30);
@@ -182,17 +182,17 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     m_pCenterButton->setCheckable(true);
     m_pCenterButton->setChecked(false);
     m_pCenterButton->setIcon(QIcon::fromTheme(QStringLiteral("CropHelpLines_Center")));
-    m_pCenterButton->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window Center Marking")));
+    m_pCenterButton->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Center Marking"))));
     connect(m_pCenterButton, &QPushButton::toggled, this, &CCropWindow::OnEnableCenter);
     row->addWidget(m_pCenterButton);
 
     m_pFlipXButton = CreateIconButton(QStringLiteral("CropHelplines_flipX"),
-                                      QStringLiteral("tooltip Crop Window Helplines GoldenSpiral FlipX"), 30, 30, true);
+                                      QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenSpiral FlipX")), 30, 30, true);
     m_pFlipXButton->setObjectName(QStringLiteral("flipX"));
     connect(m_pFlipXButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipX);
     row->addWidget(m_pFlipXButton);
     m_pFlipYButton = CreateIconButton(QStringLiteral("CropHelplines_flipY"),
-                                      QStringLiteral("tooltip Crop Window Helplines GoldenSpiral FlipY"), 30, 30, true);
+                                      QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenSpiral FlipY")), 30, 30, true);
     m_pFlipYButton->setObjectName(QStringLiteral("flipY"));
     connect(m_pFlipYButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipY);
     row->addWidget(m_pFlipYButton);
@@ -221,13 +221,13 @@ void CCropWindow::CreateCaptionRow(QVBoxLayout *layout)
     m_pCaption->setFixedWidth(m_iDialogWidth / 2);
     m_pCaption->setFixedHeight(30);
     m_pCaption->setMaxLength(1000);
-    m_pCaption->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window SubTitle")));
+    m_pCaption->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window SubTitle"))));
     connect(m_pCaption, &QLineEdit::textChanged, this, &CCropWindow::OnSubTitleChanged);
     row->addWidget(m_pCaption);
     row->addStretch();
 
     m_pBackgroundButton = CreateIconButton(QStringLiteral("CropTextBackground"),
-                                           QStringLiteral("tooltip Crop Window Background"), 30, 30, true);
+                                           QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Background")), 30, 30, true);
     m_pBackgroundButton->setObjectName(QStringLiteral("background"));
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropWindow::OnBackgroundChanged);
     row->addWidget(m_pBackgroundButton);
@@ -273,23 +273,23 @@ void CCropWindow::CreateButtonRow(QVBoxLayout *layout)
 
     auto *reset = new QPushButton(tr("Reset"), this);
     reset->setFixedSize(106, 34);
-    reset->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window Reset")));
+    reset->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Reset"))));
     connect(reset, &QPushButton::clicked, this, &CCropWindow::OnResetClicked);
     row->addWidget(reset, 1, Qt::AlignLeft);
 
     m_pAcceptButton = new QPushButton(bResult ? tr("Speichern") : tr("Übernehmen"), this);
     m_pAcceptButton->setObjectName(QStringLiteral("accept"));
     m_pAcceptButton->setFixedSize(106, 34);
-    m_pAcceptButton->setToolTip(ToolTip(bResult ? QStringLiteral("tooltip Crop Window Speichern")
-                                                : QStringLiteral("tooltip Crop Window Exposure Series Übernehmen")));
+    m_pAcceptButton->setToolTip(ToolTip(bResult ? QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Speichern"))
+                                                : QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Exposure Series Übernehmen"))));
     connect(m_pAcceptButton, &QPushButton::clicked, this, &CCropWindow::OnAccept);
     row->addWidget(m_pAcceptButton, 1, Qt::AlignRight);
 
     auto *cancel = new QPushButton(tr("Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setFixedSize(106, 34);
-    cancel->setToolTip(ToolTip(bResult ? QStringLiteral("tooltip Crop Window Abbrechen")
-                                       : QStringLiteral("tooltip Crop Window Exposure Series Abbrechen")));
+    cancel->setToolTip(ToolTip(bResult ? QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Abbrechen"))
+                                       : QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Exposure Series Abbrechen"))));
     connect(cancel, &QPushButton::clicked, this, &CCropWindow::OnReject);
     row->addWidget(cancel, 0, Qt::AlignRight);
     row->addSpacing(GUI::AdjustWidth(6));

@@ -592,7 +592,7 @@ void CSePa_MaskControls::CreateCommonControls(QVBoxLayout *layout, GUI::CPushBut
     if (!layout->isEmpty())
         layout->addSpacing(20);
     auto *row = new QHBoxLayout();
-    *slot = MakeButton("SP_ToDefault", "tooltip Selective Painter Window Defaults");
+    *slot = MakeButton("SP_ToDefault", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Defaults"));
     row->addWidget(*slot, 0, Qt::AlignLeft);
     connect(*slot, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
     layout->addLayout(row);

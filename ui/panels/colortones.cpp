@@ -51,11 +51,19 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
     m_pColorTonesResetButton->setEnabled(false);
     connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
     row->addWidget(m_pColorTonesResetButton);
+    static const char *const kTips[8] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 1"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 2"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 3"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 4"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 5"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 6"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 7"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8")};
     for (int i = 0; i < 8; ++i) {
         auto *b = m_pColorTonesButton[i] = new QPushButton;
         b->setIcon(QIcon::fromTheme(QStringLiteral("Farbtonung%1").arg(i + 1), QIcon()));
-        const QByteArray tip = "Tooltip Colortones " + QByteArray::number(i + 1);
-        b->setToolTip(PanelTip(tip.constData()));
+        b->setToolTip(PanelTip(kTips[i]));
         b->setFixedSize(18, 18);
         b->setCheckable(true);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);

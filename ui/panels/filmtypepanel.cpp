@@ -57,10 +57,10 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     auto *layout = new QVBoxLayout(m_pFilmTypGroupBox);
     layout->setContentsMargins(11, 5, 11, 11);
 
-    m_pFilmTypResetButton = PanelButton("FilmTypeToDefault", "Tooltip Filmtyp ResetButton", 17, 20);
+    m_pFilmTypResetButton = PanelButton("FilmTypeToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"), 17, 20);
     m_pFilmTypResetButton->setEnabled(false);
     connect(m_pFilmTypResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypResetButtonClicked);
-    m_pFilmTypBrowserButton = PanelButton("HDRBrowser", "Tooltip FilmType Browser Button", 32, 26);
+    m_pFilmTypBrowserButton = PanelButton("HDRBrowser", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FilmType Browser Button"), 32, 26);
     connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
     m_pFilmTypBrowserButton->hide();
@@ -75,8 +75,8 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this,
             &HDRPostProcessingDockWidget::filmTypIndexChanged);
 
-    m_pFilmTypPreButton = PanelButton("FilmTypPre", "Tooltip Filmtyp PreButton", 17, 20);
-    m_pFilmTypPostButton = PanelButton("FilmTypPost", "Tooltip Filmtyp PostButton", 17, 20);
+    m_pFilmTypPreButton = PanelButton("FilmTypPre", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PreButton"), 17, 20);
+    m_pFilmTypPostButton = PanelButton("FilmTypPost", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PostButton"), 17, 20);
     for (QPushButton *b : {m_pFilmTypPreButton, m_pFilmTypPostButton})
         b->setCheckable(true);
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);

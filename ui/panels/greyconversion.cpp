@@ -30,15 +30,15 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         const char *icon, *tip;
     };
     const Filter filters[] = {
-        {&m_pColorFilterResetButton, "FarbfilterToDefault", "Tooltip Farbfilter Reset"},
-        {&m_pColorFilterWhiteButton, "Farbfilter_weiss", "Tooltip Farbfilter weiss"},
-        {&m_pColorFilterRedButton, "Farbfilter_rot", "Tooltip Farbfilter rot"},
-        {&m_pColorFilterOrangeButton, "Farbfilter_orange", "Tooltip Farbfilter orange"},
-        {&m_pColorFilterYellowButton, "Farbfilter_gelb", "Tooltip Farbfilter gelb"},
-        {&m_pColorFilterGreenButton, "Farbfilter_grun", "Tooltip Farbfilter grun"},
-        {&m_pColorFilterCyanButton, "Farbfilter_cyan", "Tooltip Farbfilter cyan"},
-        {&m_pColorFilterBlueButton, "Farbfilter_blau", "Tooltip Farbfilter blau"},
-        {&m_pColorFilterPurpleButton, "Farbfilter_violett", "Tooltip Farbfilter violett"},
+        {&m_pColorFilterResetButton, "FarbfilterToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter Reset")},
+        {&m_pColorFilterWhiteButton, "Farbfilter_weiss", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter weiss")},
+        {&m_pColorFilterRedButton, "Farbfilter_rot", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter rot")},
+        {&m_pColorFilterOrangeButton, "Farbfilter_orange", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter orange")},
+        {&m_pColorFilterYellowButton, "Farbfilter_gelb", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter gelb")},
+        {&m_pColorFilterGreenButton, "Farbfilter_grun", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter grun")},
+        {&m_pColorFilterCyanButton, "Farbfilter_cyan", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter cyan")},
+        {&m_pColorFilterBlueButton, "Farbfilter_blau", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter blau")},
+        {&m_pColorFilterPurpleButton, "Farbfilter_violett", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter violett")},
     };
     for (const Filter &f : filters) {
         auto *b = *f.button = new QPushButton;

@@ -31,9 +31,9 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         const char *text, *tip;
     };
     const Mode modes[3] = {
-        {&m_pTonemappingMultipleButton1, QT_TR_NOOP("Tageslicht"), "tooltip Lichtwirkung Tageslicht"},
-        {&m_pTonemappingMultipleButton2, QT_TR_NOOP("Dämmerung"), "tooltip Lichtwirkung Dämmerung"},
-        {&m_pTonemappingMultipleButton3, QT_TR_NOOP("Nacht"), "tooltip Lichtwirkung Nacht"},
+        {&m_pTonemappingMultipleButton1, QT_TR_NOOP("Tageslicht"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Tageslicht")},
+        {&m_pTonemappingMultipleButton2, QT_TR_NOOP("Dämmerung"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Dämmerung")},
+        {&m_pTonemappingMultipleButton3, QT_TR_NOOP("Nacht"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Nacht")},
     };
     for (const Mode &m : modes) {
         auto *b = *m.button = new QPushButton(tr(m.text));
