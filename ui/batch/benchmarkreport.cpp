@@ -15,8 +15,11 @@ namespace {
 
 QString tr2(const char *context, const char *key) { return QCoreApplication::translate(context, key); }
 
-const char *const kHeadings[5] = {"Entrauschen", "Banding entfernen", "Farbwolkung entfernen", "Hotpixel entfernen",
-                                  "Entrauschen & Optimieren"};
+const char *const kHeadings[5] = {QT_TRANSLATE_NOOP("Benchmark", "Entrauschen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Banding entfernen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Farbwolkung entfernen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Hotpixel entfernen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Entrauschen & Optimieren")};
 
 // Lower bound of each rating row (inclusive).
 const struct {
