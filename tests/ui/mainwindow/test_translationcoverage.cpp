@@ -53,6 +53,20 @@ public:
     mutable std::set<QString> misses;
 };
 
+// Data that happens to spell a catalogue source: shown as it is in every
+// language (window class, text).
+const std::pair<const char *, const char *> kDataTexts[] = {
+    {"HDRRawformatWindow", "Pixel"}, // a camera model in the list of RAW formats
+};
+
+bool isDataText(const QString &window, const QString &text)
+{
+    for (const auto &[where, data] : kDataTexts)
+        if (window.startsWith(QLatin1String(where) + QLatin1Char('/')) && text == QLatin1String(data))
+            return true;
+    return false;
+}
+
 // The sources of one locale's catalogue whose wording differs from them.
 std::map<QString, QString> worded(const QString &locale)
 {
@@ -86,7 +100,7 @@ std::map<QString, QString> worded(const QString &locale)
 // between markup (tooltips wrap their key in a heading).
 struct SShownText {
     QString text;
-    QString window; // class of the window that shows it
+    QString window; // classes of the window and the widget that show it
 };
 using ShownTexts = QList<SShownText>;
 
@@ -94,7 +108,10 @@ void addText(ShownTexts &texts, const QString &text, const QWidget *widget)
 {
     if (text.isEmpty())
         return;
-    const QString window = QString::fromLatin1(widget->window()->metaObject()->className());
+    QString window = QString::fromLatin1(widget->window()->metaObject()->className()) + QLatin1Char('/')
+                     + QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        window += QLatin1Char(' ') + widget->objectName();
     texts << SShownText{text, window};
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
     if (text.contains(QLatin1Char('<')))
@@ -168,6 +185,9 @@ protected:
     {
         EXPECT_TRUE(m_translator.load(COptions::translationsFolder() + QStringLiteral("/brelmont_") + QLatin1String(locale)));
         QCoreApplication::installTranslator(&m_translator);
+        // As a start in that language: the options know it, and a new
+        // document (which chooses the language again) finds it stored.
+        EXPECT_TRUE(COptions::getInstance()->SetLocale(QLatin1String(locale)));
         build();
         m_window->show();
         const QString photo = NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 320, 240, 9, 2000.0f);
@@ -222,7 +242,7 @@ TEST_F(TranslationCoverageTest, EnglishHasWordingForEverythingShown)
     std::set<QString> shown;
     for (const SShownText &shownText : texts) {
         const auto found = sources.find(shownText.text);
-        if (found != sources.end())
+        if (found != sources.end() && !isDataText(shownText.window, shownText.text))
             shown.insert(found->second + QStringLiteral(" | ") + shownText.text + QStringLiteral(" (shown in ")
                          + shownText.window + QStringLiteral(")"));
     }
