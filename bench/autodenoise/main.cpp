@@ -139,18 +139,37 @@ void BM_WindowStartUp(benchmark::State &state)
 }
 BENCHMARK(BM_WindowStartUp)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A shown window in a temporary home with the benchmark's photograph;
+// `window` stays null when the photograph could not be written.
+struct ShownWindow {
+    explicit ShownWindow(benchmark::State &state) : input(writePhotograph(state, home))
+    {
+        if (input.isEmpty())
+            return;
+        SetWidgetHost(&host);
+        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
+        window->show();
+    }
+    ~ShownWindow()
+    {
+        window.reset();
+        SetWidgetHost(nullptr);
+    }
+    TemporaryHome home;
+    const QString input;
+    AnsweringHost host;
+    QuietOutput quiet;
+    std::unique_ptr<HDRMainWindow> window;
+};
+
 // Closing a loaded document, as loading the next picture does first.
 void BM_CloseDocument(benchmark::State &state)
 {
-    TemporaryHome home;
-    const QString input = writePhotograph(state, home);
-    if (input.isEmpty())
+    ShownWindow shown(state);
+    HDRMainWindow *window = shown.window.get();
+    if (!window)
         return;
-    AnsweringHost host;
-    SetWidgetHost(&host);
-    QuietOutput quiet;
-    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
-    window->show();
+    const QString &input = shown.input;
     for (auto _ : state) {
         state.PauseTiming();
         window->loadImage(input, true);
@@ -159,8 +178,6 @@ void BM_CloseDocument(benchmark::State &state)
         window->newProject();
         QCoreApplication::processEvents();
     }
-    window.reset();
-    SetWidgetHost(nullptr);
 }
 BENCHMARK(BM_CloseDocument)->Args({6000, 4000})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -169,15 +186,11 @@ BENCHMARK(BM_CloseDocument)->Args({6000, 4000})->Iterations(3)->Unit(benchmark::
 // thumbnail timer, which must draw nothing for a document that is gone.
 void BM_CloseDocumentWithThumbnails(benchmark::State &state)
 {
-    TemporaryHome home;
-    const QString input = writePhotograph(state, home);
-    if (input.isEmpty())
+    ShownWindow shown(state);
+    HDRMainWindow *window = shown.window.get();
+    if (!window)
         return;
-    AnsweringHost host;
-    SetWidgetHost(&host);
-    QuietOutput quiet;
-    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
-    window->show();
+    const QString &input = shown.input;
     HDRPresetsDockWidget *presets = window->m_pPresetsDock;
     presets->show();
     auto thumbnails = [presets] {
@@ -225,8 +238,6 @@ void BM_CloseDocumentWithThumbnails(benchmark::State &state)
     state.counters["reread_presets_ms"] = double(part.nsecsElapsed()) / 1e6;
     state.counters["thumbnails_open"] = benchmark::Counter(double(drawnBefore), benchmark::Counter::kAvgIterations);
     state.counters["thumbnails_closed"] = benchmark::Counter(double(drawnAfter), benchmark::Counter::kAvgIterations);
-    window.reset();
-    SetWidgetHost(nullptr);
 }
 BENCHMARK(BM_CloseDocumentWithThumbnails)
     ->Args({2560, 1600})
