@@ -9,6 +9,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 
@@ -208,6 +209,9 @@ protected:
     // What the last sound read of a whole preset file gave, for ResetToSettings.
     struct SReadCopy {
         QString path; // empty: no copy kept
+        // The file as it was when read: a change on disk makes the next reset read it.
+        qint64 size = -1;
+        QDateTime modified;
         QVector<SOperator> operators;
         unsigned int timeStamp = 0;
         QString displayName;

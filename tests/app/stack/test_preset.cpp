@@ -506,8 +506,8 @@ TEST_F(PresetFileTest, EffectMissingFromTheCatalogueIsSkipped)
 }
 
 // A reset puts back what the file held when it was read, without reading it
-// again; edits of the stack never reach that copy, and a write, another file
-// or a refused read make the next reset read the file.
+// again; edits of the stack never reach that copy, and a write, a change on
+// disk, another file or a refused read make the next reset read the file.
 TEST_F(PresetFileTest, ResetRestoresTheReadStackUntilTheFileIsWritten)
 {
     const QString file = path("tavinpp_reset.ini");
@@ -525,8 +525,6 @@ TEST_F(PresetFileTest, ResetRestoresTheReadStackUntilTheFileIsWritten)
         stack.m_vecOperators.removeLast();
         stack.SetDisplayName(QStringLiteral("bearbeitet"));
     };
-    // The file changes on disk: a reset does not read it.
-    ASSERT_TRUE(CPostProcessing().ToSettings(file, false));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         edit();
@@ -535,6 +533,15 @@ TEST_F(PresetFileTest, ResetRestoresTheReadStackUntilTheFileIsWritten)
         EXPECT_EQ(stack.GetUntranslatedDisplayName(), QStringLiteral("Weiches Licht, \"klar\" = schön"));
         EXPECT_EQ(stack.GetCategory(), QStringLiteral("Landschaft"));
     }
+
+    // Changed on disk by someone else: the next reset reads the file.
+    ASSERT_TRUE(CPostProcessing().ToSettings(file, false));
+    edit();
+    stack.ResetToSettings();
+    EXPECT_TRUE(stack.m_vecOperators.isEmpty());
+    ASSERT_TRUE(makeFullStack().ToSettings(file, false));
+    EXPECT_TRUE(stack.ResetToSettings());
+    expectSameOperators(stack.m_vecOperators, readCopy);
 
     // Written through the stack: the next reset reads what was written.
     edit();
