@@ -12,7 +12,10 @@
 # The sets hold Qt and the standard library only (plus the engine's chief
 # header for the engine): headers that change with our own code would
 # recompile every file of a target on each edit.
-option(TAVINOR_PCH "Use precompiled headers" ON)
+#
+# Off by default until a whole build and test run with it has been checked;
+# -DTAVINOR_PCH=ON turns it on.
+option(TAVINOR_PCH "Use precompiled headers" OFF)
 
 set(TAVINOR_PCH_STD
   <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
