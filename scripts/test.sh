@@ -22,7 +22,12 @@ if [ "${1:-}" = "--tsan" ]; then
   # suppressed by scripts/tsan.supp, each with its reason.
   # Huge-allocation tests expect null from a refused allocation, as under
   # --sanitize; the crash-safe save test forks its writers from a threaded process.
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:max_allocation_size_mb=4096:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
+  # Qt and FreeImage come from the distribution, without the sanitizer: the
+  # memory their own code reaches through libc (malloc, free, memcpy) is not
+  # counted as an access of ours, while their locks still count. Every access
+  # of our own code is checked; hand-overs through Qt's invisible locks are
+  # declared in app/core/threadhandoff.h.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:max_allocation_size_mb=4096:die_after_fork=0:ignore_noninstrumented_modules=1:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
   labels=(-L '^(app|ui)$')
 elif [ "${1:-}" = "--sanitize" ]; then
   shift
