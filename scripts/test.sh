@@ -43,8 +43,9 @@ fi
 ./scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
 if [ ${#labels[@]} -gt 0 ]; then
-  # Only the test programs of the labelled suites (and what they need).
-  targets=(--target $(ninja -C "$build" -t targets all | sed -n 's/^\(tavinor_tests_\(app\|ui\)_[a-z_]*\): phony$/\1/p' \
+  # Only the test programs of the labelled suites (and what they need), and
+  # the generated textures the main window's grain and filters read.
+  targets=(--target tavinor_textures $(ninja -C "$build" -t targets all | sed -n 's/^\(tavinor_tests_\(app\|ui\)_[a-z_]*\): phony$/\1/p' \
                        | grep -v -e '_autogen' -e '_lrelease'))
 fi
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
