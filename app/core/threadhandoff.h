@@ -125,6 +125,12 @@ private:
 // receiving thread sees in every event it handles after that.
 inline char g_postKey;
 
+// A queued signal from a worker to the GUI thread: the worker calls
+// signalSent() before it emits, the slot signalReceived() before it reads
+// what the worker handed over.
+inline void signalSent() { release(&g_postKey); }
+inline void signalReceived() { acquire(&g_postKey); }
+
 // QMetaObject::invokeMethod(target, call, type) from another thread, queued
 // or blocking. Qt builds the call's holder here and deletes it on the
 // receiving thread: this thread's writes to it are not recorded.

@@ -319,6 +319,8 @@ void HDRBatchProcessThread::run()
             const double remaining = (double)total * (double)(active - done) / (double)done;
             PostBatchMessage(BatchNaming::StatusLine(done, active, remaining), 1);
         }
+        // The job is left to the GUI thread, which deletes its series.
+        ThreadHandOff::signalSent();
         emit removeBatchExposure((quint32)i);
         PostBatchProgress(1.0f - (float)i / (float)n);
         if (m_pCancel->load())

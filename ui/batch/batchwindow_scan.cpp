@@ -458,6 +458,7 @@ void HDRBatchWindow::updateImagesTitle()
 
 void HDRBatchWindow::disableBatchExposure(quint32 index)
 {
+    ThreadHandOff::signalReceived(); // the processing thread is done with the series
     HDRBatchExposureWidget *w = m_aBatchExposureWidgets.value((int)index);
     if (!w)
         return;
