@@ -392,24 +392,24 @@ QString InformationText(const std::vector<SSlot> &table, const QStringList &impo
             continue;
         ++loaded;
         text += slot.bValid && slot.iLoadState == 0 ? green : red;
-        text += Tr("Addon") + QStringLiteral(" -> ") + slot.package.strName.toHtmlEscaped() + QStringLiteral(" - ");
+        text += Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon")) + QStringLiteral(" -> ") + slot.package.strName.toHtmlEscaped() + QStringLiteral(" - ");
         if (slot.iLoadState == 0)
-            text += QLatin1Char(' ') + Tr("aktiv");
+            text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"));
         else if (slot.iLoadState == 1)
-            text += QLatin1Char(' ') + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("erfordert") + QLatin1Char(' ')
+            text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert")) + QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert")) + QLatin1Char(' ')
                     + ProductName().toHtmlEscaped() + QStringLiteral(" V2.27.02713");
         else if (slot.iLoadState == 2)
-            text += QLatin1Char(' ') + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("veränderte Dateien wurden festgestellt.");
+            text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert")) + QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."));
         text += end;
     }
     if (loaded == 0 && imported.isEmpty() && removed.isEmpty())
-        return Tr("Es konnten keine importierten Addons gefunden werden.");
+        return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."));
     if (!imported.isEmpty() || !removed.isEmpty()) {
-        text += QStringLiteral("<br/><font color=\"#bfbf5f\">") + Tr("NEUSTART erforderlich") + end;
+        text += QStringLiteral("<br/><font color=\"#bfbf5f\">") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich")) + end;
         for (const QString &name : imported)
-            text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr("Aktivierung") + end;
+            text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung")) + end;
         for (const QString &name : removed)
-            text += red + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr("Deaktivierung") + end;
+            text += red + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung")) + end;
     }
     return text;
 }

@@ -186,7 +186,7 @@ void HDRProgressWindow::EnableContinueButton()
 {
     m_pWaitLabel->hide();
     m_pContinueButton->show();
-    HDRProgressThread::AddMessage(0, trProgress("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
+    HDRProgressThread::AddMessage(0, trProgress(QT_TRANSLATE_NOOP("HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")), 2);
     m_pLog->show();
     MoveToScreenPosition();
 }
@@ -239,7 +239,7 @@ std::atomic<HDRProgressThread *> HDRProgressThread::s_pInstance{nullptr};
 
 HDRProgressThread::HDRProgressThread(unsigned int count, unsigned int delay)
 {
-    Init(count, trProgress("Fortschritt"), delay);
+    Init(count, trProgress(QT_TRANSLATE_NOOP("HDRProgressWindow", "Fortschritt")), delay);
 }
 
 HDRProgressThread::HDRProgressThread(unsigned int count, const QString &title, unsigned int delay)

@@ -207,7 +207,7 @@ const QString &HDRStatistic::CreateText()
                                    QStringLiteral("V2.27.02713"), QString());
     m_strText.clear();
     m_strText += QStringLiteral("<center><font size=\"5\">");
-    m_strText += title + Tr("Statistik") + QStringLiteral("<br/><br/>");
+    m_strText += title + Tr(QT_TRANSLATE_NOOP("Statistic", "Statistik")) + QStringLiteral("<br/><br/>");
     m_strText += QStringLiteral("</font><font size=\"4\">");
     for (const SReportRow &row : kReportRows) {
         for (int i = 0; i < row.iBreaksBefore; ++i)

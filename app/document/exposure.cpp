@@ -197,7 +197,7 @@ bool CExposure::Load(const QString &path, FIBITMAP *bitmap)
 {
     if (!bitmap) {
         HDRProgressThread::AddMessage(1, ExtractFileName(path) + QStringLiteral(": ") +
-                                             trExposure("Datei konnte nicht geladen werden."), 2);
+                                             trExposure(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden.")), 2);
         return false;
     }
     SetFilePath(path);
@@ -242,12 +242,12 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
     if (!bitmap) {
         HDRProgressThread::AddMessage(1, m_strFileName + QStringLiteral(": ") +
-                                             trExposure("Die Bilddatei konnte nicht neu geladen werden"), 2);
+                                             trExposure(QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden")), 2);
         return false;
     }
     if ((int)FreeImage_GetWidth(bitmap) != m_iWidth || (int)FreeImage_GetHeight(bitmap) != m_iHeight) {
         HDRProgressThread::AddMessage(
-            1, m_strFileName + QStringLiteral(": ") + trExposure("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+            1, m_strFileName + QStringLiteral(": ") + trExposure(QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung")),
             2);
         ReleaseFreeImageBitmap(bitmap);
         return false;

@@ -203,7 +203,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     if (o.bDenoise && o.bDenoiseHotPixel) {
         const int panorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
-        post("Hotpixel werden entfernt");
+        post(QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"));
         C->p[0][0] = 1.0f;
         setFlatCurve(C->p[1]);
         C->p[2][0] = 0.0f;
@@ -213,13 +213,13 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     }
     C->p[1][0] = 0.0f;
     if (o.bOptimizeGroup && o.bOptimizeDarkGrey) {
-        post("dunkle Bereiche werden optimiert");
+        post(QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"));
         C->p[1][0] = 1.0f;
         corrections += 1;
     }
     C->p[2][0] = C->p[2][1] = C->p[2][2] = 1.0f;
     if (o.bWhiteBalance) {
-        post("Weißabgleich wird berechnet");
+        post(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"));
         MP_UI_SetTime();
         // A temperature is mirrored around about 6485 K; "automatisch" (-1)
         // asks the engine to measure the picture's own white instead.
@@ -238,7 +238,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     }
     C->p[0][0] = -1.0f;
     if (o.bDenoise && o.iDenoiseQuality == 0) {
-        post("Entrauschen wird berechnet");
+        post(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
         corrections += 4;
         C->p[0][0] = std::pow(s, 0.5f);
         if (o.bDenoiseDark) {

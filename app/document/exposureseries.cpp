@@ -123,7 +123,7 @@ bool CExposureSeries::AddRequest(const SExposure &request, bool *taken)
         m_vecExposures.push_back(e);
     } else {
         HDRProgressThread::AddMessage(
-            2, trExposure("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+            2, trExposure(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")), 2);
         delete e;
     }
     return (int)m_vecExposures.size() >= kMaxExposures;

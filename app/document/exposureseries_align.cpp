@@ -55,7 +55,7 @@ void CExposureSeries::Align(int iFirstFinePass, bool bShift, bool bRotate, bool 
 {
     CEngineLocker engine;
     HDRProgressThread::OpenCategory(6, false);
-    HDRProgressThread::SetTitle(trTitle("Bildausrichtung"));
+    HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung")));
     MP_UI_SetAlignQualityValues(GetLoadDevelopmentOptions().iAlignQuality);
     auto params = std::make_unique<MP_Params>();
     std::memset(params.get(), 0, sizeof(MP_Params));
@@ -246,15 +246,15 @@ void CExposureSeries::Align(int iFirstFinePass, bool bShift, bool bRotate, bool 
         MP_convertToMTB(masterPicture, reference.get(), W, H, nullptr, nullptr, nullptr);
         MP_smoothMTB(2, W, H, reference.get(), bitmapScratch.get());
         crop = Rect{0, 0, W, H};
-        Rr = bRotate ? search(eALIGN_ROTATE, "Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt") : 0.0f;
-        S = bShift ? search(eALIGN_SHIFT, "Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt")
+        Rr = bRotate ? search(eALIGN_ROTATE, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"), "%11.4f ms AlignRotate Gesamt") : 0.0f;
+        S = bShift ? search(eALIGN_SHIFT, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"), "%11.4f ms AlignScroll Gesamt")
                    : 0.0f;
-        Z = bZoom ? search(eALIGN_ZOOM, "Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt") : 0.0f;
+        Z = bZoom ? search(eALIGN_ZOOM, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"), "%11.4f ms AlignZoom Gesamt") : 0.0f;
         D = bDetail && !stalledDetail && pass >= iFirstFinePass
-                ? search(eALIGN_DETAIL, "Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt")
+                ? search(eALIGN_DETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"), "%11.4f ms AlignDetail Gesamt")
                 : 0.0f;
         M = bMicroDetail && !stalledMicro && pass >= iFirstFinePass
-                ? search(eALIGN_MICRODETAIL, "Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt")
+                ? search(eALIGN_MICRODETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung"), "%11.4f ms AlignMikro Gesamt")
                 : 0.0f;
         if (bCropUnused && (crop.left > 0 || crop.top > 0 || crop.right < W || crop.bottom < H)) {
             QElapsedTimer t;
@@ -355,9 +355,9 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
 {
     CEngineLocker engine;
     HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::SetTitle(trTitle("Ladevorgang"));
+    HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang")));
     if (!CreateDummyBuffer()) {
-        HDRProgressThread::AddMessage(2, trExposure("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+        HDRProgressThread::AddMessage(2, trExposure(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")), 2);
         ClearDummyBuffer();
         return;
     }
@@ -375,7 +375,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
     loader.Load();
 
     HDRProgressThread::OpenCategory(2, false);
-    HDRProgressThread::SetTitle(trTitle("Bildvorbereitung"));
+    HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung")));
     int targetWidth = -1, targetHeight = -1;
     size_t next = 0;
     const int N = (int)requests.size();

@@ -77,7 +77,7 @@ bool CExposureSeries::AddSynthetic(CExposure *exposure, float ev, bool append, b
         if (full())
             return true;
         if (!CreateDummyBuffer()) {
-            HDRProgressThread::AddMessage(2, trExposure("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+            HDRProgressThread::AddMessage(2, trExposure(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")), 2);
             ClearDummyBuffer();
             return false;
         }

@@ -79,7 +79,7 @@ bool CExposureSeries::EnsureResultBuffer(bool preview)
     if (buffer)
         return true;
     GetProcessingHost()->FatalOutOfMemory(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                                          trExposure("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                                          trExposure(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
     return false;
 }
 
@@ -104,7 +104,7 @@ bool CExposureSeries::HDR(bool forced, bool)
 
     static QElapsedTimer s_lastMerge;
     HDRProgressThread::OpenCategory(3, false);
-    HDRProgressThread::SetTitle(trTitle("Bildvorbereitung"));
+    HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung")));
     host->FitToScreenOnFirstCalculation();
 
     const SLoadDevelopmentOptions development = GetLoadDevelopmentOptions();

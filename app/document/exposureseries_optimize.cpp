@@ -58,7 +58,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
 {
     CEngineLocker engine;
     HDRProgressThread::OpenCategory(8, false);
-    HDRProgressThread::SetTitle(trTitle("Geisterbildkorrektur"));
+    HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Geisterbildkorrektur")));
     HDRProgressThread::AddMessage(8, tr("Ermittle Geisterbilder"), 0, 0.0f);
     MP_ClearBuffer();
     printRule("Automatic De-Ghosting");
@@ -265,7 +265,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
     QElapsedTimer timer;
     timer.start();
     HDRProgressThread::OpenCategory(7, false);
-    HDRProgressThread::SetTitle(trTitle("Belichtungsoptimierung"));
+    HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung")));
     const double e = MP_UI_GetLatitudeOptimizeExponent();
     printRule();
     std::printf("OptimizeLatitude -> Exponent: %f\n", e);

@@ -439,7 +439,7 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
             continue;
         QElapsedTimer timer;
         timer.start();
-        const QString title = trTitle("RAW-Entwicklung") + QString::asprintf(" %d/%d", done + 1, n);
+        const QString title = trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "RAW-Entwicklung")) + QString::asprintf(" %d/%d", done + 1, n);
         HDRProgressThread::SetTitle(title);
         if (e->m_pusBuffer) {
             CalcRAWAdjustOnBuffer(data, (unsigned)m_iWidth, (unsigned)m_iHeight, e->m_pusBuffer, e->m_pusBuffer, 22,

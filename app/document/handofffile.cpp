@@ -135,7 +135,7 @@ bool Read(const QString &path, SHandOffFile *file, QString *reason)
     QString text;
     if (input.open(QIODevice::ReadOnly)) {
         if (input.size() > kMaxFileBytes) {
-            *reason = trHandOff("Die Datei ist zu groß.");
+            *reason = trHandOff(QT_TRANSLATE_NOOP("HandOff", "Die Datei ist zu groß."));
             return false;
         }
         text = QString::fromUtf8(input.read(kMaxFileBytes));
@@ -148,24 +148,24 @@ QString Check(const QString &lifPath, SHandOffFile *file)
 {
     const QString folder = QFileInfo(QFileInfo(lifPath).absolutePath()).canonicalFilePath();
     if (folder.isEmpty() || !QFileInfo(lifPath).isFile())
-        return trHandOff("Die Datei wurde nicht gefunden.");
+        return trHandOff(QT_TRANSLATE_NOOP("HandOff", "Die Datei wurde nicht gefunden."));
 
     // Images: plain names of regular files of a known kind in the folder.
     if (!file->lstImageNames.isEmpty() || !file->strImportPath.isEmpty()) {
         QString importFolder;
         if (!namesFolder(file->strImportPath, folder, &importFolder))
-            return trHandOff("ImportPath ist nicht der Ordner der Übergabedatei.");
+            return trHandOff(QT_TRANSLATE_NOOP("HandOff", "ImportPath ist nicht der Ordner der Übergabedatei."));
         file->strImportPath = importFolder;
     }
     QStringList paths;
     for (const QString &name : file->lstImageNames) {
         if (!isBareName(name))
-            return trHandOff("Ungültiger Bildname: %1").arg(name);
+            return trHandOff(QT_TRANSLATE_NOOP("HandOff", "Ungültiger Bildname: %1")).arg(name);
         if (!HasKnownImageExtension(name))
-            return trHandOff("Unbekanntes Bildformat: %1").arg(name);
+            return trHandOff(QT_TRANSLATE_NOOP("HandOff", "Unbekanntes Bildformat: %1")).arg(name);
         const QFileInfo image(folder + QLatin1Char('/') + name);
         if (!image.isFile() || image.isSymLink() || QFileInfo(image.canonicalFilePath()).path() != folder)
-            return trHandOff("Das Bild wurde nicht gefunden: %1").arg(name);
+            return trHandOff(QT_TRANSLATE_NOOP("HandOff", "Das Bild wurde nicht gefunden: %1")).arg(name);
         paths << image.absoluteFilePath();
     }
     file->lstImagePaths = paths;
@@ -175,16 +175,16 @@ QString Check(const QString &lifPath, SHandOffFile *file)
         if (!file->strExportPath.isEmpty()) {
             QString exportFolder;
             if (!namesFolder(file->strExportPath, folder, &exportFolder))
-                return trHandOff("ExportPath ist nicht der Ordner der Übergabedatei.");
+                return trHandOff(QT_TRANSLATE_NOOP("HandOff", "ExportPath ist nicht der Ordner der Übergabedatei."));
             file->strExportPath = exportFolder;
             if (file->strExportImage.isEmpty())
-                return trHandOff("ExportImage fehlt.");
+                return trHandOff(QT_TRANSLATE_NOOP("HandOff", "ExportImage fehlt."));
         }
         if (!file->strExportImage.isEmpty()) {
             const QString lower = lowerKeepingPositions(file->strExportImage);
             if (!isBareName(file->strExportImage)
                 || !(lower.endsWith(QLatin1String(".ppm")) || lower.endsWith(QLatin1String(".pfm"))))
-                return trHandOff("Ungültige Ergebnisdatei: %1").arg(file->strExportImage);
+                return trHandOff(QT_TRANSLATE_NOOP("HandOff", "Ungültige Ergebnisdatei: %1")).arg(file->strExportImage);
         }
     } else {
         file->strExportPath.clear();

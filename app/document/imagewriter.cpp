@@ -37,12 +37,12 @@ constexpr quint32 kCategory = 4;
 std::mutex g_saverMutex;
 FreeImageSaver g_saver;
 
-QString tr(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+QString Tr(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 void postError(const QString &path)
 {
-    HDRProgressThread::AddMessage(kCategory, tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ')
-                                                 + tr("konnte nicht erstellt werden"),
+    HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') + path + QLatin1Char(' ')
+                                                 + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
                                   2);
 }
 
@@ -418,16 +418,16 @@ void SaveImageFileFromFiBitmap(const QString &path, int, int, FIBITMAP *bitmap)
     if (!format)
         return;
     if (!bitmap) {
-        HDRProgressThread::AddMessage(kCategory, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.")), 2, 1.0f);
         return;
     }
     std::cout << "Saving " << path.toLatin1().constData() << std::endl;
-    HDRProgressThread::AddMessage(kCategory, path + QLatin1Char(' ') + tr(format->message), 0, 0.5f);
+    HDRProgressThread::AddMessage(kCategory, path + QLatin1Char(' ') + Tr(format->message), 0, 0.5f);
     QString target = path;
     if (format->format == FIF_TIFF)
         target = replaceEnding(path, QStringLiteral(".tif32"), QStringLiteral(".tif"));
     if (MP_FreeImage_Save(format->format, bitmap, target, format->flags))
-        HDRProgressThread::AddMessage(kCategory, tr("Speichern erfolgreich"), 0, 1.0f);
+        HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich")), 0, 1.0f);
     else
         postError(path);
 }
@@ -523,7 +523,7 @@ bool cropAndCaption(const SCropSelection &crop, const unsigned short *buffer, in
     } catch (const std::bad_alloc &) {
         buffers.crop = {};
         buffers.working = {};
-        HDRProgressThread::AddMessage(kCategory, tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
+        HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.")), 0);
         return false;
     }
     unsigned short *mask = buffers.crop.data();
@@ -677,7 +677,7 @@ bool WriteResultImage(const SResultWriteContext &context, const QString &path, c
             row = &r;
     if (!row) {
         // An ending no format handles is reported instead of writing nothing silently.
-        HDRProgressThread::AddMessage(kCategory, tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path, 2);
+        HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateiformat wird nicht unterstützt:")) + QLatin1Char(' ') + path, 2);
         return false;
     }
     if (!buffer || width < 1 || height < 1) {
@@ -707,7 +707,7 @@ bool WriteResultImage(const SResultWriteContext &context, const QString &path, c
     else
         output.reset(FreeImage_AllocateT(FIT_RGBF, width, height, 8, 0, 0, 0));
     if (!output) {
-        HDRProgressThread::AddMessage(kCategory, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.")), 2, 1.0f);
         return false;
     }
     if (row->group == EGroup::Float) {
@@ -718,7 +718,7 @@ bool WriteResultImage(const SResultWriteContext &context, const QString &path, c
     } else {
         fillBitmap(output.get(), source, width, height, row->group == EGroup::Eight, true);
     }
-    HDRProgressThread::AddMessage(kCategory, path + QLatin1Char(' ') + tr(row->message), 0, 0.5f);
+    HDRProgressThread::AddMessage(kCategory, path + QLatin1Char(' ') + Tr(row->message), 0, 0.5f);
     if (master) {
         FreeImage_CloneMetadata(output.get(), master.get());
         SetFreeImageDpi(output.get(), 300);
@@ -745,7 +745,7 @@ bool WriteResultImage(const SResultWriteContext &context, const QString &path, c
     const QString target = row->writtenAs ? replaceEnding(path, QLatin1String(row->ending), QLatin1String(row->writtenAs))
                                           : path;
     if (MP_FreeImage_Save(row->format, output.get(), target, flags)) {
-        HDRProgressThread::AddMessage(kCategory, tr("Speichern erfolgreich"), 0, 1.0f);
+        HDRProgressThread::AddMessage(kCategory, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich")), 0, 1.0f);
         return true;
     }
     postError(path);

@@ -110,7 +110,7 @@ void CPostProcessing::ProcessFinishing(const SRun &run)
             if (frameFits(dark, w, h))
                 std::memcpy(run.buffer, dark.pusBuffer, bytes);
             else
-                refuseFrame("Das Dunkelbild hat nicht die Größe des Ergebnisbildes.");
+                refuseFrame(QT_TRANSLATE_NOOP("CPostProcessing", "Das Dunkelbild hat nicht die Größe des Ergebnisbildes."));
         }
         const SBorrowedImage flat = host->GetFlatFrame(preview);
         if (frames.bShowFlat && flat.pusBuffer) {
@@ -123,10 +123,10 @@ void CPostProcessing::ProcessFinishing(const SRun &run)
                                                            (int)(frames.fMatrix * 2.0f + 0.1f) + 1,
                                                            (int)(frames.fSigma * 4096.0f) + 1024);
                     else
-                        refuseFrame("Das Dunkelbild hat nicht die Größe des Ergebnisbildes.");
+                        refuseFrame(QT_TRANSLATE_NOOP("CPostProcessing", "Das Dunkelbild hat nicht die Größe des Ergebnisbildes."));
                 }
             } else {
-                refuseFrame("Das Flatfield-Bild hat nicht die Größe des Ergebnisbildes.");
+                refuseFrame(QT_TRANSLATE_NOOP("CPostProcessing", "Das Flatfield-Bild hat nicht die Größe des Ergebnisbildes."));
             }
         }
         HDRProgressThread::AddMessage(kCategory, 1.0f);

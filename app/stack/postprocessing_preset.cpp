@@ -40,7 +40,8 @@ constexpr int kMaxOperators = 1000;
 // Kernel names handed to the execution entry are at most this long.
 constexpr int kMaxKernelNameLength = 255;
 
-const QLatin1String kUserCategory("user");
+// Shown with the name of each user preset (context of the preset categories).
+const QLatin1String kUserCategory(QT_TRANSLATE_NOOP("PPPresetCategory", "user"));
 
 void printLine(const QString &line)
 {

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Filmkorn FAMILY_TAVIN</source>
-        <translation>Film grain FAMILY_TAVIN</translation>
+        <translation>Film grain</translation>
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Lokale Anpassungen öffnen TAVIN</source>
-        <translation>Open local adjustments TAVIN</translation>
+        <translation>Open local adjustments</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>

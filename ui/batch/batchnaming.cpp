@@ -12,7 +12,7 @@ namespace BatchNaming {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("HDRBatchWindow", text); }
+QString Tr(const char *text) { return QCoreApplication::translate("HDRBatchWindow", text); }
 
 struct STypeGroup {
     int bit;
@@ -199,19 +199,19 @@ bool CopyForResort(const QString &source, const QString &folder, const QString &
 
 QString StatusLine(int done, int total, double remainingMs)
 {
-    QString line = QStringLiteral("%1/%2 ").arg(done).arg(total) + tr("abgeschlossen");
+    QString line = QStringLiteral("%1/%2 ").arg(done).arg(total) + Tr(QT_TRANSLATE_NOOP("HDRBatchWindow", "abgeschlossen"));
     const qint64 minutes = (qint64)(remainingMs / 60000.0);
     const qint64 seconds = (qint64)(remainingMs / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
-        line += QStringLiteral(" - ") + tr("geschätze Restzeit") + QStringLiteral(": ");
+        line += QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRBatchWindow", "geschätze Restzeit")) + QStringLiteral(": ");
         if (minutes > 1)
-            line += QString::number(minutes) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ');
+            line += QString::number(minutes) + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("HDRBatchWindow", "Minuten")) + QLatin1Char(' ');
         else if (minutes == 1)
-            line += QStringLiteral("1 ") + tr("Minute") + QLatin1Char(' ');
+            line += QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("HDRBatchWindow", "Minute")) + QLatin1Char(' ');
         if (seconds > 1)
-            line += QString::number(seconds) + QLatin1Char(' ') + tr("Sekunden");
+            line += QString::number(seconds) + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("HDRBatchWindow", "Sekunden"));
         else if (seconds == 1)
-            line += QStringLiteral("1 ") + tr("Sekunde");
+            line += QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("HDRBatchWindow", "Sekunde"));
     }
     return line;
 }

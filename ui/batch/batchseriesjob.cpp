@@ -24,7 +24,7 @@ const int kIsoTable[kIsoSteps] = {50,    80,     100,    125,     200,     250, 
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
+QString Tr(const char *text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
 
 QMutex g_seamMutex;
 StackRunner g_stackRunner;
@@ -257,11 +257,11 @@ bool CBatchSeriesJob::Build(const SBatchCalcSnapshot &snapshot)
     CExposureSeries *series = NewSeries();
     series->m_strHDRKernel = snapshot.strHDRKernel;
     std::memcpy(series->m_pfHDRParameters, snapshot.pfHDRParameters, sizeof(snapshot.pfHDRParameters));
-    PostBatchMessage(tr("Bildvorbereitung") + QStringLiteral(": ") + m_strTitle, 0);
+    PostBatchMessage(Tr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bildvorbereitung")) + QStringLiteral(": ") + m_strTitle, 0);
     VecSExp files = m_vecFiles;
     series->AddSeries(files);
     if (series->GetNumExposures() == 0) {
-        PostBatchMessage(tr("Belichtungsreihe konnte nicht geladen werden."), 1);
+        PostBatchMessage(Tr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
         return false;
     }
     return true;
@@ -273,7 +273,7 @@ unsigned short *CBatchSeriesJob::CalculateResult(const SBatchCalcSnapshot &snaps
     PreviewModeRestore previewMode;
     if (!Build(snapshot))
         return nullptr;
-    PostBatchMessage(tr("Entrauschen") + QStringLiteral(": ") + m_strTitle, 0);
+    PostBatchMessage(Tr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Entrauschen")) + QStringLiteral(": ") + m_strTitle, 0);
     const bool processed = CalculatePP(snapshot);
     CExposureSeries *series = m_pExposureSeries;
     if (width)
@@ -315,7 +315,7 @@ FIBITMAP *CBatchSeriesJob::Calculate32BitHDR(const SBatchCalcSnapshot &snapshot)
     if (used == 0) {
         // Nothing active to fuse: no reference picture exists.
         FreeImage_Unload(bitmap);
-        PostBatchMessage(tr("Belichtungsreihe konnte nicht geladen werden."), 1);
+        PostBatchMessage(Tr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
         return nullptr;
     }
     if (!data.master)
@@ -342,7 +342,7 @@ bool CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
     const bool preview = COptions::getInstance()->m_bPreviewMode;
     if (!snapshot.bDenoiseAutomatik) {
         if (!snapshot.pPresetStack) {
-            PostBatchMessage(tr("Die gewählte Voreinstellung konnte nicht gelesen werden."), 2);
+            PostBatchMessage(Tr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Die gewählte Voreinstellung konnte nicht gelesen werden.")), 2);
             return false;
         }
         return runStack(snapshot.pPresetStack, series, preview);

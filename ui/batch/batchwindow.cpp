@@ -108,7 +108,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
     top->addWidget(m_pSourceGroupBox);
     QVBoxLayout *src = groupLayout(m_pSourceGroupBox, true);
     folderRow(row(src), tr("Quellordner:"), &m_pSourcePathLineEdit, &m_pSourcePathButton,
-              tip("Tooltip Quellpfad auswählen"));
+              tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Quellpfad auswählen")));
     {
         QHBoxLayout *r = row(src);
         m_pMatchModeLabel = rowLabel(tr("Zuordnung:"));
@@ -120,14 +120,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         for (int n = 2; n <= 9; ++n)
             m_pMatchModeComboBox->addItem(tr("%1-Bilder Gruppierung").arg(n), n);
         m_pMatchModeComboBox->setCurrentIndex(1);
-        m_pMatchModeComboBox->setToolTip(tip("Zuordnungsverfahren wählen"));
+        m_pMatchModeComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Zuordnungsverfahren wählen")));
         r->addWidget(m_pMatchModeComboBox);
     }
     {
         QHBoxLayout *r = row(src);
         r->addWidget(rowLabel(QStringLiteral(" ")));
         m_pRecursiveCheckBox = new QCheckBox(tr("Unterverzeichnisse einbeziehen"));
-        m_pRecursiveCheckBox->setToolTip(tip("Checkbox rekursiv"));
+        m_pRecursiveCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv")));
         r->addWidget(m_pRecursiveCheckBox);
     }
 
@@ -135,14 +135,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
     top->addWidget(m_pOutputGroupBox);
     QVBoxLayout *out = groupLayout(m_pOutputGroupBox, true);
     folderRow(row(out), tr("Zielordner:"), &m_pTargetPathLineEdit, &m_pTargetPathButton,
-              tip("Tooltip Ausgabepfad auswählen"));
+              tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Ausgabepfad auswählen")));
     {
         QHBoxLayout *r = row(out);
         m_pTargetFormatLabel = rowLabel(tr("Zielformat:"));
         r->addWidget(m_pTargetFormatLabel);
         m_pTargetFormatComboBox = new GUI::CComboBox;
         m_pTargetFormatComboBox->setFixedWidth(200);
-        m_pTargetFormatComboBox->setToolTip(tip("Speicherformat wählen"));
+        m_pTargetFormatComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Speicherformat wählen")));
         r->addWidget(m_pTargetFormatComboBox);
     }
     {
@@ -150,7 +150,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         m_pResortSpacerLabel = rowLabel(QString());
         r->addWidget(m_pResortSpacerLabel);
         m_pResortOnlyCheckBox = new QCheckBox(tr("Dateien auf Festplatte umsortieren"));
-        m_pResortOnlyCheckBox->setToolTip(tip("tooltip Dateien auf Festplatte umsortieren"));
+        m_pResortOnlyCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateien auf Festplatte umsortieren")));
         r->addWidget(m_pResortOnlyCheckBox, 0, Qt::AlignCenter);
     }
     {
@@ -159,12 +159,12 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         r->addWidget(m_pRenameMaskLabel);
         m_pRenameMaskLineEdit = new GUI::QLineEditExt;
         m_pRenameMaskLineEdit->setFixedWidth(200);
-        m_pRenameMaskLineEdit->setToolTip(tip("tooltip Namensmaske LineEdit"));
+        m_pRenameMaskLineEdit->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Namensmaske LineEdit")));
         r->addWidget(m_pRenameMaskLineEdit);
         m_pRenameMaskResetButton = new QPushButton(QIcon::fromTheme(QStringLiteral("BatchMaskReset")), QString());
         m_pRenameMaskDefaultButton = new QPushButton(QIcon::fromTheme(QStringLiteral("BatchMaskDefault")), QString());
-        m_pRenameMaskResetButton->setToolTip(tip("Tooltip RenameMask Reset Button"));
-        m_pRenameMaskDefaultButton->setToolTip(tip("Tooltip RenameMask Default Button"));
+        m_pRenameMaskResetButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip RenameMask Reset Button")));
+        m_pRenameMaskDefaultButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip RenameMask Default Button")));
         for (QPushButton *b : {m_pRenameMaskResetButton, m_pRenameMaskDefaultButton}) {
             b->setFlat(true);
             b->setFixedSize(18, 18);
@@ -176,7 +176,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         m_pDeleteOriginalsSpacerLabel = rowLabel(QString());
         r->addWidget(m_pDeleteOriginalsSpacerLabel);
         m_pDeleteOriginalsCheckBox = new QCheckBox(tr("Originaldateien löschen"));
-        m_pDeleteOriginalsCheckBox->setToolTip(tip("tooltip Originaldateien löschen"));
+        m_pDeleteOriginalsCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Originaldateien löschen")));
         r->addWidget(m_pDeleteOriginalsCheckBox, 0, Qt::AlignCenter);
     }
     {
@@ -185,7 +185,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         r->addWidget(m_pSubfolderSpacerLabel);
         m_pSubfolderPerSeriesCheckBox = new QCheckBox(tr("Unterverzeichnis pro Sequenz anlegen"));
         m_pSubfolderPerSeriesCheckBox->setChecked(true);
-        m_pSubfolderPerSeriesCheckBox->setToolTip(tip("tooltip Unterverzeichnis anlegen"));
+        m_pSubfolderPerSeriesCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Unterverzeichnis anlegen")));
         r->addWidget(m_pSubfolderPerSeriesCheckBox, 0, Qt::AlignCenter);
     }
     main->addSpacing(10);
@@ -203,7 +203,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         m_pExtensionComboBox->addItem(tr("Tif"), 2);
         m_pExtensionComboBox->addItem(tr("Png"), 16);
         m_pExtensionComboBox->addItem(tr("HDR-Formate"), 4);
-        m_pExtensionComboBox->setToolTip(tip("tooltip Dateiextension Filter wählen"));
+        m_pExtensionComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateiextension Filter wählen")));
         r->addWidget(m_pExtensionComboBox);
         auto *gap = new QLabel;
         gap->setFixedWidth(97);
@@ -212,11 +212,11 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         m_pTextFilterLineEdit = new GUI::QLineEditExt;
         m_pTextFilterLineEdit->setFixedSize(200, 22);
         m_pTextFilterLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-        m_pTextFilterLineEdit->setToolTip(tip("tooltip Textfilter eingeben"));
+        m_pTextFilterLineEdit->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Textfilter eingeben")));
         r->addWidget(m_pTextFilterLineEdit);
         m_pResetTextFilterButton = new QPushButton(QIcon::fromTheme(QStringLiteral("ResetTextFilter")), QString());
         m_pResetTextFilterButton->setFixedSize(22, 22);
-        m_pResetTextFilterButton->setToolTip(tip("Tooltip Textfilter zurücksetzen"));
+        m_pResetTextFilterButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Textfilter zurücksetzen")));
         r->addWidget(m_pResetTextFilterButton);
     }
     main->addSpacing(5);
@@ -230,14 +230,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         m_pOperatorComboBox->setFixedWidth(200);
         m_pOperatorComboBox->setMaxVisibleItems(15);
         m_pOperatorComboBox->addItems(GetBatchHost()->HDRPresetTexts());
-        m_pOperatorComboBox->setToolTip(tip("Batch HDR Preset"));
+        m_pOperatorComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset")));
         r->addWidget(m_pOperatorComboBox);
         m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"));
-        m_pPanoramaCheckBox->setToolTip(tip("tooltip 360 Grad Panorama mode"));
+        m_pPanoramaCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip 360 Grad Panorama mode")));
         r->addWidget(m_pPanoramaCheckBox);
         m_pDenoiseAutomatikCheckBox = new QCheckBox(tr("Entrausch-Automatik"));
         m_pDenoiseAutomatikCheckBox->setChecked(true);
-        m_pDenoiseAutomatikCheckBox->setToolTip(tip("tooltip DeNoise Automatik"));
+        m_pDenoiseAutomatikCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip DeNoise Automatik")));
         r->addWidget(m_pDenoiseAutomatikCheckBox);
         r->addSpacing(18);
         m_pDenoiseAutomatikLabel = new QLabel(tr("Stärke:"));
@@ -246,25 +246,25 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         m_pDenoiseAutomatikComboBox = new GUI::CComboBox;
         m_pDenoiseAutomatikComboBox->addItems({tr("weich"), tr("ausgewogen"), tr("körnig")});
         m_pDenoiseAutomatikComboBox->setMaxVisibleItems(5);
-        m_pDenoiseAutomatikComboBox->setToolTip(tip("DeNoise AutoStärke"));
+        m_pDenoiseAutomatikComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "DeNoise AutoStärke")));
         r->addWidget(m_pDenoiseAutomatikComboBox);
         m_pPresetLabel = new QLabel(tr("PP Voreinstellung Noise:"));
         r->addWidget(m_pPresetLabel);
         m_pPresetComboBox = new GUI::CComboBox;
         m_pPresetComboBox->setFixedWidth(200);
         m_pPresetComboBox->setMaxVisibleItems(15);
-        m_pPresetComboBox->setToolTip(tip("Batch PostProcessing Preset"));
+        m_pPresetComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset")));
         r->addWidget(m_pPresetComboBox);
         QHBoxLayout *r2 = row(v);
         m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"));
-        m_pOptimizerCheckBox->setToolTip(tip("tooltip automatische Bildoptimierung"));
+        m_pOptimizerCheckBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip automatische Bildoptimierung")));
         r2->addWidget(m_pOptimizerCheckBox);
         v->addSpacing(8);
     }
     main->addSpacing(10);
 
     m_pImagesGroupBox = new QGroupBox(m_strImagesTitle);
-    m_pImagesGroupBox->setToolTip(tip("Batch Einzelbildbereich"));
+    m_pImagesGroupBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch Einzelbildbereich")));
     main->addWidget(m_pImagesGroupBox);
     {
         auto *v = new QVBoxLayout(m_pImagesGroupBox);
@@ -299,21 +299,21 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent) : HDRInfoDialog(parent)
         main->addLayout(r);
         m_pDefaultButton = new QPushButton(QIcon::fromTheme(QStringLiteral("SetDefault")), QString());
         m_pDefaultButton->setFixedSize(34, 34);
-        m_pDefaultButton->setToolTip(tip("Stapelverarbeitung auf Standardwerte zurücksetzen"));
+        m_pDefaultButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen")));
         r->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
         r->addStretch();
         m_pCancelButton = new QPushButton(tr("Abbrechen"));
         m_pCancelButton->setFixedSize(106, 34);
-        m_pCancelButton->setToolTip(tip("Stapelverarbeitung Abbrechen"));
+        m_pCancelButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen")));
         r->addWidget(m_pCancelButton);
         r->addSpacing(12);
         m_pStartButton = new QPushButton;
         m_pStartButton->setFixedSize(106, 34);
-        m_pStartButton->setToolTip(tip("Stapelverarbeitung starten"));
+        m_pStartButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten")));
         r->addWidget(m_pStartButton);
         m_pCloseButton = new QPushButton(tr("Batchbutton Beenden"));
         m_pCloseButton->setFixedSize(106, 34);
-        m_pCloseButton->setToolTip(tip("Browser beenden"));
+        m_pCloseButton->setToolTip(tip(QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden")));
         r->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     }
 

@@ -15,8 +15,11 @@ namespace {
 
 QString tr2(const char *context, const char *key) { return QCoreApplication::translate(context, key); }
 
-const char *const kHeadings[5] = {"Entrauschen", "Banding entfernen", "Farbwolkung entfernen", "Hotpixel entfernen",
-                                  "Entrauschen & Optimieren"};
+const char *const kHeadings[5] = {QT_TRANSLATE_NOOP("Benchmark", "Entrauschen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Banding entfernen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Farbwolkung entfernen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Hotpixel entfernen"),
+                                  QT_TRANSLATE_NOOP("Benchmark", "Entrauschen & Optimieren")};
 
 // Lower bound of each rating row (inclusive).
 const struct {
@@ -101,10 +104,10 @@ void HDRBenchmarkWindow::SetText()
     QString &r = m_strReport;
     r += QStringLiteral("<center>");
 
-    r += QStringLiteral("<font size=\"4\"><u>") + tr2("Program", "VERSION_NAME TAVIN") + QLatin1Char(' ')
-         + tr2("Program", "TAVIN VERSION_PRO") + QStringLiteral(" - ") + QStringLiteral("V2.27.02713")
+    r += QStringLiteral("<font size=\"4\"><u>") + tr2("Program", QT_TRANSLATE_NOOP("Program", "VERSION_NAME TAVIN")) + QLatin1Char(' ')
+         + tr2("Program", QT_TRANSLATE_NOOP("Program", "TAVIN VERSION_PRO")) + QStringLiteral(" - ") + QStringLiteral("V2.27.02713")
          + QStringLiteral("</u><br/><br/></font>");
-    r += QStringLiteral("<font size=\"6\">") + tr2("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
+    r += QStringLiteral("<font size=\"6\">") + tr2("Benchmark", QT_TRANSLATE_NOOP("Benchmark", "Benchmark")) + QStringLiteral("<br/></font>");
 
     const QLocale locale;
     r += QStringLiteral("<font size=\"4\">") + GetBatchHost()->SystemText()
@@ -121,7 +124,7 @@ void HDRBenchmarkWindow::SetText()
         if (running)
             r += QStringLiteral("<font color=\"#4f0f0f\">");
         r += QString::asprintf("%6.2f ", double(PhaseRate(m_afPhaseTally[k][0], m_afPhaseTally[k][1])))
-             + tr2("Statistic", "Megapixel/Sekunde") + QStringLiteral("<br/>");
+             + tr2("Statistic", QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde")) + QStringLiteral("<br/>");
         if (running)
             r += QStringLiteral("</font>");
         r += QStringLiteral("</font>");
@@ -132,9 +135,9 @@ void HDRBenchmarkWindow::SetText()
         const float score = Score(m_afPhaseTally);
         const SBenchmarkRating rating = Rating(score);
         r += QStringLiteral("<br/><font size=\"5\">");
-        r += QStringLiteral("<b>") + tr2("Benchmark", "Ihr Ergebnis") + QStringLiteral("</b><br/>");
-        r += QString::asprintf("%6.0f ", double(score)) + QLatin1Char(' ') + tr2("Program", "VERSION_NAME TAVIN")
-             + QLatin1Char('-') + tr2("Benchmark", "Marks") + QStringLiteral("<br/>");
+        r += QStringLiteral("<b>") + tr2("Benchmark", QT_TRANSLATE_NOOP("Benchmark", "Ihr Ergebnis")) + QStringLiteral("</b><br/>");
+        r += QString::asprintf("%6.0f ", double(score)) + QLatin1Char(' ') + tr2("Program", QT_TRANSLATE_NOOP("Program", "VERSION_NAME TAVIN"))
+             + QLatin1Char('-') + tr2("Benchmark", QT_TRANSLATE_NOOP("Benchmark", "Marks")) + QStringLiteral("<br/>");
         for (int i = 1; i <= 5; ++i)
             r += starImage(rating.fStars, i);
         r += QLatin1String(rating.szText) + QStringLiteral("<br/>");

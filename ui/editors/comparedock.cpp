@@ -288,8 +288,8 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     GUI::AdjustLayout(upper);
     upper->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
     static const char *const kORIENTATION_TIPS[4] = {
-        "tooltip Compare Window Vertikal", "tooltip Compare Window Horizontal", "tooltip Compare Window Diagonal1",
-        "tooltip Compare Window Diagonal2"};
+        QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Vertikal"), QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Horizontal"), QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Diagonal1"),
+        QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Diagonal2")};
     m_pOrientationGroup = new QButtonGroup(this);
     m_pOrientationGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -300,7 +300,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     }
     connect(m_pOrientationGroup, &QButtonGroup::idPressed, this, &CCompareDockWidget::OnOrientationChanged);
     upper->addSpacing(GUI::AdjustWidth(10));
-    m_pFlipButton = CreateButton(QStringLiteral("tooltip Compare Window Buffer Flip"), true);
+    m_pFlipButton = CreateButton(QStringLiteral(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Buffer Flip")), true);
     m_pFlipButton->setObjectName(QStringLiteral("flip"));
     m_pFlipButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareBufferFlip"), QIcon()));
     connect(m_pFlipButton, &QPushButton::toggled, this, &CCompareDockWidget::OnFlipSide);
@@ -317,12 +317,12 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     auto *lower = new QHBoxLayout;
     GUI::AdjustLayout(lower);
     lower->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
-    m_pLuminanceButton = CreateButton(QStringLiteral("tooltip Compare Window Luminance Toggle"), true);
+    m_pLuminanceButton = CreateButton(QStringLiteral(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Luminance Toggle")), true);
     m_pLuminanceButton->setObjectName(QStringLiteral("luminanceToggle"));
     m_pLuminanceButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareLuminanceSelectOnOff"), QIcon()));
     connect(m_pLuminanceButton, &QPushButton::toggled, this, &CCompareDockWidget::OnLuminanceEnable);
     lower->addWidget(m_pLuminanceButton, 0, Qt::AlignRight);
-    m_pLuminanceModeButton = CreateButton(QStringLiteral("tooltip Compare Window Luminance Mode"), false);
+    m_pLuminanceModeButton = CreateButton(QStringLiteral(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Luminance Mode")), false);
     m_pLuminanceModeButton->setObjectName(QStringLiteral("luminanceMode"));
     connect(m_pLuminanceModeButton, &QPushButton::pressed, this, &CCompareDockWidget::OnLuminanceMode);
     lower->addWidget(m_pLuminanceModeButton, 0, Qt::AlignRight);
@@ -332,7 +332,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget *pParent, Qt::WindowFlags flags) 
     m_pBar->setMinimumWidth(30);
     m_pBar->setMaximumWidth(600);
     m_pBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_pBar->setToolTip(ToolTip("tooltip Compare Window Luminance Thresholds"));
+    m_pBar->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CCompareDockWidget", "tooltip Compare Window Luminance Thresholds")));
     connect(m_pBar, &CLuminanceLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
     lower->addWidget(m_pBar, 1, Qt::AlignBottom);
     lower->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Fixed));

@@ -125,21 +125,21 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     row->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_pAspectResetButton = CreateIconButton(QStringLiteral("CropFormatReset"),
-                                            QStringLiteral("tooltip Crop Window Reset Aspect Ratio"), 26, 26, false);
+                                            QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Reset Aspect Ratio")), 26, 26, false);
     connect(m_pAspectResetButton, &QPushButton::clicked, this, &CCropWindow::OnAspectReset);
     row->addWidget(m_pAspectResetButton);
 
     m_pAspectList = new GUI::CComboBox(this);
     m_pAspectList->setObjectName(QStringLiteral("aspectList"));
-    m_pAspectList->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window Aspect Ratio")));
+    m_pAspectList->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Aspect Ratio"))));
     m_pAspectList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pAspectList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectList->setMaxVisibleItems(30);
     connect(m_pAspectList, &QComboBox::currentIndexChanged, this, &CCropWindow::OnAspectSelected);
     row->addWidget(m_pAspectList);
 
-    static const char *const kVALUE_TIPS[2] = {"tooltip Crop Window Aspect Ratio Value A",
-                                               "tooltip Crop Window Aspect Ratio Value B"};
+    static const char *const kVALUE_TIPS[2] = {QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Aspect Ratio Value A"),
+                                               QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Aspect Ratio Value B")};
     for (int i = 0; i < 2; ++i) {
         auto *field = new QDoubleSpinBox(this);
         field->setObjectName(i == 0 ? QStringLiteral("valueA") : QStringLiteral("valueB"));
@@ -163,8 +163,8 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     static const char *const kHELPER_ICONS[4] = {"CropHelplines_None", "CropHelplines_GoldenerSchnitt",
                                                  "CropHelplines_Drittel", "CropHelplines_GoldenSpiral"};
     static const char *const kHELPER_TIPS[4] = {
-        "tooltip Crop Window Helplines None", "tooltip Crop Window Helplines GoldenerSchnitt",
-        "tooltip Crop Window Helplines Drittel", "tooltip Crop Window Helplines GoldenSpiral"};
+        QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines None"), QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenerSchnitt"),
+        QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines Drittel"), QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenSpiral")};
     m_pHelperGroup = new QButtonGroup(this);
     m_pHelperGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -182,17 +182,17 @@ void CCropWindow::CreateAspectRow(QVBoxLayout *layout)
     m_pCenterButton->setCheckable(true);
     m_pCenterButton->setChecked(false);
     m_pCenterButton->setIcon(QIcon::fromTheme(QStringLiteral("CropHelpLines_Center")));
-    m_pCenterButton->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window Center Marking")));
+    m_pCenterButton->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Center Marking"))));
     connect(m_pCenterButton, &QPushButton::toggled, this, &CCropWindow::OnEnableCenter);
     row->addWidget(m_pCenterButton);
 
     m_pFlipXButton = CreateIconButton(QStringLiteral("CropHelplines_flipX"),
-                                      QStringLiteral("tooltip Crop Window Helplines GoldenSpiral FlipX"), 30, 30, true);
+                                      QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenSpiral FlipX")), 30, 30, true);
     m_pFlipXButton->setObjectName(QStringLiteral("flipX"));
     connect(m_pFlipXButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipX);
     row->addWidget(m_pFlipXButton);
     m_pFlipYButton = CreateIconButton(QStringLiteral("CropHelplines_flipY"),
-                                      QStringLiteral("tooltip Crop Window Helplines GoldenSpiral FlipY"), 30, 30, true);
+                                      QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Helplines GoldenSpiral FlipY")), 30, 30, true);
     m_pFlipYButton->setObjectName(QStringLiteral("flipY"));
     connect(m_pFlipYButton, &QPushButton::toggled, this, &CCropWindow::OnHelperFlipY);
     row->addWidget(m_pFlipYButton);
@@ -221,21 +221,21 @@ void CCropWindow::CreateCaptionRow(QVBoxLayout *layout)
     m_pCaption->setFixedWidth(m_iDialogWidth / 2);
     m_pCaption->setFixedHeight(30);
     m_pCaption->setMaxLength(1000);
-    m_pCaption->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window SubTitle")));
+    m_pCaption->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window SubTitle"))));
     connect(m_pCaption, &QLineEdit::textChanged, this, &CCropWindow::OnSubTitleChanged);
     row->addWidget(m_pCaption);
     row->addStretch();
 
     m_pBackgroundButton = CreateIconButton(QStringLiteral("CropTextBackground"),
-                                           QStringLiteral("tooltip Crop Window Background"), 30, 30, true);
+                                           QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Background")), 30, 30, true);
     m_pBackgroundButton->setObjectName(QStringLiteral("background"));
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropWindow::OnBackgroundChanged);
     row->addWidget(m_pBackgroundButton);
     row->addSpacerItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
     static const char *const kSIZE_ICONS[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
-    static const char *const kSIZE_TIPS[3] = {"tooltip Crop Window Font Small", "tooltip Crop Window Font Normal",
-                                              "tooltip Crop Window Font Large"};
+    static const char *const kSIZE_TIPS[3] = {QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Font Small"), QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Font Normal"),
+                                              QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Font Large")};
     m_pSizeGroup = new QButtonGroup(this);
     m_pSizeGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
@@ -248,8 +248,8 @@ void CCropWindow::CreateCaptionRow(QVBoxLayout *layout)
     row->addSpacerItem(new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
 
     static const char *const kPOSITION_ICONS[2] = {"CropTextBottom", "CropTextTop"};
-    static const char *const kPOSITION_TIPS[2] = {"tooltip Crop Window Position Bottom",
-                                                  "tooltip Crop Window Position Top"};
+    static const char *const kPOSITION_TIPS[2] = {QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Position Bottom"),
+                                                  QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Position Top")};
     m_pPositionGroup = new QButtonGroup(this);
     m_pPositionGroup->setExclusive(true);
     for (int i = 0; i < 2; ++i) {
@@ -273,23 +273,23 @@ void CCropWindow::CreateButtonRow(QVBoxLayout *layout)
 
     auto *reset = new QPushButton(tr("Reset"), this);
     reset->setFixedSize(106, 34);
-    reset->setToolTip(ToolTip(QStringLiteral("tooltip Crop Window Reset")));
+    reset->setToolTip(ToolTip(QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Reset"))));
     connect(reset, &QPushButton::clicked, this, &CCropWindow::OnResetClicked);
     row->addWidget(reset, 1, Qt::AlignLeft);
 
     m_pAcceptButton = new QPushButton(bResult ? tr("Speichern") : tr("Übernehmen"), this);
     m_pAcceptButton->setObjectName(QStringLiteral("accept"));
     m_pAcceptButton->setFixedSize(106, 34);
-    m_pAcceptButton->setToolTip(ToolTip(bResult ? QStringLiteral("tooltip Crop Window Speichern")
-                                                : QStringLiteral("tooltip Crop Window Exposure Series Übernehmen")));
+    m_pAcceptButton->setToolTip(ToolTip(bResult ? QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Speichern"))
+                                                : QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Exposure Series Übernehmen"))));
     connect(m_pAcceptButton, &QPushButton::clicked, this, &CCropWindow::OnAccept);
     row->addWidget(m_pAcceptButton, 1, Qt::AlignRight);
 
     auto *cancel = new QPushButton(tr("Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setFixedSize(106, 34);
-    cancel->setToolTip(ToolTip(bResult ? QStringLiteral("tooltip Crop Window Abbrechen")
-                                       : QStringLiteral("tooltip Crop Window Exposure Series Abbrechen")));
+    cancel->setToolTip(ToolTip(bResult ? QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Abbrechen"))
+                                       : QStringLiteral(QT_TRANSLATE_NOOP("CCropWindow", "tooltip Crop Window Exposure Series Abbrechen"))));
     connect(cancel, &QPushButton::clicked, this, &CCropWindow::OnReject);
     row->addWidget(cancel, 0, Qt::AlignRight);
     row->addSpacing(GUI::AdjustWidth(6));

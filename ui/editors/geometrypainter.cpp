@@ -108,9 +108,9 @@ void CGeometryPainter::CreateUpperControls(QVBoxLayout *pLayout)
         const char *name, *left, *right, *tip, *object;
     };
     const SSlider sliders[3] = {
-        {&m_pShapeSlider, "Rundung", "Raute", "Rechteck", "tooltip Geometry Window Exponent", "shapeSlider"},
-        {&m_pSharpnessSlider, "Schärfe", "Weich", "Scharf", "tooltip Geometry Window Sharpness", "sharpnessSlider"},
-        {&m_pIntensitySlider, "Stärke", "Gering", "Hoch", "tooltip Geometry Window Intensity", "intensitySlider"},
+        {&m_pShapeSlider, QT_TRANSLATE_NOOP("CGeometryPainter", "Rundung"), QT_TRANSLATE_NOOP("CGeometryPainter", "Raute"), QT_TRANSLATE_NOOP("CGeometryPainter", "Rechteck"), QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Exponent"), "shapeSlider"},
+        {&m_pSharpnessSlider, QT_TRANSLATE_NOOP("CGeometryPainter", "Schärfe"), QT_TRANSLATE_NOOP("CGeometryPainter", "Weich"), QT_TRANSLATE_NOOP("CGeometryPainter", "Scharf"), QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Sharpness"), "sharpnessSlider"},
+        {&m_pIntensitySlider, QT_TRANSLATE_NOOP("CGeometryPainter", "Stärke"), QT_TRANSLATE_NOOP("CGeometryPainter", "Gering"), QT_TRANSLATE_NOOP("CGeometryPainter", "Hoch"), QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Intensity"), "intensitySlider"},
     };
     for (int i = 0; i < 3; ++i) {
         const SSlider &s = sliders[i];
@@ -164,7 +164,7 @@ void CGeometryPainter::CreateLowerControls(QVBoxLayout *pLayout)
     auto *row = new QHBoxLayout;
     GUI::AdjustLayout(row);
     row->addSpacing(9);
-    m_pResetButton = CreateButton(QString(), tr("Reset"), "tooltip Geometry Window Reset", "resetButton");
+    m_pResetButton = CreateButton(QString(), tr("Reset"), QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Reset"), "resetButton");
     connect(m_pResetButton, &QPushButton::clicked, this, &CGeometryPainter::OnReset);
     row->addWidget(m_pResetButton, 1, Qt::AlignLeft);
 
@@ -172,17 +172,17 @@ void CGeometryPainter::CreateLowerControls(QVBoxLayout *pLayout)
     GUI::AdjustLayout(inner);
     auto add = [&](QPushButton *button) { inner->addWidget(button, 0, Qt::AlignCenter); };
     m_pAddPosButton = CreateButton(QStringLiteral("GeometryAddPositive"), QString(),
-                                   "tooltip Geometry Window Add Positive", "addPositiveButton");
+                                   QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Add Positive"), "addPositiveButton");
     m_pAddNegButton = CreateButton(QStringLiteral("GeometryAddNegative"), QString(),
-                                   "tooltip Geometry Window Add Negative", "addNegativeButton");
+                                   QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Add Negative"), "addNegativeButton");
     m_pInvertButton = CreateButton(QStringLiteral("GeometryInvert"), QString(),
-                                   "tooltip Geometry Window Invert Selected", "invertButton");
+                                   QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Invert Selected"), "invertButton");
     m_pDuplicateButton = CreateButton(QStringLiteral("GeometryDuplicate"), QString(),
-                                      "tooltip Geometry Window Duplicate Selected", "duplicateButton");
+                                      QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Duplicate Selected"), "duplicateButton");
     m_pDeleteButton = CreateButton(QStringLiteral("GeometrySingleDelete"), QString(),
-                                   "tooltip Geometry Window Delete Selected", "deleteButton");
+                                   QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Delete Selected"), "deleteButton");
     m_pInvertAllButton = CreateButton(QStringLiteral("GeometryInvertAll"), QString(),
-                                      "tooltip Geometry Window Invert All", "invertAllButton");
+                                      QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Invert All"), "invertAllButton");
     connect(m_pAddPosButton, &QPushButton::clicked, this, &CGeometryPainter::OnAddPos);
     connect(m_pAddNegButton, &QPushButton::clicked, this, &CGeometryPainter::OnAddNeg);
     connect(m_pInvertButton, &QPushButton::clicked, this, &CGeometryPainter::OnInvertSelected);
@@ -200,9 +200,9 @@ void CGeometryPainter::CreateLowerControls(QVBoxLayout *pLayout)
     inner->addSpacing(GUI::AdjustWidth(50));
 
     static const char *const kDISPLAY_ICONS[3] = {"GeometryShowNone", "GeometryShowSingle", "GeometryShowAll"};
-    static const char *const kDISPLAY_TIPS[3] = {"tooltip Geometry Window Display Geometries None",
-                                                 "tooltip Geometry Window Display Geometries Single",
-                                                 "tooltip Geometry Window Display Geometries All"};
+    static const char *const kDISPLAY_TIPS[3] = {QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Display Geometries None"),
+                                                 QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Display Geometries Single"),
+                                                 QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Display Geometries All")};
     static const char *const kDISPLAY_NAMES[3] = {"displayNoneButton", "displaySingleButton", "displayAllButton"};
     m_DisplayGroup.setExclusive(true);
     for (int i = 0; i < 3; ++i) {
@@ -220,16 +220,16 @@ void CGeometryPainter::CreateLowerControls(QVBoxLayout *pLayout)
     inner->addSpacing(GUI::AdjustWidth(50));
 
     m_pSelectNextButton = CreateButton(QStringLiteral("GeometrySelectNext"), QString(),
-                                       "tooltip Geometry Window Select Next Geometry", "selectNextButton");
+                                       QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Select Next Geometry"), "selectNextButton");
     m_pSelectPreviousButton = CreateButton(QStringLiteral("GeometrySelectPrevious"), QString(),
-                                           "tooltip Geometry Window Select Previous Geometry", "selectPreviousButton");
+                                           QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Select Previous Geometry"), "selectPreviousButton");
     connect(m_pSelectNextButton, &QPushButton::clicked, this, [this]() { OnSelectOther(1); });
     connect(m_pSelectPreviousButton, &QPushButton::clicked, this, [this]() { OnSelectOther(0); });
     add(m_pSelectNextButton);
     add(m_pSelectPreviousButton);
     row->addLayout(inner);
 
-    m_pFinishButton = CreateButton(QString(), tr("Beenden"), "tooltip Geometry Window Beenden", "finishButton");
+    m_pFinishButton = CreateButton(QString(), tr("Beenden"), QT_TRANSLATE_NOOP("CGeometryPainter", "tooltip Geometry Window Beenden"), "finishButton");
     connect(m_pFinishButton, &QPushButton::clicked, this, &CGeometryPainter::OnFinish);
     row->addWidget(m_pFinishButton, 1, Qt::AlignRight);
     row->addSpacing(9);
@@ -464,7 +464,7 @@ void CGeometryPainter::GeometryContextMenu(const QPoint &rPos)
         float value;
     };
     static const SEntry kENTRIES[3] = {
-        {"Darstellung stark", 0.7f}, {"Darstellung normal", 0.5f}, {"Darstellung schwach", 0.3f}};
+        {QT_TRANSLATE_NOOP("CGeometryPainter", "Darstellung stark"), 0.7f}, {QT_TRANSLATE_NOOP("CGeometryPainter", "Darstellung normal"), 0.5f}, {QT_TRANSLATE_NOOP("CGeometryPainter", "Darstellung schwach"), 0.3f}};
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("geometryIntensityMenu"));
     QAction *actions[3];

@@ -85,10 +85,10 @@ void CSuRe_TopControls::CreateDisplayModeControls(QBoxLayout *pLayout)
 {
     static const char *const kDISPLAY_ICONS[4] = {"SRCompare_DisplayType_0", "SRCompare_DisplayType_1",
                                                   "SRCompare_DisplayType_2", "SRCompare_DisplayType_3"};
-    static const char *const kDISPLAY_TIPS[4] = {"tooltip Super Resolution Compare Window Display Mode0",
-                                                 "tooltip Super Resolution Compare Window Display Mode1",
-                                                 "tooltip Super Resolution Compare Window Display Mode2",
-                                                 "tooltip Super Resolution Compare Window Display Mode3"};
+    static const char *const kDISPLAY_TIPS[4] = {QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode0"),
+                                                 QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode1"),
+                                                 QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode2"),
+                                                 QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode3")};
     const QSize modeSize(50, 34), toggleSize(34, 34), zoomModeSize(24, 24);
 
     m_pDisplayModeGroup = new QButtonGroup(this);
@@ -98,18 +98,18 @@ void CSuRe_TopControls::CreateDisplayModeControls(QBoxLayout *pLayout)
         m_pDisplayModeButtons[id]->setObjectName(QStringLiteral("displayMode%1").arg(id));
         m_pDisplayModeGroup->addButton(m_pDisplayModeButtons[id], id);
     }
-    m_pQualityButton = CreateButton("SRCompare_DisplayQuality", "tooltip Super Resolution Compare Window Quality Mode",
+    m_pQualityButton = CreateButton("SRCompare_DisplayQuality", QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Quality Mode"),
                                     toggleSize);
     m_pQualityButton->setObjectName(QStringLiteral("quality"));
-    m_pRadarButton = CreateButton("SRCompare_Radar", "tooltip Super Resolution Compare Window Radar", toggleSize);
+    m_pRadarButton = CreateButton("SRCompare_Radar", QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Radar"), toggleSize);
     m_pRadarButton->setObjectName(QStringLiteral("radar"));
-    m_pZoomButton = CreateButton("SRCompare_Zoom", "tooltip Super Resolution Compare Window Zoom", toggleSize);
+    m_pZoomButton = CreateButton("SRCompare_Zoom", QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom"), toggleSize);
     m_pZoomButton->setObjectName(QStringLiteral("zoom"));
     m_pZoomModeGroup = new QButtonGroup(this);
     m_pZoomModeGroup->setExclusive(true);
-    m_pZoomModeButtons[0] = CreateButton("SRCompare_ZoomMode1", "tooltip Super Resolution Compare Window Zoom Mode0",
+    m_pZoomModeButtons[0] = CreateButton("SRCompare_ZoomMode1", QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode0"),
                                          zoomModeSize);
-    m_pZoomModeButtons[1] = CreateButton("SRCompare_ZoomMode2", "tooltip Super Resolution Compare Window Zoom Mode1",
+    m_pZoomModeButtons[1] = CreateButton("SRCompare_ZoomMode2", QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode1"),
                                          zoomModeSize);
     for (int id = 0; id < 2; ++id) {
         m_pZoomModeButtons[id]->setObjectName(QStringLiteral("zoomMode%1").arg(id));
@@ -324,11 +324,11 @@ QString CSuRe_PageControls::GetDiscardText()
     return QCoreApplication::translate("CSuRe_PageControls", "Compare Window Discard");
 }
 
-QString CSuRe_PageControls::GetAcceptTooltip() { return ToolTip("CSuRe_PageControls", "tooltip Compare Window Accept"); }
+QString CSuRe_PageControls::GetAcceptTooltip() { return ToolTip("CSuRe_PageControls", QT_TRANSLATE_NOOP("CSuRe_PageControls", "tooltip Compare Window Accept")); }
 
 QString CSuRe_PageControls::GetDiscardTooltip()
 {
-    return ToolTip("CSuRe_PageControls", "tooltip Compare Window Discard");
+    return ToolTip("CSuRe_PageControls", QT_TRANSLATE_NOOP("CSuRe_PageControls", "tooltip Compare Window Discard"));
 }
 
 void CSuRe_PageControls::showEvent(QShowEvent *event) { QWidget::showEvent(event); }

@@ -65,9 +65,9 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
     thumbnails->setContentsMargins(0, 1, 0, 1);
     thumbnails->setSpacing(2);
     m_pColourLabel = new HDRExposureLabel(this);
-    m_pColourLabel->setToolTip(ToolTip("HDRExposureGroupBox", "tooltip Belichtungsreihenbild"));
+    m_pColourLabel->setToolTip(ToolTip("HDRExposureGroupBox", QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Belichtungsreihenbild")));
     m_pWeightmapLabel = new HDRExposureLabel(this);
-    m_pWeightmapLabel->setToolTip(ToolTip("HDRExposureGroupBox", "tooltip Gewichtungsbild"));
+    m_pWeightmapLabel->setToolTip(ToolTip("HDRExposureGroupBox", QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Gewichtungsbild")));
     for (HDRExposureLabel *label : {m_pColourLabel, m_pWeightmapLabel}) {
         thumbnails->addWidget(label);
         connect(label, &HDRExposureLabel::clicked, this, &HDRExposureGroupBox::labelClicked);
@@ -80,20 +80,20 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
     m_pMasterLabel->hide();
     marks->addWidget(m_pMasterLabel);
     m_pSyntheticCheckBox = new QCheckBox(tr("Synthetisch"), this);
-    m_pSyntheticCheckBox->setToolTip(ToolTip("HDRExposureGroupBox", "tooltip Synthetisch checkbox"));
+    m_pSyntheticCheckBox->setToolTip(ToolTip("HDRExposureGroupBox", QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Synthetisch checkbox")));
     connect(m_pSyntheticCheckBox, &QCheckBox::clicked, this, &HDRExposureGroupBox::syntheticClicked);
     marks->addWidget(m_pSyntheticCheckBox);
     m_pDeleteButton = new QPushButton(this);
     m_pDeleteButton->setIcon(QIcon::fromTheme(QStringLiteral("ExposureDelete"), QIcon()));
     m_pDeleteButton->setMaximumSize(18, 18);
-    m_pDeleteButton->setToolTip(ToolTip("HDRExposureGroupBox", "Bild entfernen"));
+    m_pDeleteButton->setToolTip(ToolTip("HDRExposureGroupBox", QT_TRANSLATE_NOOP("HDRExposureGroupBox", "Bild entfernen")));
     connect(m_pDeleteButton, &QPushButton::clicked, this, &HDRExposureGroupBox::deleteClicked);
     marks->addWidget(m_pDeleteButton, 0, Qt::AlignRight);
     column->addLayout(marks);
 
     m_pWeightSlider = new HDRSlider(this, tr("Globales Gewicht"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0,
                                     100, 5, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pWeightSlider->setToolTip(ToolTip("HDRExposureGroupBox", "tooltip Global weight slider"));
+    m_pWeightSlider->setToolTip(ToolTip("HDRExposureGroupBox", QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Global weight slider")));
     connect(m_pWeightSlider, &HDRSlider::valueUpdated, this, &HDRExposureGroupBox::sliderWeightValueChanged);
     m_pWeightSlider->SetCenterValueInt(50);
     column->addWidget(m_pWeightSlider);
@@ -101,7 +101,7 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
     m_pExposureValueSlider =
         new HDRSlider(this, tr("Belichtungswert"), tr("dunkel"), tr("hell"), QStringLiteral("%"), -100, 100, 10, 1,
                       false, QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"), false);
-    m_pExposureValueSlider->setToolTip(ToolTip("HDRExposureGroupBox", "tooltip EV slider"));
+    m_pExposureValueSlider->setToolTip(ToolTip("HDRExposureGroupBox", QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip EV slider")));
     m_pExposureValueSlider->SetCenterValueInt(0);
     connect(m_pExposureValueSlider, &HDRSlider::valueUpdated, this,
             &HDRExposureGroupBox::sliderSynExposureValueChanged);
@@ -271,7 +271,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *pare
 
     double t = MP_UI_GetActualTime();
     auto *presetBox = new QGroupBox(tr("HDR WeightPresets"), m_pContentWidget);
-    presetBox->setToolTip(ToolTip("HDRExposureDockWidget", "tooltip HDRWeightPreset Groupbox"));
+    presetBox->setToolTip(ToolTip("HDRExposureDockWidget", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip HDRWeightPreset Groupbox")));
     presetBox->setFixedHeight(60);
     presetBox->setFixedWidth(width);
     auto *presetLayout = new QVBoxLayout(presetBox);
@@ -317,7 +317,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *pare
         connect(box, &HDRExposureGroupBox::displayExposureColour, this, &HDRExposureDockWidget::resetLabelHighlights);
         connect(box, &HDRExposureGroupBox::displayExposureWeightmap, this,
                 &HDRExposureDockWidget::resetLabelHighlights);
-        box->setToolTip(ToolTip("HDRExposureDockWidget", "tooltip Belichtungsreihenbild an/aus"));
+        box->setToolTip(ToolTip("HDRExposureDockWidget", QT_TRANSLATE_NOOP("HDRExposureDockWidget", "tooltip Belichtungsreihenbild an/aus")));
     }
     LogStep(t, " ms - HDRGroupBoxes");
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-enum EState : unsigned {
+// A plain enumeration: the text extractor misreads a based one as a class.
+enum EState {
     eDefault = 0,
     eDisabled = 1,
     eCheckable = 2,
@@ -92,8 +93,8 @@ void HDRMainWindow::createActions()
                                                  &HDRMainWindow::sendResultImageToNo2,
                                                  &HDRMainWindow::sendResultImageToNo3,
                                                  &HDRMainWindow::sendResultImageToNo4};
-    static const char *const kEditors[4] = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
-                                            "Bildbearbeiter ELE11"};
+    static const char *const kEditors[4] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
+                                            QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11")};
     for (int i = 0; i < 4; ++i) {
         QString name = m_pOptionsWindow && i < HDROptionsWindow::kExternalCount
                            ? m_pOptionsWindow->m_strExternalNames[i]

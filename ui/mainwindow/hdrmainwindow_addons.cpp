@@ -88,7 +88,7 @@ QString HDRMainWindow::AddonGetPresetPrefix(int index) const
 
 void HDRMainWindow::ShowOkBox(int icon, const QString &title, const QString &text)
 {
-    HDRMessageBox box(this, QMessageBox::Icon(icon), title, text, QString(), Tr("Ok"));
+    HDRMessageBox box(this, QMessageBox::Icon(icon), title, text, QString(), Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Ok")));
     box.setStyleSheet(kBoxStyle);
     ExecMessageBox(box);
 }
@@ -99,7 +99,7 @@ void HDRMainWindow::importAddonClicked()
     if (m_pOptionsWindow && !m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS).isEmpty())
         start = m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PRESETS);
     QString selected = PackageFilter();
-    AddonImport(GetOpenFileName(this, Tr("Addon importieren"), start, PackageFilter(), &selected));
+    AddonImport(GetOpenFileName(this, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon importieren")), start, PackageFilter(), &selected));
 }
 
 void HDRMainWindow::AddonImport(QString path)
@@ -111,28 +111,28 @@ void HDRMainWindow::AddonImport(QString path)
     AddonStore::SPackage package;
     switch (AddonStore::Import(m_strUserFolder, path, &package)) {
     case AddonStore::EImport::Incompatible:
-        ShowOkBox(QMessageBox::Warning, Tr("Warnung"),
-                     Tr("Dieses Addon ist nicht kompatibel zu") + QLatin1Char(' ') + AddonStore::ProductName());
+        ShowOkBox(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Warnung")),
+                     Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dieses Addon ist nicht kompatibel zu")) + QLatin1Char(' ') + AddonStore::ProductName());
         return;
     case AddonStore::EImport::TooNew:
-        ShowOkBox(QMessageBox::Warning, Tr("Warnung"),
-                     Tr("Dieses Addon benötigt mindestens die Programmversion")
+        ShowOkBox(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Warnung")),
+                     Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dieses Addon benötigt mindestens die Programmversion"))
                          + QStringLiteral(" V%1.%2.%3")
                                .arg(package.iMajorVersion)
                                .arg(package.iMinorVersion)
                                .arg(package.iBuildVersion)
-                         + kCrLf + kCrLf + Tr("Ihre Programmversion ist") + QStringLiteral(" V2.27.02713"));
+                         + kCrLf + kCrLf + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Ihre Programmversion ist")) + QStringLiteral(" V2.27.02713"));
         return;
     case AddonStore::EImport::Failed:
-        ShowOkBox(QMessageBox::Warning, Tr("Warnung"), Tr("Das Addon konnte nicht vollständig importiert werden."));
+        ShowOkBox(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Warnung")), Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon konnte nicht vollständig importiert werden.")));
         return;
     case AddonStore::EImport::Imported:
         break;
     }
-    ShowOkBox(QMessageBox::Information, Tr("Addon importiert"),
-                 Tr("Das Addon wurde erfolgtreich importiert.") + kCrLf + kCrLf + kCrLf + Tr("NEUSTART erforderlich:")
+    ShowOkBox(QMessageBox::Information, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon importiert")),
+                 Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon wurde erfolgtreich importiert.")) + kCrLf + kCrLf + kCrLf + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich:"))
                      + kCrLf + kCrLf
-                     + Tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
+                     + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.")));
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     m_listAddonMenuImport.removeAll(name);
     m_listAddonMenuImport << name;
@@ -143,7 +143,7 @@ void HDRMainWindow::infoAddonClicked()
     std::vector<AddonStore::SSlot> table;
     for (const sAddon &slot : m_sAddon)
         table.push_back(ToSlot(slot));
-    ShowOkBox(QMessageBox::Information, Tr("Addon Information"),
+    ShowOkBox(QMessageBox::Information, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon Information")),
                  AddonStore::InformationText(table, m_listAddonMenuImport, m_listAddonMenuRemove));
 }
 
@@ -157,28 +157,28 @@ void HDRMainWindow::removeAddonClicked()
     folder.setNameFilters({QStringLiteral("*") + QLatin1String(AddonStore::kPackageSuffix)});
     folder.setFilter(QDir::Files);
     if (!loaded || folder.entryList().isEmpty()) {
-        ShowOkBox(QMessageBox::Warning, Tr("Warnung"), Tr("Es konnten keine importierten Addons gefunden werden."));
+        ShowOkBox(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Warnung")), Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden.")));
         return;
     }
     QString selected = PackageFilter();
-    QString chosen = GetOpenFileName(this, Tr("Addon entfernen"), addons, PackageFilter(), &selected);
+    QString chosen = GetOpenFileName(this, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernen")), addons, PackageFilter(), &selected);
     if (chosen.isEmpty())
         return;
     ReportStatistic("m_iAddonDeleted", 1);
     chosen.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString name = chosen.mid(chosen.lastIndexOf(QLatin1Char('/')) + 1);
     {
-        HDRMessageBox box(this, QMessageBox::Question, Tr("Addon entfernen"),
-                          name + kCrLf + kCrLf + Tr("Wollen Sie das Addon wirklich entfernen?"), Tr("Ja"), Tr("Nein"));
+        HDRMessageBox box(this, QMessageBox::Question, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernen")),
+                          name + kCrLf + kCrLf + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Wollen Sie das Addon wirklich entfernen?")), Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Ja")), Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nein")));
         box.setStyleSheet(kBoxStyle);
         ExecMessageBox(box);
         if (!box.YesClicked())
             return;
     }
     AddonStore::Remove(m_strUserFolder, name, std::cout);
-    ShowOkBox(QMessageBox::Information, Tr("Addon entfernt"),
-                 Tr("Das Addon wurde erfolgtreich entfernt.") + kCrLf + kCrLf + kCrLf + Tr("NEUSTART erforderlich:")
-                     + kCrLf + kCrLf + Tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."));
+    ShowOkBox(QMessageBox::Information, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Addon entfernt")),
+                 Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Das Addon wurde erfolgtreich entfernt.")) + kCrLf + kCrLf + kCrLf + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich:"))
+                     + kCrLf + kCrLf + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.")));
     m_listAddonMenuRemove.removeAll(name);
     m_listAddonMenuRemove << name;
 }

@@ -12,6 +12,16 @@
 #include <memory>
 #include <new>
 
+namespace {
+
+// The captions below also title the progress window, in its own context.
+[[maybe_unused]] const char *const kProgressTitles[] = {
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tiefenkarte speichern"),
+};
+
+} // namespace
+
 void HDRMainWindow::SaveGreyMap(int width, int height, const unsigned short *values, int stride,
                                 const QString &suffix, const char *caption, const char *message, bool fromSourcePath)
 {

@@ -310,7 +310,7 @@ void HDRMainWindow::openProjectFile()
     {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(10, false);
-        HDRProgressThread::SetTitle(progressTitle("Projekt laden"));
+        HDRProgressThread::SetTitle(progressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden")));
         HDRProgressThread::AddMessage(10, 0.001f);
         IProject::Load(project, dataFolder);
     }

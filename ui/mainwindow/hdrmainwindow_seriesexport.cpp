@@ -196,7 +196,7 @@ void HDRMainWindow::exportExposureSeries(QString path)
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(4, false);
         HDRProgressThread::AddMessage(4, tr("Belichtungsreihe wird exportiert."), 0);
-        HDRProgressThread::SetTitle(TrTitle("Belichtungsreihe exportieren"));
+        HDRProgressThread::SetTitle(TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren")));
         HDRProgressThread::AddMessage(4, 0.0f);
         // With a reduced preview the full-size buffers hold the document;
         // otherwise the preview buffers are the full size.
@@ -238,13 +238,13 @@ void HDRMainWindow::createExposureSeries(QString path)
     } else {
         QMessageBox box;
         box.setIcon(QMessageBox::Question);
-        box.setText(TrSeries("Belichtungsreihe erzeugen"));
-        box.setInformativeText(TrSeries("Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"));
+        box.setText(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen")));
+        box.setInformativeText(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?")));
         box.setStyleSheet(ReplaceStyleSheetCodes(QuestionBoxStyleSheet(160, 20), 2147483647));
         QList<QAbstractButton *> choices;
         for (const QString &text : buttons)
             choices << box.addButton(text, QMessageBox::ActionRole);
-        box.addButton(TrSeries("Abbrechen"), QMessageBox::RejectRole);
+        box.addButton(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")), QMessageBox::RejectRole);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->geometry();
             box.move(area.left() + area.width() / 2 - 428, area.top() + area.height() / 2 - 50);
@@ -268,7 +268,7 @@ void HDRMainWindow::createExposureSeries(QString path)
     {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(18, true);
-        HDRProgressThread::SetTitle(TrTitle("Belichtungsreihe erzeugen"));
+        HDRProgressThread::SetTitle(TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen")));
         HDRProgressThread::AddMessage(18, tr("Belichtungsreihe wird erzeugt."), 0, 0.0f);
         int width = 0, height = 0;
         const unsigned short *result = GetActualResultBuffer(&width, &height);

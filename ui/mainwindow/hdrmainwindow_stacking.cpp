@@ -51,7 +51,7 @@ int HDRMainWindow::AskStackingChoice(const QString &text, const QString &informa
     QList<std::pair<QAbstractButton *, int>> buttons;
     for (const auto &[label, value] : choices)
         buttons << std::pair<QAbstractButton *, int>(box.addButton(label, QMessageBox::ActionRole), value);
-    box.addButton(TrSeries("Abbrechen"), QMessageBox::RejectRole);
+    box.addButton(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")), QMessageBox::RejectRole);
     box.exec();
     for (const auto &[button, value] : buttons)
         if (box.clickedButton() == button)
@@ -72,19 +72,19 @@ void HDRMainWindow::loadAndStackImages()
 
 void HDRMainWindow::CalcLoadAndStackImages()
 {
-    const int kind = AskStackingChoice(TrSeries("Bildsequenz stapeln"),
-                                       TrSeries("Welche Art von Bildern wollen Sie stapeln?"),
-                                       {{TrSeries("Darkframes"), eSTACK_DARK},
-                                        {TrSeries("Flatframes"), eSTACK_FLAT},
-                                        {TrSeries("Lightframes"), eSTACK_LIGHT},
-                                        {TrSeries("Lightframes+ Dark/Flat"), eSTACK_LIGHT_DARK_FLAT}});
+    const int kind = AskStackingChoice(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Bildsequenz stapeln")),
+                                       TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Bildern wollen Sie stapeln?")),
+                                       {{TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Darkframes")), eSTACK_DARK},
+                                        {TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Flatframes")), eSTACK_FLAT},
+                                        {TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Lightframes")), eSTACK_LIGHT},
+                                        {TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Lightframes+ Dark/Flat")), eSTACK_LIGHT_DARK_FLAT}});
     if (kind < eSTACK_DARK)
         return;
     int alignment = 0;
     if (kind == eSTACK_LIGHT || kind == eSTACK_LIGHT_DARK_FLAT) {
-        alignment = AskStackingChoice(TrSeries("Bildausrichtungs-Modus"),
-                                      TrSeries("Welchen Ausrichtungs-Typ möchten Sie verwenden?"),
-                                      {{TrSeries("Drehung"), 1}, {TrSeries("Verschiebung"), 2}});
+        alignment = AskStackingChoice(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Bildausrichtungs-Modus")),
+                                      TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Ausrichtungs-Typ möchten Sie verwenden?")),
+                                      {{TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Drehung")), 1}, {TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Verschiebung")), 2}});
         if (alignment < 1)
             return;
     }
@@ -114,11 +114,11 @@ void HDRMainWindow::CalcLoadAndStackImages()
                                      run.m_Controls.DarkThreshold());
     }
     if (files.size() > 2) {
-        run.m_iMethod = AskStackingChoice(TrSeries("Störungen entfernen"),
-                                          TrSeries("Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?"),
-                                          {{TrSeries("Keins"), 0},
-                                           {TrSeries("Sigma-Clipping"), 2},
-                                           {TrSeries("Nicht lineare Anpassung"), 3}});
+        run.m_iMethod = AskStackingChoice(TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Störungen entfernen")),
+                                          TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?")),
+                                          {{TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Keins")), 0},
+                                           {TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Sigma-Clipping")), 2},
+                                           {TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Nicht lineare Anpassung")), 3}});
         if (run.m_iMethod < 0)
             return;
     }

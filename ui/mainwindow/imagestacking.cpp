@@ -254,7 +254,7 @@ bool CImageStacking::Run()
                 if (s.accumulation)
                     std::memset(s.accumulation.get(), 0, size_t(w) * size_t(h) * 3 * sizeof(unsigned int));
                 else
-                    HDRProgressThread::AddMessage(1, Tr("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
+                    HDRProgressThread::AddMessage(1, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Speicher für das Stacking-Ergebnisbild")), 2);
             }
             if (w != m_iWidth || h != m_iHeight || !s.accumulation) {
                 ReleaseFreeImageBitmap(bitmap);
@@ -265,7 +265,7 @@ bool CImageStacking::Run()
             timer.start();
             auto frame = Allocate<unsigned short>(samples);
             if (!frame) {
-                HDRProgressThread::AddMessage(1, Tr("Nicht genug Speicher für die Bildverrechnung"), 2);
+                HDRProgressThread::AddMessage(1, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Speicher für die Bildverrechnung")), 2);
                 ReleaseFreeImageBitmap(bitmap);
                 bitmap = nullptr;
                 continue;
@@ -403,7 +403,7 @@ bool CImageStacking::Run()
             if (!s.strips) {
                 s.strips = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/TavinorStacking-XXXXXX"));
                 if (!s.strips->isValid())
-                    HDRProgressThread::AddMessage(1, Tr("Der temporäre Ordner konnte nicht angelegt werden."), 2);
+                    HDRProgressThread::AddMessage(1, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Der temporäre Ordner konnte nicht angelegt werden.")), 2);
             }
             const qint64 rowBytes = qint64(m_iWidth) * 6;
             for (int k = i; k < end && s.strips->isValid(); ++k) {
@@ -437,7 +437,7 @@ bool CImageStacking::Run()
     bool ok = s.accumulation && m_iConverted > 0;
     if (ok && strips && m_iConverted >= 3) {
         timer.start();
-        HDRProgressThread::SetTitle(m_strTitle + QStringLiteral(" - ") + Tr("Störungen entfernen"));
+        HDRProgressThread::SetTitle(m_strTitle + QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Störungen entfernen")));
         HDRProgressThread::AddMessage(1, share1);
         const int W = m_iWidth, H = m_iHeight;
         std::memset(s.accumulation.get(), 0, size_t(W) * size_t(H) * 3 * sizeof(unsigned int));
@@ -455,7 +455,7 @@ bool CImageStacking::Run()
                 continue;
             buffers[size_t(k)] = Allocate<unsigned short>(size_t(W) * size_t(chunkRows) * 3);
             if (!buffers[size_t(k)]) {
-                HDRProgressThread::AddMessage(1, Tr("Nicht genug Speicher für die Bildverrechnung"), 2);
+                HDRProgressThread::AddMessage(1, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Speicher für die Bildverrechnung")), 2);
                 ok = false;
                 break;
             }
@@ -479,7 +479,7 @@ bool CImageStacking::Run()
                 }
                 if (read.empty()) {
                     HDRProgressThread::AddMessage(
-                        1, Tr("Die Zeilen %1 bis %2 konnten aus keinem Bild gelesen werden.").arg(r0).arg(r1 - 1), 2);
+                        1, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Die Zeilen %1 bis %2 konnten aus keinem Bild gelesen werden.")).arg(r0).arg(r1 - 1), 2);
                     ok = false;
                     break;
                 }
@@ -509,7 +509,7 @@ bool CImageStacking::Run()
             for (size_t k = 0; k < samples; ++k)
                 s.result[k] = (unsigned short)(s.accumulation[k] / s.divisor);
         } else {
-            HDRProgressThread::AddMessage(1, Tr("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
+            HDRProgressThread::AddMessage(1, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Speicher für das Stacking-Ergebnisbild")), 2);
             ok = false;
         }
     }

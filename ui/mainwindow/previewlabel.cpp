@@ -53,15 +53,15 @@ int FitZoom(float aW, float aH, float pW, float pH)
 
 QString RemainingTimeText(float p, float t)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("_QPreviewLabel", text); };
+    const auto Tr = [](const char *text) { return QCoreApplication::translate("_QPreviewLabel", text); };
     const int r = static_cast<int>(t * 1.1f / 1000.0f * (1.0f - p) / p) + 1;
     const int minutes = r / 60;
     const int seconds = r % 60;
-    const QString secondsText = QString::asprintf("%d", seconds) + QStringLiteral(" ") + tr("Sekunden");
+    const QString secondsText = QString::asprintf("%d", seconds) + QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Sekunden"));
     if (minutes > 1)
-        return QString::asprintf("%d", minutes) + QStringLiteral(" ") + tr("Minuten") + QStringLiteral(" ") + secondsText;
+        return QString::asprintf("%d", minutes) + QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Minuten")) + QStringLiteral(" ") + secondsText;
     if (minutes == 1)
-        return QString::asprintf("%d", minutes) + QStringLiteral(" ") + tr("Minute") + QStringLiteral(" ") + secondsText;
+        return QString::asprintf("%d", minutes) + QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Minute")) + QStringLiteral(" ") + secondsText;
     return secondsText;
 }
 
@@ -321,10 +321,10 @@ void _QPreviewLabel::PaintTextLine(QPainter &painter, const QString &text, int p
 
 void _QPreviewLabel::PaintTexts(QPainter &painter)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("_QPreviewLabel", text); };
+    const auto Tr = [](const char *text) { return QCoreApplication::translate("_QPreviewLabel", text); };
     const int smart = MP_UI_GetShowSmartNoiseTextMode();
     if (smart > 0) {
-        QString text = tr("Optimale Entrauschung wird ermittelt");
+        QString text = Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Optimale Entrauschung wird ermittelt"));
         for (int i = 0; i < smart; ++i)
             text = QStringLiteral(".") + text + QStringLiteral(".");
         PaintTextLine(painter, text, 18, 72, Qt::white);
@@ -337,11 +337,11 @@ void _QPreviewLabel::PaintTexts(QPainter &painter)
     QString line1;
     QString line2;
     if (mode == 1) {
-        line1 = tr("Vorschaubilder werden erzeugt");
-        line2 = tr("Bitte einen Moment Geduld");
+        line1 = Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Vorschaubilder werden erzeugt"));
+        line2 = Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Bitte einen Moment Geduld"));
     } else if (mode == 2) {
-        line1 = tr("Galerie wird erstellt");
-        line2 = tr("ESC zum abbrechen");
+        line1 = Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Galerie wird erstellt"));
+        line2 = Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "ESC zum abbrechen"));
     }
     if (mode == 1 || mode == 2)
         line1 += QString::asprintf(" ... %3.0f%%", progress * 100.0f);
@@ -352,7 +352,7 @@ void _QPreviewLabel::PaintTexts(QPainter &painter)
     PaintTextLine(painter, line2, 12, 72, QColor(255, 255, 192));
     if (progress > 0.0f && time > 0.0f)
         PaintTextLine(painter,
-                      tr("verbleibende Berechnungszeit") + QStringLiteral(": ")
+                      Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "verbleibende Berechnungszeit")) + QStringLiteral(": ")
                           + PreviewMath::RemainingTimeText(progress, time),
                       11, 114, Qt::white);
 }

@@ -219,12 +219,12 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
     m_pBlendButton->setFixedSize(34, 34);
     m_pBlendButton->setCheckable(true);
     m_pBlendButton->setIcon(QIcon::fromTheme(QStringLiteral("SequenceEnableBlend")));
-    m_pBlendButton->setToolTip(tip("tooltip Sequence Player Window Enable Image Blend"));
+    m_pBlendButton->setToolTip(tip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Enable Image Blend")));
     upper->addWidget(m_pBlendButton, 0, Qt::AlignCenter);
     upper->addSpacing(GUI::AdjustWidth(34));
     m_pWeightSlider = makeSlider(tr("Gewichtung"));
     m_pWeightSlider->SetCenterValueF(0.75f);
-    m_pWeightSlider->setToolTip(tip("tooltip Sequence Player Window Weight Blend"));
+    m_pWeightSlider->setToolTip(tip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Weight Blend")));
     upper->addWidget(m_pWeightSlider, 0, Qt::AlignCenter);
     upper->addSpacerItem(spacer());
     main->addLayout(upper);
@@ -240,9 +240,9 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
     m_pModeGroup = new QButtonGroup(this);
     m_pModeGroup->setExclusive(true);
     const std::pair<const char *, const char *> modes[3] = {
-        {"SequenceFlipFlop", "tooltip Sequence Player Window Mode PingPong"},
-        {"SequenceForward", "tooltip Sequence Player Window Mode Forward"},
-        {"SequenceBackward", "tooltip Sequence Player Window Mode Backward"}};
+        {"SequenceFlipFlop", QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode PingPong")},
+        {"SequenceForward", QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode Forward")},
+        {"SequenceBackward", QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode Backward")}};
     for (int i = 0; i < 3; ++i) {
         m_pModeButtons[i] = new QPushButton(this);
         m_pModeButtons[i]->setFixedSize(34, 34);
@@ -256,11 +256,11 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
     m_pPlayButton = new QPushButton(this);
     m_pPlayButton->setFixedSize(68, 34);
     m_pPlayButton->setIcon(QIcon::fromTheme(QStringLiteral("SequencePlay")));
-    m_pPlayButton->setToolTip(tip("tooltip Sequence Player Window Play Pause"));
+    m_pPlayButton->setToolTip(tip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Play Pause")));
     play->addWidget(m_pPlayButton, 0, Qt::AlignCenter);
     play->addSpacing(GUI::AdjustWidth(34));
     m_pSpeedSlider = makeSlider(tr("Geschwindigkeit"));
-    m_pSpeedSlider->setToolTip(tip("tooltip Sequence Player Window Speed"));
+    m_pSpeedSlider->setToolTip(tip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Speed")));
     play->addWidget(m_pSpeedSlider, 0, Qt::AlignCenter);
     play->addSpacerItem(spacer());
     main->addLayout(play);
@@ -281,11 +281,11 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
     m_pDefaultButton = new QPushButton(this);
     m_pDefaultButton->setFixedSize(106, 34);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
-    m_pDefaultButton->setToolTip(tip("tooltip Sequence Player Window Defaults"));
+    m_pDefaultButton->setToolTip(tip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Defaults")));
     page->addWidget(m_pDefaultButton, 0, Qt::AlignLeft);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(106, 34);
-    m_pCloseButton->setToolTip(tip("tooltip Sequence Player Window Close"));
+    m_pCloseButton->setToolTip(tip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Close")));
     page->addWidget(m_pCloseButton, 0, Qt::AlignRight);
     main->addLayout(page);
 

@@ -278,11 +278,11 @@ CSePa_ColorWheel::CSePa_ColorWheel(QWidget *parent) : QWidget(parent)
     m_pGrating->setIcon(QIcon::fromTheme(QStringLiteral("SP_3D_ColorCircle")));
     m_pGrating->setCheckable(true);
     m_pGrating->setChecked(false);
-    m_pGrating->setToolTip(ToolTip("tooltip Selective Painter Window Color Wheel Grating"));
+    m_pGrating->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_ColorWheel", "tooltip Selective Painter Window Color Wheel Grating")));
     bottom->addWidget(m_pGrating, 0, Qt::AlignLeft);
     m_pClose = new QPushButton(QCoreApplication::translate("CSePa_ColorWheel", "Schließen"), this);
     m_pClose->setFixedSize(212, 34);
-    m_pClose->setToolTip(ToolTip("tooltip Selective Painter Window Close Color Wheel"));
+    m_pClose->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_ColorWheel", "tooltip Selective Painter Window Close Color Wheel")));
     bottom->addWidget(m_pClose, 0, Qt::AlignRight);
     layout->addLayout(bottom);
     connect(m_pGrating, &QPushButton::clicked, this, &CSePa_ColorWheel::OnGrating);

@@ -266,14 +266,14 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter *dialog) : CSePa_Contro
     m_p1To1 = new QPushButton(this);
     m_p1To1->setFixedSize(30, 30);
     m_p1To1->setIcon(QIcon::fromTheme(QStringLiteral("SP_1zu1"), QIcon()));
-    m_p1To1->setToolTip(ToolTip("CSePa_MainControls", "tooltip Selective Painter Window 1-Zu-1 Zoom"));
+    m_p1To1->setToolTip(ToolTip("CSePa_MainControls", QT_TRANSLATE_NOOP("CSePa_MainControls", "tooltip Selective Painter Window 1-Zu-1 Zoom")));
     row->addWidget(m_p1To1, 0, Qt::AlignLeft);
     m_pZoom = new GUI::CSlider(this, QCoreApplication::translate("CSePa_MainControls", "Zoom"), QStringLiteral("-"),
                                QStringLiteral("+"));
     m_pZoom->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
     m_pZoom->setFixedWidth(276);
     m_pZoom->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    m_pZoom->setToolTip(ToolTip("CSePa_MainControls", "tooltip Selective Painter Window Zoom"));
+    m_pZoom->setToolTip(ToolTip("CSePa_MainControls", QT_TRANSLATE_NOOP("CSePa_MainControls", "tooltip Selective Painter Window Zoom")));
     m_pZoom->SetResetValueFloat(0.0f);
     m_pZoom->SetSmoothUpdate(true);
     row->addWidget(m_pZoom, 0, Qt::AlignRight);
@@ -311,7 +311,7 @@ CSePa_PageControls::CSePa_PageControls(CSelectivePainter *dialog) : CSePa_Contro
     layout->setContentsMargins(12, 14, 12, 18);
     m_pClose = new QPushButton(QCoreApplication::translate("CSePa_PageControls", "Schließen"), this);
     m_pClose->setFixedSize(330, 34);
-    m_pClose->setToolTip(ToolTip("CSePa_PageControls", "tooltip Selective Painter Window Close"));
+    m_pClose->setToolTip(ToolTip("CSePa_PageControls", QT_TRANSLATE_NOOP("CSePa_PageControls", "tooltip Selective Painter Window Close")));
     layout->addWidget(m_pClose, 0, Qt::AlignHCenter);
     connect(m_pClose, &QPushButton::clicked, dialog, &CSelectivePainter::OnClose);
 }

@@ -95,10 +95,10 @@ void CSePa_MaskControls::CreateTypeSelector(QVBoxLayout *layout)
         }
     }
     const char *icons[4] = {"SP_ModeEffects", "SP_ModeComposite", "SP_ModeTexture", "SP_Mode3D"};
-    const char *tips[4] = {"tooltip Selective Painter Window Type Select Standard",
-                           "tooltip Selective Painter Window Type Select Composite",
-                           "tooltip Selective Painter Window Type Select Texture",
-                           "tooltip Selective Painter Window Type Select 3D"};
+    const char *tips[4] = {QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Standard"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Composite"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Texture"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select 3D")};
     auto *row = new QHBoxLayout();
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -122,16 +122,16 @@ void CSePa_MaskControls::CreateTypeSelector(QVBoxLayout *layout)
 void CSePa_MaskControls::CreateMaskSelector(QVBoxLayout *layout)
 {
     auto *row = new QHBoxLayout();
-    m_pActivateButton = MakeButton(nullptr, "tooltip Selective Painter Window Activate Mask");
+    m_pActivateButton = MakeButton(nullptr, QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Activate Mask"));
     m_pActivateButton->setCheckable(true);
     m_pActivateButton->setChecked(false);
     row->addWidget(m_pActivateButton, 0, Qt::AlignLeft);
     m_pSubTypeSelector = new GUI::CComboBox(this);
     m_pSubTypeSelector->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pSubTypeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_pSubTypeSelector->setToolTip(ToolTip("tooltip Selective Painter Window Subtype Selector"));
+    m_pSubTypeSelector->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Subtype Selector")));
     row->addWidget(m_pSubTypeSelector);
-    m_pRemoveButton = MakeButton("SP_RemoveMask", "tooltip Selective Painter Window Remove Mask");
+    m_pRemoveButton = MakeButton("SP_RemoveMask", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Remove Mask"));
     row->addWidget(m_pRemoveButton, 0, Qt::AlignRight);
     connect(m_pActivateButton, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
     connect(m_pSubTypeSelector, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnSubTypeSelected);
@@ -145,7 +145,7 @@ void CSePa_MaskControls::CreateMaskControls(QVBoxLayout *layout)
     m_pIntensitySlider->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
     m_pIntensitySlider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     m_pIntensitySlider->SetResetValueFloat(SSePa_MaskBufferParam::sDefaultIntensityRel());
-    m_pIntensitySlider->setToolTip(ToolTip("tooltip Selective Painter Window Mask Intensity"));
+    m_pIntensitySlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Mask Intensity")));
     connect(m_pIntensitySlider, &GUI::CSlider::SigValueChanged, this, &CSePa_MaskControls::OnIntensity);
     layout->addWidget(m_pIntensitySlider);
 }
@@ -155,23 +155,23 @@ void CSePa_MaskControls::CreateGeneralControls(QVBoxLayout *layout)
     layout->addSpacing(10);
     auto *rows = new QVBoxLayout();
     auto *a = new QHBoxLayout();
-    m_pUndoButton = MakeButton("SP_Undo", "tooltip Selective Painter Window Undo");
+    m_pUndoButton = MakeButton("SP_Undo", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Undo"));
     a->addWidget(m_pUndoButton, 0, Qt::AlignLeft);
     a->addSpacerItem(Spacer());
-    m_pInvertButton = MakeButton("SP_MaskInvert", "tooltip Selective Painter Window Invert Mask");
+    m_pInvertButton = MakeButton("SP_MaskInvert", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Invert Mask"));
     a->addWidget(m_pInvertButton, 0, Qt::AlignRight);
-    m_pClearButton = MakeButton("SP_MaskClear", "tooltip Selective Painter Window Clear Mask");
+    m_pClearButton = MakeButton("SP_MaskClear", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Clear Mask"));
     a->addWidget(m_pClearButton, 0, Qt::AlignRight);
     rows->addLayout(a);
 
     const char *icons[6] = {"SP_ErodeSmall", "SP_ErodeLarge", "SP_DilateSmall",
                             "SP_DilateLarge", "SP_SmoothLight", "SP_SmoothStrong"};
-    const char *tips[6] = {"tooltip Selective Painter Window Erode Mask Light",
-                           "tooltip Selective Painter Window Erode Mask Strong",
-                           "tooltip Selective Painter Window Dilate Mask Light",
-                           "tooltip Selective Painter Window Dilate Mask Strong",
-                           "tooltip Selective Painter Window Smooth Mask Light",
-                           "tooltip Selective Painter Window Smooth Mask Strong"};
+    const char *tips[6] = {QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Light"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Erode Mask Strong"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Light"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Dilate Mask Strong"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Light"),
+                           QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Smooth Mask Strong")};
     auto *b = new QHBoxLayout();
     for (int i = 0; i < 6; ++i) {
         m_apOperationButtons[i] = MakeButton(icons[i], tips[i]);
@@ -184,14 +184,14 @@ void CSePa_MaskControls::CreateGeneralControls(QVBoxLayout *layout)
 
     auto *c = new QHBoxLayout();
     c->addSpacing(38);
-    m_pCopyButton = MakeButton("SP_MaskCopy", "tooltip Selective Painter Window Copy Mask");
+    m_pCopyButton = MakeButton("SP_MaskCopy", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Copy Mask"));
     c->addWidget(m_pCopyButton, 0, Qt::AlignLeft);
-    m_pPasteButton = MakeButton("SP_MaskPaste", "tooltip Selective Painter Window Paste Mask");
+    m_pPasteButton = MakeButton("SP_MaskPaste", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask"));
     c->addWidget(m_pPasteButton, 0, Qt::AlignLeft);
     c->addSpacerItem(Spacer());
-    m_pSaveButton = MakeButton("SP_save_mask", "tooltip Selective Painter Window Save Mask");
+    m_pSaveButton = MakeButton("SP_save_mask", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Save Mask"));
     c->addWidget(m_pSaveButton, 0, Qt::AlignRight);
-    m_pLoadButton = MakeButton("SP_load_mask", "tooltip Selective Painter Window Load Mask");
+    m_pLoadButton = MakeButton("SP_load_mask", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask"));
     c->addWidget(m_pLoadButton, 0, Qt::AlignRight);
     c->addSpacing(38);
     rows->addLayout(c);
@@ -265,10 +265,10 @@ QString CSePa_MaskControls::SubTypeName(int kindIdx, unsigned slot)
     const int kind = s_pType[kindIdx];
     const int sub = D::sSubType(kind, int(slot));
     static const char *const kStandard[12] = {
-        "mask_standard_originalblend", "mask_standard_expose_pos",   "mask_standard_expose_neg",
-        "mask_standard_colorize_pos",  "mask_standard_colorize_neg", "mask_standard_hueshift",
-        "mask_standard_sharpen",       "mask_standard_blur",         "mask_standard_details_pos",
-        "mask_standard_details_neg",   "mask_standard_contrast_pos", "mask_standard_contrast_neg"};
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),   QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),  QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_sharpen"),       QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_blur"),         QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_details_pos"),
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_details_neg"),   QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_contrast_pos"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_contrast_neg")};
     switch (kind) {
     case D::eSTANDARD:
         if (sub >= 0 && sub < 12)
@@ -592,7 +592,7 @@ void CSePa_MaskControls::CreateCommonControls(QVBoxLayout *layout, GUI::CPushBut
     if (!layout->isEmpty())
         layout->addSpacing(20);
     auto *row = new QHBoxLayout();
-    *slot = MakeButton("SP_ToDefault", "tooltip Selective Painter Window Defaults");
+    *slot = MakeButton("SP_ToDefault", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Defaults"));
     row->addWidget(*slot, 0, Qt::AlignLeft);
     connect(*slot, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
     layout->addLayout(row);
@@ -603,17 +603,17 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout *layout)
     using P = SSePa_MaskParam;
     m_pCompositeThumbnail = new CSePa_Thumbnail(true, nullptr);
     m_pCompositeThumbnail->SetFixedSize(Helper::CSize(240, 180));
-    m_pCompositeThumbnail->setToolTip(ToolTip("tooltip Selective Painter Window Composite Image Selector"));
+    m_pCompositeThumbnail->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Selector")));
     connect(m_pCompositeThumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
     layout->addWidget(m_pCompositeThumbnail, 0, Qt::AlignHCenter);
     auto *row = new QHBoxLayout();
     row->addSpacerItem(Spacer());
-    m_pTilingButton = MakeButton("SP_Tiling", "tooltip Selective Painter Window Composite Image Tiling");
+    m_pTilingButton = MakeButton("SP_Tiling", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Tiling"));
     m_pTilingButton->setCheckable(true);
-    m_pAutoAspectButton = MakeButton("SP_AspectLock", "tooltip Selective Painter Window Composite Image Auto Aspect");
+    m_pAutoAspectButton = MakeButton("SP_AspectLock", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Auto Aspect"));
     m_pAutoAspectButton->setCheckable(true);
-    m_pFlipXButton = MakeButton("SP_ComposingMirror", "tooltip Selective Painter Window Composite Image Flip Horizontally");
-    m_pFlipYButton = MakeButton("SP_ComposingFlip", "tooltip Selective Painter Window Composite Image Flip Vertically");
+    m_pFlipXButton = MakeButton("SP_ComposingMirror", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Horizontally"));
+    m_pFlipYButton = MakeButton("SP_ComposingFlip", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Vertically"));
     row->addWidget(m_pTilingButton, 0, Qt::AlignLeft);
     row->addWidget(m_pAutoAspectButton, 0, Qt::AlignLeft);
     row->addSpacing(15);
@@ -625,17 +625,17 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout *layout)
     connect(m_pAutoAspectButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnAutoAspect);
     connect(m_pFlipXButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipX);
     connect(m_pFlipYButton, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipY);
-    m_pAspectSlider = MakeSlider(layout, "Aspect", "tooltip Selective Painter Window Composite Image Aspect",
+    m_pAspectSlider = MakeSlider(layout, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Aspect"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Aspect"),
                                  P::sfCOM_DefaultAspectRel(), &CSePa_MaskControls::COM_OnAspect);
-    m_pZoomSlider = MakeSlider(layout, "Zoom", "tooltip Selective Painter Window Composite Image Zoom",
+    m_pZoomSlider = MakeSlider(layout, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Zoom"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Zoom"),
                                P::sfCOM_DefaultZoomRel(), &CSePa_MaskControls::COM_OnZoom);
-    m_pScrollHSlider = MakeSlider(layout, "Scroll horizontal",
-                                  "tooltip Selective Painter Window Composite Image Scroll Horizontal",
+    m_pScrollHSlider = MakeSlider(layout, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scroll horizontal"),
+                                  QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Scroll Horizontal"),
                                   P::sfCOM_DefaultScrollHRel(), &CSePa_MaskControls::COM_OnScrollH);
-    m_pScrollVSlider = MakeSlider(layout, "Scroll vertical",
-                                  "tooltip Selective Painter Window Composite Image Scroll Vertical",
+    m_pScrollVSlider = MakeSlider(layout, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scroll vertical"),
+                                  QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Scroll Vertical"),
                                   P::sfCOM_DefaultScrollVRel(), &CSePa_MaskControls::COM_OnScrollV);
-    m_pCOMLuminanceSlider = MakeSlider(layout, "Luminance", "tooltip Selective Painter Window Composite Image Luminance",
+    m_pCOMLuminanceSlider = MakeSlider(layout, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Luminance"),
                                        P::sfCOM_DefaultLuminanceRel(), &CSePa_MaskControls::COM_OnLuminance);
     CreateCommonControls(layout, &m_pCOMDefaultsButton);
 }
@@ -645,7 +645,7 @@ void CSePa_MaskControls::CreateTextureControls(QVBoxLayout *layout)
     using P = SSePa_MaskParam;
     m_pTextureThumbnail = new CSePa_Thumbnail(true, nullptr);
     m_pTextureThumbnail->SetFixedSize(Helper::CSize(180, 180));
-    m_pTextureThumbnail->setToolTip(ToolTip("tooltip Selective Painter Window Texture Selector"));
+    m_pTextureThumbnail->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Selector")));
     connect(m_pTextureThumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
     layout->addWidget(m_pTextureThumbnail, 0, Qt::AlignHCenter);
     struct S {
@@ -654,18 +654,18 @@ void CSePa_MaskControls::CreateTextureControls(QVBoxLayout *layout)
         float reset;
         void (CSePa_MaskControls::*slot)();
     } rows[7] = {
-        {"Scale", "tooltip Selective Painter Window Texture Scale", P::sfTXT_DefaultScaleRel(), &CSePa_MaskControls::TXT_OnScale},
-        {"Specularity", "tooltip Selective Painter Window Texture Specularity", P::sfTXT_DefaultSpecularityRel(),
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scale"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Scale"), P::sfTXT_DefaultScaleRel(), &CSePa_MaskControls::TXT_OnScale},
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Specularity"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Specularity"), P::sfTXT_DefaultSpecularityRel(),
          &CSePa_MaskControls::TXT_OnSpecularity},
-        {"Luminance", "tooltip Selective Painter Window Texture Luminance", P::sfTXT_DefaultLuminanceRel(),
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Luminance"), P::sfTXT_DefaultLuminanceRel(),
          &CSePa_MaskControls::TXT_OnLuminance},
-        {"Image structure", "tooltip Selective Painter Window Texture Image Structure",
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Image structure"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Image Structure"),
          P::sfTXT_DefaultImageStructureRel(), &CSePa_MaskControls::TXT_OnImageStructure},
-        {"Distortion horizontal", "tooltip Selective Painter Window Texture Distortion Horizontal",
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion horizontal"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Horizontal"),
          P::sfTXT_DefaultDistortHRel(), &CSePa_MaskControls::TXT_OnDistortH},
-        {"Distortion vertical", "tooltip Selective Painter Window Texture Distortion Vertical",
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion vertical"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Vertical"),
          P::sfTXT_DefaultDistortVRel(), &CSePa_MaskControls::TXT_OnDistortV},
-        {"Color source", "tooltip Selective Painter Window Texture Color source", P::sfTXT_DefaultColorSourceRel(),
+        {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Color source"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Color source"), P::sfTXT_DefaultColorSourceRel(),
          &CSePa_MaskControls::TXT_OnColorSource},
     };
     for (int i = 0; i < 7; ++i)

@@ -37,7 +37,7 @@ CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(CSelectivePainter *dialog)
     m_pOpacitySlider = new GUI::CSlider(this, tr("Mask opacity"), tr("-"), tr("+"));
     m_pOpacitySlider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     m_pOpacitySlider->setFixedWidth(324);
-    m_pOpacitySlider->setToolTip(ToolTip("tooltip Selective Painter Window Mask Opacity"));
+    m_pOpacitySlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "tooltip Selective Painter Window Mask Opacity")));
     m_pOpacitySlider->SetResetValueFloat(0.5f);
     m_pOpacitySlider->SetSmoothUpdate(true);
     layout->addWidget(m_pOpacitySlider, 0, Qt::AlignHCenter);
@@ -61,7 +61,7 @@ void CSePa_MaskDisplayControls::CreateMaskColorControls(QVBoxLayout *layout)
         b->setCheckable(true);
         b->setChecked(false);
         b->setIcon(QIcon::fromTheme(QLatin1String(kColorIcons[i])));
-        b->setToolTip(ToolTip("tooltip Selective Painter Window Mask Color"));
+        b->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "tooltip Selective Painter Window Mask Color")));
         m_pColorGroup->addButton(b, i);
         m_apColorButtons[i] = b;
         row->addWidget(b, 0, Qt::AlignHCenter);

@@ -30,17 +30,17 @@ struct SEdit {
 };
 
 const SEdit kEdit[7] = {
-    {"SP_paint_add", "tooltip Selective Painter Window Paint Mode Add", CSePa_Painter::eADD, 4, "paintModeAdd", 0},
-    {"SP_paint_add_clip", "tooltip Selective Painter Window Paint Mode Add Clip", CSePa_Painter::eADD_CLIP, 4,
+    {"SP_paint_add", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add"), CSePa_Painter::eADD, 4, "paintModeAdd", 0},
+    {"SP_paint_add_clip", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add Clip"), CSePa_Painter::eADD_CLIP, 4,
      "paintModeAddClip", 10},
-    {"SP_paint_sub", "tooltip Selective Painter Window Paint Mode Subtract", CSePa_Painter::eSUB, 4,
+    {"SP_paint_sub", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract"), CSePa_Painter::eSUB, 4,
      "paintModeSubtract", 0},
-    {"SP_paint_sub_clip", "tooltip Selective Painter Window Paint Mode Subtract Clip", CSePa_Painter::eSUB_CLIP, 4,
+    {"SP_paint_sub_clip", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract Clip"), CSePa_Painter::eSUB_CLIP, 4,
      "paintModeSubtractClip", 10},
-    {"SP_paint_smooth", "tooltip Selective Painter Window Paint Mode Smooth", CSePa_Painter::eSMOOTH, 4,
+    {"SP_paint_smooth", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Smooth"), CSePa_Painter::eSMOOTH, 4,
      "paintModeSmooth", 10},
-    {"SP_create_mask", "tooltip Selective Painter Window Paint Mode Pick", CSePa_Painter::ePICK, 8, "paintModePick", 0},
-    {"SP_fill_mask", "tooltip Selective Painter Window Paint Mode Fill", CSePa_Painter::eFILL, 0, "paintModeFill", 0},
+    {"SP_create_mask", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Pick"), CSePa_Painter::ePICK, 8, "paintModePick", 0},
+    {"SP_fill_mask", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Fill"), CSePa_Painter::eFILL, 0, "paintModeFill", 0},
 };
 
 QSpacerItem *Expanding() { return new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
@@ -90,11 +90,11 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter *dialog) : GUI::CSect
     connect(m_pBrushGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnBrushMode);
     connect(m_pPickGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnPickMode);
     const char *brushIcons[2] = {"SP_mode_fill", "SP_mode_raycast"};
-    const char *brushTips[2] = {"tooltip Selective Painter Window Brush Mode Fill",
-                                "tooltip Selective Painter Window Brush Mode Raycast"};
+    const char *brushTips[2] = {QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Mode Fill"),
+                                QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Mode Raycast")};
     const char *pickIcons[2] = {"SP_create_fromcolor", "SP_create_fromluminance"};
-    const char *pickTips[2] = {"tooltip Selective Painter Window Pick Mode Color",
-                               "tooltip Selective Painter Window Pick Mode Luminanz"};
+    const char *pickTips[2] = {QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Color"),
+                               QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Luminanz")};
     auto button = [&](const char *icon, const char *tip) {
         auto *b = new QPushButton(this);
         b->setFixedSize(30, 30);
@@ -127,15 +127,15 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter *dialog) : GUI::CSect
             sliders->addSpacing(sliderSpacing);
         sliders->addWidget(m_apSliderCapsule[i], 0, Qt::AlignVCenter);
     }
-    m_pSize = MakeSlider("Size", 1, 0.495f, "tooltip Selective Painter Window Brush Size", &CSePa_PaintControls::OnBrushSize);
+    m_pSize = MakeSlider(QT_TRANSLATE_NOOP("CSePa_PaintControls", "Size"), 1, 0.495f, QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Size"), &CSePa_PaintControls::OnBrushSize);
     m_pSize->SetQuantisationEnabled(true);
-    m_pTolerance = MakeSlider("Toleranz", 0, 0.5f, "tooltip Selective Painter Window Pick Tolerance",
+    m_pTolerance = MakeSlider(QT_TRANSLATE_NOOP("CSePa_PaintControls", "Toleranz"), 0, 0.5f, QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Tolerance"),
                               &CSePa_PaintControls::OnTolerance);
-    m_pOpacity = MakeSlider("Opacity", 0, 0.5f, "tooltip Selective Painter Window Brush Opacity",
+    m_pOpacity = MakeSlider(QT_TRANSLATE_NOOP("CSePa_PaintControls", "Opacity"), 0, 0.5f, QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Opacity"),
                             &CSePa_PaintControls::OnOpacity);
-    m_pEdge = MakeSlider("Edgedetect", 0, 0.5f, "tooltip Selective Painter Window Brush Edgedetect",
+    m_pEdge = MakeSlider(QT_TRANSLATE_NOOP("CSePa_PaintControls", "Edgedetect"), 0, 0.5f, QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Edgedetect"),
                          &CSePa_PaintControls::OnEdgeDetect);
-    m_pSoftness = MakeSlider("Softness", 0, 0.5f, "tooltip Selective Painter Window Brush Softness",
+    m_pSoftness = MakeSlider(QT_TRANSLATE_NOOP("CSePa_PaintControls", "Softness"), 0, 0.5f, QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Softness"),
                              &CSePa_PaintControls::OnSoftness);
     m_iSizeIdx = m_apSliderCapsule[0]->AddObject(m_pSize);
     m_iToleranceIdx = m_apSliderCapsule[0]->AddObject(m_pTolerance);

@@ -327,9 +327,9 @@ CSePa_TextureThumbnail::CSePa_TextureThumbnail(bool checkerboardWhenEmpty, QWidg
 {
     setMouseTracking(true);
     m_pLoad->SetIcon(ThemeIcon("SP_texture_Load"));
-    m_pLoad->SetToolTip(ToolTip("CSePa_TextureThumbnail", "tooltip Selective Painter Window Texture Load"));
+    m_pLoad->SetToolTip(ToolTip("CSePa_TextureThumbnail", QT_TRANSLATE_NOOP("CSePa_TextureThumbnail", "tooltip Selective Painter Window Texture Load")));
     m_pDelete->SetIcon(ThemeIcon("SP_texture_Delete"));
-    m_pDelete->SetToolTip(ToolTip("CSePa_TextureThumbnail", "tooltip Selective Painter Window Texture Delete"));
+    m_pDelete->SetToolTip(ToolTip("CSePa_TextureThumbnail", QT_TRANSLATE_NOOP("CSePa_TextureThumbnail", "tooltip Selective Painter Window Texture Delete")));
     connect(m_pLoad, &CSePa_ThumbnailButton::SigPressed, this, &CSePa_TextureThumbnail::OnLoadPresssed);
     connect(m_pDelete, &CSePa_ThumbnailButton::SigPressed, this, &CSePa_TextureThumbnail::OnDeletePresssed);
     SetControls();
@@ -433,10 +433,10 @@ CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(CSePa_Selector *sel
     const char *ctx = "CSePa_TextureDatabaseControls";
     auto *row = new QHBoxLayout(this);
     auto *dbCapsule = new GUI::CPushButtonHideCapsule(this);
-    m_pDatabase = new QPushButton(QCoreApplication::translate(ctx, "Texturdatenbank"), this);
+    m_pDatabase = new QPushButton(QCoreApplication::translate(ctx, QT_TRANSLATE_NOOP("CSePa_TextureDatabaseControls", "Texturdatenbank")), this);
     m_pDatabase->setFixedSize(212, 34);
     m_pDatabase->setIcon(ThemeIcon("SP_tdb"));
-    m_pDatabase->setToolTip(ToolTip(ctx, "tooltip Selective Painter Window Texture Database Controls"));
+    m_pDatabase->setToolTip(ToolTip(ctx, QT_TRANSLATE_NOOP("CSePa_TextureDatabaseControls", "tooltip Selective Painter Window Texture Database Controls")));
     dbCapsule->AddObject(m_pDatabase);
     dbCapsule->SetActiveObject(0);
     row->addWidget(dbCapsule, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -451,9 +451,9 @@ CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(CSePa_Selector *sel
         capsule->AddObject(button);
         row->addWidget(capsule, 0, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    make(m_pLoadCapsule, m_pLoad, "SP_tdb_load", "tooltip Selective Painter Window Texture Load Database");
-    make(m_pSaveCapsule, m_pSave, "SP_tdb_save", "tooltip Selective Painter Window Texture Save Database");
-    make(m_pResetCapsule, m_pReset, "SP_tdb_default", "tooltip Selective Painter Window Texture Reset Database");
+    make(m_pLoadCapsule, m_pLoad, "SP_tdb_load", QT_TRANSLATE_NOOP("CSePa_TextureDatabaseControls", "tooltip Selective Painter Window Texture Load Database"));
+    make(m_pSaveCapsule, m_pSave, "SP_tdb_save", QT_TRANSLATE_NOOP("CSePa_TextureDatabaseControls", "tooltip Selective Painter Window Texture Save Database"));
+    make(m_pResetCapsule, m_pReset, "SP_tdb_default", QT_TRANSLATE_NOOP("CSePa_TextureDatabaseControls", "tooltip Selective Painter Window Texture Reset Database"));
     connect(m_pLoad, &QPushButton::clicked, selector, &CSePa_Selector::OnLoadSet);
     connect(m_pSave, &QPushButton::clicked, selector, &CSePa_Selector::OnSaveSet);
     connect(m_pReset, &QPushButton::clicked, selector, &CSePa_Selector::OnResetSet);
@@ -494,9 +494,9 @@ CSePa_TextureGeneralControls::CSePa_TextureGeneralControls(CSePa_Selector *selec
     const char *ctx = "CSePa_TextureGeneralControls";
     auto *layout = new QVBoxLayout(this);
     auto *capsule = new GUI::CPushButtonHideCapsule(this);
-    m_pClose = new QPushButton(QCoreApplication::translate(ctx, "Schließen"), this);
+    m_pClose = new QPushButton(QCoreApplication::translate(ctx, QT_TRANSLATE_NOOP("CSePa_TextureGeneralControls", "Schließen")), this);
     m_pClose->setFixedSize(212, 34);
-    m_pClose->setToolTip(ToolTip(ctx, "tooltip Selective Painter Window Texture Close Selector"));
+    m_pClose->setToolTip(ToolTip(ctx, QT_TRANSLATE_NOOP("CSePa_TextureGeneralControls", "tooltip Selective Painter Window Texture Close Selector")));
     capsule->AddObject(m_pClose);
     capsule->SetActiveObject(0);
     layout->addWidget(capsule, 0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -133,29 +133,29 @@ void CStencilPainter::BuildWindow()
     m_pZoomSlider = new GUI::CSlider(radarGroup, tr("Zoom"), tr("-"), tr("+"));
     m_pZoomSlider->SetResetValueFloat(0.0f);
     m_pZoomSlider->SetSmoothUpdate(true);
-    m_pZoomSlider->setToolTip(ToolTip("tooltip Stencil Window Zoom"));
+    m_pZoomSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Zoom")));
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     radarLayout->addWidget(m_pZoomSlider);
 
     Spacer(radarLayout, 20);
     m_pVariationButton = MakeButton<QPushButton>(radarGroup, 34, "StencilShowVariation",
-                                                 "tooltip Stencil Window Show Variation", true);
+                                                 QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Show Variation"), true);
     connect(m_pVariationButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableVariation);
     m_pVariationSlider = new HDRSlider(radarGroup, tr("-"), tr("+"));
     m_pVariationSlider->SetStyleSheet(QLatin1String(kGrooveStops));
     m_pVariationSlider->setFixedWidth(158);
     m_pVariationSlider->SetValueVisible(false);
     m_pVariationSlider->SetCenterValueF(0.5f);
-    m_pVariationSlider->setToolTip(ToolTip("tooltip Stencil Window Variation Intensity"));
+    m_pVariationSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Variation Intensity")));
     connect(m_pVariationSlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
     radarLayout->addLayout(Row(m_pVariationButton, m_pVariationSlider));
 
     Spacer(radarLayout, 4);
     m_pStencilsButton =
-        MakeButton<QPushButton>(radarGroup, 106, "StencilActive", "tooltip Stencil Window Stencil Active", true);
+        MakeButton<QPushButton>(radarGroup, 106, "StencilActive", QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Active"), true);
     connect(m_pStencilsButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
     m_pShowSourcesButton = MakeButton<QPushButton>(radarGroup, 106, "StencilShowSources",
-                                                   "tooltip Stencil Window Show Sources", true);
+                                                   QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Show Sources"), true);
     connect(m_pShowSourcesButton, &QPushButton::toggled, this, &CStencilPainter::OnShowSources);
     radarLayout->addLayout(Row(m_pStencilsButton, m_pShowSourcesButton));
     column->addWidget(radarGroup);
@@ -166,10 +166,10 @@ void CStencilPainter::BuildWindow()
     auto *generalLayout = new QVBoxLayout(generalGroup);
     GUI::AdjustLayout(generalLayout);
     m_pRecalcAllButton = MakeButton<QPushButton>(generalGroup, 106, "StencilRecalcAll",
-                                                 "tooltip Stencil Window Recalc All", false);
+                                                 QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Recalc All"), false);
     connect(m_pRecalcAllButton, &QPushButton::clicked, this, &CStencilPainter::OnRecalcAll);
     m_pDeleteAllButton = MakeButton<QPushButton>(generalGroup, 106, "StencilDeleteAll",
-                                                 "tooltip Stencil Window Delete All", false);
+                                                 QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Delete All"), false);
     connect(m_pDeleteAllButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteAll);
     generalLayout->addLayout(Row(m_pRecalcAllButton, m_pDeleteAllButton));
     column->addWidget(generalGroup);
@@ -182,7 +182,7 @@ void CStencilPainter::BuildWindow()
     auto *stencilLayout = new QVBoxLayout(m_pStencilGroup);
     GUI::AdjustLayout(stencilLayout);
     m_pNewStencilButton = MakeButton<GUI::COpacityPushButton>(m_pStencilGroup, 34, "StencilNew",
-                                                             "tooltip Stencil Window New Stencil", true);
+                                                             QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil"), true);
     connect(m_pNewStencilButton, &QPushButton::toggled, this, &CStencilPainter::OnNewStencil);
     const float resetSize = SStencilData::RadiusRelToPercent(m_NewStencil.fRadiusRel);
     m_pNewSizeSlider = new GUI::CSlider(m_pStencilGroup, tr("Größe"), tr("-"), tr("+"));
@@ -190,7 +190,7 @@ void CStencilPainter::BuildWindow()
     m_pNewSizeSlider->setFixedWidth(158);
     m_pNewSizeSlider->SetResetValueFloat(resetSize);
     m_pNewSizeSlider->SetSmoothUpdate(true);
-    m_pNewSizeSlider->setToolTip(ToolTip("tooltip Stencil Window New Stencil Size"));
+    m_pNewSizeSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil Size")));
     connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
     stencilLayout->addLayout(Row(m_pNewStencilButton, m_pNewSizeSlider));
     Spacer(stencilLayout, 40);
@@ -204,16 +204,16 @@ void CStencilPainter::BuildWindow()
     m_pSizeSlider->setFixedWidth(kWideControl);
     m_pSizeSlider->SetResetValueFloat(resetSize);
     m_pSizeSlider->SetSmoothUpdate(true);
-    m_pSizeSlider->setToolTip(ToolTip("tooltip Stencil Window Stencil Size"));
+    m_pSizeSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Size")));
     connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
     connect(m_pSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
     stencilLayout->addWidget(m_pSizeSlider);
     Spacer(stencilLayout, 20);
     m_pBestMatchButton = MakeButton<GUI::COpacityPushButton>(m_pStencilGroup, 106, "StencilBestMatch",
-                                                            "tooltip Stencil Window Best Match", false);
+                                                            QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Best Match"), false);
     connect(m_pBestMatchButton, &QPushButton::clicked, this, &CStencilPainter::OnBestMatch);
     m_pDeleteButton = MakeButton<GUI::COpacityPushButton>(m_pStencilGroup, 106, "StencilDelete",
-                                                         "tooltip Stencil Window Delete", false);
+                                                         QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Delete"), false);
     connect(m_pDeleteButton, &QPushButton::clicked, this, &CStencilPainter::OnDeleteSelected);
     stencilLayout->addLayout(Row(m_pBestMatchButton, m_pDeleteButton));
     column->addWidget(m_pStencilGroup);
@@ -227,7 +227,7 @@ void CStencilPainter::BuildWindow()
     GUI::AdjustLayout(pageLayout);
     m_pFinishButton = new QPushButton(tr("Beenden"), pageGroup);
     m_pFinishButton->setFixedSize(kWideControl, 34);
-    m_pFinishButton->setToolTip(ToolTip("tooltip Stencil Window Finish"));
+    m_pFinishButton->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Finish")));
     connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
     pageLayout->addWidget(m_pFinishButton, 0, Qt::AlignHCenter);
     column->addWidget(pageGroup);

@@ -39,23 +39,31 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
 {
     m_pColorTonesGroupBox = new QGroupBox(tr("Farbtonungen"), this);
     m_pColorTonesGroupBox->setMaximumWidth(285);
-    m_pColorTonesGroupBox->setToolTip(PanelTip("tooltip Farbtonungen Groupbox"));
+    m_pColorTonesGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbtonungen Groupbox")));
     m_pContentLayout->addWidget(m_pColorTonesGroupBox);
     auto *layout = new QVBoxLayout(m_pColorTonesGroupBox);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
     m_pColorTonesResetButton = new QPushButton;
     m_pColorTonesResetButton->setIcon(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault"), QIcon()));
-    m_pColorTonesResetButton->setToolTip(PanelTip("Tooltip ColorTones Reset"));
+    m_pColorTonesResetButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip ColorTones Reset")));
     m_pColorTonesResetButton->setFixedSize(18, 18);
     m_pColorTonesResetButton->setEnabled(false);
     connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
     row->addWidget(m_pColorTonesResetButton);
+    static const char *const kTips[8] = {
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 1"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 2"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 3"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 4"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 5"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 6"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 7"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8")};
     for (int i = 0; i < 8; ++i) {
         auto *b = m_pColorTonesButton[i] = new QPushButton;
         b->setIcon(QIcon::fromTheme(QStringLiteral("Farbtonung%1").arg(i + 1), QIcon()));
-        const QByteArray tip = "Tooltip Colortones " + QByteArray::number(i + 1);
-        b->setToolTip(PanelTip(tip.constData()));
+        b->setToolTip(PanelTip(kTips[i]));
         b->setFixedSize(18, 18);
         b->setCheckable(true);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
@@ -66,15 +74,15 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
         QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
                        "stop:0.83 #ff00ff, stop:1.0 #ff00ff"),
         false);
-    m_pColorTonesAngleSlider->setToolTip(PanelTip("tooltip ColorTones Angle Slider"));
+    m_pColorTonesAngleSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Angle Slider")));
     m_pColorTonesSaturationSlider =
         new HDRSlider(m_pColorTonesGroupBox, tr("Sättigung"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0, 100,
                       10, 1, false, QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"), false);
-    m_pColorTonesSaturationSlider->setToolTip(PanelTip("tooltip ColorTones Saturation Slider"));
+    m_pColorTonesSaturationSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Saturation Slider")));
     m_pColorTonesIntensitySlider =
         new HDRSlider(m_pColorTonesGroupBox, tr("Deckkraft"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0, 100,
                       10, 1, false, QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"), false);
-    m_pColorTonesIntensitySlider->setToolTip(PanelTip("tooltip ColorTones Deckkraft Slider"));
+    m_pColorTonesIntensitySlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Deckkraft Slider")));
     for (HDRSlider *s : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesIntensitySlider}) {
         s->SetValueF(0.0f);
         static_cast<_QSlider *>(s->InnerSlider())->SetKeyInterval(400.0);

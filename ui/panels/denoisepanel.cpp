@@ -132,7 +132,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
 
     m_pDeNoiseGroupBox = new QGroupBox(tr("Rauschverhalten"), this);
     m_pDeNoiseGroupBox->setMaximumWidth(285);
-    m_pDeNoiseGroupBox->setToolTip(Tip("tooltip Rauschverhalten"));
+    m_pDeNoiseGroupBox->setToolTip(Tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Rauschverhalten")));
     m_pContentLayout->addWidget(m_pDeNoiseGroupBox, 0);
     auto *layout = new QVBoxLayout(m_pDeNoiseGroupBox);
     layout->setSpacing(6);
@@ -171,12 +171,12 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     layout->addSpacing(5);
 
     CButtonRow modes(row(), 19);
-    m_pDeNoiseShowButton = NewButton("NoiseShowAreas", "tooltip Messbereiche anzeigen", true, 34, 34);
-    m_pDeNoiseAutoButton = NewButton("NoisePresetSelect_Green", "tooltip optimales Preset auswählen", true, 80, 34);
+    m_pDeNoiseShowButton = NewButton("NoiseShowAreas", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Messbereiche anzeigen"), true, 34, 34);
+    m_pDeNoiseAutoButton = NewButton("NoisePresetSelect_Green", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip optimales Preset auswählen"), true, 80, 34);
     GetWidgetHost()->SetButtonStyleGreen(m_pDeNoiseAutoButton);
     m_pDeNoiseSharpenAutoButton =
-        NewButton("NoisePresetSelectSharpen", "tooltip schärfen Preset auswählen", true, 80, 34);
-    m_pDeNoiseOriginalButton = NewButton("NoiseCustomSelect", "tooltip Customize auswählen", true, 34, 34);
+        NewButton("NoisePresetSelectSharpen", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip schärfen Preset auswählen"), true, 80, 34);
+    m_pDeNoiseOriginalButton = NewButton("NoiseCustomSelect", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Customize auswählen"), true, 34, 34);
     for (QPushButton *b : {m_pDeNoiseShowButton, m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton,
                            m_pDeNoiseOriginalButton})
         modes.Add(b);
@@ -188,8 +188,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &HDRPostProcessingDockWidget::deNoiseOriginalButtonClicked);
 
     r = row();
-    const char *levelTips[3] = {"tooltip DeNoise AutoLevel1", "tooltip DeNoise AutoLevel2",
-                                "tooltip DeNoise AutoLevel3"};
+    const char *levelTips[3] = {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel1"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel2"),
+                                QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoise AutoLevel3")};
     const QString levelTexts[3] = {tr("weich"), tr("homogen"), tr("körnig")};
     QPushButton **levels[3] = {&m_pDeNoiseAutoLevel1Button, &m_pDeNoiseAutoLevel2Button, &m_pDeNoiseAutoLevel3Button};
     for (int i = 0; i < 3; ++i) {
@@ -210,7 +210,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     m_pDeNoiseColorNoiseValueLabel = NewLabel(QStringLiteral("---"), Qt::AlignRight);
     m_pDeNoiseColorNoiseValueLabel->setFixedSize(42, 22);
     for (QLabel *l : {m_pDeNoiseColorNoiseCaption, m_pDeNoiseColorNoiseValueLabel})
-        l->setToolTip(Tip("tooltip Quellbid-Farbrauschen"));
+        l->setToolTip(Tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Quellbid-Farbrauschen")));
     r->addWidget(m_pDeNoiseColorNoiseCaption, 1);
     r->addWidget(m_pDeNoiseColorNoiseValueLabel, 2);
     layout->addSpacing(8);
@@ -222,10 +222,10 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                                              "DeNoiseRGB_cyan",   "DeNoiseRGB_blau",  "DeNoiseRGB_violett",
                                              "DeNoiseRGB_Eye"};
     static const char *const rgbTips[10] = {
-        "Tooltip DeNoiseRGB Mittelwert", "Tooltip DeNoiseRGB weiss", "Tooltip DeNoiseRGB rot",
-        "Tooltip DeNoiseRGB orange",     "Tooltip DeNoiseRGB gelb",  "Tooltip DeNoiseRGB grun",
-        "Tooltip DeNoiseRGB cyan",       "Tooltip DeNoiseRGB blau",  "Tooltip DeNoiseRGB violett",
-        "Tooltip DeNoiseRGB Auge"};
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB Mittelwert"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB weiss"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB rot"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB orange"),     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB gelb"),  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB grun"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB cyan"),       QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB blau"),  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB violett"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseRGB Auge")};
     for (int i = 0; i < 10; ++i) {
         m_pDeNoiseRGBButton[i] = NewButton(rgbIcons[i], rgbTips[i], true, 16, 16);
         m_pDeNoiseRGBButton[i]->setChecked(i == 9);
@@ -249,13 +249,13 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
         bool spaceBefore;
     };
     const SChannel channels[7] = {
-        {&m_pDeNoiseShowRGBButton, "DeNoiseRGB_01ShowRGB", "Tooltip DeNoiseShowRGB", false},
-        {&m_pDeNoiseShowLumButton, "DeNoiseRGB_02ShowLum", "Tooltip DeNoiseShowLum", true},
-        {&m_pDeNoiseShowColormapButton, "DeNoiseRGB_03ShowCol", "Tooltip DeNoiseShowColormap", false},
-        {&m_pDeNoiseShowRedButton, "DeNoiseRGB_04ShowRed", "Tooltip DeNoiseShowRed", true},
-        {&m_pDeNoiseShowGreenButton, "DeNoiseRGB_05ShowGreen", "Tooltip DeNoiseShowGreen", false},
-        {&m_pDeNoiseShowBlueButton, "DeNoiseRGB_06ShowBlue", "Tooltip DeNoiseShowBlue", false},
-        {&m_pDeNoiseShowDifferenceButton, "DeNoiseRGB_07ShowDifference", "Tooltip DeNoiseShowDifference", true}};
+        {&m_pDeNoiseShowRGBButton, "DeNoiseRGB_01ShowRGB", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowRGB"), false},
+        {&m_pDeNoiseShowLumButton, "DeNoiseRGB_02ShowLum", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowLum"), true},
+        {&m_pDeNoiseShowColormapButton, "DeNoiseRGB_03ShowCol", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowColormap"), false},
+        {&m_pDeNoiseShowRedButton, "DeNoiseRGB_04ShowRed", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowRed"), true},
+        {&m_pDeNoiseShowGreenButton, "DeNoiseRGB_05ShowGreen", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowGreen"), false},
+        {&m_pDeNoiseShowBlueButton, "DeNoiseRGB_06ShowBlue", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowBlue"), false},
+        {&m_pDeNoiseShowDifferenceButton, "DeNoiseRGB_07ShowDifference", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowDifference"), true}};
     for (const SChannel &c : channels) {
         if (c.spaceBefore)
             display.AddGap(10);
@@ -267,7 +267,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     m_pDeNoiseChannelDifferenceSlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Differenz-Kontrast"), QStringLiteral("-"), QStringLiteral("+"),
                   QStringLiteral("%"), 100, 200, 1, "stop:0 #7f7f7f, stop:1.00 #efefef",
-                  "tooltip DeNoiseChannelDifference Slider", 0.0f);
+                  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseChannelDifference Slider"), 0.0f);
     layout->addWidget(m_pDeNoiseChannelDifferenceSlider);
     connect(m_pDeNoiseChannelDifferenceSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::deNoiseChannelDifferenceSliderChanged);
@@ -280,7 +280,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
         const QByteArray icon = QByteArray("DeNoise_Area0") + char('1' + i);
         const int size = i == 7 ? 26 : 24;
         m_pDeNoiseAreaButton[i] = NewButton(icon.constData(),
-                                            i == 0 ? "Tooltip DeNoiseArea Button 1" : "Tooltip DeNoiseArea Button 2-8",
+                                            i == 0 ? QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseArea Button 1") : QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseArea Button 2-8"),
                                             true, size, size);
         m_pDeNoiseAreaButton[i]->setChecked(i == 0);
         if (i == 1 || i == 4)
@@ -290,7 +290,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
                 &HDRPostProcessingDockWidget::denoiseAreaButtonClicked);
     }
     r = row();
-    m_pDeNoiseShowAreaButton = NewButton("DeNoise_ShowArea", "Tooltip DeNoiseShowArea Button", true, 20, 20);
+    m_pDeNoiseShowAreaButton = NewButton("DeNoise_ShowArea", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseShowArea Button"), true, 20, 20);
     m_pDeNoiseShowAreaButton->setChecked(true);
     m_pDeNoiseShowAreaButton->setFlat(true);
     m_pDeNoiseShowAreaButton->hide();
@@ -298,7 +298,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &HDRPostProcessingDockWidget::denoiseShowAreaButtonClicked);
     m_pDeNoiseAreaSlider = NewSlider(m_pDeNoiseGroupBox, tr("Bereichsgröße"), QStringLiteral("-"),
                                      QStringLiteral("+"), QStringLiteral("%"), 50, 150, 10,
-                                     "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseArea Slider", 0.5f);
+                                     "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseArea Slider"), 0.5f);
     connect(m_pDeNoiseAreaSlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::deNoiseAreaSliderChanged);
     r->addWidget(m_pDeNoiseShowAreaButton);
     r->addWidget(m_pDeNoiseAreaSlider);
@@ -308,17 +308,17 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     m_pDeNoiseCorrectionCaption = NewLabel(tr("Korrekturbilder"), Qt::AlignLeft);
     row()->addWidget(m_pDeNoiseCorrectionCaption, 1);
     CButtonRow frames(row(), 17);
-    m_pDeNoiseDarkDeleteButton = NewButton("DeNoise_delete", "Tooltip DeNoiseDarkDelete Button", false, 14, 16);
-    m_pDeNoiseDarkButton = NewButton(nullptr, "Tooltip DeNoiseDarkFrame Button", true, 70, 22);
+    m_pDeNoiseDarkDeleteButton = NewButton("DeNoise_delete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseDarkDelete Button"), false, 14, 16);
+    m_pDeNoiseDarkButton = NewButton(nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseDarkFrame Button"), true, 70, 22);
     m_pDeNoiseDarkButton->setText(tr("Darkframe"));
     m_pDeNoiseDarkButton->setObjectName(QStringLiteral("DeNoiseDarkButton"));
-    m_pDeNoiseDarkShowButton = NewButton("DeNoiseRGB_Eye", "Tooltip DarkShowButton", true, 14, 16);
-    m_pDeNoiseDarkFlatLoadButton = NewButton("loadImage", "Tooltip DarkFlatFrameLoad Button", false, 28, 28);
-    m_pDeNoiseFlatShowButton = NewButton("DeNoiseRGB_Eye", "Tooltip FlatShowButton", true, 14, 16);
-    m_pDeNoiseFlatButton = NewButton(nullptr, "Tooltip DeNoiseFlatFrame Button", true, 70, 22);
+    m_pDeNoiseDarkShowButton = NewButton("DeNoiseRGB_Eye", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DarkShowButton"), true, 14, 16);
+    m_pDeNoiseDarkFlatLoadButton = NewButton("loadImage", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DarkFlatFrameLoad Button"), false, 28, 28);
+    m_pDeNoiseFlatShowButton = NewButton("DeNoiseRGB_Eye", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FlatShowButton"), true, 14, 16);
+    m_pDeNoiseFlatButton = NewButton(nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseFlatFrame Button"), true, 70, 22);
     m_pDeNoiseFlatButton->setText(tr("Flatframe"));
     m_pDeNoiseFlatButton->setObjectName(QStringLiteral("DeNoiseFlatButton"));
-    m_pDeNoiseFlatDeleteButton = NewButton("DeNoise_delete", "Tooltip DeNoiseFlatDelete Button", false, 14, 16);
+    m_pDeNoiseFlatDeleteButton = NewButton("DeNoise_delete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip DeNoiseFlatDelete Button"), false, 14, 16);
     using Slot = void (HDRPostProcessingDockWidget::*)();
     const std::pair<QPushButton *, Slot> frameButtons[7] = {
         {m_pDeNoiseDarkDeleteButton, &HDRPostProcessingDockWidget::denoiseDarkDeleteButtonClicked},
@@ -339,22 +339,22 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     const QString minus = QStringLiteral("-"), plus = QStringLiteral("+"), percent = QStringLiteral("%");
     m_pDeNoiseDarkFlatIterationSlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Iterationen"), QStringLiteral("1"), QStringLiteral("40"),
-                  QStringLiteral(" "), 1, 40, 1, "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseIteration Slider",
+                  QStringLiteral(" "), 1, 40, 1, "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseIteration Slider"),
                   0.25f);
     m_pDeNoiseDarkFlatSigmaSlider = NewSlider(m_pDeNoiseGroupBox, tr("Schwellwert"), minus, plus, percent, 1, 100, 10,
-                                              "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseSigma Slider", 0.5f);
+                                              "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseSigma Slider"), 0.5f);
     m_pDeNoiseDarkFlatMatrixSlider = NewSlider(
         m_pDeNoiseGroupBox, tr("Korrekturradius"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("px"), 1,
         3, 1,
         "stop:0 #bfbfbf, stop:0.04 #2f2f2f, stop:0.47 #2f2f2f, stop:0.50 #bfbfbf, stop:0.53 #2f2f2f, stop:0.96 "
         "#2f2f2f, stop:1.00 #bfbfbf",
-        "tooltip DeNoiseMatrix Slider", 0.51f);
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseMatrix Slider"), 0.51f);
     m_pDeNoiseDarkFlatCloudSlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Farbkorrektur"), minus, plus, percent, 0, 100, 10,
-                  "stop:0 #9f7f7f, stop:0.33 #7f9f7f, stop:1 #7f7f7f", "tooltip DeNoiseCloud Slider", 0.5f);
+                  "stop:0 #9f7f7f, stop:0.33 #7f9f7f, stop:1 #7f7f7f", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseCloud Slider"), 0.5f);
     m_pDeNoiseDarkFlatIntensitySlider =
         NewSlider(m_pDeNoiseGroupBox, tr("Flatframe Stärke"), minus, plus, percent, 1, 200, 10,
-                  "stop:0 #5f5f5f, stop:1 #efefef", "tooltip DeNoiseFlatIntensity Slider", 0.5f);
+                  "stop:0 #5f5f5f, stop:1 #efefef", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip DeNoiseFlatIntensity Slider"), 0.5f);
     const std::pair<HDRSlider *, Slot> sliders[5] = {
         {m_pDeNoiseDarkFlatIterationSlider, &HDRPostProcessingDockWidget::deNoiseDarkFlatIterationSliderChanged},
         {m_pDeNoiseDarkFlatSigmaSlider, &HDRPostProcessingDockWidget::deNoiseDarkFlatSigmaSliderChanged},

@@ -32,21 +32,21 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
 {
     IWidgetHost *host = GetWidgetHost();
     m_pExportLRButton = ExportButton(this, tr("Export -> Lightroom"), "PluginSendTo",
-                                     "tooltip Abschließen and Export to LR", 46);
+                                     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Abschließen and Export to LR"), 46);
     m_pExtraLayout->addWidget(m_pExportLRButton);
     host->SetButtonStyleGreen(m_pExportLRButton);
     connect(m_pExportLRButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportLRButtonClicked);
     m_pExportPSButton = ExportButton(this, tr("Export -> Photoshop"), "PluginSendTo",
-                                     "tooltip Abschließen and Export to Photoshop", 46);
+                                     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Abschließen and Export to Photoshop"), 46);
     m_pExtraLayout->addWidget(m_pExportPSButton);
     host->SetButtonStyleGreen(m_pExportPSButton);
     connect(m_pExportPSButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportPSButtonClicked);
     m_pExportPSEButton = ExportButton(this, tr("Export -> Photoshop Elements"), "PluginSendTo",
-                                      "tooltip Abschließen and Export to Photoshop Elements", 46);
+                                      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Abschließen and Export to Photoshop Elements"), 46);
     m_pExtraLayout->addWidget(m_pExportPSEButton);
     host->SetButtonStyleGreen(m_pExportPSEButton);
     connect(m_pExportPSEButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportPSEButtonClicked);
-    m_pExportCancelButton = ExportButton(this, tr("Abbrechen"), "PluginCancel", "tooltip Export Abbrechen", 36);
+    m_pExportCancelButton = ExportButton(this, tr("Abbrechen"), "PluginCancel", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Export Abbrechen"), 36);
     m_pExtraLayout->addWidget(m_pExportCancelButton);
     host->SetButtonStyleRed(m_pExportCancelButton);
     connect(m_pExportCancelButton, &QPushButton::clicked, this,

@@ -57,16 +57,16 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     auto *layout = new QVBoxLayout(m_pFilmTypGroupBox);
     layout->setContentsMargins(11, 5, 11, 11);
 
-    m_pFilmTypResetButton = PanelButton("FilmTypeToDefault", "Tooltip Filmtyp ResetButton", 17, 20);
+    m_pFilmTypResetButton = PanelButton("FilmTypeToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"), 17, 20);
     m_pFilmTypResetButton->setEnabled(false);
     connect(m_pFilmTypResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypResetButtonClicked);
-    m_pFilmTypBrowserButton = PanelButton("HDRBrowser", "Tooltip FilmType Browser Button", 32, 26);
+    m_pFilmTypBrowserButton = PanelButton("HDRBrowser", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FilmType Browser Button"), 32, 26);
     connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
     m_pFilmTypBrowserButton->hide();
 
     m_pFilmTypComboBox = new GUI::CComboBox;
-    m_pFilmTypComboBox->setToolTip(PanelTip("Tooltip Filmtyp"));
+    m_pFilmTypComboBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp")));
     QFile list(Platform::contentsFolder() + QStringLiteral("/settings/filmtypes_tavin.xml"));
     ReadFilmTypeList(list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray());
     m_pFilmTypComboBox->setMaxVisibleItems(30);
@@ -75,8 +75,8 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this,
             &HDRPostProcessingDockWidget::filmTypIndexChanged);
 
-    m_pFilmTypPreButton = PanelButton("FilmTypPre", "Tooltip Filmtyp PreButton", 17, 20);
-    m_pFilmTypPostButton = PanelButton("FilmTypPost", "Tooltip Filmtyp PostButton", 17, 20);
+    m_pFilmTypPreButton = PanelButton("FilmTypPre", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PreButton"), 17, 20);
+    m_pFilmTypPostButton = PanelButton("FilmTypPost", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PostButton"), 17, 20);
     for (QPushButton *b : {m_pFilmTypPreButton, m_pFilmTypPostButton})
         b->setCheckable(true);
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
@@ -95,7 +95,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypIntensitySlider =
         new HDRSlider(m_pFilmTypGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 100,
                       10, 1, false, QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf"), false);
-    m_pFilmTypIntensitySlider->setToolTip(PanelTip("tooltip Filmtype Intensity Slider"));
+    m_pFilmTypIntensitySlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Intensity Slider")));
     m_pFilmTypIntensitySlider->SetCenterValueF(1.0f);
     m_pFilmTypGrainingSlider = new HDRSlider(
         m_pFilmTypGroupBox, tr("Körnung"), tr("gering"), tr("hoch"), QStringLiteral("%"), 0, 100, 10, 1, false,
@@ -103,7 +103,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
                        "stop:0.5 #afafaf, stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, "
                        "stop:1 #2f2f2f"),
         false);
-    m_pFilmTypGrainingSlider->setToolTip(PanelTip("tooltip Filmtype Graining Slider"));
+    m_pFilmTypGrainingSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Graining Slider")));
     m_pFilmTypGrainingSlider->SetCenterValueF(0.2f);
     for (HDRSlider *s : {m_pFilmTypIntensitySlider, m_pFilmTypGrainingSlider}) {
         layout->addWidget(s);

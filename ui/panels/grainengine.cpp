@@ -62,22 +62,22 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     m_pGrainGroupBox = new QGroupBox(tr("Filmkorn FAMILY_TAVIN"), this);
     m_pGrainGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pGrainGroupBox);
-    m_pGrainGroupBox->setToolTip(PanelTip("tooltip Natural Grain Engine"));
+    m_pGrainGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Natural Grain Engine")));
     auto *layout = new QVBoxLayout(m_pGrainGroupBox);
 
     auto *row = new QHBoxLayout;
-    m_pGrainAnalogResetButton = GrainButton("FarbfilterToDefault", "Tooltip AnalogGrain Reset");
+    m_pGrainAnalogResetButton = GrainButton("FarbfilterToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Reset"));
     m_pGrainAnalogResetButton->setFixedSize(18, 18);
     m_pGrainAnalogResetButton->setEnabled(false);
     connect(m_pGrainAnalogResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::GrainAnalogResetButtonClicked);
-    m_pGrainAnalogButton = GrainButton("InfoArea_Grain", "Tooltip AnalogGrain");
+    m_pGrainAnalogButton = GrainButton("InfoArea_Grain", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain"));
     m_pGrainAnalogButton->setText(QStringLiteral("  ") + tr("Natürliches Filmkorn"));
     m_pGrainAnalogButton->setFixedHeight(24);
     m_pGrainAnalogButton->setCheckable(true);
     connect(m_pGrainAnalogButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::GrainAnalogButtonClicked);
     m_pGrainAnalogRandomValue = 0.5f;
-    m_pGrainAnalogRandomButton = GrainButton("GrainRandom", "Tooltip AnalogGrain Random");
+    m_pGrainAnalogRandomButton = GrainButton("GrainRandom", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Random"));
     m_pGrainAnalogRandomButton->setFixedSize(24, 24);
     connect(m_pGrainAnalogRandomButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::GrainAnalogRandomButtonClicked);
@@ -93,7 +93,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
                               &m_pGrainAnalogFormButton4, &m_pGrainAnalogFormButton5, &m_pGrainAnalogFormButton6};
     for (int i = 0; i < 6; ++i) {
         const QByteArray icon = "GrainForm" + QByteArray::number(i + 1);
-        QPushButton *b = *forms[i] = GrainButton(icon.constData(), "Tooltip AnalogGrain Formbutton");
+        QPushButton *b = *forms[i] = GrainButton(icon.constData(), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Formbutton"));
         b->setCheckable(true);
         b->setFlat(true);
         b->setFixedHeight(i == 0 ? 25 : 24);
@@ -104,7 +104,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     layout->addLayout(row);
 
     m_pGrainAnalogISOSlider = GrainSlider(m_pGrainGroupBox, tr("ISO"), QStringLiteral(" "), 6400,
-                                          GrainIsoGrooveStops(), "tooltip AnalogGrain Iso Slider", 1.0f / 64.0f);
+                                          GrainIsoGrooveStops(), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Iso Slider"), 1.0f / 64.0f);
     connect(m_pGrainAnalogISOSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainAnalogISOSliderChanged);
     layout->addWidget(m_pGrainAnalogISOSlider);
@@ -113,7 +113,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         QStringLiteral("stop:0 #4f4f4f, stop:0.05 #afafaf, stop:0.11 #535353, stop:0.18 #ababab, stop:0.26 #575757, "
                        "stop:0.35 #a7a7a7, stop:0.45 #5b5b5b, stop:0.56 #a3a3a3, stop:0.68 #5f5f5f, stop:0.82 "
                        "#9f9f9f, stop:1 #5b5b5b"),
-        "tooltip AnalogGrain Size Slider", 0.05f);
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Size Slider"), 0.05f);
     connect(m_pGrainAnalogSizeSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainAnalogSizeSliderChanged);
     layout->addWidget(m_pGrainAnalogSizeSlider);
@@ -123,9 +123,9 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     row = new QHBoxLayout;
     QPushButton **masks[4] = {&m_pGrainAnalogMaskButton1, &m_pGrainAnalogMaskButton2, &m_pGrainAnalogMaskButton3,
                               &m_pGrainAnalogMaskButton4};
-    const char *const maskTips[4] = {"Tooltip AnalogGrain maskbutton vollständig",
-                                     "Tooltip AnalogGrain maskbutton lichter", "Tooltip AnalogGrain maskbutton schatten",
-                                     "Tooltip AnalogGrain maskbutton lichter+schatten"};
+    const char *const maskTips[4] = {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton vollständig"),
+                                     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton schatten"),
+                                     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter+schatten")};
     for (int i = 0; i < 4; ++i) {
         const QByteArray icon = "GrainMask" + QByteArray::number(i + 1);
         QPushButton *b = *masks[i] = GrainButton(icon.constData(), maskTips[i]);
@@ -140,19 +140,19 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     layout->addSpacing(8);
 
     row = new QHBoxLayout;
-    m_pGrainFraktalResetButton = GrainButton("FarbfilterToDefault", "Tooltip FraktalGrain Reset");
+    m_pGrainFraktalResetButton = GrainButton("FarbfilterToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain Reset"));
     m_pGrainFraktalResetButton->setFixedSize(18, 18);
     m_pGrainFraktalResetButton->setEnabled(false);
     connect(m_pGrainFraktalResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::GrainFraktalResetButtonClicked);
-    m_pGrainFraktalButton = GrainButton("InfoArea_GrainFraktal", "Tooltip FraktalGrain");
+    m_pGrainFraktalButton = GrainButton("InfoArea_GrainFraktal", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain"));
     m_pGrainFraktalButton->setText(QStringLiteral("  ") + tr("Fraktales Filmkorn"));
     m_pGrainFraktalButton->setFixedHeight(24);
     m_pGrainFraktalButton->setCheckable(true);
     connect(m_pGrainFraktalButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::GrainFraktalButtonClicked);
     m_pGrainFraktalRandomValue = 0.5f;
-    m_pGrainFraktalRandomButton = GrainButton("GrainRandom", "Tooltip AnalogGrain Random");
+    m_pGrainFraktalRandomButton = GrainButton("GrainRandom", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Random"));
     m_pGrainFraktalRandomButton->setFixedSize(24, 24);
     connect(m_pGrainFraktalRandomButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::GrainFraktalRandomButtonClicked);
@@ -162,13 +162,13 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     layout->addLayout(row);
 
     m_pGrainFraktalISOSlider = GrainSlider(m_pGrainGroupBox, tr("ISO"), QStringLiteral(" "), 6400,
-                                           GrainIsoGrooveStops(), "tooltip FraktalGrain Iso Slider", 1.0f / 32.0f);
+                                           GrainIsoGrooveStops(), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"), 1.0f / 32.0f);
     connect(m_pGrainFraktalISOSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainFraktalISOSliderChanged);
     layout->addWidget(m_pGrainFraktalISOSlider);
     m_pGrainFraktalIterationSlider =
         GrainSlider(m_pGrainGroupBox, tr("Qualität"), QStringLiteral("%"), 100,
-                    QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"), "tooltip FraktalGrain Iteration Slider", 0.5f);
+                    QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iteration Slider"), 0.5f);
     connect(m_pGrainFraktalIterationSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::GrainFraktalIterationSliderChanged);
     layout->addWidget(m_pGrainFraktalIterationSlider);

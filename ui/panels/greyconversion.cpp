@@ -30,15 +30,15 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         const char *icon, *tip;
     };
     const Filter filters[] = {
-        {&m_pColorFilterResetButton, "FarbfilterToDefault", "Tooltip Farbfilter Reset"},
-        {&m_pColorFilterWhiteButton, "Farbfilter_weiss", "Tooltip Farbfilter weiss"},
-        {&m_pColorFilterRedButton, "Farbfilter_rot", "Tooltip Farbfilter rot"},
-        {&m_pColorFilterOrangeButton, "Farbfilter_orange", "Tooltip Farbfilter orange"},
-        {&m_pColorFilterYellowButton, "Farbfilter_gelb", "Tooltip Farbfilter gelb"},
-        {&m_pColorFilterGreenButton, "Farbfilter_grun", "Tooltip Farbfilter grun"},
-        {&m_pColorFilterCyanButton, "Farbfilter_cyan", "Tooltip Farbfilter cyan"},
-        {&m_pColorFilterBlueButton, "Farbfilter_blau", "Tooltip Farbfilter blau"},
-        {&m_pColorFilterPurpleButton, "Farbfilter_violett", "Tooltip Farbfilter violett"},
+        {&m_pColorFilterResetButton, "FarbfilterToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter Reset")},
+        {&m_pColorFilterWhiteButton, "Farbfilter_weiss", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter weiss")},
+        {&m_pColorFilterRedButton, "Farbfilter_rot", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter rot")},
+        {&m_pColorFilterOrangeButton, "Farbfilter_orange", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter orange")},
+        {&m_pColorFilterYellowButton, "Farbfilter_gelb", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter gelb")},
+        {&m_pColorFilterGreenButton, "Farbfilter_grun", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter grun")},
+        {&m_pColorFilterCyanButton, "Farbfilter_cyan", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter cyan")},
+        {&m_pColorFilterBlueButton, "Farbfilter_blau", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter blau")},
+        {&m_pColorFilterPurpleButton, "Farbfilter_violett", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter violett")},
     };
     for (const Filter &f : filters) {
         auto *b = *f.button = new QPushButton;
@@ -55,13 +55,13 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
                        "stop:0.83 #ff00ff, stop:1.0 #ff0000"),
         false);
-    m_pGreyScaleColorSlider->setToolTip(PanelTip("tooltip Greyscale Farbton Slider"));
+    m_pGreyScaleColorSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Farbton Slider")));
     m_pGreyScaleColorSlider->SetCenterValueF(0.5f);
     m_pGreyScaleColorSlider->SetToCenterValue();
     m_pGreyScaleIntensitySlider =
         new HDRSlider(m_pGreyGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 300, 10,
                       1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), false);
-    m_pGreyScaleIntensitySlider->setToolTip(PanelTip("tooltip Greyscale Intensity Slider"));
+    m_pGreyScaleIntensitySlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Intensity Slider")));
     m_pGreyScaleIntensitySlider->SetCenterValueF(0.0f);
     m_pGreyScaleIntensitySlider->SetToCenterValue();
     for (HDRSlider *s : {m_pGreyScaleColorSlider, m_pGreyScaleIntensitySlider}) {

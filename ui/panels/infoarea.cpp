@@ -33,7 +33,7 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
     m_pInfoAreaGroupBox->setMinimumWidth(280);
     m_pInfoAreaGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pInfoAreaGroupBox);
-    m_pInfoAreaGroupBox->setToolTip(PanelTip("tooltip Informations-Assistent"));
+    m_pInfoAreaGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Informations-Assistent")));
     auto *layout = new QVBoxLayout(m_pInfoAreaGroupBox);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
@@ -46,26 +46,26 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
     };
     const Row rows[] = {
         {&m_pInfoAreaColorFilterButton, &m_pInfoAreaColorFilterLabel, &m_pInfoAreaColorFilterClearButton,
-         "InfoArea_Farbfilter", "tooltip InfoArea ColorFilter Button", QT_TR_NOOP("Farbfilter aktiv"),
-         "InfoArea_Default", "tooltip InfoArea ColorFilter Clear Button"},
+         "InfoArea_Farbfilter", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea ColorFilter Button"), QT_TR_NOOP("Farbfilter aktiv"),
+         "InfoArea_Default", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea ColorFilter Clear Button")},
         {&m_pInfoAreaFilmTypeButton, &m_pInfoAreaFilmTypeLabel, &m_pInfoAreaFilmTypeClearButton, "InfoArea_Fotofilm",
-         "tooltip InfoArea FilmType Button", QT_TR_NOOP("Fotofilm aktiv"), "InfoArea_Default",
-         "tooltip InfoArea FilmType Clear Button"},
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea FilmType Button"), QT_TR_NOOP("Fotofilm aktiv"), "InfoArea_Default",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea FilmType Clear Button")},
         {&m_pInfoAreaOptimizerButton, &m_pInfoAreaOptimizerLabel, &m_pInfoAreaOptimizerClearButton,
-         "InfoArea_Optimizer", "tooltip InfoArea Optimizer Button", QT_TR_NOOP("Optimierungs-Assistent aktiv"),
-         "InfoArea_Clear", "tooltip InfoArea Optimizer Clear Button"},
+         "InfoArea_Optimizer", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea Optimizer Button"), QT_TR_NOOP("Optimierungs-Assistent aktiv"),
+         "InfoArea_Clear", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea Optimizer Clear Button")},
         {&m_pInfoAreaHSLBlendButton, &m_pInfoAreaHSLBlendLabel, &m_pInfoAreaHSLBlendClearButton, "InfoArea_HSLBlend",
-         "tooltip InfoArea HSLBlend Button", QT_TR_NOOP("X Color aktiv"), "InfoArea_Default",
-         "tooltip InfoArea HSLBlend Clear Button"},
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea HSLBlend Button"), QT_TR_NOOP("X Color aktiv"), "InfoArea_Default",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea HSLBlend Clear Button")},
         {&m_pInfoAreaColorToneButton, &m_pInfoAreaColorToneLabel, &m_pInfoAreaColorToneClearButton,
-         "InfoArea_Farbtonung", "tooltip InfoArea ColorTone Button", QT_TR_NOOP("Farbtonung aktiv"),
-         "InfoArea_Default", "tooltip InfoArea ColorTone Clear Button"},
+         "InfoArea_Farbtonung", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea ColorTone Button"), QT_TR_NOOP("Farbtonung aktiv"),
+         "InfoArea_Default", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea ColorTone Clear Button")},
         {&m_pInfoAreaGrainAnalogButton, &m_pInfoAreaGrainAnalogLabel, &m_pInfoAreaGrainAnalogClearButton,
-         "InfoArea_Grain", "tooltip InfoArea GrainAnalog Button", QT_TR_NOOP("Natürliches Korn aktiv"),
-         "InfoArea_Default", "tooltip InfoArea GrainAnalog Clear Button"},
+         "InfoArea_Grain", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainAnalog Button"), QT_TR_NOOP("Natürliches Korn aktiv"),
+         "InfoArea_Default", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainAnalog Clear Button")},
         {&m_pInfoAreaGrainFraktalButton, &m_pInfoAreaGrainFraktalLabel, &m_pInfoAreaGrainFraktalClearButton,
-         "InfoArea_GrainFraktal", "tooltip InfoArea GrainFraktal Button", QT_TR_NOOP("Fraktales Korn aktiv"),
-         "InfoArea_Default", "tooltip InfoArea GrainFraktal Clear Button"},
+         "InfoArea_GrainFraktal", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainFraktal Button"), QT_TR_NOOP("Fraktales Korn aktiv"),
+         "InfoArea_Default", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainFraktal Clear Button")},
     };
     for (const Row &r : rows) {
         auto *line = new QHBoxLayout;

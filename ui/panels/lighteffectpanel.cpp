@@ -20,7 +20,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     m_pTonemappingMultipleGroupBox = new QGroupBox(tr("Lichtwirkung"), this);
     m_pTonemappingMultipleGroupBox->setMaximumWidth(285);
-    m_pTonemappingMultipleGroupBox->setToolTip(PanelTip("tooltip Lichtwirkung im Tonemapping"));
+    m_pTonemappingMultipleGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung im Tonemapping")));
     m_pContentLayout->addWidget(m_pTonemappingMultipleGroupBox);
     auto *layout = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
     auto *row = new QHBoxLayout;
@@ -31,9 +31,9 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         const char *text, *tip;
     };
     const Mode modes[3] = {
-        {&m_pTonemappingMultipleButton1, QT_TR_NOOP("Tageslicht"), "tooltip Lichtwirkung Tageslicht"},
-        {&m_pTonemappingMultipleButton2, QT_TR_NOOP("Dämmerung"), "tooltip Lichtwirkung Dämmerung"},
-        {&m_pTonemappingMultipleButton3, QT_TR_NOOP("Nacht"), "tooltip Lichtwirkung Nacht"},
+        {&m_pTonemappingMultipleButton1, QT_TR_NOOP("Tageslicht"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Tageslicht")},
+        {&m_pTonemappingMultipleButton2, QT_TR_NOOP("Dämmerung"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Dämmerung")},
+        {&m_pTonemappingMultipleButton3, QT_TR_NOOP("Nacht"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Nacht")},
     };
     for (const Mode &m : modes) {
         auto *b = *m.button = new QPushButton(tr(m.text));
@@ -49,7 +49,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         new HDRSlider(m_pTonemappingMultipleGroupBox, tr("Detailschutz"), tr("-"), tr("+"), QStringLiteral("%"), 0,
                       100, 10, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
     layout->addWidget(m_pTonemappingEdgeProtectSlider);
-    m_pTonemappingEdgeProtectSlider->setToolTip(PanelTip("tooltip TM Detailschutz Slider"));
+    m_pTonemappingEdgeProtectSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip TM Detailschutz Slider")));
     m_pTonemappingEdgeProtectSlider->SetCenterValueF(0.0f);
     m_pTonemappingEdgeProtectSlider->SetToCenterValue();
     static_cast<_QSlider *>(m_pTonemappingEdgeProtectSlider->InnerSlider())->SetKeyInterval(400.0);

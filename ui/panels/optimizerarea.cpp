@@ -27,21 +27,21 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizerGroupBox->setMinimumWidth(280);
     m_pOptimizerGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pOptimizerGroupBox);
-    m_pOptimizerGroupBox->setToolTip(PanelTip("tooltip Optimierungs-Assistent"));
+    m_pOptimizerGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Optimierungs-Assistent")));
     auto *layout = new QVBoxLayout(m_pOptimizerGroupBox);
 
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
     m_pOptimizeTypBrowserButton = new QPushButton;
     m_pOptimizeTypBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser"), QIcon()));
-    m_pOptimizeTypBrowserButton->setToolTip(PanelTip("Tooltip OptimizerVarianten Browser Button"));
+    m_pOptimizeTypBrowserButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
     m_pOptimizeTypBrowserButton->hide();
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
     row->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox;
-    m_pOptimizeTypComboBox->setToolTip(PanelTip("Tooltip OptimizeType Combobox"));
+    m_pOptimizeTypComboBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip OptimizeType Combobox")));
     for (const char *type :
          {QT_TR_NOOP("Optimierungstyp: natürlich"), QT_TR_NOOP("Optimierungstyp: brillant"),
           QT_TR_NOOP("Optimierungstyp: fein"), QT_TR_NOOP("Optimierungstyp: weich"),
@@ -59,7 +59,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     row = new QHBoxLayout;
     layout->addLayout(row);
     m_pOptimizeResetButton = new QPushButton;
-    m_pOptimizeResetButton->setToolTip(PanelTip("Tooltip Optimizer Reset"));
+    m_pOptimizeResetButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setIcon(QIcon::fromTheme(QStringLiteral("ResetOptimizer"), QIcon()));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setEnabled(false);
@@ -67,9 +67,9 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     connect(m_pOptimizeResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeResetButtonClicked);
     m_pOptimizeAllActiveButton = new QPushButton(tr("Alle aktivieren"));
-    m_pOptimizeAllActiveButton->setToolTip(PanelTip("tooltip Optimize Alle aktivieren"));
+    m_pOptimizeAllActiveButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Optimize Alle aktivieren")));
     m_pOptimizeAllInActiveButton = new QPushButton(tr("Alle abschalten"));
-    m_pOptimizeAllInActiveButton->setToolTip(PanelTip("tooltip Optimize Alles abschalten"));
+    m_pOptimizeAllInActiveButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Optimize Alles abschalten")));
     for (QPushButton *b : {m_pOptimizeAllActiveButton, m_pOptimizeAllInActiveButton}) {
         b->setFixedHeight(20);
         b->setCheckable(true);
@@ -86,7 +86,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeOpacitySlider = new HDRSlider(m_pOptimizerGroupBox, tr("Deckkraft"), tr("-"), tr("+"),
                                              QStringLiteral("%"), 0, 100, 10, 1, false,
                                              QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pOptimizeOpacitySlider->setToolTip(PanelTip("tooltip OptimizerOpacity Slider"));
+    m_pOptimizeOpacitySlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->hide();
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
@@ -103,23 +103,23 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     };
     const Dimension dims[] = {
         {&m_pOptimizeDenoiseButton, &m_pOptimizeDenoiseSlider, "OptimizerEntrauschen",
-         QT_TR_NOOP("optimale Entrauschung"), "tooltip Entrauschen Optimal", QT_TR_NOOP("schwächer"),
-         QT_TR_NOOP("stärker"), "tooltip Entrauschen Slider", &HDRPostProcessingDockWidget::optimizeDenoiseButtonClicked,
+         QT_TR_NOOP("optimale Entrauschung"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"), QT_TR_NOOP("schwächer"),
+         QT_TR_NOOP("stärker"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Slider"), &HDRPostProcessingDockWidget::optimizeDenoiseButtonClicked,
          &HDRPostProcessingDockWidget::optimizeDenoiseSliderChanged},
         {&m_pOptimizeGammaButton, &m_pOptimizeGammaSlider, "OptimizerTonwert", QT_TR_NOOP("optimaler Tonwert"),
-         "tooltip Gamma Optimal", QT_TR_NOOP("dunkel"), QT_TR_NOOP("hell"), "tooltip Gamma Slider",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Optimal"), QT_TR_NOOP("dunkel"), QT_TR_NOOP("hell"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Slider"),
          &HDRPostProcessingDockWidget::optimizeGammaButtonClicked,
          &HDRPostProcessingDockWidget::optimizeGammaSliderChanged},
         {&m_pOptimizeContrastButton, &m_pOptimizeContrastSlider, "OptimizerKlarheity",
-         QT_TR_NOOP("optimale Klarheit"), "tooltip Klarheit Optimal", QT_TR_NOOP("schwach"), QT_TR_NOOP("stark"),
-         "tooltip Klarheit Slider", &HDRPostProcessingDockWidget::optimizeContrastButtonClicked,
+         QT_TR_NOOP("optimale Klarheit"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Optimal"), QT_TR_NOOP("schwach"), QT_TR_NOOP("stark"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Slider"), &HDRPostProcessingDockWidget::optimizeContrastButtonClicked,
          &HDRPostProcessingDockWidget::optimizeContrastSliderChanged},
         {&m_pOptimizeColorButton, &m_pOptimizeColorSlider, "OptimizerColor", QT_TR_NOOP("optimale Dynamik"),
-         "tooltip Farbdynamik Optimal", QT_TR_NOOP("gering"), QT_TR_NOOP("hoch"), "tooltip Farbdynamik Slider",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Optimal"), QT_TR_NOOP("gering"), QT_TR_NOOP("hoch"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Slider"),
          &HDRPostProcessingDockWidget::optimizeColorButtonClicked,
          &HDRPostProcessingDockWidget::optimizeColorSliderChanged},
         {&m_pOptimizeSharpenButton, &m_pOptimizeSharpenSlider, "OptimizerScharf", QT_TR_NOOP("optimale Schärfe"),
-         "tooltip Schärfen Optimal", QT_TR_NOOP("gering"), QT_TR_NOOP("hoch"), "tooltip Schärfen Slider",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Optimal"), QT_TR_NOOP("gering"), QT_TR_NOOP("hoch"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Slider"),
          &HDRPostProcessingDockWidget::optimizeSharpenButtonClicked,
          &HDRPostProcessingDockWidget::optimizeSharpenSliderChanged},
     };

@@ -40,22 +40,22 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
     m_pSelectivePainterGroupBox = new QGroupBox(tr("lokale Anpassungen"), this);
     m_pSelectivePainterGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pSelectivePainterGroupBox);
-    m_pSelectivePainterGroupBox->setToolTip(PanelTip("tooltip SelectivePainter"));
+    m_pSelectivePainterGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter")));
     auto *layout = new QVBoxLayout(m_pSelectivePainterGroupBox);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
 
     m_pSelectivePainterOptimizerButton =
-        OnOffButton("SP_optimize", "tooltip SelectivePainter Optimizer an/aus", false);
+        OnOffButton("SP_optimize", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Optimizer an/aus"), false);
     m_pSelectivePainterOptimizerButton->hide();
     connect(m_pSelectivePainterOptimizerButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::selectivePainterOptimizerButtonClicked);
     m_pSelectivePainterOpenButton =
-        PainterButton(tr("Lokale Anpassungen öffnen TAVIN"), "SP_open", "tooltip SelectivePainter Öffnen TAVIN");
+        PainterButton(tr("Lokale Anpassungen öffnen TAVIN"), "SP_open", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Öffnen TAVIN"));
     m_pSelectivePainterOpenButton->setFixedHeight(32);
     connect(m_pSelectivePainterOpenButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked);
-    m_pSelectivePainterActiveButton = OnOffButton("StencilView", "tooltip SelectivePainter an/aus", true);
+    m_pSelectivePainterActiveButton = OnOffButton("StencilView", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter an/aus"), true);
     connect(m_pSelectivePainterActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked);
     row->addWidget(m_pSelectivePainterOptimizerButton);
@@ -71,14 +71,14 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     m_pStencilGroupBox = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
     m_pStencilGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pStencilGroupBox);
-    m_pStencilGroupBox->setToolTip(PanelTip("tooltip Kratzer & Sensorfehler"));
+    m_pStencilGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Kratzer & Sensorfehler")));
     auto *layout = new QVBoxLayout(m_pStencilGroupBox);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
-    m_pStencilOpenButton = PainterButton(tr("Korrekturfenster Öffnen"), nullptr, "tooltip Korrekturfenster Öffnen");
+    m_pStencilOpenButton = PainterButton(tr("Korrekturfenster Öffnen"), nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Korrekturfenster Öffnen"));
     m_pStencilOpenButton->setFixedHeight(22);
     connect(m_pStencilOpenButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
-    m_pStencilActiveButton = OnOffButton("StencilView", "tooltip Stencil an/aus", true);
+    m_pStencilActiveButton = OnOffButton("StencilView", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Stencil an/aus"), true);
     connect(m_pStencilActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::stencilActiveButtonClicked);
     row->addWidget(m_pStencilOpenButton);

@@ -53,7 +53,7 @@ void setUpCatalogueList(QListWidget *list)
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget *)
 {
     // 1. The tone-mapping panel, kept hidden.
-    m_pTonemappingCollapsible = newCataloguePanel(tr("Tonemapping"), "tooltip Tonemapping groupBox");
+    m_pTonemappingCollapsible = newCataloguePanel(tr("Tonemapping"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Tonemapping groupBox"));
     m_pContentLayout->addWidget(m_pTonemappingCollapsible);
     m_pTonemappingList = new HDRTonemappingListWidget(this);
     setUpCatalogueList(m_pTonemappingList);
@@ -61,7 +61,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget *
     m_pTonemappingCollapsible->hide();
 
     // 2. The catalogue panel.
-    m_pPostProcessCollapsible = newCataloguePanel(tr("Post-Processing Filter"), "tooltip Post-Processing Filter groupBox");
+    m_pPostProcessCollapsible = newCataloguePanel(tr("Post-Processing Filter"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Post-Processing Filter groupBox"));
     m_pContentLayout->addWidget(m_pPostProcessCollapsible);
 
     // 3. The importance row: one exclusive group of four.

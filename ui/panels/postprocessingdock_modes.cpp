@@ -49,8 +49,8 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     row->setSpacing(16);
     m_pSplittedModeFinishButton = new QPushButton(tr("Finalisieren"));
     m_pSplittedModeExpertButton = new QPushButton(tr("Experte"));
-    m_pSplittedModeFinishButton->setToolTip(PanelTip("tooltip Finalisieren Button"));
-    m_pSplittedModeExpertButton->setToolTip(PanelTip("tooltip Expertenmodus Button"));
+    m_pSplittedModeFinishButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Finalisieren Button")));
+    m_pSplittedModeExpertButton->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Expertenmodus Button")));
     for (QPushButton *button : {m_pSplittedModeFinishButton, m_pSplittedModeExpertButton}) {
         button->setCheckable(true);
         button->setFixedHeight(24);

@@ -45,7 +45,7 @@ void HDRPostProcessingDockWidget::AddComboRow(QVBoxLayout *page, const SControl 
     auto *row = new QHBoxLayout;
     page->addLayout(row);
 
-    auto *browser = pageButton("HDRBrowser", "Tooltip LayerMode Browser Button", QSize(32, 26));
+    auto *browser = pageButton("HDRBrowser", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerMode Browser Button"), QSize(32, 26));
     browser->setFlat(true);
     browser->setCheckable(false);
     browser->hide();
@@ -63,14 +63,14 @@ void HDRPostProcessingDockWidget::AddComboRow(QVBoxLayout *page, const SControl 
     connect(combo, &QComboBox::currentIndexChanged, this, &HDRPostProcessingDockWidget::parameterValueChanged);
 
     if (c.bShown) {
-        auto *label = new QLabel(dockText("Deckkraft"));
+        auto *label = new QLabel(dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Deckkraft")));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("font: 9px;"));
         row->addWidget(label);
     }
 
     auto *opacity = new GUI::CDoubleSpinBox;
-    opacity->setToolTip(wrapTooltip(dockText("Tooltip LayerEffekt SpinBox")));
+    opacity->setToolTip(wrapTooltip(dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerEffekt SpinBox"))));
     opacity->setFixedSize(55, 22);
     opacity->setDecimals(0);
     opacity->setRange(0.0, 100.0);
@@ -110,11 +110,11 @@ void HDRPostProcessingDockWidget::AddGeometryRow(QVBoxLayout *page, const SContr
         QVarLengthArray<QPushButton *, 256> *list;
     };
     const SButton buttons[] = {
-        {"GeometryEdit", "Tooltip GeometryButton Select", QSize(52, 32), &set.vpGeometryEditButtons},
-        {"GeometryCopy", "Tooltip GeometryButtonCopy Select", QSize(32, 32), &set.vpGeometryCopyButtons},
-        {"GeometryPaste", "Tooltip GeometryButtonPaste Select", QSize(32, 32), &set.vpGeometryPasteButtons},
-        {"GeometryPreset", "Tooltip GeometryButtonPreset Select", QSize(32, 32), &set.vpGeometryPresetButtons},
-        {"GeometryDelete", "Tooltip GeometryButtonClear Select", QSize(40, 32), &set.vpGeometryDeleteButtons},
+        {"GeometryEdit", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButton Select"), QSize(52, 32), &set.vpGeometryEditButtons},
+        {"GeometryCopy", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonCopy Select"), QSize(32, 32), &set.vpGeometryCopyButtons},
+        {"GeometryPaste", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPaste Select"), QSize(32, 32), &set.vpGeometryPasteButtons},
+        {"GeometryPreset", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPreset Select"), QSize(32, 32), &set.vpGeometryPresetButtons},
+        {"GeometryDelete", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonClear Select"), QSize(40, 32), &set.vpGeometryDeleteButtons},
     };
     for (const SButton &b : buttons) {
         QPushButton *button = pageButton(b.icon, b.tip, b.size);
@@ -135,7 +135,7 @@ void HDRPostProcessingDockWidget::AddSliderRow(QVBoxLayout *page, const SControl
         // The catalogue marked the texture slots as needed when it was read.
         auto *button = new QPushButton;
         button->setIcon(QIcon::fromTheme(QStringLiteral("TextureSelect")));
-        button->setToolTip(wrapTooltip(dockText("Tooltip SliderButton Texture Select")));
+        button->setToolTip(wrapTooltip(dockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SliderButton Texture Select"))));
         button->setFixedHeight(51);
         button->setVisible(c.bShown);
         row->addWidget(button);

@@ -32,45 +32,43 @@ struct SStructureType {
     SStructureClass aClass[4];
 };
 
-#define TR(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
-const SStructureClass kOther = {TR("andere"), "df7fdf", 0xDF1FDF};
-const SStructureClass kUnused = {TR("leer"), "dfdfdf", 0x0F0F0F};
+const SStructureClass kOther = {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xDF1FDF};
+const SStructureClass kUnused = {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), "dfdfdf", 0x0F0F0F};
 const SStructureType kStructureTypeTable[kStructureTypes] = {
-    {nullptr, "tooltip Struktur Typ keiner",
-     {{TR("leer"), nullptr, 0xFFFFFF}, {TR("leer"), nullptr, 0xFFFFFF}, {TR("leer"), nullptr, 0xFFFFFF},
-      {TR("leer"), nullptr, 0xFFFFFF}}},
-    {"StrukturTyp_01_Wiese", "tooltip Struktur Typ Landschaft",
-     {{TR("organisch"), "7fdf7f", 0x1FDF1F}, {TR("blauer Himmel"), "7f7fdf", 0x1F1FDF},
-      {TR("Wolken/Nebel"), "dfdfdf", 0xDFDFDF}, kOther}},
-    {"StrukturTyp_02_Altstadt", "tooltip Struktur Typ Altstadt",
-     {{TR("Himmel"), "7f7fdf", 0x1F1FDF}, {TR("Holz/Steine"), "dfaf7f", 0xDFAF1F},
-      {TR("Beton/Wolken"), "dfdfdf", 0xDFDFDF}, kOther}},
-    {"StrukturTyp_03_Strand", "tooltip Struktur Typ Strand",
-     {{TR("Sand"), "dfbf7f", 0xDFBF1F}, {TR("Wasser/Himmel"), "7f7fdf", 0x1F1FDF},
-      {TR("Wolken/Gischt"), "dfdfdf", 0xDFDFDF}, kOther}},
-    {"StrukturTyp_04_Blume", "tooltip Struktur Typ Blumen",
-     {{TR("Himmel"), "7f7fdf", 0x1F1FDF}, {TR("Blüten"), "df7f7f", 0xDF1F1F}, {TR("organisch"), "7fdf7f", 0x1FDF1F},
+    {nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ keiner"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xFFFFFF}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xFFFFFF}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xFFFFFF},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xFFFFFF}}},
+    {"StrukturTyp_01_Wiese", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1FDF1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "blauer Himmel"), "7f7fdf", 0x1F1FDF},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Nebel"), "dfdfdf", 0xDFDFDF}, kOther}},
+    {"StrukturTyp_02_Altstadt", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Altstadt"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel"), "7f7fdf", 0x1F1FDF}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Holz/Steine"), "dfaf7f", 0xDFAF1F},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Beton/Wolken"), "dfdfdf", 0xDFDFDF}, kOther}},
+    {"StrukturTyp_03_Strand", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Strand"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand"), "dfbf7f", 0xDFBF1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wasser/Himmel"), "7f7fdf", 0x1F1FDF},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Gischt"), "dfdfdf", 0xDFDFDF}, kOther}},
+    {"StrukturTyp_04_Blume", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Blumen"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel"), "7f7fdf", 0x1F1FDF}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blüten"), "df7f7f", 0xDF1F1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1FDF1F},
       kOther}},
-    {"StrukturTyp_05_Wald", "tooltip Struktur Typ Wald",
-     {{TR("grünes Laub"), "7fdf7f", 0x1FDF1F}, {TR("Herbstlaub"), "df9f7f", 0xDF5F1F},
-      {TR("Himmel/Wolken"), "7f7fdf", 0x1F1FDF}, kOther}},
-    {"StrukturTyp_06_Wuste", "tooltip Struktur Typ Wüste",
-     {{TR("Sand/Steine"), "dfaf7f", 0xDF8F1F}, {TR("organisch"), "7fdf7f", 0x1FDF1F},
-      {TR("Himmel/Wolken"), "7f7fdf", 0x1F1FDF}, kOther}},
-    {"StrukturTyp_07_Schneeberg", "tooltip Struktur Typ Schneeberge",
-     {{TR("Schnee/Wolken"), "dfdfdf", 0xDFDFDF}, {TR("blauer Himmel"), "7f7fdf", 0x1F1FDF},
-      {TR("organisch"), "7fdf7f", 0x1FDF1F}, kOther}},
-    {"StrukturTyp_08_Sharpness", "tooltip Struktur Typ Schärfe",
-     {{TR("hohe Schärfe"), "df7f7f", 0xDF1F1F}, {TR("mittlere Schärfe"), "7fdf7f", 0x1FDF1F},
-      {TR("geringe Schärfe"), "7f7fdf", 0x1F1FDF}, kUnused}},
-    {"StrukturTyp_09_Luminanz", "tooltip Struktur Typ Helligkeit",
-     {{TR("Lichter"), "dfdf7f", 0xDFDF7F}, {TR("Mitteltöne"), "bfbfbf", 0xBFBFBF}, {TR("Schatten"), "7f7fdf", 0x1F1F7F},
+    {"StrukturTyp_05_Wald", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wald"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "grünes Laub"), "7fdf7f", 0x1FDF1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Herbstlaub"), "df9f7f", 0xDF5F1F},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel/Wolken"), "7f7fdf", 0x1F1FDF}, kOther}},
+    {"StrukturTyp_06_Wuste", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wüste"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand/Steine"), "dfaf7f", 0xDF8F1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1FDF1F},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel/Wolken"), "7f7fdf", 0x1F1FDF}, kOther}},
+    {"StrukturTyp_07_Schneeberg", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schneeberge"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schnee/Wolken"), "dfdfdf", 0xDFDFDF}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "blauer Himmel"), "7f7fdf", 0x1F1FDF},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1FDF1F}, kOther}},
+    {"StrukturTyp_08_Sharpness", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schärfe"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hohe Schärfe"), "df7f7f", 0xDF1F1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "mittlere Schärfe"), "7fdf7f", 0x1FDF1F},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "geringe Schärfe"), "7f7fdf", 0x1F1FDF}, kUnused}},
+    {"StrukturTyp_09_Luminanz", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Helligkeit"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Lichter"), "dfdf7f", 0xDFDF7F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Mitteltöne"), "bfbfbf", 0xBFBFBF}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schatten"), "7f7fdf", 0x1F1F7F},
       kUnused}},
-    {"StrukturTyp_10_Saturation", "tooltip Struktur Typ Farbe",
-     {{TR("kräftige Farbe"), "df7f7f", 0xDF1F1F}, {TR("normale Farbe"), "afaf5f", 0xDFDF7F},
-      {TR("gringe Farbe"), "afafaf", 0xAFAFAF}, kUnused}},
+    {"StrukturTyp_10_Saturation", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Farbe"),
+     {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "kräftige Farbe"), "df7f7f", 0xDF1F1F}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normale Farbe"), "afaf5f", 0xDFDF7F},
+      {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gringe Farbe"), "afafaf", 0xAFAFAF}, kUnused}},
 };
-#undef TR
 
 
 } // namespace
@@ -80,7 +78,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
     m_pStructureGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pStructureGroupBox);
-    m_pStructureGroupBox->setToolTip(PanelTip("tooltip Struktur-Assistent"));
+    m_pStructureGroupBox->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur-Assistent")));
     auto *layout = new QVBoxLayout(m_pStructureGroupBox);
 
     for (int t = 0; t < kStructureTypes; ++t) {
@@ -92,13 +90,13 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
         b->setChecked(t == 0);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::structureTypButtonClicked);
     }
-    m_pStructureShowButton = PanelButton("StructureShowDetection", "tooltip Struktur anzeigen", 20, 22);
+    m_pStructureShowButton = PanelButton("StructureShowDetection", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur anzeigen"), 20, 22);
     m_pStructureShowButton->setCheckable(true);
     m_pStructureShowButton->setEnabled(false);
     connect(m_pStructureShowButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::structureTypButtonClicked);
-    m_pStructureTypToZeroButton = PanelButton("StrukturSetValue", "tooltip Struktur Typ Zero", 20, 18);
-    m_pStructureTypToFullButton = PanelButton("StrukturSetValue", "tooltip Struktur Typ Full", 20, 18);
+    m_pStructureTypToZeroButton = PanelButton("StrukturSetValue", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Zero"), 20, 18);
+    m_pStructureTypToFullButton = PanelButton("StrukturSetValue", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Full"), 20, 18);
     for (QPushButton *b : {m_pStructureTypToZeroButton, m_pStructureTypToFullButton})
         b->setEnabled(false);
     connect(m_pStructureTypToZeroButton, &QPushButton::clicked, this,
@@ -136,7 +134,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     for (HDRSlider *&s : m_pStructureSlider) {
         s = new HDRSlider(m_pStructureGroupBox, QStringLiteral(" "), tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100,
                           10, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-        s->setToolTip(PanelTip("tooltip Struktur Slider"));
+        s->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Slider")));
         s->SetValueF(1.0f);
     }
     for (HDRSlider *s : m_pStructureSlider)
@@ -148,7 +146,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
                        "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, "
                        "stop:0.82 #bfbfbf, stop:1 #3f3f3f"),
         false);
-    m_pStructureSmoothSlider->setToolTip(PanelTip("tooltip Struktur Glättung Slider"));
+    m_pStructureSmoothSlider->setToolTip(PanelTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Glättung Slider")));
     m_pStructureSmoothSlider->SetValueF(0.25f);
     m_pStructureSmoothSlider->SetCenterValueF(0.25f);
     layout->addWidget(m_pStructureSmoothSlider);

@@ -66,7 +66,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
         column->addWidget(*tile);
         row->addLayout(column);
     };
-    addChooser("PostProcessing Preset A", "tooltip Preset Groupbox A", &m_pComboBoxA, &m_pPresetGroupBoxA);
+    addChooser(QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset A"), QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"), &m_pComboBoxA, &m_pPresetGroupBoxA);
     row->addSpacing(10);
     auto *plus = new QLabel(page);
     plus->setPixmap(QIcon::fromTheme(QStringLiteral("PresetCombineAdd"), QIcon())
@@ -75,9 +75,9 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     plus->setScaledContents(false);
     row->addWidget(plus);
     row->addSpacing(10);
-    addChooser("PostProcessing Preset B", "tooltip Preset Groupbox B", &m_pComboBoxB, &m_pPresetGroupBoxB);
+    addChooser(QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset B"), QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"), &m_pComboBoxB, &m_pPresetGroupBoxB);
 
-    m_pPresetGroupBoxResult = newTile(page, "tooltip Preset Groupbox Result");
+    m_pPresetGroupBoxResult = newTile(page, QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox Result"));
     m_pPresetGroupBoxResult->m_pLabel->setFixedSize(596, 320);
     pageLayout->addWidget(m_pPresetGroupBoxResult, 0, Qt::AlignCenter);
 

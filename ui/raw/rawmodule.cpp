@@ -94,9 +94,9 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
         button->setToolTip(RawModuleToolTip(tr(toolTip)));
         return button;
     };
-    pResetButton = makePageButton(tr("Unbearbeitet"), "tooltip Raw Adjust Window Reset To Defaults", 212);
-    pApplyButton = makePageButton(tr("Anwenden"), "tooltip Raw Adjust Window Anwenden", 212);
-    pCloseButton = makePageButton(tr("Schließen"), "tooltip Raw Adjust Window Schließen", 106);
+    pResetButton = makePageButton(tr("Unbearbeitet"), QT_TRANSLATE_NOOP("CRawModule", "tooltip Raw Adjust Window Reset To Defaults"), 212);
+    pApplyButton = makePageButton(tr("Anwenden"), QT_TRANSLATE_NOOP("CRawModule", "tooltip Raw Adjust Window Anwenden"), 212);
+    pCloseButton = makePageButton(tr("Schließen"), QT_TRANSLATE_NOOP("CRawModule", "tooltip Raw Adjust Window Schließen"), 106);
     pages->addWidget(pResetButton, 0, Qt::AlignLeft);
     pages->addWidget(pApplyButton, 1, Qt::AlignRight);
     pages->addWidget(pCloseButton, 0, Qt::AlignRight);

@@ -119,14 +119,14 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget *parent) : GUI::CSe
         return button;
     };
     m_pProfileCountLabel = new QLabel(this);
-    m_pResetButton = makeButton("Reset", "tooltip Raw Adjust Window Reset To Profile");
+    m_pResetButton = makeButton("Reset", QT_TRANSLATE_NOOP("CRawModuleProfileControls", "tooltip Raw Adjust Window Reset To Profile"));
     m_pProfileComboBox = new GUI::CComboBox(this);
     m_pProfileComboBox->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window List Of Profiles")));
     m_pProfileComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pProfileComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pProfileComboBox->setMaxVisibleItems(30);
-    m_pSaveButton = makeButton("Save", "tooltip Raw Adjust Window Save Profile");
-    m_pAutoProfileButton = makeButton("AutoProfile", "tooltip Raw Adjust Window Set Auto Profile");
+    m_pSaveButton = makeButton("Save", QT_TRANSLATE_NOOP("CRawModuleProfileControls", "tooltip Raw Adjust Window Save Profile"));
+    m_pAutoProfileButton = makeButton("AutoProfile", QT_TRANSLATE_NOOP("CRawModuleProfileControls", "tooltip Raw Adjust Window Set Auto Profile"));
 
     row->addStretch();
     row->addWidget(m_pProfileCountLabel);

@@ -208,17 +208,17 @@ void HDROptionsWindow::BuildProgramPage()
         rows->setSpacing(6);
         outer->addLayout(rows);
         outer->addSpacing(100);
-        static const char *const names[kPathCount] = {"Projekte", "Belichtungsreihen", "Einzelbilder",
-                                                      "Ergebnisbilder", "Voreinstellungen"};
-        static const char *const tips[kPathCount] = {"PATH_PROJECTS", "PATH_SERIES", "PATH_SINGLE", "PATH_RESULTS",
-                                                     "PATH_PRESETS"};
+        static const char *const names[kPathCount] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Projekte"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Belichtungsreihen"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Einzelbilder"),
+                                                      QT_TRANSLATE_NOOP("HDROptionsWindow", "Ergebnisbilder"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Voreinstellungen")};
+        static const char *const tips[kPathCount] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "PATH_PROJECTS"), QT_TRANSLATE_NOOP("HDROptionsWindow", "PATH_SERIES"), QT_TRANSLATE_NOOP("HDROptionsWindow", "PATH_SINGLE"), QT_TRANSLATE_NOOP("HDROptionsWindow", "PATH_RESULTS"),
+                                                     QT_TRANSLATE_NOOP("HDROptionsWindow", "PATH_PRESETS")};
         for (int i = 0; i < kPathCount; ++i) {
             QHBoxLayout *row = addRow(rows);
             row->setSpacing(10);
             row->setContentsMargins(0, 0, 0, 0);
             m_pPathLabels[i] = addLabel(row, tr(names[i]), 194);
             m_pPathLineEdits[i] = addLineEdit(row, QString(), tips[i], 400);
-            m_pPathButtons[i] = addButton(row, QStringLiteral("..."), QSize(64, 24), "Pfad auswählen");
+            m_pPathButtons[i] = addButton(row, QStringLiteral("..."), QSize(64, 24), QT_TRANSLATE_NOOP("HDROptionsWindow", "Pfad auswählen"));
             m_pPathButtons[i]->setFlat(true);
             row->setAlignment(m_pPathButtons[i], Qt::AlignRight | Qt::AlignVCenter);
             connect(m_pPathLineEdits[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
@@ -234,10 +234,10 @@ void HDROptionsWindow::BuildProgramPage()
         QGroupBox *group = addGroup(m_pProgramPage, tr("Gamma Optionen"));
         QHBoxLayout *row = addRow(groupColumn(group, true));
         addLabel(row, tr("HDR Gamma-Wert"), 157);
-        m_pGammaSpinBox = addDoubleSpinBox(row, QSize(50, 24), "Tooltip HDR Gamma Wert", 1, 0.1, 9.9, 0.1);
+        m_pGammaSpinBox = addDoubleSpinBox(row, QSize(50, 24), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip HDR Gamma Wert"), 1, 0.1, 9.9, 0.1);
         row->addSpacing(107);
         addLabel(row, tr("Wird nur bei Fließkomma-Bildformaten genutzt."));
-        m_pGammaViewCheckBox = addCheckBox(row, "HDR-Gamma in der Bildanzeige", "Tooltip HDR Gamma View", false);
+        m_pGammaViewCheckBox = addCheckBox(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "HDR-Gamma in der Bildanzeige"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip HDR Gamma View"), false);
         connect(m_pGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
         connect(m_pGammaViewCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         m_pGammaViewCheckBox->hide();
@@ -271,7 +271,7 @@ void HDROptionsWindow::BuildProgramPage()
     {
         QGroupBox *group = addGroup(m_pProgramPage, tr("GPU Beschleunigung"));
         QHBoxLayout *row = addRow(groupColumn(group, true));
-        m_pOpenCLCheckBox = addCheckBox(row, "OpenCL verwenden", "OpenCL aktivieren/deaktivieren", false);
+        m_pOpenCLCheckBox = addCheckBox(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "OpenCL verwenden"), QT_TRANSLATE_NOOP("HDROptionsWindow", "OpenCL aktivieren/deaktivieren"), false);
         // Only while the engine is not forced onto the processor.
         m_pOpenCLCheckBox->setEnabled(MP_UI_GetCalcForceMode() == 0);
         if (!m_pOpenCLCheckBox->isEnabled())
@@ -285,7 +285,7 @@ void HDROptionsWindow::BuildProgramPage()
     {
         QGroupBox *group = addGroup(m_pProgramPage, tr("Groupbox ToolTips"));
         auto *row = new QHBoxLayout(group);
-        m_pToolTipsCheckBox = addCheckBox(row, "ToolTips Aktivieren", "ToolTips aktivieren/deaktivieren", true);
+        m_pToolTipsCheckBox = addCheckBox(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "ToolTips Aktivieren"), QT_TRANSLATE_NOOP("HDROptionsWindow", "ToolTips aktivieren/deaktivieren"), true);
         connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         group->show();
     }
@@ -296,9 +296,9 @@ void HDROptionsWindow::BuildProgramPage()
         QHBoxLayout *row = addRow(groupColumn(group, true));
         m_pProgressBarLabel = addLabel(row, tr("Fortschrittsbalken:"), 160);
         m_pProgressBarComboBox = addComboBox(row,
-                                             {"ProgressBar Nie", "ProgressBar nach 1/2 Sekunden",
-                                              "ProgressBar nach 1 Sekunden", "ProgressBar Immer"},
-                                             250, "tooltip ProgressBar ComboBox");
+                                             {QT_TRANSLATE_NOOP("HDROptionsWindow", "ProgressBar Nie"), QT_TRANSLATE_NOOP("HDROptionsWindow", "ProgressBar nach 1/2 Sekunden"),
+                                              QT_TRANSLATE_NOOP("HDROptionsWindow", "ProgressBar nach 1 Sekunden"), QT_TRANSLATE_NOOP("HDROptionsWindow", "ProgressBar Immer")},
+                                             250, QT_TRANSLATE_NOOP("HDROptionsWindow", "tooltip ProgressBar ComboBox"));
         m_pProgressBarComboBox->setCurrentIndex(3);
         connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     }
@@ -308,9 +308,9 @@ void HDROptionsWindow::BuildProgramPage()
         QGroupBox *group = addGroup(m_pProgramPage, tr("Projekte"));
         QHBoxLayout *row = addRow(groupColumn(group, true));
         addLabel(row, tr("Kompression"), 157);
-        m_pCompressionSlider = addSlider(row, "Stufe", "aus", "hoch", QStringLiteral(" "), 0, 5, 1,
+        m_pCompressionSlider = addSlider(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "Stufe"), QT_TRANSLATE_NOOP("HDROptionsWindow", "aus"), QT_TRANSLATE_NOOP("HDROptionsWindow", "hoch"), QStringLiteral(" "), 0, 5, 1,
                                          "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", 2, 220,
-                                         "Tooltip Projektkompression");
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Projektkompression"));
         row->addSpacing(107);
         connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged);
         group->hide();
@@ -322,16 +322,16 @@ void HDROptionsWindow::BuildProgramPage()
         QVBoxLayout *column = groupColumn(group, true);
         QHBoxLayout *first = addRow(column);
         addLabel(first, tr("Undo-Speicherung"), 157);
-        m_pUndoSaveCheckBox = addCheckBox(first, "Undo Stufen in Projekten speichern",
-                                          "Tooltip Undo in Projekten speichern", true);
+        m_pUndoSaveCheckBox = addCheckBox(first, QT_TRANSLATE_NOOP("HDROptionsWindow", "Undo Stufen in Projekten speichern"),
+                                          QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Undo in Projekten speichern"), true);
         first->addSpacing(107);
         connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged);
 
         QHBoxLayout *second = addRow(column, Qt::AlignLeft | Qt::AlignVCenter);
         addLabel(second, QString(), 157);
         addLabel(second, tr("maximale Undo-Stufen"), 152);
-        m_pUndoMaxAmount = addComboBox(second, {"1", "5", "10", "20", "50", "beliebig"}, 115,
-                                       "tooltip m_pUndoMaxAmount");
+        m_pUndoMaxAmount = addComboBox(second, {QT_TRANSLATE_NOOP("HDROptionsWindow", "1"), QT_TRANSLATE_NOOP("HDROptionsWindow", "5"), QT_TRANSLATE_NOOP("HDROptionsWindow", "10"), QT_TRANSLATE_NOOP("HDROptionsWindow", "20"), QT_TRANSLATE_NOOP("HDROptionsWindow", "50"), QT_TRANSLATE_NOOP("HDROptionsWindow", "beliebig")}, 115,
+                                       QT_TRANSLATE_NOOP("HDROptionsWindow", "tooltip m_pUndoMaxAmount"));
         connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
         addLabel(second, QString(), 20);
         addLabel(second, tr("minimal freier Speicherplatz"), 197);
@@ -339,7 +339,7 @@ void HDROptionsWindow::BuildProgramPage()
         // 1 .. the whole gigabytes of the volume holding the per-user folder.
         const double totalGB = UserVolumeSizeGB();
         const double maximum = totalGB >= 1.0 ? std::floor(totalGB) : 1.0;
-        m_pUndoSafetySpinBox = addDoubleSpinBox(second, QSize(70, 24), "Tooltip UndoSafetySpeicherplatz", 0, 1.0,
+        m_pUndoSafetySpinBox = addDoubleSpinBox(second, QSize(70, 24), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip UndoSafetySpeicherplatz"), 0, 1.0,
                                                 maximum, 1.0);
         m_pUndoSafetySpinBox->setSuffix(tr(" GB"));
         connect(m_pUndoSafetySpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
@@ -350,15 +350,15 @@ void HDROptionsWindow::BuildProgramPage()
         QGroupBox *group = addGroup(m_pProgramPage, tr("Groupbox Previewgröße"));
         QHBoxLayout *row = addRow(groupColumn(group, true));
         addLabel(row, tr("Previewgröße"), 157);
-        m_pPreviewOneToOneButton = addButton(row, tr("1:1 Pixel"), QSize(120, 18), "Tooltip 1:1 Pixel");
-        m_pPreviewFastButton = addButton(row, tr("schnell"), QSize(120, 18), "Tooltip Schnell");
+        m_pPreviewOneToOneButton = addButton(row, tr("1:1 Pixel"), QSize(120, 18), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip 1:1 Pixel"));
+        m_pPreviewFastButton = addButton(row, tr("schnell"), QSize(120, 18), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Schnell"));
         for (QPushButton *button : {m_pPreviewOneToOneButton, m_pPreviewFastButton}) {
             button->setCheckable(true);
             connect(button, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
         }
         row->addSpacing(30);
         addLabel(row, QString());
-        m_pPreviewSizeSpinBox = addDoubleSpinBox(row, QSize(150, 24), "Tooltip HDR Preview Size", 2, 0.3, 2.5, 0.1);
+        m_pPreviewSizeSpinBox = addDoubleSpinBox(row, QSize(150, 24), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip HDR Preview Size"), 2, 0.3, 2.5, 0.1);
         m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + tr("Megapixel"));
         connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
         group->hide();
@@ -385,14 +385,14 @@ void HDROptionsWindow::BuildExportPage()
 
     QHBoxLayout *formatRow = addRow(column, Qt::AlignLeft | Qt::AlignVCenter);
     m_pExportFormatLabel = addLabel(formatRow, tr("Exportformat:"), 208);
-    m_pExportFormatComboBox = addComboBox(formatRow, {}, 155, "tooltip Exportformat");
+    m_pExportFormatComboBox = addComboBox(formatRow, {}, 155, QT_TRANSLATE_NOOP("HDROptionsWindow", "tooltip Exportformat"));
     m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
     m_pExportFormatComboBox->setCurrentIndex(2);
     addPlainSpacer(formatRow, 1);
-    m_pUseOriginalPathCheckBox = addCheckBox(formatRow, "Exportdateien im Originalpfad speichern",
-                                             "Tooltip im Originalpfad speichern", false);
+    m_pUseOriginalPathCheckBox = addCheckBox(formatRow, QT_TRANSLATE_NOOP("HDROptionsWindow", "Exportdateien im Originalpfad speichern"),
+                                             QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip im Originalpfad speichern"), false);
     connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pUseOriginalPathCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
 
@@ -400,10 +400,10 @@ void HDROptionsWindow::BuildExportPage()
 
     QHBoxLayout *nameRow = addRow(column, Qt::AlignLeft | Qt::AlignVCenter);
     m_pExportPrefixLabel = addLabel(nameRow, tr("Datei-Prefix:"), 90);
-    m_pExportPrefixLineEdit = addLineEdit(nameRow, QStringLiteral("Export"), "Prefix eingeben", 110);
+    m_pExportPrefixLineEdit = addLineEdit(nameRow, QStringLiteral("Export"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Prefix eingeben"), 110);
     nameRow->addSpacing(20);
     m_pExportSuffixLabel = addLabel(nameRow, tr("Datei-Suffix:"), 90);
-    m_pExportSuffixLineEdit = addLineEdit(nameRow, QString(), "Suffix eingeben", 110);
+    m_pExportSuffixLineEdit = addLineEdit(nameRow, QString(), QT_TRANSLATE_NOOP("HDROptionsWindow", "Suffix eingeben"), 110);
     nameRow->addSpacing(20);
     m_pSuffixInfoLabel = addLabel(nameRow, QString(), 210);
     m_pSuffixInfoLabel->setToolTip(tip("Suffix Extend on FileExist"));
@@ -423,8 +423,8 @@ void HDROptionsWindow::BuildExportPage()
         m_pExternalCheckBoxes[k] = new QCheckBox(m_strExternalNames[k]);
         m_pExternalCheckBoxes[k]->setFixedWidth(204);
         row->addWidget(m_pExternalCheckBoxes[k]);
-        m_pExternalLineEdits[k] = addLineEdit(row, QString(), k == 0 ? "EXTERNAL_EDITOR" : nullptr, 400);
-        m_pExternalButtons[k] = addButton(row, QStringLiteral("..."), QSize(64, 24), "Programm auswählen");
+        m_pExternalLineEdits[k] = addLineEdit(row, QString(), k == 0 ? QT_TRANSLATE_NOOP("HDROptionsWindow", "EXTERNAL_EDITOR") : nullptr, 400);
+        m_pExternalButtons[k] = addButton(row, QStringLiteral("..."), QSize(64, 24), QT_TRANSLATE_NOOP("HDROptionsWindow", "Programm auswählen"));
         row->setAlignment(m_pExternalButtons[k], Qt::AlignRight | Qt::AlignVCenter);
         connect(m_pExternalCheckBoxes[k], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
         connect(m_pExternalLineEdits[k], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
@@ -456,12 +456,12 @@ void HDROptionsWindow::BuildCalcPage()
         auto *sliders = new QVBoxLayout;
         row->addLayout(sliders);
         const char *grey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
-        m_pQualitySlider = addSlider(sliders, "Berechnungsqualität", "minimal", "maximal", QStringLiteral("%"), 1,
-                                     200, 5, grey, 100, 320, "m_pQualitySlider");
-        m_pSuperquadricSlider = addSlider(sliders, "Superquadrik", "klein", "groß", QStringLiteral("%"), 1, 100, 5,
-                                          grey, 50, 320, "m_pSuperquadricSlider");
+        m_pQualitySlider = addSlider(sliders, QT_TRANSLATE_NOOP("HDROptionsWindow", "Berechnungsqualität"), QT_TRANSLATE_NOOP("HDROptionsWindow", "minimal"), QT_TRANSLATE_NOOP("HDROptionsWindow", "maximal"), QStringLiteral("%"), 1,
+                                     200, 5, grey, 100, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pQualitySlider"));
+        m_pSuperquadricSlider = addSlider(sliders, QT_TRANSLATE_NOOP("HDROptionsWindow", "Superquadrik"), QT_TRANSLATE_NOOP("HDROptionsWindow", "klein"), QT_TRANSLATE_NOOP("HDROptionsWindow", "groß"), QStringLiteral("%"), 1, 100, 5,
+                                          grey, 50, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pSuperquadricSlider"));
         row->addSpacing(10);
-        m_pQualityLabel = addPreviewSquare(row, QSize(101, 101), "m_pQualityLabel");
+        m_pQualityLabel = addPreviewSquare(row, QSize(101, 101), QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pQualityLabel"));
         row->addSpacing(10);
         auto *rates = new QVBoxLayout;
         rates->setSpacing(13);
@@ -469,10 +469,10 @@ void HDROptionsWindow::BuildCalcPage()
         auto *title = new QLabel(tr("Abtastrate"));
         title->setFixedSize(160, 18);
         rates->addWidget(title, 0, Qt::AlignTop);
-        static const char *const names[kSampleRateCount] = {"niedrig", "normal", "hoch",
-                                                            "ultra",   "extrem", "ultimativ"};
+        static const char *const names[kSampleRateCount] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "niedrig"), QT_TRANSLATE_NOOP("HDROptionsWindow", "normal"), QT_TRANSLATE_NOOP("HDROptionsWindow", "hoch"),
+                                                            QT_TRANSLATE_NOOP("HDROptionsWindow", "ultra"),   QT_TRANSLATE_NOOP("HDROptionsWindow", "extrem"), QT_TRANSLATE_NOOP("HDROptionsWindow", "ultimativ")};
         for (int i = 0; i < kSampleRateCount; ++i) {
-            m_pSampleRateButtons[i] = addButton(rates, tr(names[i]), QSize(181, 18), "Tooltip Abtastrate low");
+            m_pSampleRateButtons[i] = addButton(rates, tr(names[i]), QSize(181, 18), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Abtastrate low"));
             m_pSampleRateButtons[i]->setCheckable(true);
             rates->setAlignment(m_pSampleRateButtons[i], Qt::AlignLeft);
         }
@@ -493,8 +493,8 @@ void HDROptionsWindow::BuildCalcPage()
         QVBoxLayout *column = groupColumn(group, false);
         QHBoxLayout *first = addRow(column, Qt::AlignLeft | Qt::AlignVCenter);
         m_pBlurModeLabel = addLabel(first, tr("Glättungsmodus"), 160);
-        m_pBlurModeComboBox = addComboBox(first, {}, 150, "m_pBlurModeComboBox");
-        static const char *const modes[] = {"Linear", "Bilinear", "Trilinear", "Quadlinear"};
+        m_pBlurModeComboBox = addComboBox(first, {}, 150, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pBlurModeComboBox"));
+        static const char *const modes[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Linear"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Bilinear"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Trilinear"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Quadlinear")};
         for (int i = 0; i < 4; ++i)
             m_pBlurModeComboBox->addItem(tr(modes[i]), i);
         connect(m_pBlurModeComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
@@ -506,10 +506,10 @@ void HDROptionsWindow::BuildCalcPage()
         column->addWidget(separator);
         column->addSpacing(5);
         QHBoxLayout *second = addRow(column);
-        m_pOptimizeSlider = addSlider(second, "Belichtungskurve", "dunkel", "hell", QStringLiteral("%"), -100, 100, 5,
-                                      "stop:0 #0f0f0f, stop:1 #efefef", 0, 320, "m_pOptimizeSlider");
+        m_pOptimizeSlider = addSlider(second, QT_TRANSLATE_NOOP("HDROptionsWindow", "Belichtungskurve"), QT_TRANSLATE_NOOP("HDROptionsWindow", "dunkel"), QT_TRANSLATE_NOOP("HDROptionsWindow", "hell"), QStringLiteral("%"), -100, 100, 5,
+                                      "stop:0 #0f0f0f, stop:1 #efefef", 0, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pOptimizeSlider"));
         second->addSpacing(10);
-        m_pOptimizeLabel = addPreviewSquare(second, QSize(101, 51), "m_pOptimizeLabel");
+        m_pOptimizeLabel = addPreviewSquare(second, QSize(101, 51), QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pOptimizeLabel"));
         connect(m_pOptimizeSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged);
         group->hide();
     }
@@ -518,8 +518,8 @@ void HDROptionsWindow::BuildCalcPage()
     {
         QGroupBox *group = addGroup(m_pCalcPage, tr("Tonemapping Optionen"));
         QVBoxLayout *column = groupColumn(group, false);
-        m_pTM3dRSlider = addSlider(column, "Iterationen", "keine", "maximal", QStringLiteral(" "), 0, 20, 1,
-                                   "stop:0 #1f1f1f, stop:1 #dfdfdf", 0, 320, "Tooltip Options m_pTM3dRSlider");
+        m_pTM3dRSlider = addSlider(column, QT_TRANSLATE_NOOP("HDROptionsWindow", "Iterationen"), QT_TRANSLATE_NOOP("HDROptionsWindow", "keine"), QT_TRANSLATE_NOOP("HDROptionsWindow", "maximal"), QStringLiteral(" "), 0, 20, 1,
+                                   "stop:0 #1f1f1f, stop:1 #dfdfdf", 0, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Options m_pTM3dRSlider"));
         connect(m_pTM3dRSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged);
         group->hide();
     }
@@ -530,7 +530,7 @@ void HDROptionsWindow::BuildCalcPage()
         auto *column = new QVBoxLayout(group);
         QHBoxLayout *first = addRow(column, Qt::AlignLeft | Qt::AlignVCenter);
         m_pLuminancePresetsLabel = addLabel(first, tr("Voreinstellungen"), 160);
-        m_pLuminancePresetsComboBox = addComboBox(first, {}, 150, "m_pLuminancePresetsComboBox");
+        m_pLuminancePresetsComboBox = addComboBox(first, {}, 150, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminancePresetsComboBox"));
         m_pLuminancePresetsComboBox->addItem(tr("Benutzer"), -1);
         m_pLuminancePresetsComboBox->addItem(tr("Linear"), 1);
         m_pLuminancePresetsComboBox->addItem(tr("SDTV"), 3);
@@ -541,16 +541,16 @@ void HDROptionsWindow::BuildCalcPage()
         QHBoxLayout *second = addRow(column, Qt::AlignLeft | Qt::AlignVCenter);
         auto *sliders = new QVBoxLayout;
         second->addLayout(sliders);
-        m_pLuminanceRSlider = addSlider(sliders, "Rot", "", "", QStringLiteral("%"), 0, 100, 5,
-                                        "stop:0 #080000, stop:1 #f80000", 50, 320, "m_pLuminanceRSlider");
-        m_pLuminanceGSlider = addSlider(sliders, "Grün", "", "", QStringLiteral("%"), 0, 100, 5,
-                                        "stop:0 #000800, stop:1 #00f800", 50, 320, "m_pLuminanceGSlider");
-        m_pLuminanceBSlider = addSlider(sliders, "Blau", "", "", QStringLiteral("%"), 0, 100, 5,
-                                        "stop:0 #000008, stop:1 #0000f8", 50, 320, "m_pLuminanceBSlider");
+        m_pLuminanceRSlider = addSlider(sliders, QT_TRANSLATE_NOOP("HDROptionsWindow", "Rot"), "", "", QStringLiteral("%"), 0, 100, 5,
+                                        "stop:0 #080000, stop:1 #f80000", 50, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceRSlider"));
+        m_pLuminanceGSlider = addSlider(sliders, QT_TRANSLATE_NOOP("HDROptionsWindow", "Grün"), "", "", QStringLiteral("%"), 0, 100, 5,
+                                        "stop:0 #000800, stop:1 #00f800", 50, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceGSlider"));
+        m_pLuminanceBSlider = addSlider(sliders, QT_TRANSLATE_NOOP("HDROptionsWindow", "Blau"), "", "", QStringLiteral("%"), 0, 100, 5,
+                                        "stop:0 #000008, stop:1 #0000f8", 50, 320, QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceBSlider"));
         for (HDRSlider *slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
             connect(slider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::luminanceSliderUpdated);
         second->addSpacing(10);
-        m_pLuminanceColorLabel = addPreviewSquare(second, QSize(101, 101), "m_pLuminanceColorLabel");
+        m_pLuminanceColorLabel = addPreviewSquare(second, QSize(101, 101), QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceColorLabel"));
         second->addSpacing(10);
         m_pLuminanceArrowLabel = new QLabel;
         m_pLuminanceArrowLabel->setFixedSize(34, 101);
@@ -560,7 +560,7 @@ void HDROptionsWindow::BuildCalcPage()
             QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(QSize(32, 16), QIcon::Normal, QIcon::Off));
         second->addWidget(m_pLuminanceArrowLabel);
         second->addSpacing(10);
-        m_pLuminanceGrayLabel = addPreviewSquare(second, m_pLuminanceColorLabel->size(), "m_pLuminanceGrayLabel");
+        m_pLuminanceGrayLabel = addPreviewSquare(second, m_pLuminanceColorLabel->size(), QT_TRANSLATE_NOOP("HDROptionsWindow", "m_pLuminanceGrayLabel"));
         group->hide();
     }
 }
@@ -574,12 +574,12 @@ void HDROptionsWindow::BuildFileFormatPage()
     {
         QGroupBox *group = addGroup(m_pFileFormatPage, tr("Jpeg"));
         QHBoxLayout *row = addRow(groupColumn(group, false));
-        m_pFFjpgQualitySlider = addSlider(row, "Qualität", "kleine Datei", "hoch", QStringLiteral("%"), 10, 100, 1,
-                                          "stop:0 #bf3f3f, stop:1 #3fbf3f", 95, 250, "Tooltip jpg qualität");
+        m_pFFjpgQualitySlider = addSlider(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "Qualität"), QT_TRANSLATE_NOOP("HDROptionsWindow", "kleine Datei"), QT_TRANSLATE_NOOP("HDROptionsWindow", "hoch"), QStringLiteral("%"), 10, 100, 1,
+                                          "stop:0 #bf3f3f, stop:1 #3fbf3f", 95, 250, QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip jpg qualität"));
         addPlainSpacer(row, 10);
-        m_pFFjpgOptimizeCheckBox = addCheckBox(row, "Optimiertes Jpeg", "Tooltip Jpeg optimize", false);
+        m_pFFjpgOptimizeCheckBox = addCheckBox(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "Optimiertes Jpeg"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Jpeg optimize"), false);
         addPlainSpacer(row, 10);
-        m_pFFjpgProgressiveCheckBox = addCheckBox(row, "Progressive Jpeg speichern", "Tooltip Jpeg progressive",
+        m_pFFjpgProgressiveCheckBox = addCheckBox(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "Progressive Jpeg speichern"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Jpeg progressive"),
                                                   false);
         addPlainSpacer(row, 10);
         connect(m_pFFjpgQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);
@@ -590,8 +590,8 @@ void HDROptionsWindow::BuildFileFormatPage()
         QGroupBox *group = addGroup(m_pFileFormatPage, tr("Tiff"));
         QHBoxLayout *row = addRow(groupColumn(group, false));
         m_pFFtifCompressionLabel = addLabel(row, tr("Kompression"), 120);
-        m_pFFtifCompressionComboBox = addComboBox(row, {"nicht komprimiert", "Packbits", "Deflate", "LZW"}, 200,
-                                                  "Tooltip Fileformat Tif Compression Type");
+        m_pFFtifCompressionComboBox = addComboBox(row, {QT_TRANSLATE_NOOP("HDROptionsWindow", "nicht komprimiert"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Packbits"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Deflate"), QT_TRANSLATE_NOOP("HDROptionsWindow", "LZW")}, 200,
+                                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Fileformat Tif Compression Type"));
         connect(m_pFFtifCompressionComboBox, &QComboBox::currentIndexChanged, this,
                 &HDROptionsWindow::anythingChanged);
     }
@@ -600,10 +600,10 @@ void HDROptionsWindow::BuildFileFormatPage()
         QHBoxLayout *row = addRow(groupColumn(group, false));
         m_pFFpngCompressionLabel = addLabel(row, tr("Kompression"), 120);
         m_pFFpngCompressionComboBox = addComboBox(
-            row, {"nicht komprimiert", "png compress schnell", "png compress normal", "png compress maximal"}, 200,
-            "Tooltip Fileformat Png Compression Type");
+            row, {QT_TRANSLATE_NOOP("HDROptionsWindow", "nicht komprimiert"), QT_TRANSLATE_NOOP("HDROptionsWindow", "png compress schnell"), QT_TRANSLATE_NOOP("HDROptionsWindow", "png compress normal"), QT_TRANSLATE_NOOP("HDROptionsWindow", "png compress maximal")}, 200,
+            QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Fileformat Png Compression Type"));
         addPlainSpacer(row, 10);
-        m_pFFpngInterlaceCheckBox = addCheckBox(row, "Interlaced", "Tooltip png interlace", false);
+        m_pFFpngInterlaceCheckBox = addCheckBox(row, QT_TRANSLATE_NOOP("HDROptionsWindow", "Interlaced"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip png interlace"), false);
         addPlainSpacer(row, 10);
         connect(m_pFFpngCompressionComboBox, &QComboBox::currentIndexChanged, this,
                 &HDROptionsWindow::anythingChanged);
@@ -621,8 +621,8 @@ void HDROptionsWindow::BuildAutomaticsPage()
         QGroupBox *group = addGroup(m_pAutomaticsPage, tr("Primäre Anzeige"));
         QHBoxLayout *row = addRow(groupColumn(group, false));
         m_pAutoFirstImageLabel = addLabel(row, tr("Erste Bildanzeige:"), 150);
-        m_pAutoFirstImageComboBox = addComboBox(row, {"HDR-Bild", "Tonemapping/Post-Processing"}, 300,
-                                                "Tooltip AutoFirstImage ComboBox");
+        m_pAutoFirstImageComboBox = addComboBox(row, {QT_TRANSLATE_NOOP("HDROptionsWindow", "HDR-Bild"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tonemapping/Post-Processing")}, 300,
+                                                QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoFirstImage ComboBox"));
         connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this,
                 &HDROptionsWindow::anythingChanged);
         group->hide();
@@ -647,38 +647,38 @@ void HDROptionsWindow::BuildAutomaticsPage()
         }
         return group;
     };
-    addBoxGroup("Entrauschungsverhalten", 0,
-                {{&m_pAutoDenoiseCheckBox, "m_pAutoDenoiseCheckBox", "Automatische Entrauschungsoptimierung aktiv",
-                  "tooltip Automatische Entrauschungsoptimierung aktivieren"}});
-    addBoxGroup("Post-Processing Automatik Groupbox", 0,
-                {{&m_pResetGrainEngineCheckBox, "m_pResetGrainEngineCheckBox", "Körnungs-Engine auf Standardwerte zurücksetzen",
-                  "tooltip Körnungs-Engine zurücksetzen"}});
-    addBoxGroup("Sicherheitsabfragen", 0,
-                {{&m_pAutoSafeBoxCheckBox, "m_pAutoSafeBoxCheckBox", "Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox"},
-                 {&m_pAutoInfoBoxCheckBox, "m_pAutoInfoBoxCheckBox", "Informationsdialoge immer anzeigen",
-                  "Tooltip Informationsdialoge CheckBox"}});
-    addBoxGroup("automatische Undo-Punkte", 20,
-                {{&m_pAutoUndoRAWCheckBox, "m_pAutoUndoRAWCheckBox", "automatischen Undo-Punkt vor der RAW-Entwicklung",
-                  "Tooltip AutoUndoRAW CheckBox"},
-                 {&m_pAutoUndoHDRpaintCheckBox, "m_pAutoUndoHDRpaintCheckBox", "automatischen Undo-Punkt vor dem HDR-Painter",
-                  "Tooltip AutoUndoHDRpaint CheckBox"},
-                 {&m_pAutoUndoStencilCheckBox, "m_pAutoUndoStencilCheckBox", "automatischen Undo-Punkt vor der Sensorfehlerkorrektur",
-                  "Tooltip AutoUndoStencil CheckBox"},
-                 {&m_pAutoUndoSelectivePaintCheckBox, "m_pAutoUndoSelectivePaintCheckBox", "automatischen Undo-Punkt vor dem selektiven Zeichnen",
-                  "Tooltip AutoUndoSelectivePaint CheckBox"}});
+    addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "Entrauschungsverhalten"), 0,
+                {{&m_pAutoDenoiseCheckBox, "m_pAutoDenoiseCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "Automatische Entrauschungsoptimierung aktiv"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "tooltip Automatische Entrauschungsoptimierung aktivieren")}});
+    addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "Post-Processing Automatik Groupbox"), 0,
+                {{&m_pResetGrainEngineCheckBox, "m_pResetGrainEngineCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "Körnungs-Engine auf Standardwerte zurücksetzen"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "tooltip Körnungs-Engine zurücksetzen")}});
+    addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "Sicherheitsabfragen"), 0,
+                {{&m_pAutoSafeBoxCheckBox, "m_pAutoSafeBoxCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "Sicherheitsabfragen immer anzeigen"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Sicherheitsabfragen CheckBox")},
+                 {&m_pAutoInfoBoxCheckBox, "m_pAutoInfoBoxCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "Informationsdialoge immer anzeigen"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip Informationsdialoge CheckBox")}});
+    addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "automatische Undo-Punkte"), 20,
+                {{&m_pAutoUndoRAWCheckBox, "m_pAutoUndoRAWCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "automatischen Undo-Punkt vor der RAW-Entwicklung"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoRAW CheckBox")},
+                 {&m_pAutoUndoHDRpaintCheckBox, "m_pAutoUndoHDRpaintCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "automatischen Undo-Punkt vor dem HDR-Painter"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoHDRpaint CheckBox")},
+                 {&m_pAutoUndoStencilCheckBox, "m_pAutoUndoStencilCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "automatischen Undo-Punkt vor der Sensorfehlerkorrektur"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoStencil CheckBox")},
+                 {&m_pAutoUndoSelectivePaintCheckBox, "m_pAutoUndoSelectivePaintCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "automatischen Undo-Punkt vor dem selektiven Zeichnen"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoUndoSelectivePaint CheckBox")}});
     m_pAutoUndoHDRpaintCheckBox->hide();
-    addBoxGroup("Bildvorbereitung", 0,
-                {{&m_pAutoRawDevOnImportCheckBox, "m_pAutoRawDevOnImportCheckBox", "Bildvorbereitung bei Import anzeigen",
-                  "Tooltip BildvorbereitungImport CheckBox"}});
-    QGroupBox *saving = addBoxGroup("Bildspeicherung", 20,
-                                    {{&m_pAutoSaveImageCropWindowCheckBox, "m_pAutoSaveImageCropWindowCheckBox", "Beim Speichern CropWindow anzeigen",
-                                      "Tooltip AutoSaveImageCropWindowCheckBox CheckBox"}});
+    addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildvorbereitung"), 0,
+                {{&m_pAutoRawDevOnImportCheckBox, "m_pAutoRawDevOnImportCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildvorbereitung bei Import anzeigen"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip BildvorbereitungImport CheckBox")}});
+    QGroupBox *saving = addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildspeicherung"), 20,
+                                    {{&m_pAutoSaveImageCropWindowCheckBox, "m_pAutoSaveImageCropWindowCheckBox", QT_TRANSLATE_NOOP("HDROptionsWindow", "Beim Speichern CropWindow anzeigen"),
+                                      QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip AutoSaveImageCropWindowCheckBox CheckBox")}});
     saving->show();
-    addBoxGroup("Bilddatenbrowser / Stapelverarbeitung", 20,
+    addBoxGroup(QT_TRANSLATE_NOOP("HDROptionsWindow", "Bilddatenbrowser / Stapelverarbeitung"), 20,
                 {{&m_pBatchAutoLoadCheckBox, "m_pBatchAutoLoadCheckBox",
-                  "den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten",
-                  "Tooltip BatchAutoLoad CheckBox"},
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip BatchAutoLoad CheckBox")},
                  {&m_pBatchRecsursiveCheckBox, "m_pBatchRecsursiveCheckBox",
-                  "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren",
-                  "Tooltip BatchRecursive CheckBox"}});
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
+                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip BatchRecursive CheckBox")}});
 }

@@ -132,9 +132,9 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString &title, QWidget *
     m_pValueStack->addWidget(m_pButtonPage);
 
     if (mode != eSpline && mode != eGeometry) {
-        m_pPipetteButton = iconButton("Pipette", "Pipette", QSize(22, 22), true);
+        m_pPipetteButton = iconButton(QT_TRANSLATE_NOOP("HDRPositionPicker", "Pipette"), QT_TRANSLATE_NOOP("HDRPositionPicker", "Pipette"), QSize(22, 22), true);
         m_pPositionButton =
-            iconButton("PositionPicker", "tooltip Position Picker Position Pick Button", QSize(22, 22), true);
+            iconButton("PositionPicker", QT_TRANSLATE_NOOP("HDRPositionPicker", "tooltip Position Picker Position Pick Button"), QSize(22, 22), true);
         m_pPipetteButton->hide();
         m_pPositionButton->hide();
         buttons->addWidget(m_pPipetteButton);
@@ -196,10 +196,10 @@ void HDRPositionPicker::CreateSplineWidgets()
     left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QSize size(32, 24);
-    m_pToClipboardButton = iconButton("Spline_toClipboard", "tooltip SplineToClipboard", size, false);
-    m_pFromClipboardButton = iconButton("Spline_fromClipboard", "tooltip SplineFromClipboard", size, false);
-    m_pSaveButton = iconButton("Spline_save", "tooltip SaveSpline", size, false);
-    m_pLoadButton = iconButton("Spline_load", "tooltip LoadSpline", size, false);
+    m_pToClipboardButton = iconButton("Spline_toClipboard", QT_TRANSLATE_NOOP("HDRPositionPicker", "tooltip SplineToClipboard"), size, false);
+    m_pFromClipboardButton = iconButton("Spline_fromClipboard", QT_TRANSLATE_NOOP("HDRPositionPicker", "tooltip SplineFromClipboard"), size, false);
+    m_pSaveButton = iconButton("Spline_save", QT_TRANSLATE_NOOP("HDRPositionPicker", "tooltip SaveSpline"), size, false);
+    m_pLoadButton = iconButton("Spline_load", QT_TRANSLATE_NOOP("HDRPositionPicker", "tooltip LoadSpline"), size, false);
     left->addWidget(m_pToClipboardButton);
     left->addSpacing(8);
     left->addWidget(m_pFromClipboardButton);

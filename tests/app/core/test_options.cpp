@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <optional>
 #include <string>
@@ -166,6 +167,27 @@ TEST_F(OptionsTest, UnwritableLanguageFileIsReported)
     COptions *o = COptions::getInstance();
     EXPECT_FALSE(o->SetLocale("fr_FR"));
     EXPECT_EQ(o->m_strLocale, QStringLiteral("fr_FR"));
+}
+
+// The catalogues the build ships beside bin/, where the program looks for them.
+TEST(ShippedTranslations, GermanAndBothEnglishAreAvailable)
+{
+    COptions::setTranslationsFolder(QString());
+    const COptions *o = COptions::getInstance();
+    QStringList available;
+    for (const char *locale : COptions::LOCALES)
+        if (o->IsLocaleAvailable(QLatin1String(locale)))
+            available << QLatin1String(locale);
+    EXPECT_EQ(available, QStringList({"de_DE", "en_GB", "en_US"}));
+
+    // US English has no wording of its own: the British catalogue under its name.
+    QFile gb(COptions::translationsFolder() + "/brelmont_en_GB.qm"), us(COptions::translationsFolder() + "/brelmont_en_US.qm");
+    ASSERT_TRUE(gb.open(QIODevice::ReadOnly) && us.open(QIODevice::ReadOnly));
+    EXPECT_EQ(us.readAll(), gb.readAll());
+    QTranslator english;
+    ASSERT_TRUE(english.load(COptions::translationsFolder() + "/brelmont_en_US"));
+    EXPECT_EQ(english.translate("Program", "VERSION_NAME TAVIN"), QStringLiteral("Tavinor"));
+    COptions::destroy();
 }
 
 } // namespace

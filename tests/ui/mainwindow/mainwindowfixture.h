@@ -5,6 +5,7 @@
 #define TAVINOR_TESTS_MAINWINDOWFIXTURE_H
 
 #include "ui/settings/optionswindow.h"
+#include "core/options.h"
 #include "core/hdrprogresswindow.h"
 #include "core/progressservices.h"
 #include "platform/desktopopener.h"
@@ -15,6 +16,9 @@
 #include "ui/widgets/widgethost.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
 #include <QDir>
 #include <QList>
 #include <QPushButton>
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -71,6 +76,55 @@ private:
     std::stringstream m_buffer;
     std::streambuf *m_pOld;
 };
+
+// The options' switches and locale as a test found them, put back when it
+// ends (a new document or another language changes them).
+class KeptOptions
+{
+public:
+    KeptOptions()
+        : m_bPreview(COptions::getInstance()->m_bPreviewMode),
+          m_bRealTime(COptions::getInstance()->m_bRealTimeMode), m_strLocale(COptions::getInstance()->m_strLocale)
+    {
+    }
+    ~KeptOptions()
+    {
+        COptions *options = COptions::getInstance();
+        options->m_bPreviewMode = m_bPreview;
+        options->m_bRealTimeMode = m_bRealTime;
+        options->m_strLocale = m_strLocale;
+    }
+    KeptOptions(const KeptOptions &) = delete;
+    KeptOptions &operator=(const KeptOptions &) = delete;
+
+private:
+    bool m_bPreview, m_bRealTime;
+    QString m_strLocale;
+};
+
+// Shows each dock and each dialog of the window once (the dialogs without
+// their modal run), so that what they build on showing exists; `whileShown`
+// sees each one while it is on the screen.
+inline void ShowEachDockAndDialogOnce(HDRMainWindow &window, const std::function<void(QWidget *)> &whileShown = {})
+{
+    for (QDockWidget *dock : window.findChildren<QDockWidget *>()) {
+        const bool visible = dock->isVisible();
+        dock->show();
+        QCoreApplication::processEvents();
+        if (whileShown)
+            whileShown(dock);
+        dock->setVisible(visible);
+    }
+    for (QDialog *dialog : window.findChildren<QDialog *>()) {
+        dialog->setModal(false);
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        QCoreApplication::processEvents();
+        if (whileShown)
+            whileShown(dialog);
+        dialog->reject(); // its leave actions run (the batch window's engine state)
+    }
+}
 
 class MainWindowTest : public ::testing::Test
 {

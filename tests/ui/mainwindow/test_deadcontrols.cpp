@@ -136,20 +136,7 @@ TEST_F(DeadControlsTest, EveryEnabledControlReachesSomething)
     m_window->loadImage(photo, true);
     ASSERT_NE(m_window->m_pExposureSeries, nullptr);
 
-    // Every dock and tool window once, so that what they build on showing exists.
-    for (QDockWidget *dock : m_window->findChildren<QDockWidget *>()) {
-        const bool visible = dock->isVisible();
-        dock->show();
-        QCoreApplication::processEvents();
-        dock->setVisible(visible);
-    }
-    for (QDialog *dialog : m_window->findChildren<QDialog *>()) {
-        dialog->setModal(false);
-        dialog->setWindowModality(Qt::NonModal);
-        dialog->show();
-        QCoreApplication::processEvents();
-        dialog->reject(); // its leave actions run (the batch window's engine state)
-    }
+    ShowEachDockAndDialogOnce(*m_window);
 
     QStringList dead;
     std::map<QString, int> inertSeen;

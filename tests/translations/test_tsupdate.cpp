@@ -1,0 +1,174 @@
+// The translation update and check tool on a small code base of its own: the
+// split of the sources by area survives, new texts land in the general file,
+// and the check names every entry without finished wording.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// (The macro's name is split so that the build's moc leaves this file alone.)
+const char kCode[] = R"(#include <QObject>
+class Window : public QObject
+{
+    Q_)" "OBJECT" R"(
+public:
+    void build()
+    {
+        tr("Fenster");
+        tr("Neuer Text");
+        QObject::tr("Größe ändern");
+    }
+};
+)";
+
+QByteArray ts(const char *locale, const QByteArray &contexts)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
+           + QByteArray(locale) + "\">\n" + contexts + "</TS>\n";
+}
+
+QByteArray message(const QByteArray &source, const QByteArray &translation, bool finished = true)
+{
+    return "    <message>\n        <source>" + source + "</source>\n        <translation"
+           + (finished ? "" : " type=\"unfinished\"") + ">" + translation + "</translation>\n    </message>\n";
+}
+
+QByteArray context(const QByteArray &name, const QByteArray &messages)
+{
+    return "<context>\n    <name>" + name + "</name>\n" + messages + "</context>\n";
+}
+
+class TsUpdateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(code()) && QDir().mkpath(catalogues()));
+        write(code() + "/window.cpp", kCode);
+        // Area file: one text of the code with wording, one the code no longer has.
+        write(catalogues() + "/window_de_DE.ts",
+              ts("de_DE", context("Window", message("Fenster", "Fenster") + message("Alter Text", "Alter Text"))));
+        write(catalogues() + "/window_en_GB.ts",
+              ts("en_GB", "<!-- The window's texts. -->\n"
+                              + context("Window", message("Fenster", "Window") + message("Alter Text", "Old text"))));
+        write(catalogues() + "/brelmont_de_DE.ts",
+              ts("de_DE", context("Program", message("VERSION_NAME TAVIN", "Tavinor"))));
+        // No brelmont_en_GB.ts: the update starts one.
+    }
+
+    QString code() const { return m_dir.filePath("code"); }
+    QString catalogues() const { return m_dir.filePath("translations"); }
+
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs the tool; its exit code and standard output.
+    int run(const QStringList &options, QByteArray *output = nullptr)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(TAVINOR_TSUPDATE),
+                   QStringList{"--lupdate", TAVINOR_LUPDATE, "--catalogues", catalogues()} + options
+                       + QStringList{"--", code()});
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        if (output)
+            *output = tool.readAllStandardOutput();
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TsUpdateTest, UpdateKeepsTheAreasAndPutsNewTextsIntoTheGeneralFile)
+{
+    ASSERT_EQ(run({}), 0);
+
+    const QByteArray areaDe = read(catalogues() + "/window_de_DE.ts");
+    const QByteArray areaEn = read(catalogues() + "/window_en_GB.ts");
+    EXPECT_TRUE(areaEn.contains("<translation>Window</translation>")) << areaEn.constData();
+    EXPECT_TRUE(areaEn.contains("<TS version=\"2.1\" language=\"en_GB\">\n<!-- The window's texts. -->\n<context>"))
+        << "the file's comment is lost";
+    EXPECT_TRUE(areaDe.contains("<source>Fenster</source>"));
+    for (const QByteArray &area : {areaDe, areaEn}) {
+        EXPECT_FALSE(area.contains("Alter Text")) << "a text the code no longer has stays";
+        EXPECT_FALSE(area.contains("Neuer Text")) << "a new text went into an area file";
+    }
+
+    const QByteArray generalDe = read(catalogues() + "/brelmont_de_DE.ts");
+    const QByteArray generalEn = read(catalogues() + "/brelmont_en_GB.ts");
+    EXPECT_TRUE(generalEn.contains("language=\"en_GB\"")) << generalEn.constData();
+    for (const QByteArray &general : {generalDe, generalEn}) {
+        EXPECT_TRUE(general.contains("<source>Neuer Text</source>")) << general.constData();
+        EXPECT_TRUE(general.contains("<source>Größe ändern</source>"));
+        EXPECT_FALSE(general.contains("<source>Fenster</source>")) << "an area's text doubled";
+        EXPECT_FALSE(general.contains("<location")) << "no source locations";
+    }
+    // The proof text is no text of this code base: dropped like any other.
+    EXPECT_FALSE(generalDe.contains("VERSION_NAME TAVIN"));
+
+    // A second run finds nothing to do and leaves the files as they are.
+    const QByteArray before = read(catalogues() + "/brelmont_de_DE.ts");
+    QByteArray output;
+    ASSERT_EQ(run({}, &output), 0);
+    EXPECT_FALSE(output.contains(" new, ")) << output.constData();
+    EXPECT_EQ(read(catalogues() + "/brelmont_de_DE.ts"), before);
+}
+
+TEST_F(TsUpdateTest, CheckNamesEveryEntryWithoutWordingAndTouchesNothing)
+{
+    // Wording marked unfinished counts as missing too.
+    write(catalogues() + "/window_en_GB.ts",
+          ts("en_GB", context("Window", message("Fenster", "Window", false))));
+    const QByteArray areaBefore = read(catalogues() + "/window_en_GB.ts");
+
+    QByteArray output;
+    EXPECT_EQ(run({"--check"}, &output), 1);
+    const QString text = QString::fromUtf8(output);
+    for (const char *miss : {"unfinished de_DE Window | Neuer Text", "unfinished en_GB Window | Neuer Text",
+                             "unfinished de_DE QObject | Größe ändern", "unfinished en_GB Window | Fenster",
+                             "unseen de_DE Window | Alter Text"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(miss))) << miss << "\n" << qPrintable(text);
+    EXPECT_FALSE(text.contains("de_DE Window | Fenster")) << "finished German wording reported";
+    // Each half of the check alone.
+    EXPECT_EQ(run({"--check-unseen"}, &output), 1);
+    EXPECT_TRUE(output.contains("unseen de_DE Window | Alter Text")) << output.constData();
+    EXPECT_FALSE(output.contains("unfinished"));
+    EXPECT_EQ(run({"--check-wording"}, &output), 1);
+    EXPECT_FALSE(output.contains("unseen")) << output.constData();
+    EXPECT_EQ(read(catalogues() + "/window_en_GB.ts"), areaBefore);
+    EXPECT_FALSE(QFile::exists(catalogues() + "/brelmont_en_GB.ts"));
+
+    // Every text worded: the check passes.
+    write(catalogues() + "/window_de_DE.ts",
+          ts("de_DE", context("Window", message("Fenster", "Fenster") + message("Neuer Text", "Neuer Text"))));
+    write(catalogues() + "/window_en_GB.ts",
+          ts("en_GB", context("Window", message("Fenster", "Window") + message("Neuer Text", "New text"))));
+    const QByteArray qobject = context("QObject", message("Größe ändern", "Größe ändern"));
+    write(catalogues() + "/brelmont_de_DE.ts", ts("de_DE", qobject));
+    write(catalogues() + "/brelmont_en_GB.ts",
+          ts("en_GB", context("QObject", message("Größe ändern", "Resize"))));
+    EXPECT_EQ(run({"--check"}, &output), 0) << output.constData();
+}
+
+TEST_F(TsUpdateTest, BrokenSourceFileStopsTheRun)
+{
+    write(catalogues() + "/window_de_DE.ts", "<TS><context><name>Window</name><message>");
+    const QByteArray before = read(catalogues() + "/window_en_GB.ts");
+    EXPECT_EQ(run({}), 2);
+    EXPECT_EQ(read(catalogues() + "/window_en_GB.ts"), before);
+}
+
+} // namespace

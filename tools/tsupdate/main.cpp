@@ -1,0 +1,438 @@
+// Brings the translation sources of data/translations up to date with the
+// code, or checks that they are complete.
+//
+// The sources are split by area: <area>_<locale>.ts holds the texts of one
+// window family, brelmont_<locale>.ts everything no area file holds. lupdate
+// alone would write every text of the program into every file it is given, so
+// the work is done on copies:
+//
+//  1. every .ts file of the folder is copied into a work folder (a missing
+//     brelmont_<locale>.ts is started empty for each locale found);
+//  2. one lupdate run (-locations none -no-obsolete, plus the sources and
+//     include paths given after "--") updates all copies at once: existing
+//     entries keep their wording, texts the code no longer has are dropped,
+//     every text of the code is added to every copy;
+//  3. each area copy is cut back to the entries it held before, and the
+//     brelmont copy to the entries that no area file of its locale holds, so
+//     new texts land there and nowhere else;
+//  4. update: the copies whose content changed are written back;
+//     check, nothing is written back:
+//       --check-wording: every entry of every copy must be finished and carry
+//         wording ("unfinished <locale> <context> | <source>" for each that
+//         is not, new texts included);
+//       --check-unseen: no entry of the sources may be one that lupdate
+//         dropped, since the next update would lose its wording: the code
+//         looks the text up where lupdate cannot see it (a marker is missing)
+//         or not at all ("unseen <locale> <context> | <source>");
+//       --check: both.
+//     A check that finds anything ends the run with exit code 1.
+//
+// Usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>]
+//                         [--check | --check-wording | --check-unseen]
+//                         -- <lupdate arguments: -I paths, source folders and files>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+const char kGeneralPrefix[] = "brelmont_";
+
+struct SMessage {
+    QString key; // context, source and disambiguation
+    QString context;
+    QString source;
+    bool finished = true;
+    qsizetype begin = 0; // the message's lines in the file text
+    qsizetype end = 0;
+};
+
+struct SContext {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QList<SMessage> messages;
+};
+
+struct STsFile {
+    QString text;
+    QList<SContext> contexts;
+    QString error;
+};
+
+QString messageKey(const QString &context, const QString &source, const QString &comment)
+{
+    return context + QChar(0x1f) + source + QChar(0x1f) + comment;
+}
+
+// Widens [begin, end) to whole lines: the indentation before and the line end after.
+void wholeLines(const QString &text, qsizetype &begin, qsizetype &end)
+{
+    qsizetype b = begin;
+    while (b > 0 && (text[b - 1] == QLatin1Char(' ') || text[b - 1] == QLatin1Char('\t')))
+        --b;
+    if (b == 0 || text[b - 1] == QLatin1Char('\n'))
+        begin = b;
+    if (end < text.size() && text[end] == QLatin1Char('\n'))
+        ++end;
+}
+
+// The reader's offset lies at or just behind the tag it has read: the tag's
+// own position in the text.
+qsizetype tagStart(const QString &text, const QXmlStreamReader &reader, QStringView tag)
+{
+    return text.lastIndexOf(tag, qMin(qsizetype(reader.characterOffset()), text.size() - 1));
+}
+
+qsizetype tagEnd(const QString &text, const QXmlStreamReader &reader, QStringView tag)
+{
+    return text.lastIndexOf(tag, qMin(qsizetype(reader.characterOffset()), text.size() - 1)) + tag.size();
+}
+
+STsFile parseTs(const QString &text)
+{
+    STsFile file;
+    file.text = text;
+    QXmlStreamReader reader(text);
+    SContext context;
+    SMessage message;
+    QString contextName, comment;
+    bool inMessage = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QStringView name = reader.name();
+            if (name == u"context") {
+                context = SContext();
+                context.begin = tagStart(text, reader, u"<context");
+                contextName.clear();
+            } else if (name == u"name" && !inMessage) {
+                contextName = reader.readElementText();
+            } else if (name == u"message") {
+                message = SMessage();
+                message.begin = tagStart(text, reader, u"<message");
+                comment.clear();
+                inMessage = true;
+            } else if (inMessage && name == u"source") {
+                message.source = reader.readElementText();
+            } else if (inMessage && name == u"comment") {
+                comment = reader.readElementText();
+            } else if (inMessage && name == u"translation") {
+                const QString type = reader.attributes().value(QStringLiteral("type")).toString();
+                // Plural forms live in <numerusform> children: wording when any is filled.
+                const QString wording = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                message.finished = type.isEmpty() && !wording.trimmed().isEmpty();
+            }
+        } else if (reader.isEndElement()) {
+            if (reader.name() == u"message") {
+                message.end = tagEnd(text, reader, u"</message>");
+                message.context = contextName;
+                message.key = messageKey(contextName, message.source, comment);
+                wholeLines(text, message.begin, message.end);
+                context.messages << message;
+                inMessage = false;
+            } else if (reader.name() == u"context") {
+                context.end = tagEnd(text, reader, u"</context>");
+                wholeLines(text, context.begin, context.end);
+                file.contexts << context;
+            }
+        }
+    }
+    if (reader.hasError())
+        file.error = reader.errorString() + QStringLiteral(" (line %1)").arg(reader.lineNumber());
+    return file;
+}
+
+bool readTs(const QString &path, STsFile &file)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    file = parseTs(QString::fromUtf8(f.readAll()));
+    if (!file.error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.error));
+        return false;
+    }
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(content) != content.size()) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QSet<QString> keysOf(const STsFile &file)
+{
+    QSet<QString> keys;
+    for (const SContext &c : file.contexts)
+        for (const SMessage &m : c.messages)
+            keys.insert(m.key);
+    return keys;
+}
+
+// The file text without the messages `keep` refuses; contexts left empty go too.
+template <typename Keep> QString filtered(const STsFile &file, Keep keep)
+{
+    QList<std::pair<qsizetype, qsizetype>> cuts;
+    for (const SContext &c : file.contexts) {
+        QList<std::pair<qsizetype, qsizetype>> dropped;
+        for (const SMessage &m : c.messages)
+            if (!keep(m))
+                dropped.append({m.begin, m.end});
+        if (dropped.size() == c.messages.size())
+            cuts.append({c.begin, c.end});
+        else
+            cuts.append(dropped);
+    }
+    QString text = file.text;
+    for (qsizetype i = cuts.size() - 1; i >= 0; --i)
+        text.remove(cuts[i].first, cuts[i].second - cuts[i].first);
+    return text;
+}
+
+struct SCatalogueFile {
+    QString name;   // file name in the catalogue folder
+    QString locale;
+    bool general = false;
+    bool existed = true;
+    QSet<QString> keysBefore;
+    QList<SMessage> messagesBefore;
+    QString headComment; // the file's comment before its first context
+};
+
+// The lines between the <TS> element's start and its first context when they
+// hold a comment (what the file is about); lupdate does not keep them.
+QString headComment(const QString &text)
+{
+    const qsizetype ts = text.indexOf(QLatin1String("<TS"));
+    const qsizetype lineEnd = ts < 0 ? -1 : text.indexOf(QLatin1Char('\n'), ts);
+    const qsizetype first = text.indexOf(QLatin1String("<context>"));
+    if (lineEnd < 0 || first < lineEnd)
+        return QString();
+    const QString between = text.mid(lineEnd + 1, first - lineEnd - 1);
+    return between.contains(QLatin1String("<!--")) ? between : QString();
+}
+
+QString withHeadComment(const QString &text, const QString &comment)
+{
+    if (comment.isEmpty() || !headComment(text).isEmpty())
+        return text;
+    const qsizetype ts = text.indexOf(QLatin1String("<TS"));
+    const qsizetype lineEnd = ts < 0 ? -1 : text.indexOf(QLatin1Char('\n'), ts);
+    return lineEnd < 0 ? text : text.left(lineEnd + 1) + comment + text.mid(lineEnd + 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString lupdate, catalogueFolder, into;
+    bool checkWording = false, checkUnseen = false;
+    QStringList lupdateArgs;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--")) {
+            lupdateArgs = args.mid(i + 1);
+            break;
+        }
+        if (a == QLatin1String("--check")) {
+            checkWording = checkUnseen = true;
+        } else if (a == QLatin1String("--check-wording")) {
+            checkWording = true;
+        } else if (a == QLatin1String("--check-unseen")) {
+            checkUnseen = true;
+        } else if (a == QLatin1String("--lupdate") && i + 1 < args.size()) {
+            lupdate = args[++i];
+        } else if (a == QLatin1String("--catalogues") && i + 1 < args.size()) {
+            catalogueFolder = args[++i];
+        } else if (a == QLatin1String("--into") && i + 1 < args.size()) {
+            into = args[++i];
+        } else {
+            std::fprintf(stderr, "Unknown argument %s\n", qPrintable(a));
+            return 2;
+        }
+    }
+    if (lupdate.isEmpty() || catalogueFolder.isEmpty() || lupdateArgs.isEmpty()) {
+        std::fprintf(stderr, "usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>] "
+                             "[--check | --check-wording | --check-unseen] -- <sources>\n");
+        return 2;
+    }
+    const bool check = checkWording || checkUnseen;
+
+    // 1. The catalogue files, by locale; copies in the work folder.
+    static const QRegularExpression tsName(QStringLiteral("^(.+)_([a-z][a-z]_[A-Z][A-Z])\\.ts$"));
+    QList<SCatalogueFile> files;
+    QSet<QString> locales;
+    const QDir source(catalogueFolder);
+    for (const QString &name : source.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = tsName.match(name);
+        if (!match.hasMatch())
+            continue;
+        SCatalogueFile f;
+        f.name = name;
+        f.locale = match.captured(2);
+        f.general = QString(match.captured(1) + QLatin1Char('_')) == QLatin1String(kGeneralPrefix);
+        files << f;
+        locales.insert(f.locale);
+    }
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "No translation sources in %s\n", qPrintable(catalogueFolder));
+        return 2;
+    }
+    for (const QString &locale : locales) {
+        const QString general = QLatin1String(kGeneralPrefix) + locale + QStringLiteral(".ts");
+        bool found = false;
+        for (const SCatalogueFile &f : files)
+            found = found || f.name == general;
+        if (!found) {
+            SCatalogueFile f;
+            f.name = general;
+            f.locale = locale;
+            f.general = true;
+            f.existed = false;
+            files << f;
+        }
+    }
+
+    QTemporaryDir temporary;
+    const QString work = into.isEmpty() ? temporary.path() : into;
+    if ((into.isEmpty() && !temporary.isValid()) || !QDir().mkpath(work)) {
+        std::fprintf(stderr, "No work folder\n");
+        return 2;
+    }
+    QStringList copies;
+    for (SCatalogueFile &f : files) {
+        const QString copy = work + QLatin1Char('/') + f.name;
+        QFile::remove(copy);
+        if (f.existed) {
+            if (!QFile::copy(source.filePath(f.name), copy)) {
+                std::fprintf(stderr, "Cannot copy %s\n", qPrintable(f.name));
+                return 2;
+            }
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            STsFile before;
+            if (!readTs(copy, before))
+                return 2;
+            f.keysBefore = keysOf(before);
+            for (const SContext &c : before.contexts)
+                f.messagesBefore << c.messages;
+            f.headComment = headComment(before.text);
+        } else if (!writeFile(copy, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
+                                        + f.locale.toUtf8() + "\">\n</TS>\n")) {
+            return 2;
+        }
+        copies << copy;
+    }
+
+    // 2. One lupdate run over all copies.
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(lupdate, QStringList{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete")}
+                           + lupdateArgs + QStringList{QStringLiteral("-ts")} + copies);
+    if (!run.waitForFinished(300000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        std::fprintf(stderr, "lupdate failed:\n%s\n", run.readAll().constData());
+        return 2;
+    }
+    const QByteArray lupdateOutput = run.readAll();
+    if (!check)
+        std::fputs(lupdateOutput.constData(), stdout);
+
+    // 3. Every entry back to the file it belongs to.
+    QMap<QString, QSet<QString>> areaKeys; // by locale
+    for (const SCatalogueFile &f : files)
+        if (!f.general)
+            areaKeys[f.locale].unite(f.keysBefore);
+
+    int misses = 0, unseen = 0;
+    QMap<QString, int> missesByContext, unseenByContext;
+    for (const SCatalogueFile &f : files) {
+        const QString copy = work + QLatin1Char('/') + f.name;
+        STsFile updated;
+        if (!readTs(copy, updated))
+            return 2;
+        // Entries lupdate dropped: texts the code does not show it (any more).
+        const QSet<QString> seen = keysOf(updated);
+        for (const SMessage &m : f.messagesBefore) {
+            if (seen.contains(m.key) || (check && !checkUnseen))
+                continue;
+            std::printf("%s %s %s | %s\n", check ? "unseen" : "dropped", qPrintable(f.locale), qPrintable(m.context),
+                        qPrintable(m.source));
+            ++unseen;
+            ++unseenByContext[f.locale + QLatin1Char(' ') + m.context];
+        }
+        const QSet<QString> &others = areaKeys[f.locale];
+        const QString text = withHeadComment(filtered(updated, [&](const SMessage &m) {
+                                                 return f.general ? !others.contains(m.key)
+                                                                  : f.keysBefore.contains(m.key);
+                                             }),
+                                             f.headComment);
+        const QByteArray content = text.toUtf8();
+        if (!writeFile(copy, content))
+            return 2;
+
+        STsFile result = parseTs(text);
+        const QSet<QString> keysAfter = keysOf(result);
+        if (check) {
+            for (const SContext &c : result.contexts)
+                for (const SMessage &m : c.messages)
+                    if (checkWording && !m.finished) {
+                        std::printf("unfinished %s %s | %s\n", qPrintable(f.locale), qPrintable(m.context),
+                                    qPrintable(m.source));
+                        ++misses;
+                        ++missesByContext[f.locale + QLatin1Char(' ') + m.context];
+                    }
+            continue;
+        }
+        // 4. Write back what changed.
+        const int added = int((keysAfter - f.keysBefore).size());
+        const int removed = int((f.keysBefore - keysAfter).size());
+        if (!added && !removed && f.existed) {
+            QFile original(source.filePath(f.name));
+            if (original.open(QIODevice::ReadOnly) && original.readAll() == content)
+                continue;
+        }
+        if (!f.existed && keysAfter.isEmpty())
+            continue;
+        if (!writeFile(source.filePath(f.name), content))
+            return 2;
+        std::printf("%s: %d new, %d dropped\n", qPrintable(f.name), added, removed);
+    }
+
+    if (check) {
+        if (!misses && !unseen) {
+            std::printf("All entries of %lld locales are finished.\n", static_cast<long long>(locales.size()));
+            return 0;
+        }
+        if (misses) {
+            std::printf("\n%d entries without finished wording:\n", misses);
+            for (auto it = missesByContext.cbegin(); it != missesByContext.cend(); ++it)
+                std::printf("%6d %s\n", it.value(), qPrintable(it.key()));
+        }
+        if (unseen) {
+            // The update would drop their wording: the code looks them up
+            // where lupdate cannot see it (a marker is missing) or no more.
+            std::printf("\n%d entries with wording that lupdate does not find in the code:\n", unseen);
+            for (auto it = unseenByContext.cbegin(); it != unseenByContext.cend(); ++it)
+                std::printf("%6d %s\n", it.value(), qPrintable(it.key()));
+        }
+        return 1;
+    }
+    return 0;
+}
