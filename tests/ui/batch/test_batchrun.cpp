@@ -277,7 +277,7 @@ TEST(BatchRun, ACorruptSourceIsReportedAndTheRunGoesOn)
         writeBytes(source.path() + "/IMG_1.JPG", QByteArray("\xFF\xD8\xFF\xE0 truncated", 15));
         t.target()->setText(target.path());
         t.startButton()->click();
-        ASSERT_TRUE(t.waitFor([&] { return !w.IsRunning(); }, 30000));
+        ASSERT_TRUE(t.waitFor([&] { return !w.IsRunning(); }, 3 * BatchWindowTest::kWaitMs));
         w.close();
     }
     SetBatchMessageSink({});
