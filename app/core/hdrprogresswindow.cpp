@@ -120,11 +120,11 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     m_pWaitLabel->setPixmap(QIcon::fromTheme(QStringLiteral("ProgressWait")).pixmap(32, 32));
     barRow->addWidget(m_pWaitLabel);
 
-    m_pContinueButton = createButton(QStringLiteral("ProgressContinue"), buttonToolTip("Fortfahren"));
+    m_pContinueButton = createButton(QStringLiteral("ProgressContinue"), buttonToolTip(QT_TRANSLATE_NOOP("HDRProgressWindow", "Fortfahren")));
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
 
-    m_pStopButton = createButton(QStringLiteral("ProgressStop"), buttonToolTip("Abbrechen"));
+    m_pStopButton = createButton(QStringLiteral("ProgressStop"), buttonToolTip(QT_TRANSLATE_NOOP("HDRProgressWindow", "Abbrechen")));
     m_pStopButton->setEnabled(false);
     m_pStopButton->hide();
     barRow->addWidget(m_pStopButton);

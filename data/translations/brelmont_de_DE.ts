@@ -870,21 +870,6 @@
     </message>
 </context>
 <context>
-    <name>PreviewMath</name>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>Sekunden</translation>
-    </message>
-</context>
-<context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>

@@ -1001,21 +1001,6 @@
     </message>
 </context>
 <context>
-    <name>PreviewMath</name>
-    <message>
-        <source>Minute</source>
-        <translation>minute</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>seconds</translation>
-    </message>
-</context>
-<context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>

@@ -12,26 +12,6 @@
         <translation>Entropie</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>niedrig</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation>Halo-Anpassung</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>gering</translation>
-    </message>
-    <message>
         <source>Entrauschung</source>
         <translation>Entrauschung</translation>
     </message>
@@ -62,14 +42,6 @@
     <message>
         <source>hart</source>
         <translation>hart</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Größe der Umgebung, aus der die Gewichte stammen.</translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation>Verringert helle und dunkle Säume an harten Kanten.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>

@@ -12,26 +12,6 @@
         <translation>Entropy</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation>Halo adjustment</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>slight</translation>
-    </message>
-    <message>
         <source>Entrauschung</source>
         <translation>Noise reduction</translation>
     </message>
@@ -62,14 +42,6 @@
     <message>
         <source>hart</source>
         <translation>hard</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Size of the neighbourhood the weights are taken from.</translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation>Reduces bright and dark fringes along strong edges.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>

@@ -4,6 +4,26 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Setzt alle Einstellungen dieses Dialogs auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Übernimmt die geänderten Einstellungen und schließt den Dialog.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Schließt den Dialog, ohne die Änderungen zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Übernimmt die geänderten Einstellungen; der Dialog bleibt offen.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Der Name, unter dem das Ergebnis gespeichert wird. Gibt es schon eine Datei dieses Namens, wird eine fortlaufende Nummer angehängt, damit nichts überschrieben wird.</translation>
+    </message>
+    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>

@@ -4,6 +4,26 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Resets every setting of this dialog to its default value.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Applies the changed settings and closes the dialog.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Closes the dialog without applying the changes.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Applies the changed settings; the dialog stays open.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>The name the result is saved under. If a file of that name already exists, a running number is added, so nothing is overwritten.</translation>
+    </message>
+    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>

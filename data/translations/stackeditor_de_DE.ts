@@ -60,54 +60,6 @@
         <translation>Stellt „Maske anzeigen“ des Operators „Maske - Details“ ein.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Fügt den Operator „Maske - Luminanz“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 0</source>
-        <translation>Stellt „Luminanz“ des Operators „Maske - Luminanz“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 1</source>
-        <translation>Stellt „Maske glätten“ des Operators „Maske - Luminanz“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 2</source>
-        <translation>Stellt „Luminanz addieren“ des Operators „Maske - Luminanz“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 3</source>
-        <translation>Stellt „Maske invertieren“ des Operators „Maske - Luminanz“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 4</source>
-        <translation>Stellt „Maske anzeigen“ des Operators „Maske - Luminanz“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Fügt den Operator „Maske - Sättigung“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 0</source>
-        <translation>Stellt „Sättigung“ des Operators „Maske - Sättigung“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 1</source>
-        <translation>Stellt „Maske glätten“ des Operators „Maske - Sättigung“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 2</source>
-        <translation>Stellt „Luminanz addieren“ des Operators „Maske - Sättigung“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 3</source>
-        <translation>Stellt „Maske invertieren“ des Operators „Maske - Sättigung“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 4</source>
-        <translation>Stellt „Maske anzeigen“ des Operators „Maske - Sättigung“ ein.</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelMaskColor</source>
         <translation>Fügt den Operator „Maske - Farbton“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
@@ -182,78 +134,6 @@
     <message>
         <source>tooltip MP_calcPixelMaskShadows 4</source>
         <translation>Stellt „Maske anzeigen“ des Operators „Maske - Schatten“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation>Fügt den Operator „Maske - Farbanteil Rot“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 0</source>
-        <translation>Stellt „Stärke“ des Operators „Maske - Farbanteil Rot“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 1</source>
-        <translation>Stellt „Maske glätten“ des Operators „Maske - Farbanteil Rot“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 2</source>
-        <translation>Stellt „Luminanz addieren“ des Operators „Maske - Farbanteil Rot“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 3</source>
-        <translation>Stellt „Maske invertieren“ des Operators „Maske - Farbanteil Rot“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 4</source>
-        <translation>Stellt „Maske anzeigen“ des Operators „Maske - Farbanteil Rot“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation>Fügt den Operator „Maske - Farbanteil Grün“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 0</source>
-        <translation>Stellt „Stärke“ des Operators „Maske - Farbanteil Grün“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 1</source>
-        <translation>Stellt „Maske glätten“ des Operators „Maske - Farbanteil Grün“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 2</source>
-        <translation>Stellt „Luminanz addieren“ des Operators „Maske - Farbanteil Grün“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 3</source>
-        <translation>Stellt „Maske invertieren“ des Operators „Maske - Farbanteil Grün“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 4</source>
-        <translation>Stellt „Maske anzeigen“ des Operators „Maske - Farbanteil Grün“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation>Fügt den Operator „Maske - Farbanteil Blau“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 0</source>
-        <translation>Stellt „Stärke“ des Operators „Maske - Farbanteil Blau“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 1</source>
-        <translation>Stellt „Maske glätten“ des Operators „Maske - Farbanteil Blau“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 2</source>
-        <translation>Stellt „Luminanz addieren“ des Operators „Maske - Farbanteil Blau“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 3</source>
-        <translation>Stellt „Maske invertieren“ des Operators „Maske - Farbanteil Blau“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 4</source>
-        <translation>Stellt „Maske anzeigen“ des Operators „Maske - Farbanteil Blau“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>

@@ -60,54 +60,6 @@
         <translation>Sets “Maske anzeigen” of the operator “Maske - Details”.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Adds the operator “Maske - Luminanz” to the stack (double click). Operators act on the picture in stack order.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 0</source>
-        <translation>Sets “Luminanz” of the operator “Maske - Luminanz”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Luminanz”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Luminanz”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Luminanz”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskLuminance 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Luminanz”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Adds the operator “Maske - Sättigung” to the stack (double click). Operators act on the picture in stack order.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 0</source>
-        <translation>Sets “Sättigung” of the operator “Maske - Sättigung”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Sättigung”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Sättigung”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Sättigung”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskSaturation 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Sättigung”.</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelMaskColor</source>
         <translation>Adds the operator “Maske - Farbton” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
@@ -182,78 +134,6 @@
     <message>
         <source>tooltip MP_calcPixelMaskShadows 4</source>
         <translation>Sets “Maske anzeigen” of the operator “Maske - Schatten”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation>Adds the operator “Maske - Farbanteil Rot” to the stack (double click). Operators act on the picture in stack order.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 0</source>
-        <translation>Sets “Stärke” of the operator “Maske - Farbanteil Rot”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Farbanteil Rot”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Farbanteil Rot”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Farbanteil Rot”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelR 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Farbanteil Rot”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation>Adds the operator “Maske - Farbanteil Grün” to the stack (double click). Operators act on the picture in stack order.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 0</source>
-        <translation>Sets “Stärke” of the operator “Maske - Farbanteil Grün”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Farbanteil Grün”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Farbanteil Grün”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Farbanteil Grün”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelG 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Farbanteil Grün”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation>Adds the operator “Maske - Farbanteil Blau” to the stack (double click). Operators act on the picture in stack order.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 0</source>
-        <translation>Sets “Stärke” of the operator “Maske - Farbanteil Blau”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Farbanteil Blau”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Farbanteil Blau”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Farbanteil Blau”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskChannelB 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Farbanteil Blau”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>

@@ -406,7 +406,7 @@ void HDROptionsWindow::BuildExportPage()
     m_pExportSuffixLineEdit = addLineEdit(nameRow, QString(), QT_TRANSLATE_NOOP("HDROptionsWindow", "Suffix eingeben"), 110);
     nameRow->addSpacing(20);
     m_pSuffixInfoLabel = addLabel(nameRow, QString(), 210);
-    m_pSuffixInfoLabel->setToolTip(tip("Suffix Extend on FileExist"));
+    m_pSuffixInfoLabel->setToolTip(tip(QT_TRANSLATE_NOOP("HDROptionsWindow", "Suffix Extend on FileExist")));
     connect(m_pExportPrefixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     SetExportNameWidgetsVisible(m_pUseOriginalPathCheckBox->isChecked());

@@ -96,12 +96,12 @@ void HDROptionsWindow::BuildButtonRow(QVBoxLayout *layout)
         row->addWidget(button);
         return button;
     };
-    m_pDefaultButton = makeButton(QString(), QSize(34, 34), "Einstellungen auf Standardwerte zurücksetzen");
+    m_pDefaultButton = makeButton(QString(), QSize(34, 34), QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen auf Standardwerte zurücksetzen"));
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
     row->setAlignment(m_pDefaultButton, Qt::AlignLeft | Qt::AlignBottom);
-    m_pConfirmButton = makeButton(tr("OK"), QSize(106, 34), "Einstellungen Bestätigen");
-    m_pCancelButton = makeButton(tr("Abbrechen"), QSize(106, 34), "Einstellungen Abbrechen");
-    m_pApplyButton = makeButton(tr("Übernehmen"), QSize(106, 34), "Einstellungen Übernehmen");
+    m_pConfirmButton = makeButton(tr("OK"), QSize(106, 34), QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Bestätigen"));
+    m_pCancelButton = makeButton(tr("Abbrechen"), QSize(106, 34), QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Abbrechen"));
+    m_pApplyButton = makeButton(tr("Übernehmen"), QSize(106, 34), QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Übernehmen"));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
