@@ -167,6 +167,11 @@ public:
     bool FromSettings();
     // Appends the operators of the preset at `path`; the header stays.
     bool FromSettings(const QString &path);
+    // Puts the stack and header back to what the settings path held when it
+    // was last read, without reading it again (the operators are shared until
+    // edited); reads the file when no such copy is kept (never read, refused,
+    // or written since). Answers as FromSettings().
+    bool ResetToSettings();
     // Why the last read or write failed; empty after a clean one.
     const QString &GetLastPresetError() const { return m_strLastPresetError; }
     // True when the last read refused the whole file (damaged, unknown kernel).
@@ -199,6 +204,19 @@ protected:
 
     QString m_strLastPresetError;
     bool m_bLastPresetRefused = false;
+
+    // What the last sound read of a whole preset file gave, for ResetToSettings.
+    struct SReadCopy {
+        QString path; // empty: no copy kept
+        QVector<SOperator> operators;
+        unsigned int timeStamp = 0;
+        QString displayName;
+        QString category;
+        QString searchTag;
+        QString searchTagTranslated;
+        bool allListed = true;
+    };
+    SReadCopy m_ReadCopy;
 
     // One run: its buffer and size, the source's full size and the kind.
     struct SRun {

@@ -452,6 +452,9 @@ bool CPostProcessing::ToSettings(const QString &path, bool user)
     }
     if (!out.commit())
         return failed(out.errorString());
+    // The file now holds what was written: a reset reads it again.
+    if (path == m_ReadCopy.path)
+        m_ReadCopy = SReadCopy();
     return true;
 }
 
@@ -481,6 +484,8 @@ bool CPostProcessing::FromSettings()
             }
         }
         if (!sound) {
+            if (!m_bAppend)
+                m_ReadCopy = SReadCopy();
             m_bLastPresetRefused = true;
             m_strLastPresetError = reason;
             printLine(path + QStringLiteral(" - Preset refused: ") + reason);
@@ -497,10 +502,34 @@ bool CPostProcessing::FromSettings()
         m_strCategory = header.category;
         m_strSearchTag = header.searchTag;
         m_strSearchTagTranslated = header.searchTagTranslated;
+        m_ReadCopy.path = path;
+        m_ReadCopy.operators = m_vecOperators;
+        m_ReadCopy.timeStamp = header.timeStamp;
+        m_ReadCopy.displayName = header.displayName;
+        m_ReadCopy.category = header.category;
+        m_ReadCopy.searchTag = header.searchTag;
+        m_ReadCopy.searchTagTranslated = header.searchTagTranslated;
+        m_ReadCopy.allListed = allListed;
     }
     if (!allListed)
         m_strLastPresetError = QStringLiteral("an effect of the preset is missing");
     return allListed;
+}
+
+bool CPostProcessing::ResetToSettings()
+{
+    if (m_ReadCopy.path.isEmpty() || m_ReadCopy.path != m_strSettingsPath)
+        return FromSettings();
+    m_bLastPresetRefused = false;
+    m_vecOperators = m_ReadCopy.operators;
+    m_uiTimeStamp = m_ReadCopy.timeStamp;
+    m_strDisplayName = m_ReadCopy.displayName;
+    m_strCategory = m_ReadCopy.category;
+    m_strSearchTag = m_ReadCopy.searchTag;
+    m_strSearchTagTranslated = m_ReadCopy.searchTagTranslated;
+    m_strLastPresetError =
+        m_ReadCopy.allListed ? QString() : QStringLiteral("an effect of the preset is missing");
+    return m_ReadCopy.allListed;
 }
 
 bool CPostProcessing::FromSettings(const QString &path)

@@ -4,7 +4,8 @@
 // a new document, the number of presets it ran, and once per size the noise
 // of the saved result against the photograph's. Beside it the window's other
 // roads a user feels every time: its construction to first shown, and the
-// closing of a loaded document (`newProject`).
+// closing of a loaded document (`newProject`), also with the presets dock
+// showing its thumbnails.
 //
 //   tavinor_bench_autodenoise [--benchmark_filter=...]
 #include "MP_calc.h"
@@ -17,11 +18,13 @@
 #include "temporaryhome.h"
 #include "ui/mainwindow/hdrmainwindow.h"
 #include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QThread>
@@ -136,18 +139,37 @@ void BM_WindowStartUp(benchmark::State &state)
 }
 BENCHMARK(BM_WindowStartUp)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A shown window in a temporary home with the benchmark's photograph;
+// `window` stays null when the photograph could not be written.
+struct ShownWindow {
+    explicit ShownWindow(benchmark::State &state) : input(writePhotograph(state, home))
+    {
+        if (input.isEmpty())
+            return;
+        SetWidgetHost(&host);
+        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
+        window->show();
+    }
+    ~ShownWindow()
+    {
+        window.reset();
+        SetWidgetHost(nullptr);
+    }
+    TemporaryHome home;
+    const QString input;
+    AnsweringHost host;
+    QuietOutput quiet;
+    std::unique_ptr<HDRMainWindow> window;
+};
+
 // Closing a loaded document, as loading the next picture does first.
 void BM_CloseDocument(benchmark::State &state)
 {
-    TemporaryHome home;
-    const QString input = writePhotograph(state, home);
-    if (input.isEmpty())
+    ShownWindow shown(state);
+    HDRMainWindow *window = shown.window.get();
+    if (!window)
         return;
-    AnsweringHost host;
-    SetWidgetHost(&host);
-    QuietOutput quiet;
-    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux"));
-    window->show();
+    const QString &input = shown.input;
     for (auto _ : state) {
         state.PauseTiming();
         window->loadImage(input, true);
@@ -156,10 +178,72 @@ void BM_CloseDocument(benchmark::State &state)
         window->newProject();
         QCoreApplication::processEvents();
     }
-    window.reset();
-    SetWidgetHost(nullptr);
 }
 BENCHMARK(BM_CloseDocument)->Args({6000, 4000})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the presets dock showing: the document is closed once its
+// tiles have drawn their thumbnails, and the run ends after ten ticks of the
+// thumbnail timer, which must draw nothing for a document that is gone.
+void BM_CloseDocumentWithThumbnails(benchmark::State &state)
+{
+    ShownWindow shown(state);
+    HDRMainWindow *window = shown.window.get();
+    if (!window)
+        return;
+    const QString &input = shown.input;
+    HDRPresetsDockWidget *presets = window->m_pPresetsDock;
+    presets->show();
+    auto thumbnails = [presets] {
+        int drawn = 0;
+        for (int i = 0; i < presets->GetPresetCount(); ++i)
+            drawn += !presets->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().isNull();
+        return drawn;
+    };
+    int drawnBefore = 0, drawnAfter = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->loadImage(input, true);
+        // Until every tile is drawn or none was added for half a second.
+        QElapsedTimer wait, still;
+        wait.start();
+        still.start();
+        for (int drawn = thumbnails(); drawn < presets->GetPresetCount() && still.elapsed() < 500
+                                       && wait.elapsed() < 30000;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (const int now = thumbnails(); now != drawn) {
+                drawn = now;
+                still.restart();
+            }
+        }
+        drawnBefore += thumbnails();
+        state.ResumeTiming();
+        window->newProject();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        QElapsedTimer ticks;
+        ticks.start();
+        while (ticks.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        drawnAfter += thumbnails();
+        state.ResumeTiming();
+    }
+    // The presets' part of the closing, against reading every preset file again.
+    QElapsedTimer part;
+    part.start();
+    presets->ResetAllPresets();
+    state.counters["reset_presets_ms"] = double(part.nsecsElapsed()) / 1e6;
+    part.restart();
+    for (int i = 0; i < presets->GetPresetCount(); ++i)
+        presets->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->FromSettings();
+    state.counters["reread_presets_ms"] = double(part.nsecsElapsed()) / 1e6;
+    state.counters["thumbnails_open"] = benchmark::Counter(double(drawnBefore), benchmark::Counter::kAvgIterations);
+    state.counters["thumbnails_closed"] = benchmark::Counter(double(drawnAfter), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CloseDocumentWithThumbnails)
+    ->Args({2560, 1600})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

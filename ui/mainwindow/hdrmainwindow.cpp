@@ -221,7 +221,9 @@ HDRMainWindow::HDRMainWindow(int, const QString &startDocument, const QString &o
         {" ms - createHistoryWindow", nullptr},        {" ms - createAlgorithmBrowserWindow", nullptr},
         {" ms - createGeometyPainterWindow", nullptr}, {" ms - createStencilPainterWindow", nullptr},
         {" ms - createSequencePlayerWindow", nullptr}, {" ms - createCompareDock", &HDRMainWindow::createCompareDock},
-        {" ms - createTimelineDock", nullptr},         {" ms - createRAWModule", &HDRMainWindow::createRAWModule},
+        {" ms - createTimelineDock", nullptr},
+        // The RAW adjustment dialog is built when it is first opened.
+        {" ms - createRAWModule", nullptr},
         {" ms - createSelectivePainter", nullptr},
         {" ms - createTextureSelector", &HDRMainWindow::createTextureSelector},
         {" ms - createStatisticWindow", &HDRMainWindow::createStatisticWindow},

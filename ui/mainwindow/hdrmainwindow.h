@@ -538,9 +538,10 @@ public:
 
     // --- windows of the lower folders and their host calls (hdrmainwindow_docks.cpp) -------
     // The post-processing dock, the presets dock, the compare dock, the two
-    // crop dialogs and the RAW adjustment dialog, built by the constructor;
-    // the interfaces above reach them through adapters owned by
-    // m_pLowerWindows (a child object, deleted with the window).
+    // crop dialogs, built by the constructor, and the RAW adjustment dialog,
+    // built on its first use (createRAWModule); the interfaces above reach
+    // them through adapters owned by m_pLowerWindows (a child object, deleted
+    // with the window).
     class HDRPostProcessingDockWidget *m_pPostProcessingDock = nullptr;
     class HDRPresetsDockWidget *m_pPresetsDock = nullptr;
     class CCompareDockWidget *m_pCompareWindow = nullptr;
@@ -553,6 +554,7 @@ public:
     void connectPostProcessingDock();
     void createCompareDock();
     void createRAWDevelopmentWindow();
+    // Builds the RAW adjustment dialog with its keys unless it exists.
     void createRAWModule();
     void createCropWindows();
     void createPresetCombineWindow();
@@ -779,6 +781,8 @@ public:
     QShortcut *m_pZoomActualSizeShortcut = nullptr;
     // The shortcut registry, alive only while createShortcuts runs.
     class CShortcutHelper *m_pShortcutHelper = nullptr;
+    // The file the keys were last read from; windows built later read theirs from it.
+    QString m_strShortcutFile;
     // The shortcut list (its page made from the registry by createShortcuts)
     // and the supported camera list; shortcut() and rawformat() run them.
     class HDRShortcutWindow *m_pShortcutWindow = nullptr;

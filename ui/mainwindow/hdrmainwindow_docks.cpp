@@ -24,6 +24,7 @@
 #include "ui/presets/presetshost.h"
 #include "ui/raw/rawmodule.h"
 #include "ui/settings/optionswindow.h"
+#include "ui/shell/shortcuthelper.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -393,8 +394,13 @@ void HDRMainWindow::createCompareDock()
 
 void HDRMainWindow::createRAWModule()
 {
+    if (m_pRawModule)
+        return;
     m_pRawModule = new CRawModule(this);
     m_pRawModule->setObjectName(QStringLiteral("raw_adjust_window"));
+    // Its keys come from the file the window's own keys were read from.
+    CShortcutHelper keys(m_strShortcutFile.isEmpty() ? CShortcutHelper::ShippedFilePath() : m_strShortcutFile);
+    m_pRawModule->CreateShortcuts(&keys);
 }
 
 void HDRMainWindow::createCropWindows()

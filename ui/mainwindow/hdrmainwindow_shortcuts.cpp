@@ -38,6 +38,7 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
         delete *shortcut;
         *shortcut = nullptr;
     }
+    m_strShortcutFile = path;
     auto helper = std::make_unique<CShortcutHelper>(path);
     m_pShortcutHelper = helper.get();
 
@@ -106,8 +107,12 @@ void HDRMainWindow::createShortcutsFrom(const QString &path)
         m_pSRCompareWindow->CreateShortcuts(m_pShortcutHelper);
     if (m_pHistoryView)
         m_pHistoryView->CreateShortcuts(m_pShortcutHelper);
+    // The RAW adjustment dialog not built yet gets its keys when it is; the
+    // list shows them all the same.
     if (m_pRawModule)
         m_pRawModule->CreateShortcuts(m_pShortcutHelper);
+    else
+        CRawModule::RecordShortcuts(m_pShortcutHelper);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
     createPainterShortcuts(m_pShortcutHelper);

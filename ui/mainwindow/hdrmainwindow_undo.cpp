@@ -209,6 +209,7 @@ void HDRMainWindow::rawModule()
         setUndo();
     ReportStatistic("m_iRawWindowOpened", 1);
     MP_ClearBuffer();
+    createRAWModule();
     if (m_pRawModule)
         m_pRawModule->Show();
 }

@@ -229,7 +229,7 @@ void HDRPresetsDockWidget::resetCalculatedStates()
 void HDRPresetsDockWidget::ResetAllPresets()
 {
     for (HDRPresetGroupBox *tile : m_PresetGroupBoxes) {
-        tile->m_pPostProcessing->FromSettings();
+        tile->m_pPostProcessing->ResetToSettings();
         tile->SetReloadButtonEnabledState(false);
     }
 }

@@ -132,6 +132,14 @@ void CRawModule::CreateShortcuts(CShortcutHelper *pShortcuts)
     pImage->CreateShortcuts(pShortcuts);
 }
 
+void CRawModule::RecordShortcuts(CShortcutHelper *pShortcuts)
+{
+    if (!pShortcuts)
+        return;
+    pShortcuts->SetCategory(QStringLiteral("RawModule"));
+    CRawModuleImage::RecordShortcuts(pShortcuts);
+}
+
 bool CRawModule::IsGridDrawn() const { return pImage && pImage->bGridDrawn; }
 
 void CRawModule::Show()

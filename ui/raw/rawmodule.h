@@ -5,9 +5,9 @@
 // redo, and owns the busy state that keeps all user input of the
 // application away while a preview computes or the colour pipette waits.
 //
-// Built once with the main window; Show() runs it for the current document
-// and, when the user applies, hands the block's record to the main window
-// through the widget host (UpdateRAWAdjust). The dialog stores nothing:
+// Built once, when the main window first opens it; Show() runs it for the
+// current document and, when the user applies, hands the block's record to
+// the main window through the widget host (UpdateRAWAdjust). The dialog stores nothing:
 // camera profiles are the only stored form of the values.
 #ifndef TAVINOR_UI_RAW_RAWMODULE_H
 #define TAVINOR_UI_RAW_RAWMODULE_H
@@ -42,6 +42,8 @@ public:
 
     // The large preview's zoom keys, under the shortcut category "RawModule".
     void CreateShortcuts(CShortcutHelper *pShortcuts);
+    // The same keys recorded for the shortcut list only, while no dialog exists.
+    static void RecordShortcuts(CShortcutHelper *pShortcuts);
     // Runs the dialog for the current document (nothing without one) and
     // applies the values when the user accepts.
     void Show();

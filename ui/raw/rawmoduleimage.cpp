@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 Helper::CGrowingBuffer<unsigned short> CRawModuleImage::g_usImageBuffer;
 
@@ -70,14 +71,30 @@ void CRawModuleImage::Update(bool bCalc, unsigned int uiSourceIdx, const SRawMod
         QApplication::changeOverrideCursor(bOverImage ? HDRCursor::Pipette.cursor() : QCursor(Qt::ForbiddenCursor));
 }
 
+namespace {
+
+const std::pair<const char *, void (CRawModuleImage::*)()> kZoomKeys[] = {
+    {"zoomIn", &CRawModuleImage::OnZoomIn},
+    {"zoomOut", &CRawModuleImage::OnZoomOut},
+};
+
+} // namespace
+
 void CRawModuleImage::CreateShortcuts(CShortcutHelper *pShortcuts)
 {
     if (!pShortcuts)
         return;
-    if (QShortcut *in = pShortcuts->CreateShortcut(this, QStringLiteral("zoomIn")))
-        connect(in, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
-    if (QShortcut *out = pShortcuts->CreateShortcut(this, QStringLiteral("zoomOut")))
-        connect(out, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
+    for (const auto &[name, slot] : kZoomKeys)
+        if (QShortcut *key = pShortcuts->CreateShortcut(this, QLatin1String(name)))
+            connect(key, &QShortcut::activated, this, slot);
+}
+
+void CRawModuleImage::RecordShortcuts(CShortcutHelper *pShortcuts)
+{
+    if (!pShortcuts)
+        return;
+    for (const auto &key : kZoomKeys)
+        pShortcuts->GetShortcut(QLatin1String(key.first));
 }
 
 // --- geometry ------------------------------------------------------------------------------

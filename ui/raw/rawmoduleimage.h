@@ -32,6 +32,8 @@ public:
     void Exit();
     void Update(bool bCalc, unsigned int uiSourceIdx, const SRawModuleData &data);
     void CreateShortcuts(CShortcutHelper *pShortcuts);
+    // Records the same keys in the current category without creating them.
+    static void RecordShortcuts(CShortcutHelper *pShortcuts);
 
     // The position relative to the drawn picture (0..1 inside it); (-1, -1)
     // while nothing is laid out.

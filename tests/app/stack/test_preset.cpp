@@ -505,6 +505,62 @@ TEST_F(PresetFileTest, EffectMissingFromTheCatalogueIsSkipped)
     EXPECT_EQ(stack.m_vecOperators[0].strKernel, QStringLiteral("MP_calcPixelDeNoiseLumHD"));
 }
 
+// A reset puts back what the file held when it was read, without reading it
+// again; edits of the stack never reach that copy, and a write, another file
+// or a refused read make the next reset read the file.
+TEST_F(PresetFileTest, ResetRestoresTheReadStackUntilTheFileIsWritten)
+{
+    const QString file = path("tavinpp_reset.ini");
+    ASSERT_TRUE(makeFullStack().ToSettings(file, false));
+    CPostProcessing stack;
+    stack.SetSettingsPath(file);
+    ASSERT_TRUE(stack.FromSettings());
+    const QVector<SOperator> read = stack.m_vecOperators;
+    QVector<SOperator> readCopy = read;
+    readCopy.detach();
+
+    auto edit = [&] {
+        stack.m_vecOperators[0].vecParameters[0].pfValues[0] = 0.125f;
+        stack.m_vecOperators[1].bActive = true;
+        stack.m_vecOperators.removeLast();
+        stack.SetDisplayName(QStringLiteral("bearbeitet"));
+    };
+    // The file changes on disk: a reset does not read it.
+    ASSERT_TRUE(CPostProcessing().ToSettings(file, false));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        edit();
+        EXPECT_TRUE(stack.ResetToSettings());
+        expectSameOperators(stack.m_vecOperators, readCopy);
+        EXPECT_EQ(stack.GetUntranslatedDisplayName(), QStringLiteral("Weiches Licht, \"klar\" = schön"));
+        EXPECT_EQ(stack.GetCategory(), QStringLiteral("Landschaft"));
+    }
+
+    // Written through the stack: the next reset reads what was written.
+    edit();
+    ASSERT_TRUE(stack.ToSettings(false));
+    stack.m_vecOperators.clear();
+    EXPECT_TRUE(stack.ResetToSettings());
+    ASSERT_EQ(stack.m_vecOperators.size(), 1);
+    EXPECT_EQ(stack.m_vecOperators[0].vecParameters[0].pfValues[0], 0.125f);
+    EXPECT_EQ(stack.GetUntranslatedDisplayName(), QStringLiteral("bearbeitet"));
+
+    // Pointed at another file: that file is read.
+    const QString other = path("tavinpp_other.ini");
+    ASSERT_TRUE(makeFullStack().ToSettings(other, false));
+    stack.SetSettingsPath(other);
+    EXPECT_TRUE(stack.ResetToSettings());
+    expectSameOperators(stack.m_vecOperators, readCopy);
+
+    // Refused on its last read: the reset reads (and refuses) again, the stack stays.
+    writeText(other, "[Operator_000000]\nKernel=MP_calcPixelNoSuchFilter\n");
+    EXPECT_FALSE(stack.FromSettings());
+    stack.m_vecOperators.removeLast();
+    EXPECT_FALSE(stack.ResetToSettings());
+    EXPECT_TRUE(stack.WasLastPresetRefused());
+    EXPECT_EQ(stack.m_vecOperators.size(), 1);
+}
+
 // Damaged or hostile presets: refused, reported, and the current stack (and an
 // appending read's stack) stays exactly as it was.
 TEST_F(PresetFileTest, DamagedPresetsAreRefusedWithoutTouchingTheStack)

@@ -1,20 +1,28 @@
 // The windows of the lower folders inside the real main window: they are
-// built, hidden and named, and a control of the DeNoise panel reaches the
-// operator stack the window computes.
+// built, hidden and named (the RAW adjustment dialog when it is first
+// opened), and a control of the DeNoise panel reaches the operator stack the
+// window computes.
 #include "mainwindowfixture.h"
 
 #include "core/options.h"
 #include "stack/postprocessing.h"
 #include "stack/processinghost.h"
+#include "testdng.h"
 #include "ui/editors/comparedock.h"
 #include "ui/editors/cropwindow.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/raw/rawmodule.h"
+#include "ui/raw/rawmoduleimage.h"
+#include "ui/raw/rawmodulepreview.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -32,7 +40,6 @@ TEST_F(LowerWindowsTest, WindowBuildsTheDocksAndEditorsHidden)
     ASSERT_NE(compare, nullptr);
     EXPECT_NE(window->findChild<CCropWindow *>(QStringLiteral("crop_window")), nullptr);
     EXPECT_NE(window->findChild<CCropWindow *>(QStringLiteral("crop_window_es")), nullptr);
-    EXPECT_NE(window->findChild<CRawModule *>(QStringLiteral("raw_adjust_window")), nullptr);
     for (QWidget *w : std::initializer_list<QWidget *>{post, presets, compare})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(post->windowTitle(), QStringLiteral("Expertenmodus"));
@@ -103,6 +110,55 @@ TEST_F(LowerWindowsTest, PresetTileAndDeNoisePanelReachTheComputedStack)
     ASSERT_NE(post->GetDeNoiseChannelShowMode(), 0);
     const auto after = greyPixels();
     EXPECT_EQ(after.first, after.second);
+}
+
+TEST_F(LowerWindowsTest, RawAdjustWindowIsBuiltWhenFirstOpenedAndThenReused)
+{
+    const QString path = m_home.path() + QStringLiteral("/scene.dng");
+    ASSERT_TRUE(TestDng::write(path, 200, 150, [](int x, int y) {
+        return std::array<quint16, 3>{quint16(200 * x), quint16(300 * y), 20000};
+    }));
+    build();
+    HDRMainWindow *window = m_window.get();
+    EXPECT_EQ(window->findChild<CRawModule *>(), nullptr);
+    {
+        CapturedOutput quiet;
+        window->loadImage(path, true);
+    }
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(window->m_pRawModuleAct->isEnabled());
+
+    // Each opening: the dialog shows the document's pictures and its zoom
+    // keys, computes its previews and is closed with its own button.
+    QList<CRawModule *> shown;
+    auto openAndClose = [&] {
+        auto *poll = new QTimer(window);
+        int ticks = 0;
+        QObject::connect(poll, &QTimer::timeout, window, [&shown, &ticks, poll] {
+            auto *dialog = qobject_cast<CRawModule *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->bControlsDisabled || CRawModuleLabel::g_pCalcThread)
+                return;
+            const bool computed = !dialog->pImage->NeedsCalc() && !dialog->pImage->pixmap().isNull();
+            if (!computed && ++ticks < 2000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            shown << dialog;
+            EXPECT_TRUE(computed);
+            EXPECT_GT(dialog->pExposureSeries->GetNumExposures(), 0);
+            EXPECT_EQ(dialog->pImage->findChildren<QShortcut *>().size(), 2);
+            QTest::mouseClick(dialog->pCloseButton, Qt::LeftButton);
+        });
+        poll->start(5);
+        CapturedOutput quiet;
+        window->m_pRawModuleAct->trigger();
+    };
+    openAndClose();
+    openAndClose();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(window->findChildren<CRawModule *>().size(), 1);
+    EXPECT_FALSE(shown[0]->isVisible());
 }
 
 } // namespace

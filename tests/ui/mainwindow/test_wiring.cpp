@@ -1,6 +1,7 @@
 // The window's wiring around its lower windows: what a new document resets
-// and closes, the history view's position after a new entry, the batch
-// host's answers from the docks, and dock updates from the batch worker.
+// and closes (and what it keeps: the presets as read at start), the history
+// view's position after a new entry, the batch host's answers from the docks,
+// and dock updates from the batch worker.
 #include "mainwindowfixture.h"
 
 #include "noisytiff.h"
@@ -16,10 +17,13 @@
 #include "ui/widgets/controls.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -78,6 +82,88 @@ TEST_F(WiringTest, NewDocumentClosesTheBrowsersAndResetsTheDocks)
     loadPhoto();
     ASSERT_TRUE(window->newProject());
     EXPECT_FALSE(panel->m_bDeNoiseAutoOptimize);
+}
+
+// Closing a document with the preset dock showing thumbnails: the tiles keep
+// their presets as read at start (an edited stack comes back, a preset file
+// changed on disk meanwhile is not read), no thumbnail is drawn while no
+// document is open, and the next document shows the same tiles again.
+TEST_F(WiringTest, ClosingAndReopeningShowsTheSamePresets)
+{
+    HDRMainWindow *window = m_window.get();
+    HDRPresetsDockWidget *presets = window->m_pPresetsDock;
+    window->show();
+    presets->show();
+    loadPhoto();
+    ASSERT_GT(presets->GetPresetCount(), 1);
+    auto thumbnails = [presets] {
+        int drawn = 0;
+        for (int i = 0; i < presets->GetPresetCount(); ++i)
+            drawn += !presets->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().isNull();
+        return drawn;
+    };
+    for (int i = 0; i < 1000 && thumbnails() < 2; ++i)
+        QTest::qWait(10);
+    ASSERT_GE(thumbnails(), 2);
+
+    struct Shown {
+        QString title;
+        QStringList kernels;
+        QVector<float> values;
+    };
+    auto shown = [presets] {
+        QVector<Shown> all;
+        for (int i = 0; i < presets->GetPresetCount(); ++i) {
+            const HDRPresetGroupBox *tile = presets->GetPresetGroupBox(unsigned(i));
+            Shown s{tile->title(), {}, {}};
+            for (const SOperator &op : tile->m_pPostProcessing->m_vecOperators) {
+                s.kernels << op.strKernel + (op.bActive ? QStringLiteral("+") : QStringLiteral("-"));
+                for (const SParameter &set : op.vecParameters)
+                    s.values.append(QVector<float>(std::begin(set.pfValues), std::end(set.pfValues)));
+            }
+            all << s;
+        }
+        return all;
+    };
+    const QVector<Shown> before = shown();
+
+    // A tile's stack edited in place, as the expert dock does, and another's
+    // file emptied on disk.
+    HDRPresetGroupBox *edited = presets->GetPresetGroupBox(0);
+    ASSERT_FALSE(edited->m_pPostProcessing->m_vecOperators.isEmpty());
+    SOperator &op = edited->m_pPostProcessing->m_vecOperators[0];
+    op.bActive = !op.bActive;
+    if (!op.vecParameters.isEmpty())
+        op.vecParameters[0].pfValues[0] += 0.25f;
+    HDRPresetGroupBox *emptied = presets->GetPresetGroupBox(1);
+    const QString emptiedFile = m_home.path() + QStringLiteral("/emptied.ini");
+    ASSERT_TRUE(QFile::copy(emptied->m_pPostProcessing->GetSettingsPath(), emptiedFile));
+    emptied->m_pPostProcessing->SetSettingsPath(emptiedFile);
+    ASSERT_TRUE(emptied->m_pPostProcessing->FromSettings());
+    {
+        QFile file(emptiedFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+
+    ASSERT_TRUE(window->newProject());
+    EXPECT_EQ(thumbnails(), 0);
+    QTest::qWait(200); // ten ticks of the thumbnail timer
+    EXPECT_EQ(thumbnails(), 0);
+    const QVector<Shown> after = shown();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i].title.toStdString());
+        EXPECT_EQ(after[i].title, before[i].title);
+        EXPECT_EQ(after[i].kernels, before[i].kernels);
+        EXPECT_EQ(after[i].values, before[i].values);
+    }
+
+    loadPhoto();
+    for (int i = 0; i < 1000 && thumbnails() < 2; ++i)
+        QTest::qWait(10);
+    EXPECT_GE(thumbnails(), 2);
+    EXPECT_EQ(shown().size(), before.size());
+    EXPECT_EQ(presets->GetPresetGroupBox(1)->title(), before[1].title);
 }
 
 TEST_F(WiringTest, NewHistoryEntryStartsItsListAfresh)
