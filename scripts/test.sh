@@ -22,7 +22,12 @@ if [ "${1:-}" = "--tsan" ]; then
   # suppressed by scripts/tsan.supp, each with its reason.
   # Huge-allocation tests expect null from a refused allocation, as under
   # --sanitize; the crash-safe save test forks its writers from a threaded process.
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:max_allocation_size_mb=4096:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
+  # Qt and FreeImage come from the distribution, without the sanitizer: the
+  # memory their own code reaches through libc (malloc, free, memcpy) is not
+  # counted as an access of ours, while their locks still count. Every access
+  # of our own code is checked; hand-overs through Qt's invisible locks are
+  # declared in app/core/threadhandoff.h.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:max_allocation_size_mb=4096:die_after_fork=0:ignore_noninstrumented_modules=1:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
   labels=(-L '^(app|ui)$')
 elif [ "${1:-}" = "--sanitize" ]; then
   shift
@@ -38,8 +43,9 @@ fi
 ./scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
 if [ ${#labels[@]} -gt 0 ]; then
-  # Only the test programs of the labelled suites (and what they need).
-  targets=(--target $(ninja -C "$build" -t targets all | sed -n 's/^\(tavinor_tests_\(app\|ui\)_[a-z_]*\): phony$/\1/p' \
+  # Only the test programs of the labelled suites (and what they need), and
+  # the generated textures the main window's grain and filters read.
+  targets=(--target tavinor_textures $(ninja -C "$build" -t targets all | sed -n 's/^\(tavinor_tests_\(app\|ui\)_[a-z_]*\): phony$/\1/p' \
                        | grep -v -e '_autogen' -e '_lrelease'))
 fi
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

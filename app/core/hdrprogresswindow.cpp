@@ -3,6 +3,7 @@
 
 #include "MP_calc.h"
 #include "core/progressservices.h"
+#include "core/threadhandoff.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,7 +68,7 @@ template <typename F> bool postToGuiThread(F call)
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
         return false;
-    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+    ThreadHandOff::post(app, std::move(call), Qt::QueuedConnection);
     return true;
 }
 
@@ -312,7 +313,7 @@ HDRProgressThread::~HDRProgressThread()
         delete m_pWindow;
         m_pWindow = nullptr;
     }
-    wait();
+    ThreadHandOff::join(this);
 }
 
 void HDRProgressThread::AddCategory(quint32 category)
@@ -439,7 +440,7 @@ void HDRProgressThread::Quit()
         step.start();
         loop.exec();
     }
-    wait();
+    ThreadHandOff::join(this);
 }
 
 void HDRProgressThread::continueClicked()
@@ -451,21 +452,22 @@ void HDRProgressThread::continueClicked()
 
 void HDRProgressThread::run()
 {
+    const ThreadHandOff::FinishMark end(this);
     QMutexLocker lock(&m_Mutex);
     if (m_bQuit && !m_bWaitForContinue)
         return;
     const QDeadlineTimer deadline(m_uiDelay);
     while (!m_bQuit) {
-        if (!m_WaitCondition.wait(&m_Mutex, deadline))
+        if (!ThreadHandOff::wait(m_WaitCondition, m_Mutex, deadline))
             break;
     }
     if (m_bQuit && !m_bWaitForContinue)
         return; // finished within the delay: the window never shows
     emit showWindow();
     while (!m_bQuit)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        ThreadHandOff::wait(m_WaitCondition, m_Mutex, QDeadlineTimer(250));
     while (m_bWaitForContinue)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        ThreadHandOff::wait(m_WaitCondition, m_Mutex, QDeadlineTimer(250));
 }
 
 // ---------------------------------------------------------------------------

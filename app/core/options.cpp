@@ -1,8 +1,10 @@
 #include "core/options.h"
 
 #include "MP_calc.h"
+#include "core/settingsfile.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -90,10 +92,11 @@ bool COptions::SetLocale(const QString &locale)
     if (!CheckValidLocale(locale))
         return false;
     m_strLocale = locale;
-    QSettings settings(languageFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // Written whole or not at all: a full disk leaves the previous choice.
+    QDir().mkpath(QFileInfo(languageFile()).absolutePath());
+    if (!WriteSettingsFile(languageFile(), [&locale](QSettings &settings) {
+            settings.setValue(QStringLiteral("locale"), locale);
+        })) {
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(languageFile()));
         return false;
     }
@@ -108,8 +111,9 @@ void COptions::init()
     QString candidate;
     const QString file = languageFile();
     if (QFileInfo::exists(file)) {
-        QSettings settings(file, QSettings::IniFormat);
-        candidate = settings.value(QStringLiteral("locale")).toString();
+        ReadSettingsFile(file, [&candidate](const QSettings &settings) {
+            candidate = settings.value(QStringLiteral("locale")).toString();
+        });
     } else {
         // The default locale is the system's unless the program set another.
         candidate = QLocale().name();

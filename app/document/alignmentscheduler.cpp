@@ -3,6 +3,7 @@
 #include "document/alignmentscheduler.h"
 
 #include "core/enginelock.h"
+#include "core/threadhandoff.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/freeimageio.h"
@@ -20,6 +21,7 @@
 void CAlignmentThread::run()
 {
     // The scheduler's caller holds the engine lock and waits for this job.
+    const ThreadHandOff::FinishMark end(this);
     EngineLock::setDelegate(true);
     Work();
 }
@@ -277,8 +279,8 @@ bool CAlignmentScheduler::Process()
         if (started > 0)
             m_vecWaveSizes.push_back(started);
         for (CAlignmentThread *job : m_vecThreads)
-            if (job && job->isRunning())
-                job->wait();
+            if (job)
+                ThreadHandOff::join(job);
     }
     return true;
 }
@@ -286,8 +288,8 @@ bool CAlignmentScheduler::Process()
 void CAlignmentScheduler::DestroyThreads()
 {
     for (CAlignmentThread *&job : m_vecThreads) {
-        if (job && job->isRunning())
-            job->wait();
+        if (job)
+            ThreadHandOff::join(job);
         delete job;
         job = nullptr;
     }

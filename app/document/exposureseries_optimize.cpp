@@ -9,6 +9,7 @@
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/openclmanager.h"
+#include "core/threadhandoff.h"
 #include "stack/processinghost.h"
 
 #include "MP_fusion.h"
@@ -39,7 +40,7 @@ void onGuiThread(std::function<void(IProcessingHost *)> update)
         update(GetProcessingHost());
         return;
     }
-    QMetaObject::invokeMethod(
+    ThreadHandOff::post(
         app, [update = std::move(update)] { update(GetProcessingHost()); }, Qt::QueuedConnection);
 }
 

@@ -62,14 +62,16 @@ int CHistoryStore::GetIndex() const
     const QString path = m_strFolder + kIndexFile;
     if (!QFileInfo::exists(path))
         return 0;
-    return QSettings(path, QSettings::IniFormat).value(kIndexKey, 0).toInt();
+    int index = 0;
+    ReadSettingsFile(path, [&index](const QSettings &settings) { index = settings.value(kIndexKey, 0).toInt(); });
+    return index;
 }
 
 void CHistoryStore::SetIndex(int index)
 {
-    QSettings settings(m_strFolder + kIndexFile, QSettings::IniFormat);
-    settings.setValue(kIndexKey, index);
-    settings.sync();
+    // Whole or not at all: a full disk leaves the previous index.
+    QDir().mkpath(m_strFolder);
+    WriteSettingsFile(m_strFolder + kIndexFile, [index](QSettings &settings) { settings.setValue(kIndexKey, index); });
 }
 
 std::vector<int> CHistoryStore::EntryNumbers() const

@@ -82,8 +82,23 @@ QPixmap pixmapFromScratch(unsigned int w, unsigned int h, std::unique_lock<std::
 
 } // namespace
 
+namespace {
+// Guards the instance count and the display scratch's block: exposures are
+// made and deleted on more than one thread (a batch run builds its series
+// while the GUI thread deletes the finished ones).
+std::mutex g_sharedMutex;
+
+void freeScratch(unsigned char *&block, size_t &pixels)
+{
+    std::free(block);
+    block = nullptr;
+    pixels = 0;
+}
+} // namespace
+
 IExposure::IExposure()
 {
+    const std::lock_guard<std::mutex> lock(g_sharedMutex);
     ++m_uiInstances;
 }
 
@@ -93,10 +108,11 @@ IExposure::~IExposure()
     m_pusBuffer = nullptr;
     std::free(m_pusPreviewBuffer);
     m_pusPreviewBuffer = nullptr;
+    const std::lock_guard<std::mutex> lock(g_sharedMutex);
     if (m_uiInstances > 0)
         --m_uiInstances;
     if (m_uiInstances == 0)
-        FreeDisplayScratch();
+        freeScratch(sm_pbRGBA, sm_uiRGBAPixels);
 }
 
 bool IExposure::CreateBuffer()
@@ -118,7 +134,12 @@ bool IExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    if (!sm_pbRGBA && !EnsureDisplayScratch((size_t)m_iWidth * (size_t)m_iHeight)) {
+    bool haveScratch = false;
+    {
+        const std::lock_guard<std::mutex> lock(g_sharedMutex);
+        haveScratch = sm_pbRGBA != nullptr;
+    }
+    if (!haveScratch && !EnsureDisplayScratch((size_t)m_iWidth * (size_t)m_iHeight)) {
         SendOutOfMemMessage();
         return false;
     }
@@ -142,6 +163,7 @@ void IExposure::SendOutOfMemMessage()
 
 unsigned char *IExposure::EnsureDisplayScratch(size_t pixels)
 {
+    const std::lock_guard<std::mutex> lock(g_sharedMutex);
     if (sm_pbRGBA && pixels <= sm_uiRGBAPixels)
         return sm_pbRGBA;
     if (pixels == 0 || pixels > SIZE_MAX / 4)
@@ -158,9 +180,8 @@ unsigned char *IExposure::EnsureDisplayScratch(size_t pixels)
 
 void IExposure::FreeDisplayScratch()
 {
-    std::free(sm_pbRGBA);
-    sm_pbRGBA = nullptr;
-    sm_uiRGBAPixels = 0;
+    const std::lock_guard<std::mutex> lock(g_sharedMutex);
+    freeScratch(sm_pbRGBA, sm_uiRGBAPixels);
 }
 
 bool IExposure::GetScaledSize(int &w, int &h, unsigned int W, unsigned int H)

@@ -3,6 +3,7 @@
 
 #include "document/freeimageio.h"
 #include "core/hdrprogresswindow.h"
+#include "core/threadhandoff.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@ CLoadThread::CLoadThread(const QString &path, bool load) : QThread(nullptr), m_s
 
 void CLoadThread::run()
 {
+    const ThreadHandOff::FinishMark end(this);
     const QString name = fileNameOf(m_strFilePath);
     const FREE_IMAGE_FORMAT format = MP_FreeImage_GetFormat(m_strFilePath);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
@@ -93,7 +95,7 @@ void CImageLoader::UpdateProgressBar()
 void CImageLoader::DestroyThreads()
 {
     for (CLoadThread *t : m_vecThreads) {
-        t->wait();
+        ThreadHandOff::join(t);
         delete t;
     }
     m_vecThreads.clear();
@@ -126,7 +128,7 @@ void CImageLoader::Load()
         // Wait for the wave; each file's error goes to the log once it is done.
         for (size_t i : wave) {
             CLoadThread *t = m_vecThreads[i];
-            t->wait();
+            ThreadHandOff::join(t);
             if (t->m_pPreview) {
                 t->m_fAvgLuminance = MeasurePreviewLuminance(t->m_pPreview);
                 FreeImage_Unload(t->m_pPreview);

@@ -1,6 +1,7 @@
 #include "stack/processinghost.h"
 
 #include "core/programsettings.h"
+#include "core/threadhandoff.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -45,7 +46,7 @@ QPixmap NullProcessingHost::MakePixmap(const QImage &image)
     if (!app || QThread::currentThread() == app->thread())
         return QPixmap::fromImage(image);
     QPixmap pixmap;
-    QMetaObject::invokeMethod(
+    ThreadHandOff::post(
         app, [&pixmap, &image] { pixmap = QPixmap::fromImage(image); }, Qt::BlockingQueuedConnection);
     return pixmap;
 }
@@ -55,7 +56,7 @@ void NullProcessingHost::FatalOutOfMemory(const QString &title, const QString &t
     QCoreApplication *app = QCoreApplication::instance();
     auto show = [&title, &text] { QMessageBox::critical(nullptr, title, text, QMessageBox::Ok); };
     if (app && QThread::currentThread() != app->thread())
-        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+        ThreadHandOff::post(app, show, Qt::BlockingQueuedConnection);
     else if (app)
         show();
     std::exit(-1);

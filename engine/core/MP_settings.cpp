@@ -1,6 +1,7 @@
 // Engine settings: process-wide globals with plain Get/Set accessors.
 #include "MP_calc.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -104,7 +105,9 @@ static int MP_calcmode = 0;
 int MP_idealThreadCount = 32;
 static double MP_maxmemallocsize[4] = {0, 0, 0, 0};
 static float MP_PreviewSize = 1.0f;
-static float MP_previewscalefactor = 1.0f;
+// Set by every preview resolution rule, also from the parallel resize jobs
+// of the alignment scheduler (which work for the engine lock's holder).
+static std::atomic<float> MP_previewscalefactor{1.0f};
 static int MP_deghostlocalmethod = 0;
 static int MP_tm3diterations = 0;
 static float MP_hdrgammavalue = 1.0f;
@@ -199,8 +202,11 @@ float MP_UI_GetCalculationQuality(void) { return MP_calculationquality; }
 void MP_UI_SetPreviewSize(float v) { MP_PreviewSize = v < 0.1f ? 0.1f : v; }
 float MP_UI_GetPreviewSize(void) { return MP_PreviewSize; }
 
-void MP_UI_SetPreviewScalingFactor(float v) { MP_previewscalefactor = clampTo(v, 0.0f, 1.0f); }
-float MP_UI_GetPreviewScalingFactor(void) { return MP_previewscalefactor; }
+void MP_UI_SetPreviewScalingFactor(float v)
+{
+    MP_previewscalefactor.store(clampTo(v, 0.0f, 1.0f), std::memory_order_relaxed);
+}
+float MP_UI_GetPreviewScalingFactor(void) { return MP_previewscalefactor.load(std::memory_order_relaxed); }
 
 void MP_UI_SetDeGhostLocalMethod(int v)
 {
@@ -351,7 +357,7 @@ void MP_ResetSettingsToInitialValues(void)
     for (double &m : MP_maxmemallocsize)
         m = 0;
     MP_PreviewSize = 1.0f;
-    MP_previewscalefactor = 1.0f;
+    MP_previewscalefactor.store(1.0f, std::memory_order_relaxed);
     MP_deghostlocalmethod = 0;
     MP_tm3diterations = 0;
     MP_hdrgammavalue = 1.0f;

@@ -3,6 +3,7 @@
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
+#include "core/threadhandoff.h"
 #include "stack/postprocessing.h"
 #include "ui/batch/batchhost.h"
 
@@ -70,7 +71,7 @@ void onGuiThread(std::function<void()> fn)
     if (!app || QThread::currentThread() == app->thread())
         fn();
     else
-        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+        ThreadHandOff::post(app, std::move(fn), Qt::QueuedConnection);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "MP_calc.h"
 #include "core/options.h"
+#include "core/threadhandoff.h"
 #include "ui/batch/batchhost.h"
 #include "ui/batch/batchnaming.h"
 #include "ui/widgets/controls.h"
@@ -371,7 +372,7 @@ HDRBatchWindow::~HDRBatchWindow()
         m_pWalkCancel->store(true);
     // Walks, the current and superseded ones, are children of the window.
     for (QThread *walk : findChildren<QThread *>())
-        walk->wait();
+        ThreadHandOff::join(walk);
     delete m_pWalkCancel;
     if (s_pPreviewLabel && s_pPreviewLabel->parent() == this)
         s_pPreviewLabel = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
+#include "core/threadhandoff.h"
 #include "document/exposure.h"
 #include "core/options.h"
 #include "document/imagewriter.h"
@@ -34,6 +35,7 @@ std::function<qint64()> g_clock;
 
 void HDRBatchPreviewsThread::run()
 {
+    const ThreadHandOff::FinishMark end(this);
     for (quint32 i = 0; i < m_uiSlots && !m_bStop.load(); ++i)
         emit calculatePreview(i, m_iRun);
 }
@@ -69,7 +71,7 @@ void HDRBatchWindow::stopPreviewCalculation()
     m_bPreviewsDone = false;
     if (m_pPreviewsThread) {
         m_pPreviewsThread->m_bStop.store(true);
-        m_pPreviewsThread->wait();
+        ThreadHandOff::join(m_pPreviewsThread);
         delete m_pPreviewsThread;
         m_pPreviewsThread = nullptr;
     }
@@ -104,7 +106,7 @@ void HDRBatchWindow::previewsThreadFinished(int run)
     if (run != m_iPreviewRun)
         return;
     if (m_pPreviewsThread) {
-        m_pPreviewsThread->wait();
+        ThreadHandOff::join(m_pPreviewsThread);
         m_pPreviewsThread->deleteLater();
         m_pPreviewsThread = nullptr;
     }
@@ -227,6 +229,7 @@ void HDRBatchWindow::startBatchProcess()
 
 void HDRBatchProcessThread::run()
 {
+    const ThreadHandOff::FinishMark end(this);
     ResultCalc resultCalc;
     HdrCalc hdrCalc;
     std::function<qint64()> clock;
@@ -316,6 +319,8 @@ void HDRBatchProcessThread::run()
             const double remaining = (double)total * (double)(active - done) / (double)done;
             PostBatchMessage(BatchNaming::StatusLine(done, active, remaining), 1);
         }
+        // The job is left to the GUI thread, which deletes its series.
+        ThreadHandOff::signalSent();
         emit removeBatchExposure((quint32)i);
         PostBatchProgress(1.0f - (float)i / (float)n);
         if (m_pCancel->load())
@@ -335,7 +340,7 @@ void HDRBatchWindow::cancelRunAndWait()
     if (!m_pProcessThread)
         return;
     m_bCancelRequested = true;
-    m_pProcessThread->wait();
+    ThreadHandOff::join(m_pProcessThread);
     batchProcessFinished();
 }
 
@@ -344,7 +349,7 @@ void HDRBatchWindow::batchProcessFinished()
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
     if (m_pProcessThread) {
-        m_pProcessThread->wait();
+        ThreadHandOff::join(m_pProcessThread);
         delete m_pProcessThread;
         m_pProcessThread = nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "MP_stats.h"
 #include "core/options.h"
+#include "core/threadhandoff.h"
 #include "document/exposure.h"
 #include "document/freeimageio.h"
 #include "ui/batch/batchhost.h"
@@ -73,6 +74,7 @@ QStringList HDRBatchWindow::WalkFolder(const QString &folder, bool recursive, co
 
 void HDRBatchLoadThread::run()
 {
+    const ThreadHandOff::FinishMark end(this);
     FREE_IMAGE_FORMAT format = MP_FreeImage_GetFileType(m_strFilePath, 0);
     if (format == FIF_UNKNOWN)
         format = MP_FreeImage_GetFIFFromFilename(m_strFilePath);
@@ -182,11 +184,13 @@ void HDRBatchWindow::startImageLoading()
     auto *result = new QStringList;
     QThread *thread = QThread::create([walker, folder, recursive, cancel, result] {
         *result = walker(folder, recursive, *cancel);
+        ThreadHandOff::finished(QThread::currentThread());
     });
     thread->setParent(this);
     m_pWalkThread = thread;
     m_pWalkCancel = cancel;
     connect(thread, &QThread::finished, this, [this, thread, cancel, result, scan] {
+        ThreadHandOff::join(thread);
         const bool current = m_pWalkThread == thread;
         QStringList files = std::move(*result);
         delete result;
@@ -254,7 +258,7 @@ void HDRBatchWindow::stopImageLoading()
         QMutexLocker lock(&m_Mutex);
         for (HDRBatchLoadThread *t : std::as_const(m_vLoadThreads)) {
             t->blockSignals(true);
-            t->wait();
+            ThreadHandOff::join(t);
             ReleaseFreeImageBitmap(t->m_pFIBitmap);
             t->m_pFIBitmap = nullptr;
             t->blockSignals(false);
@@ -302,6 +306,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread *thread, int scan)
         return;
     const int slot = m_vLoadThreads.indexOf(thread);
     if (slot >= 0) {
+        ThreadHandOff::join(thread);
         FIBITMAP *bitmap = thread->m_pFIBitmap;
         auto *exposure = new CExposureBatch;
         bool ok = bitmap && exposure->Load(thread->m_strFilePath, bitmap);
@@ -453,6 +458,7 @@ void HDRBatchWindow::updateImagesTitle()
 
 void HDRBatchWindow::disableBatchExposure(quint32 index)
 {
+    ThreadHandOff::signalReceived(); // the processing thread is done with the series
     HDRBatchExposureWidget *w = m_aBatchExposureWidgets.value((int)index);
     if (!w)
         return;

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "core/options.h"
+#include "core/threadhandoff.h"
 #include "ui/mainwindow/aboutwindows.h"
 #include "ui/mainwindow/algorithmbrowser.h"
 #include "ui/mainwindow/imagepreview.h"
@@ -127,6 +128,6 @@ void HDRMainWindow::FatalOutOfMemory(const QString &title, const QString &text)
     if (QThread::currentThread() == thread())
         show();
     else
-        QMetaObject::invokeMethod(this, show, Qt::BlockingQueuedConnection);
+        ThreadHandOff::post(this, show, Qt::BlockingQueuedConnection);
     std::exit(-1);
 }

@@ -6,6 +6,7 @@
 
 #include "core/hdrprogresswindow.h"
 #include "core/projectfile.h"
+#include "core/settingsfile.h"
 #include "document/bufferfiles.h"
 
 #include "MP_calc.h"
@@ -36,10 +37,8 @@ bool CopyTimeline(const HDRMainWindow &window, int level, const QString &dataFol
             return false;
         HDRProgressThread::AddMessage(9, 0.75f + 0.25f * float(n + 1) / float(level + 1));
     }
-    QSettings timeline(dataFolder + kTimelineFile, QSettings::IniFormat);
-    timeline.setValue(QStringLiteral("undolevel"), level);
-    timeline.sync();
-    return timeline.status() == QSettings::NoError;
+    return WriteSettingsFile(dataFolder + kTimelineFile,
+                             [level](QSettings &timeline) { timeline.setValue(QStringLiteral("undolevel"), level); });
 }
 
 // The timeline of the earlier save, kept as it was while the setting is off.

@@ -6,6 +6,7 @@
 
 #include "MP_calc.h"
 #include "core/options.h"
+#include "core/threadhandoff.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "stack/postprocessing.h"
@@ -225,7 +226,7 @@ void HDRMainWindow::CreatePixmapThreadSafe(HDRPixmapCreator *creator)
     m_bPixmapCreated = false;
     emit CreatePixmapThreadSafeSignal();
     while (!m_bPixmapCreated && !m_bPixmapClosing)
-        m_PixmapWaitCondition.wait(&m_PixmapMutex, 5);
+        ThreadHandOff::wait(m_PixmapWaitCondition, m_PixmapMutex, QDeadlineTimer(5));
     m_pPixmapCreator = nullptr;
 }
 

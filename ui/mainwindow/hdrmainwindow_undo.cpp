@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include "core/wholesavefile.h"
+#include "core/settingsfile.h"
 #include <QSettings>
 #include <QtEndian>
 
@@ -122,9 +123,8 @@ void HDRMainWindow::SaveUndo()
             if (data.open(QIODevice::WriteOnly) && data.write(bytes) == bytes.size())
                 data.commit();
             const QString label = PointLabel();
-            QSettings stamp(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-            stamp.setValue(QStringLiteral("datetime"), label);
-            stamp.sync();
+            WriteSettingsFile(folder + QStringLiteral("datetime.ini"),
+                              [&label](QSettings &stamp) { stamp.setValue(QStringLiteral("datetime"), label); });
             if (m_pTimelineDock)
                 m_pTimelineDock->AddItem(small.data(), kSmallWidth, kSmallHeight, level, label, true);
         }

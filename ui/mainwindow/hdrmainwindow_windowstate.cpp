@@ -4,12 +4,15 @@
 // after the default layout, so that a key the file lacks keeps its default.
 #include "ui/mainwindow/hdrmainwindow.h"
 
+#include "core/settingsfile.h"
 #include "ui/editors/comparedock.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/infodock.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -46,31 +49,35 @@ void SetChecked(QAction *action, const QVariant &value)
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
-    QSettings settings(UserFolderNow() + QStringLiteral("window.ini"), QSettings::IniFormat);
+    const QString path = UserFolderNow() + QStringLiteral("window.ini");
     QDockWidget *presets = m_pPresetsDockWidget ? qobject_cast<QDockWidget *>(m_pPresetsDockWidget->Widget()) : nullptr;
     auto checked = [](const QAction *action) { return action && action->isChecked(); };
     if (save) {
-        settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
-        settings.setValue(QStringLiteral("window/state"), saveState(0));
-        settings.setValue(QStringLiteral("presetsdock/width"), presets ? presets->width() : 0);
-        settings.setValue(QStringLiteral("presetsdock/height"), presets ? presets->height() : 0);
-        settings.setValue(QStringLiteral("infoact/checked"), checked(m_pInfoAct));
-        settings.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget ? m_pInfoDockWidget->width() : 0);
-        settings.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget ? m_pInfoDockWidget->height() : 0);
-        settings.setValue(QStringLiteral("exifact/checked"), checked(m_pExifAct));
-        settings.setValue(QStringLiteral("histogramact/checked"), checked(m_pHistogramAct));
-        settings.setValue(QStringLiteral("framecoloract/checked"), checked(m_pFrameColorAct));
-        settings.setValue(QStringLiteral("imagepreview/additional/checked"),
-                          m_pImagePreview && m_pImagePreview->m_pAdditionalButton
-                              && m_pImagePreview->m_pAdditionalButton->isChecked());
-        settings.setValue(QStringLiteral("comparewindowact/checked"), checked(m_pCompareWindowAct));
-        settings.setValue(QStringLiteral("timelinewindowact/checked"), checked(m_pTimelineWindowAct));
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            std::cout << "window.ini could not be written: " << settings.fileName().toStdString() << std::endl;
+        // Whole or not at all: a full disk leaves the previous state.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const bool written = WriteSettingsFile(path, [&](QSettings &settings) {
+            settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+            settings.setValue(QStringLiteral("window/state"), saveState(0));
+            settings.setValue(QStringLiteral("presetsdock/width"), presets ? presets->width() : 0);
+            settings.setValue(QStringLiteral("presetsdock/height"), presets ? presets->height() : 0);
+            settings.setValue(QStringLiteral("infoact/checked"), checked(m_pInfoAct));
+            settings.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget ? m_pInfoDockWidget->width() : 0);
+            settings.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget ? m_pInfoDockWidget->height() : 0);
+            settings.setValue(QStringLiteral("exifact/checked"), checked(m_pExifAct));
+            settings.setValue(QStringLiteral("histogramact/checked"), checked(m_pHistogramAct));
+            settings.setValue(QStringLiteral("framecoloract/checked"), checked(m_pFrameColorAct));
+            settings.setValue(QStringLiteral("imagepreview/additional/checked"),
+                              m_pImagePreview && m_pImagePreview->m_pAdditionalButton
+                                  && m_pImagePreview->m_pAdditionalButton->isChecked());
+            settings.setValue(QStringLiteral("comparewindowact/checked"), checked(m_pCompareWindowAct));
+            settings.setValue(QStringLiteral("timelinewindowact/checked"), checked(m_pTimelineWindowAct));
+        });
+        if (!written)
+            std::cout << "window.ini could not be written: " << path.toStdString() << std::endl;
         return;
     }
 
+    QSettings settings(path, QSettings::IniFormat);
     auto value = [&settings](const char *key) { return settings.value(QLatin1String(key)); };
     auto has = [&settings](const char *key) { return settings.contains(QLatin1String(key)); };
     if (has("window/geometry"))

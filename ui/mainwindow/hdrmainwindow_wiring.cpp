@@ -5,6 +5,7 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "MP_calc.h"
+#include "core/threadhandoff.h"
 #include "ui/mainwindow/algorithmbrowser.h"
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
@@ -108,7 +109,7 @@ void HDRMainWindow::RunOnGuiThread(std::function<void()> fn)
         fn();
         return;
     }
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    ThreadHandOff::post(this, std::move(fn), Qt::QueuedConnection);
 }
 
 SGrainSettings HDRMainWindow::GetGrainSettings() const

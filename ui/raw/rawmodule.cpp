@@ -1,5 +1,6 @@
 #include "ui/raw/rawmodule.h"
 
+#include "core/threadhandoff.h"
 #include "document/exposureseries.h"
 #include "ui/raw/rawmoduleimage.h"
 #include "ui/raw/rawmodulepanel.h"
@@ -109,7 +110,7 @@ CRawModule::~CRawModule()
 {
     // A computation still running finishes before the widgets it reports to go.
     if (CRawModuleCalcThread *thread = CRawModuleLabel::g_pCalcThread) {
-        thread->wait();
+        ThreadHandOff::join(thread);
         CRawModuleLabel::g_pCalcThread = nullptr;
         delete thread;
     }

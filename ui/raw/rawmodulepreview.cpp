@@ -2,6 +2,7 @@
 
 #include "core/enginelock.h"
 #include "core/progressservices.h"
+#include "core/threadhandoff.h"
 #include "core/textmarkers.h"
 #include "document/exposureseries.h"
 #include "ui/raw/rawmodule.h"
@@ -58,6 +59,7 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject *parent, const SRawModuleCalc
 
 void CRawModuleCalcThread::run()
 {
+    const ThreadHandOff::FinishMark end(this);
     CEngineLocker lock;
     const SRawModuleImageParam &source = m_Param.source;
     const SRawModuleImageParam &calc = m_Param.calc;
@@ -165,7 +167,7 @@ void CRawModuleLabel::OnCalcFinished()
     CRawModuleCalcThread *thread = g_pCalcThread;
     bool computed = false;
     if (thread) {
-        thread->wait();
+        ThreadHandOff::join(thread);
         computed = thread->HasComputed();
         g_pCalcThread = nullptr;
         thread->deleteLater();

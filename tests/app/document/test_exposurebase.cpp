@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <thread>
 
 using namespace ProcessingTest;
 
@@ -55,6 +56,26 @@ TEST_F(ExposureBase, GetScaledSizeCases)
         EXPECT_EQ(w, c.ew);
         EXPECT_EQ(h, c.eh);
     }
+}
+
+// A batch run makes exposures on its thread while the GUI thread deletes the
+// finished ones: the count of holders and the shared scratch stay whole.
+TEST_F(ExposureBase, HoldersMadeAndDeletedOnTwoThreadsKeepTheCountAndTheScratch)
+{
+    const unsigned before = IExposure::m_uiInstances;
+    auto churn = [] {
+        for (int i = 0; i < 300; ++i) {
+            Holder h(20, 10, 10, 5);
+            if (!h.CreateBuffer())
+                return;
+        }
+    };
+    std::thread other(churn);
+    churn();
+    other.join();
+    EXPECT_EQ(IExposure::m_uiInstances, before);
+    if (before == 0)
+        EXPECT_EQ(IExposure::sm_pbRGBA, nullptr);
 }
 
 TEST_F(ExposureBase, LastHolderFreesTheScratchAndTheNextCreatesItAgain)

@@ -9,6 +9,7 @@
 #include "core/projectfile.h"
 #include "core/settingsfile.h"
 #include "core/wholesavefile.h"
+#include "document/historystore.h"
 #include "document/imagewriter.h"
 
 #include <QDir>
@@ -158,6 +159,26 @@ TEST_F(FullSaveTest, SettingsFileThatRunsOutOfSpaceKeepsTheSavedFile)
     }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// A one-key file (the history's index) cut by a full disk: QSettings alone
+// would have reported nothing and put the cut file in place of the good one.
+TEST_F(FullSaveTest, SmallSettingsFileThatRunsOutOfSpaceKeepsItsValue)
+{
+    const QString folder = dir.filePath(QStringLiteral("history")) + QLatin1Char('/');
+    CHistoryStore store(folder);
+    store.SetIndex(5);
+    ASSERT_EQ(store.GetIndex(), 5);
+    const auto before = Snapshot(folder);
+    {
+        DiskFull full(8);
+        ASSERT_TRUE(full.active());
+        store.SetIndex(6);
+    }
+    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(store.GetIndex(), 5);
+    store.SetIndex(7);
+    EXPECT_EQ(store.GetIndex(), 7);
 }
 
 // The file of most small writers (presets, pages, the movie container ...):

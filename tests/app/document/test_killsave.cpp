@@ -24,7 +24,13 @@
 
 namespace {
 
+#if defined(__SANITIZE_THREAD__)
+// Under the thread sanitizer every forked writer starts its shadow memory
+// afresh: a few kills look for races, the normal build does the counting.
+constexpr int kKills = 20;
+#else
 constexpr int kKills = 200;
+#endif
 
 // The writer process: each request forks a writer that it kills at the
 // moment asked for.

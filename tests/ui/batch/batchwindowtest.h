@@ -48,8 +48,13 @@ public:
     int loadThreads() const { return w.m_vLoadThreads.size(); }
     void cancelRun() { w.progressCancelRequested(); }
 
+#if defined(__SANITIZE_THREAD__)
+    static constexpr int kWaitMs = 120000; // the thread sanitizer slows every thread down
+#else
+    static constexpr int kWaitMs = 10000;
+#endif
     // Processes events until the condition holds (false after the timeout).
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = kWaitMs)
     {
         QElapsedTimer timer;
         timer.start();

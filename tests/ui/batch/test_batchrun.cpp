@@ -43,8 +43,19 @@ struct RunFixture {
     QMutex mutex;
     QStringList messages;
     QList<float> progressValues;
-    QStringList calculated; // titles, in order
+    QStringList calculated; // titles, in order (written by the processing thread, under mutex)
     std::vector<unsigned short> picture = std::vector<unsigned short>(300 * 300 * 3, 30000);
+
+    void record(const QString &title)
+    {
+        QMutexLocker lock(&mutex);
+        calculated << title;
+    }
+    qsizetype calculatedCount()
+    {
+        QMutexLocker lock(&mutex);
+        return calculated.size();
+    }
 
     explicit RunFixture(int hdrMode = 0, bool scanFirst = true)
     {
@@ -59,7 +70,7 @@ struct RunFixture {
         });
         HDRBatchProcessThread::SetCalculations(
             [this](CBatchSeriesJob &job, const SBatchCalcSnapshot &, int *w, int *h, QString *master) {
-                calculated << job.m_strTitle;
+                record(job.m_strTitle);
                 onSeries(job.m_strTitle);
                 *w = 300;
                 *h = 300;
@@ -67,7 +78,7 @@ struct RunFixture {
                 return picture.data();
             },
             [this](CBatchSeriesJob &job, const SBatchCalcSnapshot &) {
-                calculated << job.m_strTitle;
+                record(job.m_strTitle);
                 onSeries(job.m_strTitle);
                 return FreeImage_AllocateT(FIT_RGBF, 300, 300);
             });
@@ -127,7 +138,7 @@ TEST(BatchRun, StartDuringTheScanWaitsForThePreviews)
     f.t.startButton()->click();
     EXPECT_FALSE(f.t.startButton()->isEnabled());
     EXPECT_EQ(f.t.startButton()->text(), "starte...");
-    ASSERT_TRUE(f.t.waitFor([&] { return f.calculated.size() == 3 && !f.w.IsRunning(); }));
+    ASSERT_TRUE(f.t.waitFor([&] { return f.calculatedCount() == 3 && !f.w.IsRunning(); }));
     EXPECT_EQ(f.targetFiles(), (QStringList{"IMG_1_JPG.jpg", "IMG_2_JPG.jpg", "IMG_3_JPG.jpg"}));
 }
 
@@ -266,7 +277,7 @@ TEST(BatchRun, ACorruptSourceIsReportedAndTheRunGoesOn)
         writeBytes(source.path() + "/IMG_1.JPG", QByteArray("\xFF\xD8\xFF\xE0 truncated", 15));
         t.target()->setText(target.path());
         t.startButton()->click();
-        ASSERT_TRUE(t.waitFor([&] { return !w.IsRunning(); }, 30000));
+        ASSERT_TRUE(t.waitFor([&] { return !w.IsRunning(); }, 3 * BatchWindowTest::kWaitMs));
         w.close();
     }
     SetBatchMessageSink({});
