@@ -2355,4 +2355,63 @@
         <translation>9:16</translation>
     </message>
 </context>
+<context>
+    <name>FilmTypes</name>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Sommerwiese</source>
+        <translation>Sommerwiese</translation>
+    </message>
+    <message>
+        <source>Küstenlicht</source>
+        <translation>Küstenlicht</translation>
+    </message>
+    <message>
+        <source>Warmer Abend</source>
+        <translation>Warmer Abend</translation>
+    </message>
+    <message>
+        <source>Kräftige Dias</source>
+        <translation>Kräftige Dias</translation>
+    </message>
+    <message>
+        <source>Blasse Erinnerung</source>
+        <translation>Blasse Erinnerung</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>Grau klassisch</source>
+        <translation>Grau klassisch</translation>
+    </message>
+    <message>
+        <source>Grau hart</source>
+        <translation>Grau hart</translation>
+    </message>
+    <message>
+        <source>Grau weich</source>
+        <translation>Grau weich</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarot</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Blaudruck</source>
+        <translation>Blaudruck</translation>
+    </message>
+    <message>
+        <source>Kaltes Licht</source>
+        <translation>Kaltes Licht</translation>
+    </message>
+</context>
 </TS>

@@ -2257,4 +2257,63 @@
         <translation>9:16</translation>
     </message>
 </context>
+<context>
+    <name>FilmTypes</name>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Sommerwiese</source>
+        <translation>Summer meadow</translation>
+    </message>
+    <message>
+        <source>Küstenlicht</source>
+        <translation>Coastal light</translation>
+    </message>
+    <message>
+        <source>Warmer Abend</source>
+        <translation>Warm evening</translation>
+    </message>
+    <message>
+        <source>Kräftige Dias</source>
+        <translation>Vivid slides</translation>
+    </message>
+    <message>
+        <source>Blasse Erinnerung</source>
+        <translation>Faded memory</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Instant photo</translation>
+    </message>
+    <message>
+        <source>Grau klassisch</source>
+        <translation>Grey classic</translation>
+    </message>
+    <message>
+        <source>Grau hart</source>
+        <translation>Grey hard</translation>
+    </message>
+    <message>
+        <source>Grau weich</source>
+        <translation>Grey soft</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Blaudruck</source>
+        <translation>Cyanotype</translation>
+    </message>
+    <message>
+        <source>Kaltes Licht</source>
+        <translation>Cold light</translation>
+    </message>
+</context>
 </TS>

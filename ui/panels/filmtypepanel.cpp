@@ -15,6 +15,7 @@
 
 #include "MP_calc.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
@@ -151,7 +152,7 @@ void HDRPostProcessingDockWidget::ReadFilmTypeList(const QByteArray &xml)
             SFilmTyp &record = m_asFilmTyp[taken];
             for (int v = 0; v < kFilmTypeValues; ++v)
                 record.afValue[v] = FilmTypeValue(entry, kFilmTypeAttributes[v]);
-            m_pFilmTypComboBox->addItem(name, taken);
+            m_pFilmTypComboBox->addItem(QCoreApplication::translate("FilmTypes", name.toUtf8().constData()), taken);
             ++taken;
         }
         std::printf("%s, ", name.toUtf8().constData());
