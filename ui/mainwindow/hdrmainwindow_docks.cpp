@@ -434,6 +434,7 @@ bool HDRMainWindow::CurrentSeriesView(SSeriesView *view) const
     const CExposureSeries *series = m_pExposureSeries;
     if (!view || !series || series->m_iWidth <= 0 || series->m_iHeight <= 0)
         return false;
+    view->pSeries = m_pExposureSeries;
     view->iFullWidth = series->m_iWidth;
     view->iFullHeight = series->m_iHeight;
     view->iPreviewWidth = series->m_iPreviewWidth;

@@ -293,6 +293,9 @@ void HDRPresetGroupBox::UpdatePostProcessingInternal()
     SSeriesView view;
     if (!GetWidgetHost()->CurrentSeriesView(&view) || !view.pusPreview)
         return;
+    // The stack may still name the document it last ran on, which a later
+    // load has deleted: it runs on the one the preview comes from.
+    m_pPostProcessing->SetAccordingExposureSeries(view.pSeries);
     CPostProcessing::InitBuffer(const_cast<unsigned short *>(view.pusPreview),
                                 QSize(view.iPreviewWidth, view.iPreviewHeight), m_pLabel->size(), true);
     m_pPostProcessing->Process(static_cast<unsigned int>(view.iFullWidth), static_cast<unsigned int>(view.iFullHeight),

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVector>
 
+class CExposureSeries;
 class HDRMessageBox;
 class HDRPositionPicker;
 class HDRSlider;
@@ -29,6 +30,7 @@ class QWidget;
 // What the post-processing dock's pickers see of the open document: its
 // full size and its preview picture (16-bit RGB, borrowed).
 struct SSeriesView {
+    CExposureSeries *pSeries = nullptr; // the document the preview belongs to
     int iFullWidth = 0;
     int iFullHeight = 0;
     int iPreviewWidth = 0;
