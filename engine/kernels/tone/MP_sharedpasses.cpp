@@ -141,18 +141,18 @@ void MP_RunWindowWeightPass(int radius, float factor)
     const int R = std::clamp(radius, 1, MP_MAX_BL_KERNELSIZE);
     TaskParamsV.radius = R;
     TaskParamsV.factor = factor;
-    // Piece t of n ends at min(R, t (2R + 1) / n - R) and starts where the
-    // one before ended, so a boundary row is filled twice with equal values.
+    // Piece t of n holds the rows up to t (2R + 1) / n - R - 1 from the row
+    // after the one before ended: no row is written by two pieces.
     TaskFuncParams tmpl = passTemplate(nullptr, &TaskParamsV);
     const int n = MP_TaskCount();
     int start = -R;
     for (int t = 1; t <= n; ++t) {
-        const int end = std::min(R, (int)((long long)t * (2 * R + 1) / n) - R);
-        if (end > start) {
+        const int end = std::min(R, (int)((long long)t * (2 * R + 1) / n) - R - 1);
+        if (end >= start) {
             tmpl.starty = start;
             tmpl.endy = end;
             C_AddTask(windowWeightPass, tmpl);
-            start = end;
+            start = end + 1;
         }
     }
     C_WaitTasks();

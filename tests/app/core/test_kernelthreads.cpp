@@ -1,10 +1,13 @@
 #include "core/kernelthreads.h"
+#include "kernels/tone/MP_tone.h"
 #include "MP_calc.h"
+#include "MP_imagepasses.h"
 
 #include <gtest/gtest.h>
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -69,6 +72,30 @@ TEST_F(TaskPoolTest, CancelRequestDropsTasksAndTheWaitReturnsAtOnce)
     C_AddTask(slowTask, p);
     C_WaitTasks();
     EXPECT_EQ(g_done.load(), 1);
+}
+
+// The window weights are cut into one piece per thread; on the pool the
+// pieces run at once, so two pieces writing one row is a race (reported
+// under the thread sanitizer) even where both write the same value.
+TEST_F(TaskPoolTest, WindowWeightPiecesOnThePoolFillEveryRowOnce)
+{
+    MP_BuildLookupTables();
+    const int threads = MP_UI_GetIdealThreadCount();
+    for (const int n : {3, 8, 13}) {
+        MP_UI_SetIdealThreadCount(n);
+        for (const int radius : {1, 2, 6, 40}) {
+            const float factor = 65535.0f / (float)(2 * radius * radius);
+            std::fill(localexp, localexp + MP_LOCALEXP_SIDE * MP_LOCALEXP_SIDE, -1.0f);
+            MP_RunWindowWeightPass(radius, factor);
+            for (int i = -radius; i <= radius; ++i)
+                for (int j = -radius; j <= radius; ++j)
+                    ASSERT_EQ(MP_LocalexpRow(i)[j],
+                              MP_exp_table[std::min(65535, (int)((float)(i * i + j * j) * factor))])
+                        << n << " threads, radius " << radius << ": " << i << "," << j;
+            EXPECT_EQ(MP_LocalexpRow(radius + 1)[0], -1.0f);
+        }
+    }
+    MP_UI_SetIdealThreadCount(threads);
 }
 
 TEST_F(TaskPoolTest, EmptyWaitReturns)
