@@ -270,22 +270,38 @@ void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams p)
             const float x = xc + (float)(r1 - 16383) * l / 16384.0f;
             const float y = yc + (float)(r2 - 16383) * l / 16384.0f;
             const int a = (int)(weight * (float)(r3 - 16383));
-            // The texture column and the picture column of every column of the splat.
+            // The texture column of every column of the splat; a loop of its
+            // own, so that it runs on vector lanes.
             const int i0 = (int)(x - l), i1 = (int)(x + l);
-            texColumn.resize((size_t)std::max(0, i1 - i0 + 1));
-            column.resize(texColumn.size());
-            for (int i = i0; i <= i1; ++i) {
-                texColumn[(size_t)(i - i0)] = std::clamp((int)(hw * (1.0f + (x - (float)i) / l)), 0, v.tw - 1);
-                column[(size_t)(i - i0)] = i >= 0 && i < W ? i : ((i % W) + W) % W;
+            const int n = std::max(0, i1 - i0 + 1);
+            texColumn.resize((size_t)n);
+            int *tc = texColumn.data();
+            for (int i = 0; i < n; ++i)
+                tc[i] = std::clamp((int)(hw * (1.0f + (x - (float)(i0 + i)) / l)), 0, v.tw - 1);
+            // The picture columns: in place inside the picture, wrapped
+            // around its edges only where the splat crosses one.
+            const bool inside = i0 >= 0 && i1 < W;
+            if (!inside) {
+                column.resize((size_t)n);
+                for (int i = 0; i < n; ++i) {
+                    const int c = i0 + i;
+                    column[(size_t)i] = c >= 0 && c < W ? c : ((c % W) + W) % W;
+                }
             }
             for (int j = (int)(y - l); j <= (int)(y + l); ++j) {
                 const int ty = std::clamp((int)(hh * (1.0f + (y - (float)j) / l)), 0, v.th - 1);
                 const int row = j >= 0 && j < H ? j : ((j % H) + H) % H;
                 const uint16_t *texels = v.texture + (size_t)ty * v.tw;
                 uint16_t *out = map + (size_t)row * W;
-                for (size_t n = 0; n < texColumn.size(); ++n) {
-                    uint16_t &m = out[column[n]];
-                    m = (uint16_t)(m + ((a * (int)texels[texColumn[n]]) >> 14));
+                if (inside) {
+                    uint16_t *o = out + i0;
+                    for (int i = 0; i < n; ++i)
+                        o[i] = (uint16_t)(o[i] + ((a * (int)texels[tc[i]]) >> 14));
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        uint16_t &m = out[column[(size_t)i]];
+                        m = (uint16_t)(m + ((a * (int)texels[tc[i]]) >> 14));
+                    }
                 }
             }
         }
