@@ -210,8 +210,11 @@ protected:
     struct SReadCopy {
         QString path; // empty: no copy kept
         // The file as it was when read: a change on disk makes the next reset read it.
-        qint64 size = -1;
-        QDateTime modified;
+        struct SFileStamp {
+            qint64 size = -1; // -1: no file
+            QDateTime modified;
+            bool operator==(const SFileStamp &) const = default;
+        } file;
         QVector<SOperator> operators;
         unsigned int timeStamp = 0;
         QString displayName;
@@ -221,6 +224,8 @@ protected:
         bool allListed = true;
     };
     SReadCopy m_ReadCopy;
+    // A file's size and time of its last change; the empty stamp when it does not exist.
+    static SReadCopy::SFileStamp FileStamp(const QString &path);
 
     // One run: its buffer and size, the source's full size and the kind.
     struct SRun {

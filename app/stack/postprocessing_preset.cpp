@@ -503,9 +503,7 @@ bool CPostProcessing::FromSettings()
         m_strSearchTag = header.searchTag;
         m_strSearchTagTranslated = header.searchTagTranslated;
         m_ReadCopy.path = path;
-        const QFileInfo info(path);
-        m_ReadCopy.size = info.exists() ? info.size() : -1;
-        m_ReadCopy.modified = info.exists() ? info.lastModified() : QDateTime();
+        m_ReadCopy.file = FileStamp(path);
         m_ReadCopy.operators = m_vecOperators;
         m_ReadCopy.timeStamp = header.timeStamp;
         m_ReadCopy.displayName = header.displayName;
@@ -519,15 +517,21 @@ bool CPostProcessing::FromSettings()
     return allListed;
 }
 
+CPostProcessing::SReadCopy::SFileStamp CPostProcessing::FileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified()};
+}
+
 bool CPostProcessing::ResetToSettings()
 {
     if (m_ReadCopy.path.isEmpty() || m_ReadCopy.path != m_strSettingsPath)
         return FromSettings();
     // Changed on disk since it was read (another program, a second window):
     // read it again. A look at the file's size and time costs far less than reading it.
-    const QFileInfo info(m_ReadCopy.path);
-    if ((info.exists() ? info.size() : -1) != m_ReadCopy.size
-        || (info.exists() ? info.lastModified() : QDateTime()) != m_ReadCopy.modified)
+    if (FileStamp(m_ReadCopy.path) != m_ReadCopy.file)
         return FromSettings();
     m_bLastPresetRefused = false;
     m_vecOperators = m_ReadCopy.operators;
