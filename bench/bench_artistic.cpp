@@ -305,9 +305,9 @@ ARTISTIC_BENCHMARK(BM_Paintbrush);
 
 int themePattern(int x, int y, int c) { return ((x / 64) * 9000 + (y / 64) * 5000 + c * 12000 + (x ^ y) * 20) % 65536; }
 
-void halfSliders(MP_Params &p, int slots)
+void halfSliders(MP_Params &p, int count)
 {
-    for (int slot = 0; slot < slots; ++slot)
+    for (int slot = 0; slot < count; ++slot)
         p.p[slot][0] = 0.5f, p.p[slot][1] = 0.5f;
 }
 
