@@ -17,7 +17,9 @@ labels=()
 if [ "${1:-}" = "--tsan" ]; then
   shift
   build=build-tsan
-  config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_TSAN=ON -DTAVINOR_BUILD_BENCH=OFF)
+  # One process per test: a suite of several full-size runs would outlast the
+  # timeout under the sanitizer.
+  config=(-DCMAKE_BUILD_TYPE=Release -DTAVINOR_TSAN=ON -DTAVINOR_BUILD_BENCH=OFF -DTAVINOR_TESTS_PER_SUITE=OFF)
   # Any report fails its test; races inside libraries we do not build are
   # suppressed by scripts/tsan.supp, each with its reason.
   # Huge-allocation tests expect null from a refused allocation, as under
