@@ -13,8 +13,11 @@
 # header for the engine): headers that change with our own code would
 # recompile every file of a target on each edit.
 #
-# Off by default until a whole build and test run with it has been checked;
-# -DTAVINOR_PCH=ON turns it on.
+# Off by default: on our 8-core build machine (a virtual machine) a clean
+# build with it is slower, not faster. Each compile maps the 100-200 MB
+# precompiled header and the system time spent on its pages (a third of all
+# CPU time at -j8) outweighs the parsing it saves; alone, a window file
+# compiles a third faster with it. -DTAVINOR_PCH=ON turns it on.
 option(TAVINOR_PCH "Use precompiled headers" OFF)
 
 set(TAVINOR_PCH_STD
