@@ -41,6 +41,10 @@ constexpr int kWS = 2 * kWC + 1;
 // Pixels per call of the interior route.
 constexpr int kLanes = 128;
 
+// Candidates whose weights the interior route adds to the lanes' sums in
+// one pass over the lanes.
+constexpr int kGroup = 2;
+
 // Quality index -> patch radius of the HD tables (UHD and HD iter fix it).
 constexpr int kPatchTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 
@@ -214,61 +218,153 @@ template <int K, bool ColumnLines> constexpr std::array<Term, 2 * K * K + 2 * K 
     return t;
 }
 
-// Normalised patch distance of lane i: the terms of the full diamond in
-// patch order, written out at compile time. cand[l] and cen[l] point to
-// line K + l of the candidate's and of the pixel's patch at lane 0.
-template <int K, bool ColumnLines, size_t N, size_t... I>
-__attribute__((always_inline)) inline float lineIndexSum(const float *const *cand, const float *const *cen,
-                                                         const std::array<float, N> &nw, int i,
-                                                         std::index_sequence<I...>)
+// The terms of a patch distance share their squared differences: term
+// (line, along) of lane i is nw * sq(cand - cen) at position i + along of
+// that line, the same square that lane i + 1 needs at along - 1. The patch
+// weights depend on along^2 only (w(dy, dx) = w(-dy, dx) = w(dy, -dx)), so
+// the product nw * sq at one position of a line also serves the terms at
+// +along and -along. For each candidate the products are formed once per
+// (line, |along|) and position; each lane then adds its terms in patch
+// order. Every term is the same single-precision product as before and the
+// additions keep their order, so the sums do not change. The sum starts
+// with the first term itself: 0 + t == t for every product, which is never
+// -0 (the weights are positive, a square is never -0).
+
+// Products of line l (0..2K, step l - K across lines): |along| 0..K - |l - K|.
+template <int K> constexpr int productsOfLine(int l) { return K - (l < K ? K - l : l - K) + 1; }
+template <int K> constexpr int firstProduct(int l)
+{
+    int b = 0;
+    for (int m = 0; m < l; ++m)
+        b += productsOfLine<K>(m);
+    return b;
+}
+template <int K> constexpr int productCount() { return firstProduct<K>(2 * K + 1); }
+
+// Product row of every term of the diamond, in patch order.
+template <int K, bool ColumnLines> constexpr std::array<int, 2 * K * K + 2 * K + 1> termProducts()
+{
+    const auto t = lineTerms<K, ColumnLines>();
+    std::array<int, t.size()> b{};
+    for (size_t o = 0; o < t.size(); ++o)
+        b[o] = firstProduct<K>(t[o].line + K) + (t[o].along < 0 ? -t[o].along : t[o].along);
+    return b;
+}
+
+// Positions -K .. kLanes + K - 1 of a line, stored from index 0.
+template <int K> using ProductRows = float[productCount<K>()][kLanes + 2 * K];
+
+// Products of line l for positions -K .. n + K - 1: pw[b] * sq(cand - cen)
+// into rows firstProduct(l) .. of P; cand and cen point to position 0.
+template <int K, int l>
+__attribute__((always_inline)) inline void lineProducts(const float *cand, const float *cen, const float *pw,
+                                                        ProductRows<K> &P, int n)
+{
+    constexpr int b0 = firstProduct<K>(l), nb = productsOfLine<K>(l);
+    for (int j = 0; j < n + 2 * K; ++j) {
+        const float d = sq(cand[j - K] - cen[j - K]);
+        for (int r = 0; r < nb; ++r)
+            P[b0 + r][j] = pw[b0 + r] * d;
+    }
+}
+
+// Normalised patch distance of lane i from the product rows, in patch order.
+template <int K, bool ColumnLines, size_t... I>
+__attribute__((always_inline)) inline float lineIndexSum(const ProductRows<K> &P, int i, std::index_sequence<I...>)
 {
     constexpr auto t = lineTerms<K, ColumnLines>();
-    float s = 0.0f;
-    ((s = s + nw[I] * sq(cand[t[I].line + K][i + t[I].along] - cen[t[I].line + K][i + t[I].along])), ...);
+    constexpr auto b = termProducts<K, ColumnLines>();
+    float s = P[b[0]][i + K + t[0].along];
+    ((s = s + P[b[I + 1]][i + K + t[I + 1].along]), ...);
     return s;
+}
+
+template <int K, size_t... L>
+__attribute__((always_inline)) inline void allLineProducts(const float *const *cand, const float *const *cen,
+                                                           const float *pw, ProductRows<K> &P, int n,
+                                                           std::index_sequence<L...>)
+{
+    (lineProducts<K, (int)L>(cand[L], cen[L], pw, P, n), ...);
+}
+
+// Adds G consecutive candidates of the window to the sums of the lanes,
+// one after the other: the candidate at (candLine[g], candAlong[g]).
+// Each lane's sums take the candidates' terms in the given order, so a
+// group changes no sum; it only keeps the sums in registers across G
+// candidates.
+template <int K, bool ColumnLines, int NV, int G>
+__attribute__((always_inline)) inline void accumulateGroup(const float *D, const float *const *V, size_t stride,
+                                                           const float *const *cen, const float *pw,
+                                                           const int *candLine, const int *candAlong, int n,
+                                                           ProductRows<K> *P, float (*__restrict acc)[kLanes])
+{
+    constexpr size_t N = 2 * K * K + 2 * K + 1;
+    const float *Wt = MP_temp_table;
+    const float *value[G][NV];
+    for (int g = 0; g < G; ++g) {
+        const float *cand[2 * K + 1];
+        for (int l = 0; l <= 2 * K; ++l)
+            cand[l] = D + (size_t)(candLine[g] + l - K) * stride + candAlong[g];
+        allLineProducts<K>(cand, cen, pw, P[g], n, std::make_index_sequence<2 * K + 1>());
+        for (int v = 0; v < NV; ++v)
+            value[g][v] = V[v] + (size_t)candLine[g] * stride + candAlong[g];
+    }
+    for (int i = 0; i < n; ++i) {
+        float w[G];
+        for (int g = 0; g < G; ++g)
+            w[g] = Wt[tableIndex(lineIndexSum<K, ColumnLines>(P[g], i, std::make_index_sequence<N - 1>()))];
+        float a = acc[0][i];
+        for (int g = 0; g < G; ++g)
+            a += w[g];
+        acc[0][i] = a;
+        for (int v = 0; v < NV; ++v) {
+            float c = acc[1 + v][i];
+            for (int g = 0; g < G; ++g)
+                c += w[g] * value[g][v][i];
+            acc[1 + v][i] = c;
+        }
+    }
 }
 
 // For the pixels at positions along0 + i (i < n) of image line `line`: the
 // weight sum and the weighted sums of NV value planes over every candidate
-// of the window of radius L, in window order. Distances are measured on
-// plane D; lines are columns (ColumnLines, column-major planes) or rows
-// (row-major planes), `stride` floats apart. acc[0] receives the weight
-// sums, acc[1 + v] the sums of value plane v.
-template <int K, bool ColumnLines, int NV>
+// of the window of radius L, in window order, taken G at a time. Distances
+// are measured on plane D; lines are columns (ColumnLines, column-major
+// planes) or rows (row-major planes), `stride` floats apart. acc[0]
+// receives the weight sums, acc[1 + v] the sums of value plane v.
+template <int K, bool ColumnLines, int NV, int G>
 __attribute__((always_inline)) inline void accumulateLines(const float *D, const float *const *V, size_t stride,
-                                                           int line, int along0, int n, int L, const float *nwIn,
+                                                           int line, int along0, int n, int L, const float *nw,
                                                            float (*__restrict acc)[kLanes])
 {
     constexpr size_t N = 2 * K * K + 2 * K + 1;
-    std::array<float, N> nw;
-    std::copy(nwIn, nwIn + N, nw.begin());
-    const float *Wt = MP_temp_table;
+    constexpr int NP = productCount<K>();
+    // The weight of each product row: that of a term it serves.
+    constexpr auto b = termProducts<K, ColumnLines>();
+    float pw[NP];
+    for (size_t o = 0; o < N; ++o)
+        pw[b[o]] = nw[o];
+    ProductRows<K> P[G];
     const float *cen[2 * K + 1];
     for (int l = 0; l <= 2 * K; ++l)
         cen[l] = D + (size_t)(line + l - K) * stride + along0;
     for (int v = 0; v <= NV; ++v)
         for (int i = 0; i < n; ++i)
             acc[v][i] = 0.0f;
+    int candLine[G], candAlong[G], k = 0;
     for (int oy = -L; oy <= L; ++oy) {
         const int m = L - std::abs(oy);
         for (int ox = -m; ox <= m; ++ox) {
-            const int candLine = line + (ColumnLines ? ox : oy);
-            const int candAlong = along0 + (ColumnLines ? oy : ox);
-            const float *cand[2 * K + 1];
-            for (int l = 0; l <= 2 * K; ++l)
-                cand[l] = D + (size_t)(candLine + l - K) * stride + candAlong;
-            const float *value[NV];
-            for (int v = 0; v < NV; ++v)
-                value[v] = V[v] + (size_t)candLine * stride + candAlong;
-            for (int i = 0; i < n; ++i) {
-                const float w = Wt[tableIndex(
-                    lineIndexSum<K, ColumnLines, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
-                acc[0][i] += w;
-                for (int v = 0; v < NV; ++v)
-                    acc[1 + v][i] += w * value[v][i];
+            candLine[k] = line + (ColumnLines ? ox : oy);
+            candAlong[k] = along0 + (ColumnLines ? oy : ox);
+            if (++k == G) {
+                accumulateGroup<K, ColumnLines, NV, G>(D, V, stride, cen, pw, candLine, candAlong, n, P, acc);
+                k = 0;
             }
         }
     }
+    for (int r = 0; r < k; ++r)
+        accumulateGroup<K, ColumnLines, NV, 1>(D, V, stride, cen, pw, candLine + r, candAlong + r, n, P, acc);
 }
 
 // Out-of-line entry points of the hot loops, compiled for AVX2 and for the
@@ -281,12 +377,12 @@ __attribute__((always_inline)) inline void accumulateLines(const float *D, const
 #define MP_NLM_LINE_CALL D, V, stride, line, along0, n, L, nw, acc
 
 // Luminance filter: columns, distances on Y, R, G and B averaged.
-MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3, kGroup>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3, kGroup>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3, kGroup>(MP_NLM_LINE_CALL); }
 // Colour filter: rows of one channel, distances and average on that channel.
-MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1, kGroup>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1, kGroup>(MP_NLM_LINE_CALL); }
 
 // ---------------------------------------------------------------------------
 // Main-pass context and per-pixel tail
@@ -387,18 +483,33 @@ void lumGeneralPixel(const PassContext &c, int x, int y)
     c.finish<Full, E, true>(x, y, MP_RGBf{sR, sG, sB}, MP_RGBf{sW, sW, sW}, g);
 }
 
-// Rows [ya, ya + n) of the interior column x.
+// Rows [ya, ya + n) of the interior column x. The effect of every lane is
+// formed in one loop over the lanes (which the compiler vectorises, with
+// the operations of PassContext::finish for each lane), then the pixels
+// are written one by one.
 template <int K, bool Full, MP_NlmEffect E>
 void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
 {
     float acc[4][kLanes];
     const float *const rgb[3] = {c.plane[0], c.plane[1], c.plane[2]};
     (K == 1 ? columnK1 : K == 2 ? columnK2 : columnK3)(c.plane[3], rgb, (size_t)c.H, x, ya, n, c.L, nw, acc);
+    const size_t p0 = c.lay.at(x, ya);
+    const float *R = c.plane[0] + p0, *G = c.plane[1] + p0, *B = c.plane[2] + p0;
+    float e[3][kLanes];
+    for (int i = 0; i < n; ++i) {
+        const float m = blendMask(c.tail.params, R[i], G[i], B[i]);
+        e[0][i] = effectChannel<E, true>(R[i], acc[1][i], acc[0][i], m);
+        e[1][i] = effectChannel<E, true>(G[i], acc[2][i], acc[0][i], m);
+        e[2][i] = effectChannel<E, true>(B[i], acc[3][i], acc[0][i], m);
+    }
     for (int i = 0; i < n; ++i) {
         float g;
-        if (c.opacity<Full>(x, ya + i, g))
-            c.finish<Full, E, true>(x, ya + i, MP_RGBf{acc[1][i], acc[2][i], acc[3][i]},
-                                    MP_RGBf{acc[0][i], acc[0][i], acc[0][i]}, g);
+        if (!c.opacity<Full>(x, ya + i, g))
+            continue;
+        MP_RGBf ev{e[0][i], e[1][i], e[2][i]};
+        if (Full)
+            ev = MP_ApplyLayerAndGeometry(c.tail, MP_RGBf{R[i], G[i], B[i]}, ev, g);
+        MP_StoreRGB16(c.out(x, ya + i), ev);
     }
 }
 
