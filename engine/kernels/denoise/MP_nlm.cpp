@@ -43,7 +43,7 @@ constexpr int kLanes = 128;
 
 // Candidates whose weights the interior route adds to the lanes' sums in
 // one pass over the lanes.
-constexpr int kGroup = 2;
+constexpr int kGroup = 4;
 
 // Quality index -> patch radius of the HD tables (UHD and HD iter fix it).
 constexpr int kPatchTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
@@ -287,40 +287,50 @@ __attribute__((always_inline)) inline void allLineProducts(const float *const *c
     (lineProducts<K, (int)L>(cand[L], cen[L], pw, P, n), ...);
 }
 
-// Adds G consecutive candidates of the window to the sums of the lanes,
-// one after the other: the candidate at (candLine[g], candAlong[g]).
-// Each lane's sums take the candidates' terms in the given order, so a
-// group changes no sum; it only keeps the sums in registers across G
-// candidates.
-template <int K, bool ColumnLines, int NV, int G>
-__attribute__((always_inline)) inline void accumulateGroup(const float *D, const float *const *V, size_t stride,
-                                                           const float *const *cen, const float *pw,
-                                                           const int *candLine, const int *candAlong, int n,
-                                                           ProductRows<K> *P, float (*__restrict acc)[kLanes])
+// Weights of the candidate at (candLine, candAlong) for the lanes at
+// positions along0 + i (i < n, n <= kLanes) of image line `line`: the
+// table entries of the normalised patch distances, into w[i].
+template <int K, bool ColumnLines>
+__attribute__((always_inline)) inline void laneWeights(const float *D, size_t stride, int line, int along0,
+                                                       int candLine, int candAlong, int n, const float *pw,
+                                                       ProductRows<K> &P, float *__restrict w)
 {
     constexpr size_t N = 2 * K * K + 2 * K + 1;
     const float *Wt = MP_temp_table;
+    const float *cen[2 * K + 1], *cand[2 * K + 1];
+    for (int l = 0; l <= 2 * K; ++l) {
+        cen[l] = D + (size_t)(line + l - K) * stride + along0;
+        cand[l] = D + (size_t)(candLine + l - K) * stride + candAlong;
+    }
+    allLineProducts<K>(cand, cen, pw, P, n, std::make_index_sequence<2 * K + 1>());
+    for (int i = 0; i < n; ++i)
+        w[i] = Wt[tableIndex(lineIndexSum<K, ColumnLines>(P, i, std::make_index_sequence<N - 1>()))];
+}
+
+// Adds G consecutive candidates of the window to the sums of the lanes,
+// one after the other: the candidate at (candLine[g], candAlong[g]) (those
+// of lane 0) with the lanes' weights w[g]. Each lane's sums take the
+// candidates in the given order, so a group changes no sum; it only keeps
+// the sums in registers across G candidates.
+template <int NV, int G>
+__attribute__((always_inline)) inline void addCandidates(const float *const *V, size_t stride,
+                                                         const float *const *w, const int *candLine,
+                                                         const int *candAlong, int n,
+                                                         float (*__restrict acc)[kLanes])
+{
     const float *value[G][NV];
-    for (int g = 0; g < G; ++g) {
-        const float *cand[2 * K + 1];
-        for (int l = 0; l <= 2 * K; ++l)
-            cand[l] = D + (size_t)(candLine[g] + l - K) * stride + candAlong[g];
-        allLineProducts<K>(cand, cen, pw, P[g], n, std::make_index_sequence<2 * K + 1>());
+    for (int g = 0; g < G; ++g)
         for (int v = 0; v < NV; ++v)
             value[g][v] = V[v] + (size_t)candLine[g] * stride + candAlong[g];
-    }
     for (int i = 0; i < n; ++i) {
-        float w[G];
-        for (int g = 0; g < G; ++g)
-            w[g] = Wt[tableIndex(lineIndexSum<K, ColumnLines>(P[g], i, std::make_index_sequence<N - 1>()))];
         float a = acc[0][i];
         for (int g = 0; g < G; ++g)
-            a += w[g];
+            a += w[g][i];
         acc[0][i] = a;
         for (int v = 0; v < NV; ++v) {
             float c = acc[1 + v][i];
             for (int g = 0; g < G; ++g)
-                c += w[g] * value[g][v][i];
+                c += w[g][i] * value[g][v][i];
             acc[1 + v][i] = c;
         }
     }
@@ -328,11 +338,18 @@ __attribute__((always_inline)) inline void accumulateGroup(const float *D, const
 
 // For the pixels at positions along0 + i (i < n) of image line `line`: the
 // weight sum and the weighted sums of NV value planes over every candidate
-// of the window of radius L, in window order, taken G at a time. Distances
-// are measured on plane D; lines are columns (ColumnLines, column-major
-// planes) or rows (row-major planes), `stride` floats apart. acc[0]
-// receives the weight sums, acc[1 + v] the sums of value plane v.
-template <int K, bool ColumnLines, int NV, int G>
+// of the window of radius L (L <= MaxL), in window order, added G at a
+// time. Distances are measured on plane D; lines are columns (ColumnLines,
+// column-major planes) or rows (row-major planes), `stride` floats apart.
+// acc[0] receives the weight sums, acc[1 + v] the sums of value plane v.
+//
+// A patch distance is symmetric: the terms of pixel p with candidate q are
+// those of pixel q with candidate p, each sq(a - b) == sq(b - a), added in
+// the same patch order. So the candidates on the pixels' own line are
+// weighed once: the weights at step +d along the line, worked out for the
+// lanes -d .. n - 1, give those at step -d shifted by d lanes. The pixel
+// itself has distance 0 and weight Wt[0].
+template <int K, bool ColumnLines, int NV, int G, int MaxL>
 __attribute__((always_inline)) inline void accumulateLines(const float *D, const float *const *V, size_t stride,
                                                            int line, int along0, int n, int L, const float *nw,
                                                            float (*__restrict acc)[kLanes])
@@ -344,27 +361,46 @@ __attribute__((always_inline)) inline void accumulateLines(const float *D, const
     float pw[NP];
     for (size_t o = 0; o < N; ++o)
         pw[b[o]] = nw[o];
-    ProductRows<K> P[G];
-    const float *cen[2 * K + 1];
-    for (int l = 0; l <= 2 * K; ++l)
-        cen[l] = D + (size_t)(line + l - K) * stride + along0;
+    ProductRows<K> P;
+    L = std::min(L, MaxL);
+
+    // own[d - 1][d + i]: lane i's weight of the candidate d steps on along
+    // its line, for i = -d .. n - 1.
+    float own[MaxL > 0 ? MaxL : 1][kLanes + MaxL];
+    for (int d = 1; d <= L; ++d) {
+        laneWeights<K, ColumnLines>(D, stride, line, along0 - d, line, along0, d, pw, P, own[d - 1]);
+        laneWeights<K, ColumnLines>(D, stride, line, along0, line, along0 + d, n, pw, P, own[d - 1] + d);
+    }
+    float self[kLanes];
+    for (int i = 0; i < n; ++i)
+        self[i] = MP_temp_table[0];
+
     for (int v = 0; v <= NV; ++v)
         for (int i = 0; i < n; ++i)
             acc[v][i] = 0.0f;
+    float weighed[G][kLanes];
+    const float *w[G];
     int candLine[G], candAlong[G], k = 0;
     for (int oy = -L; oy <= L; ++oy) {
         const int m = L - std::abs(oy);
         for (int ox = -m; ox <= m; ++ox) {
-            candLine[k] = line + (ColumnLines ? ox : oy);
-            candAlong[k] = along0 + (ColumnLines ? oy : ox);
+            const int across = ColumnLines ? ox : oy, step = ColumnLines ? oy : ox;
+            candLine[k] = line + across;
+            candAlong[k] = along0 + step;
+            if (across != 0) {
+                laneWeights<K, ColumnLines>(D, stride, line, along0, candLine[k], candAlong[k], n, pw, P, weighed[k]);
+                w[k] = weighed[k];
+            } else {
+                w[k] = step == 0 ? self : step > 0 ? own[step - 1] + step : own[-step - 1];
+            }
             if (++k == G) {
-                accumulateGroup<K, ColumnLines, NV, G>(D, V, stride, cen, pw, candLine, candAlong, n, P, acc);
+                addCandidates<NV, G>(V, stride, w, candLine, candAlong, n, acc);
                 k = 0;
             }
         }
     }
     for (int r = 0; r < k; ++r)
-        accumulateGroup<K, ColumnLines, NV, 1>(D, V, stride, cen, pw, candLine + r, candAlong + r, n, P, acc);
+        addCandidates<NV, 1>(V, stride, w + r, candLine + r, candAlong + r, n, acc);
 }
 
 // Out-of-line entry points of the hot loops, compiled for AVX2 and for the
@@ -377,12 +413,12 @@ __attribute__((always_inline)) inline void accumulateLines(const float *D, const
 #define MP_NLM_LINE_CALL D, V, stride, line, along0, n, L, nw, acc
 
 // Luminance filter: columns, distances on Y, R, G and B averaged.
-MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3, kGroup>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3, kGroup>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3, kGroup>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3, kGroup, kLumMaxL>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3, kGroup, kLumMaxL>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3, kGroup, kLumMaxL>(MP_NLM_LINE_CALL); }
 // Colour filter: rows of one channel, distances and average on that channel.
-MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1, kGroup>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1, kGroup>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1, kGroup, kColourMaxL>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1, kGroup, kColourMaxL>(MP_NLM_LINE_CALL); }
 
 // ---------------------------------------------------------------------------
 // Main-pass context and per-pixel tail
