@@ -220,91 +220,53 @@ template <int K, bool ColumnLines> constexpr std::array<Term, 2 * K * K + 2 * K 
 
 // The terms of a patch distance share their squared differences: term
 // (line, along) of lane i is nw * sq(cand - cen) at position i + along of
-// that line, the same square that lane i + 1 needs at along - 1. The patch
-// weights depend on along^2 only (w(dy, dx) = w(-dy, dx) = w(dy, -dx)), so
-// the product nw * sq at one position of a line also serves the terms at
-// +along and -along. For each candidate the products are formed once per
-// (line, |along|) and position; each lane then adds its terms in patch
-// order. Every term is the same single-precision product as before and the
-// additions keep their order, so the sums do not change. The sum starts
-// with the first term itself: 0 + t == t for every product, which is never
-// -0 (the weights are positive, a square is never -0).
+// that line, the same square that lane i + 1 needs at along - 1. For each
+// candidate the squares of the 2K + 1 lines are formed once per position;
+// each lane then adds its terms nw * square in patch order. Every term is
+// the same single-precision product as before and the additions keep their
+// order, so the sums do not change. The sum starts with the first term
+// itself: 0 + t == t for every term, which is never -0 (the weights are
+// positive, a square is never -0).
 
-// Products of line l (0..2K, step l - K across lines): |along| 0..K - |l - K|.
-template <int K> constexpr int productsOfLine(int l) { return K - (l < K ? K - l : l - K) + 1; }
-template <int K> constexpr int firstProduct(int l)
-{
-    int b = 0;
-    for (int m = 0; m < l; ++m)
-        b += productsOfLine<K>(m);
-    return b;
-}
-template <int K> constexpr int productCount() { return firstProduct<K>(2 * K + 1); }
+// Squares of the 2K + 1 lines at positions -K .. kLanes + K - 1, stored
+// from index 0.
+template <int K> using SquareRows = float[2 * K + 1][kLanes + 2 * K];
 
-// Product row of every term of the diamond, in patch order.
-template <int K, bool ColumnLines> constexpr std::array<int, 2 * K * K + 2 * K + 1> termProducts()
+// Squares of line l for positions -K .. n + K - 1; cand and cen point to
+// position 0 of the line.
+template <int K>
+__attribute__((always_inline)) inline void lineSquares(const float *cand, const float *cen, float *row, int n)
 {
-    const auto t = lineTerms<K, ColumnLines>();
-    std::array<int, t.size()> b{};
-    for (size_t o = 0; o < t.size(); ++o)
-        b[o] = firstProduct<K>(t[o].line + K) + (t[o].along < 0 ? -t[o].along : t[o].along);
-    return b;
+    for (int j = 0; j < n + 2 * K; ++j)
+        row[j] = sq(cand[j - K] - cen[j - K]);
 }
 
-// Positions -K .. kLanes + K - 1 of a line, stored from index 0.
-template <int K> using ProductRows = float[productCount<K>()][kLanes + 2 * K];
-
-// Products of line l for positions -K .. n + K - 1: pw[b] * sq(cand - cen)
-// into rows firstProduct(l) .. of P; cand and cen point to position 0.
-template <int K, int l>
-__attribute__((always_inline)) inline void lineProducts(const float *cand, const float *cen, const float *pw,
-                                                        ProductRows<K> &P, int n)
-{
-    constexpr int b0 = firstProduct<K>(l), nb = productsOfLine<K>(l);
-    for (int j = 0; j < n + 2 * K; ++j) {
-        const float d = sq(cand[j - K] - cen[j - K]);
-        for (int r = 0; r < nb; ++r)
-            P[b0 + r][j] = pw[b0 + r] * d;
-    }
-}
-
-// Normalised patch distance of lane i from the product rows, in patch order.
-template <int K, bool ColumnLines, size_t... I>
-__attribute__((always_inline)) inline float lineIndexSum(const ProductRows<K> &P, int i, std::index_sequence<I...>)
+// Normalised patch distance of lane i from the squares, in patch order.
+template <int K, bool ColumnLines, size_t N, size_t... I>
+__attribute__((always_inline)) inline float lineIndexSum(const SquareRows<K> &S, const std::array<float, N> &nw,
+                                                         int i, std::index_sequence<I...>)
 {
     constexpr auto t = lineTerms<K, ColumnLines>();
-    constexpr auto b = termProducts<K, ColumnLines>();
-    float s = P[b[0]][i + K + t[0].along];
-    ((s = s + P[b[I + 1]][i + K + t[I + 1].along]), ...);
+    float s = nw[0] * S[t[0].line + K][i + K + t[0].along];
+    ((s = s + nw[I + 1] * S[t[I + 1].line + K][i + K + t[I + 1].along]), ...);
     return s;
-}
-
-template <int K, size_t... L>
-__attribute__((always_inline)) inline void allLineProducts(const float *const *cand, const float *const *cen,
-                                                           const float *pw, ProductRows<K> &P, int n,
-                                                           std::index_sequence<L...>)
-{
-    (lineProducts<K, (int)L>(cand[L], cen[L], pw, P, n), ...);
 }
 
 // Weights of the candidate at (candLine, candAlong) for the lanes at
 // positions along0 + i (i < n, n <= kLanes) of image line `line`: the
 // table entries of the normalised patch distances, into w[i].
-template <int K, bool ColumnLines>
+template <int K, bool ColumnLines, size_t N>
 __attribute__((always_inline)) inline void laneWeights(const float *D, size_t stride, int line, int along0,
-                                                       int candLine, int candAlong, int n, const float *pw,
-                                                       ProductRows<K> &P, float *__restrict w)
+                                                       int candLine, int candAlong, int n,
+                                                       const std::array<float, N> &nw, SquareRows<K> &S,
+                                                       float *__restrict w)
 {
-    constexpr size_t N = 2 * K * K + 2 * K + 1;
     const float *Wt = MP_temp_table;
-    const float *cen[2 * K + 1], *cand[2 * K + 1];
-    for (int l = 0; l <= 2 * K; ++l) {
-        cen[l] = D + (size_t)(line + l - K) * stride + along0;
-        cand[l] = D + (size_t)(candLine + l - K) * stride + candAlong;
-    }
-    allLineProducts<K>(cand, cen, pw, P, n, std::make_index_sequence<2 * K + 1>());
+    for (int l = 0; l <= 2 * K; ++l)
+        lineSquares<K>(D + (size_t)(candLine + l - K) * stride + candAlong,
+                       D + (size_t)(line + l - K) * stride + along0, S[l], n);
     for (int i = 0; i < n; ++i)
-        w[i] = Wt[tableIndex(lineIndexSum<K, ColumnLines>(P, i, std::make_index_sequence<N - 1>()))];
+        w[i] = Wt[tableIndex(lineIndexSum<K, ColumnLines>(S, nw, i, std::make_index_sequence<N - 1>()))];
 }
 
 // Adds G consecutive candidates of the window to the sums of the lanes,
@@ -351,25 +313,21 @@ __attribute__((always_inline)) inline void addCandidates(const float *const *V, 
 // itself has distance 0 and weight Wt[0].
 template <int K, bool ColumnLines, int NV, int G, int MaxL>
 __attribute__((always_inline)) inline void accumulateLines(const float *D, const float *const *V, size_t stride,
-                                                           int line, int along0, int n, int L, const float *nw,
+                                                           int line, int along0, int n, int L, const float *nwIn,
                                                            float (*__restrict acc)[kLanes])
 {
     constexpr size_t N = 2 * K * K + 2 * K + 1;
-    constexpr int NP = productCount<K>();
-    // The weight of each product row: that of a term it serves.
-    constexpr auto b = termProducts<K, ColumnLines>();
-    float pw[NP];
-    for (size_t o = 0; o < N; ++o)
-        pw[b[o]] = nw[o];
-    ProductRows<K> P;
+    std::array<float, N> nw;
+    std::copy(nwIn, nwIn + N, nw.begin());
+    SquareRows<K> S;
     L = std::min(L, MaxL);
 
     // own[d - 1][d + i]: lane i's weight of the candidate d steps on along
     // its line, for i = -d .. n - 1.
     float own[MaxL > 0 ? MaxL : 1][kLanes + MaxL];
     for (int d = 1; d <= L; ++d) {
-        laneWeights<K, ColumnLines>(D, stride, line, along0 - d, line, along0, d, pw, P, own[d - 1]);
-        laneWeights<K, ColumnLines>(D, stride, line, along0, line, along0 + d, n, pw, P, own[d - 1] + d);
+        laneWeights<K, ColumnLines>(D, stride, line, along0 - d, line, along0, d, nw, S, own[d - 1]);
+        laneWeights<K, ColumnLines>(D, stride, line, along0, line, along0 + d, n, nw, S, own[d - 1] + d);
     }
     float self[kLanes];
     for (int i = 0; i < n; ++i)
@@ -388,7 +346,7 @@ __attribute__((always_inline)) inline void accumulateLines(const float *D, const
             candLine[k] = line + across;
             candAlong[k] = along0 + step;
             if (across != 0) {
-                laneWeights<K, ColumnLines>(D, stride, line, along0, candLine[k], candAlong[k], n, pw, P, weighed[k]);
+                laneWeights<K, ColumnLines>(D, stride, line, along0, candLine[k], candAlong[k], n, nw, S, weighed[k]);
                 w[k] = weighed[k];
             } else {
                 w[k] = step == 0 ? self : step > 0 ? own[step - 1] + step : own[-step - 1];
