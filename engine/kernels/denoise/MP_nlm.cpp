@@ -442,8 +442,16 @@ struct PassContext {
     {
         const MP_RGBf c0 = colour(lay.at(x, y));
         const float m = blendMask(tail.params, c0.r, c0.g, c0.b);
-        MP_RGBf e{effectChannel<E, Lum>(c0.r, sum.r, wsum.r, m), effectChannel<E, Lum>(c0.g, sum.g, wsum.g, m),
-                  effectChannel<E, Lum>(c0.b, sum.b, wsum.b, m)};
+        write<Full>(x, y, c0,
+                    MP_RGBf{effectChannel<E, Lum>(c0.r, sum.r, wsum.r, m), effectChannel<E, Lum>(c0.g, sum.g, wsum.g, m),
+                            effectChannel<E, Lum>(c0.b, sum.b, wsum.b, m)},
+                    g);
+    }
+
+    // Writes the effect e of pixel (x, y) (colour c0); full passes add the
+    // layer blend and the geometry mask.
+    template <bool Full> void write(int x, int y, MP_RGBf c0, MP_RGBf e, float g) const
+    {
         if (Full)
             e = MP_ApplyLayerAndGeometry(tail, c0, e, g);
         MP_StoreRGB16(out(x, y), e);
@@ -498,12 +506,8 @@ void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
     }
     for (int i = 0; i < n; ++i) {
         float g;
-        if (!c.opacity<Full>(x, ya + i, g))
-            continue;
-        MP_RGBf ev{e[0][i], e[1][i], e[2][i]};
-        if (Full)
-            ev = MP_ApplyLayerAndGeometry(c.tail, MP_RGBf{R[i], G[i], B[i]}, ev, g);
-        MP_StoreRGB16(c.out(x, ya + i), ev);
+        if (c.opacity<Full>(x, ya + i, g))
+            c.write<Full>(x, ya + i, MP_RGBf{R[i], G[i], B[i]}, MP_RGBf{e[0][i], e[1][i], e[2][i]}, g);
     }
 }
 
