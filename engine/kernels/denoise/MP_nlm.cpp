@@ -41,6 +41,10 @@ constexpr int kWS = 2 * kWC + 1;
 // Pixels per call of the interior route.
 constexpr int kLanes = 128;
 
+// Candidates whose weights the interior route adds to the lanes' sums in
+// one pass over the lanes.
+constexpr int kGroup = 4;
+
 // Quality index -> patch radius of the HD tables (UHD and HD iter fix it).
 constexpr int kPatchTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 
@@ -214,27 +218,100 @@ template <int K, bool ColumnLines> constexpr std::array<Term, 2 * K * K + 2 * K 
     return t;
 }
 
-// Normalised patch distance of lane i: the terms of the full diamond in
-// patch order, written out at compile time. cand[l] and cen[l] point to
-// line K + l of the candidate's and of the pixel's patch at lane 0.
+// The terms of a patch distance share their squared differences: term
+// (line, along) of lane i is nw * sq(cand - cen) at position i + along of
+// that line, the same square that lane i + 1 needs at along - 1. For each
+// candidate the squares of the 2K + 1 lines are formed once per position;
+// each lane then adds its terms nw * square in patch order. Every term is
+// the same single-precision product as before and the additions keep their
+// order, so the sums do not change. The sum starts with the first term
+// itself: 0 + t == t for every term, which is never -0 (the weights are
+// positive, a square is never -0).
+
+// Squares of the 2K + 1 lines at positions -K .. kLanes + K - 1, stored
+// from index 0.
+template <int K> using SquareRows = float[2 * K + 1][kLanes + 2 * K];
+
+// Squares of line l for positions -K .. n + K - 1; cand and cen point to
+// position 0 of the line.
+template <int K>
+__attribute__((always_inline)) inline void lineSquares(const float *cand, const float *cen, float *row, int n)
+{
+    for (int j = 0; j < n + 2 * K; ++j)
+        row[j] = sq(cand[j - K] - cen[j - K]);
+}
+
+// Normalised patch distance of lane i from the squares, in patch order.
 template <int K, bool ColumnLines, size_t N, size_t... I>
-__attribute__((always_inline)) inline float lineIndexSum(const float *const *cand, const float *const *cen,
-                                                         const std::array<float, N> &nw, int i,
-                                                         std::index_sequence<I...>)
+__attribute__((always_inline)) inline float lineIndexSum(const SquareRows<K> &S, const std::array<float, N> &nw,
+                                                         int i, std::index_sequence<I...>)
 {
     constexpr auto t = lineTerms<K, ColumnLines>();
-    float s = 0.0f;
-    ((s = s + nw[I] * sq(cand[t[I].line + K][i + t[I].along] - cen[t[I].line + K][i + t[I].along])), ...);
+    float s = nw[0] * S[t[0].line + K][i + K + t[0].along];
+    ((s = s + nw[I + 1] * S[t[I + 1].line + K][i + K + t[I + 1].along]), ...);
     return s;
+}
+
+// Weights of the candidate at (candLine, candAlong) for the lanes at
+// positions along0 + i (i < n, n <= kLanes) of image line `line`: the
+// table entries of the normalised patch distances, into w[i].
+template <int K, bool ColumnLines, size_t N>
+__attribute__((always_inline)) inline void laneWeights(const float *D, size_t stride, int line, int along0,
+                                                       int candLine, int candAlong, int n,
+                                                       const std::array<float, N> &nw, SquareRows<K> &S,
+                                                       float *__restrict w)
+{
+    const float *Wt = MP_temp_table;
+    for (int l = 0; l <= 2 * K; ++l)
+        lineSquares<K>(D + (size_t)(candLine + l - K) * stride + candAlong,
+                       D + (size_t)(line + l - K) * stride + along0, S[l], n);
+    for (int i = 0; i < n; ++i)
+        w[i] = Wt[tableIndex(lineIndexSum<K, ColumnLines>(S, nw, i, std::make_index_sequence<N - 1>()))];
+}
+
+// Adds G consecutive candidates of the window to the sums of the lanes,
+// one after the other: the candidate at (candLine[g], candAlong[g]) (those
+// of lane 0) with the lanes' weights w[g]. Each lane's sums take the
+// candidates in the given order, so a group changes no sum; it only keeps
+// the sums in registers across G candidates.
+template <int NV, int G>
+__attribute__((always_inline)) inline void addCandidates(const float *const *V, size_t stride,
+                                                         const float *const *w, const int *candLine,
+                                                         const int *candAlong, int n,
+                                                         float (*__restrict acc)[kLanes])
+{
+    const float *value[G][NV];
+    for (int g = 0; g < G; ++g)
+        for (int v = 0; v < NV; ++v)
+            value[g][v] = V[v] + (size_t)candLine[g] * stride + candAlong[g];
+    for (int i = 0; i < n; ++i) {
+        float a = acc[0][i];
+        for (int g = 0; g < G; ++g)
+            a += w[g][i];
+        acc[0][i] = a;
+        for (int v = 0; v < NV; ++v) {
+            float c = acc[1 + v][i];
+            for (int g = 0; g < G; ++g)
+                c += w[g][i] * value[g][v][i];
+            acc[1 + v][i] = c;
+        }
+    }
 }
 
 // For the pixels at positions along0 + i (i < n) of image line `line`: the
 // weight sum and the weighted sums of NV value planes over every candidate
-// of the window of radius L, in window order. Distances are measured on
-// plane D; lines are columns (ColumnLines, column-major planes) or rows
-// (row-major planes), `stride` floats apart. acc[0] receives the weight
-// sums, acc[1 + v] the sums of value plane v.
-template <int K, bool ColumnLines, int NV>
+// of the window of radius L (L <= MaxL), in window order, added G at a
+// time. Distances are measured on plane D; lines are columns (ColumnLines,
+// column-major planes) or rows (row-major planes), `stride` floats apart.
+// acc[0] receives the weight sums, acc[1 + v] the sums of value plane v.
+//
+// A patch distance is symmetric: the terms of pixel p with candidate q are
+// those of pixel q with candidate p, each sq(a - b) == sq(b - a), added in
+// the same patch order. So the candidates on the pixels' own line are
+// weighed once: the weights at step +d along the line, worked out for the
+// lanes -d .. n - 1, give those at step -d shifted by d lanes. The pixel
+// itself has distance 0 and weight Wt[0].
+template <int K, bool ColumnLines, int NV, int G, int MaxL>
 __attribute__((always_inline)) inline void accumulateLines(const float *D, const float *const *V, size_t stride,
                                                            int line, int along0, int n, int L, const float *nwIn,
                                                            float (*__restrict acc)[kLanes])
@@ -242,33 +319,46 @@ __attribute__((always_inline)) inline void accumulateLines(const float *D, const
     constexpr size_t N = 2 * K * K + 2 * K + 1;
     std::array<float, N> nw;
     std::copy(nwIn, nwIn + N, nw.begin());
-    const float *Wt = MP_temp_table;
-    const float *cen[2 * K + 1];
-    for (int l = 0; l <= 2 * K; ++l)
-        cen[l] = D + (size_t)(line + l - K) * stride + along0;
+    SquareRows<K> S;
+    L = std::min(L, MaxL);
+
+    // own[d - 1][d + i]: lane i's weight of the candidate d steps on along
+    // its line, for i = -d .. n - 1.
+    float own[MaxL > 0 ? MaxL : 1][kLanes + MaxL];
+    for (int d = 1; d <= L; ++d) {
+        laneWeights<K, ColumnLines>(D, stride, line, along0 - d, line, along0, d, nw, S, own[d - 1]);
+        laneWeights<K, ColumnLines>(D, stride, line, along0, line, along0 + d, n, nw, S, own[d - 1] + d);
+    }
+    float self[kLanes];
+    for (int i = 0; i < n; ++i)
+        self[i] = MP_temp_table[0];
+
     for (int v = 0; v <= NV; ++v)
         for (int i = 0; i < n; ++i)
             acc[v][i] = 0.0f;
+    float weighed[G][kLanes];
+    const float *w[G];
+    int candLine[G], candAlong[G], k = 0;
     for (int oy = -L; oy <= L; ++oy) {
         const int m = L - std::abs(oy);
         for (int ox = -m; ox <= m; ++ox) {
-            const int candLine = line + (ColumnLines ? ox : oy);
-            const int candAlong = along0 + (ColumnLines ? oy : ox);
-            const float *cand[2 * K + 1];
-            for (int l = 0; l <= 2 * K; ++l)
-                cand[l] = D + (size_t)(candLine + l - K) * stride + candAlong;
-            const float *value[NV];
-            for (int v = 0; v < NV; ++v)
-                value[v] = V[v] + (size_t)candLine * stride + candAlong;
-            for (int i = 0; i < n; ++i) {
-                const float w = Wt[tableIndex(
-                    lineIndexSum<K, ColumnLines, N>(cand, cen, nw, i, std::make_index_sequence<N>()))];
-                acc[0][i] += w;
-                for (int v = 0; v < NV; ++v)
-                    acc[1 + v][i] += w * value[v][i];
+            const int across = ColumnLines ? ox : oy, step = ColumnLines ? oy : ox;
+            candLine[k] = line + across;
+            candAlong[k] = along0 + step;
+            if (across != 0) {
+                laneWeights<K, ColumnLines>(D, stride, line, along0, candLine[k], candAlong[k], n, nw, S, weighed[k]);
+                w[k] = weighed[k];
+            } else {
+                w[k] = step == 0 ? self : step > 0 ? own[step - 1] + step : own[-step - 1];
+            }
+            if (++k == G) {
+                addCandidates<NV, G>(V, stride, w, candLine, candAlong, n, acc);
+                k = 0;
             }
         }
     }
+    for (int r = 0; r < k; ++r)
+        addCandidates<NV, 1>(V, stride, w + r, candLine + r, candAlong + r, n, acc);
 }
 
 // Out-of-line entry points of the hot loops, compiled for AVX2 and for the
@@ -281,12 +371,12 @@ __attribute__((always_inline)) inline void accumulateLines(const float *D, const
 #define MP_NLM_LINE_CALL D, V, stride, line, along0, n, L, nw, acc
 
 // Luminance filter: columns, distances on Y, R, G and B averaged.
-MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK1(MP_NLM_LINE_ARGS) { accumulateLines<1, true, 3, kGroup, kLumMaxL>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK2(MP_NLM_LINE_ARGS) { accumulateLines<2, true, 3, kGroup, kLumMaxL>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void columnK3(MP_NLM_LINE_ARGS) { accumulateLines<3, true, 3, kGroup, kLumMaxL>(MP_NLM_LINE_CALL); }
 // Colour filter: rows of one channel, distances and average on that channel.
-MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1>(MP_NLM_LINE_CALL); }
-MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK1(MP_NLM_LINE_ARGS) { accumulateLines<1, false, 1, kGroup, kColourMaxL>(MP_NLM_LINE_CALL); }
+MP_NLM_CLONES void rowK2(MP_NLM_LINE_ARGS) { accumulateLines<2, false, 1, kGroup, kColourMaxL>(MP_NLM_LINE_CALL); }
 
 // ---------------------------------------------------------------------------
 // Main-pass context and per-pixel tail
@@ -352,8 +442,16 @@ struct PassContext {
     {
         const MP_RGBf c0 = colour(lay.at(x, y));
         const float m = blendMask(tail.params, c0.r, c0.g, c0.b);
-        MP_RGBf e{effectChannel<E, Lum>(c0.r, sum.r, wsum.r, m), effectChannel<E, Lum>(c0.g, sum.g, wsum.g, m),
-                  effectChannel<E, Lum>(c0.b, sum.b, wsum.b, m)};
+        write<Full>(x, y, c0,
+                    MP_RGBf{effectChannel<E, Lum>(c0.r, sum.r, wsum.r, m), effectChannel<E, Lum>(c0.g, sum.g, wsum.g, m),
+                            effectChannel<E, Lum>(c0.b, sum.b, wsum.b, m)},
+                    g);
+    }
+
+    // Writes the effect e of pixel (x, y) (colour c0); full passes add the
+    // layer blend and the geometry mask.
+    template <bool Full> void write(int x, int y, MP_RGBf c0, MP_RGBf e, float g) const
+    {
         if (Full)
             e = MP_ApplyLayerAndGeometry(tail, c0, e, g);
         MP_StoreRGB16(out(x, y), e);
@@ -387,18 +485,29 @@ void lumGeneralPixel(const PassContext &c, int x, int y)
     c.finish<Full, E, true>(x, y, MP_RGBf{sR, sG, sB}, MP_RGBf{sW, sW, sW}, g);
 }
 
-// Rows [ya, ya + n) of the interior column x.
+// Rows [ya, ya + n) of the interior column x. The effect of every lane is
+// formed in one loop over the lanes (which the compiler vectorises, with
+// the operations of PassContext::finish for each lane), then the pixels
+// are written one by one.
 template <int K, bool Full, MP_NlmEffect E>
 void lumInteriorRun(const PassContext &c, const float *nw, int x, int ya, int n)
 {
     float acc[4][kLanes];
     const float *const rgb[3] = {c.plane[0], c.plane[1], c.plane[2]};
     (K == 1 ? columnK1 : K == 2 ? columnK2 : columnK3)(c.plane[3], rgb, (size_t)c.H, x, ya, n, c.L, nw, acc);
+    const size_t p0 = c.lay.at(x, ya);
+    const float *R = c.plane[0] + p0, *G = c.plane[1] + p0, *B = c.plane[2] + p0;
+    float e[3][kLanes];
+    for (int i = 0; i < n; ++i) {
+        const float m = blendMask(c.tail.params, R[i], G[i], B[i]);
+        e[0][i] = effectChannel<E, true>(R[i], acc[1][i], acc[0][i], m);
+        e[1][i] = effectChannel<E, true>(G[i], acc[2][i], acc[0][i], m);
+        e[2][i] = effectChannel<E, true>(B[i], acc[3][i], acc[0][i], m);
+    }
     for (int i = 0; i < n; ++i) {
         float g;
         if (c.opacity<Full>(x, ya + i, g))
-            c.finish<Full, E, true>(x, ya + i, MP_RGBf{acc[1][i], acc[2][i], acc[3][i]},
-                                    MP_RGBf{acc[0][i], acc[0][i], acc[0][i]}, g);
+            c.write<Full>(x, ya + i, MP_RGBf{R[i], G[i], B[i]}, MP_RGBf{e[0][i], e[1][i], e[2][i]}, g);
     }
 }
 
