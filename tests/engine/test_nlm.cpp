@@ -270,7 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExactCase{kSharpColour, 5, 30, 1.0f, 2, 2, 10},
                       ExactCase{kHD, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f},
                       ExactCase{kSharpHD, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f},
-                      ExactCase{kSharpColour, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f}));
+                      ExactCase{kSharpColour, 60, 50, kDefaultQualityHD, 2, 2, 3, 0.37f},
+                      // Columns (luminance) and rows (colour) of several 128-pixel runs.
+                      ExactCase{kHD, 23, 300, kDefaultQualityHD, 3, 2, 3}, ExactCase{kSharpHD, 19, 290, 0.0f, 2, 1, 1},
+                      ExactCase{kColour, 300, 17, kDefaultQualityHD, 3, 2, 3},
+                      ExactCase{kSharpColour, 290, 15, 0.0f, 2, 1, 1}));
 
 // ---------------------------------------------------------------------------
 // Behaviour on pictures
