@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -161,6 +162,9 @@ MP_Params waveRecord()
 // Texture structures: the slot their p[0][0] = 0 chooses gets a small
 // texture of the kind they read when it holds none (the Tone texture has
 // the picture's size, so that its turned copy is the refused allocation).
+// The slots filled here are emptied when the test ends (releaseTextures):
+// the next test's engine start forgets the table without freeing it.
+std::vector<int> g_filledSlots;
 void ensureTexture(int slot, int width, int height, int itemSize)
 {
     if (MP_UI_GetTexturePointer(slot) && MP_UI_GetTextureItemsize(slot) == itemSize &&
@@ -168,6 +172,7 @@ void ensureTexture(int slot, int width, int height, int itemSize)
         return;
     MP_UI_FreeTextureData(slot);
     ASSERT_EQ(MP_UI_AllocTextureData(slot, width, height, itemSize, 0), 0);
+    g_filledSlots.push_back(slot);
     const size_t bytes = (size_t)width * height * itemSize;
     auto *data = static_cast<uint8_t *>(MP_UI_GetTexturePointer(slot));
     for (size_t i = 0; i < bytes; ++i)
@@ -384,8 +389,21 @@ const EffectKernel kKernels[] = {
     {"MP_calcPixelOrnament", mappingRecord<8, -1>, 1, false},
 };
 
+void releaseTextures()
+{
+    for (int slot : g_filledSlots)
+        MP_UI_FreeTextureData(slot);
+    g_filledSlots.clear();
+}
+
 class EffectKernelTest : public ArtisticTest
 {
+protected:
+    void TearDown() override
+    {
+        releaseTextures();
+        ArtisticTest::TearDown();
+    }
 };
 
 TEST_F(EffectKernelTest, EmptyPictureIsAnsweredWithoutWriting)
