@@ -81,11 +81,11 @@ void queueDataJob(CAlignmentScheduler &scheduler, EAlignmentType type, CExposure
     job->m_iValue1 = saveMode;
     const bool save = type == eSAVE_EXPOSURE;
     const int k = i + 1;
-    HDRProgressThread::AddMessage(save ? 9 : 10,
-                                  tr(save ? "Belichtungsreihenbild wird komprimiert"
-                                          : "Belichtungsreihenbild wird dekomprimiert") +
-                                      QStringLiteral(" ... %0/%1").arg(k).arg(n),
-                                  0, (save ? 0.75f : 0.8f) * (float)k / (float)n);
+    // Named with their context: lupdate finds none for a free function's tr().
+    const QString text = save ? QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird komprimiert")
+                              : QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert");
+    HDRProgressThread::AddMessage(save ? 9 : 10, text + QStringLiteral(" ... %0/%1").arg(k).arg(n), 0,
+                                  (save ? 0.75f : 0.8f) * (float)k / (float)n);
 }
 
 } // namespace

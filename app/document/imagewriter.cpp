@@ -1,6 +1,7 @@
 #include "document/imagewriter.h"
 
 #include "core/hdrprogresswindow.h"
+#include "core/replacementfile.h"
 #include "document/exposure.h"
 #include "document/freeimageio.h"
 
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -190,12 +191,17 @@ unsigned DLL_CALLCONV CheckedRead(void *buffer, unsigned size, unsigned count, f
     return unsigned(std::fread(buffer, size, count, static_cast<SCheckedOutput *>(handle)->file));
 }
 
-bool SaveChecked(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags)
+// Writes into the open file fd (which stays open).
+bool SaveChecked(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, int fd, int flags)
 {
+    const int own = ::dup(fd);
     SCheckedOutput out;
-    out.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
-    if (!out.file)
+    out.file = own < 0 ? nullptr : ::fdopen(own, "w+b");
+    if (!out.file) {
+        if (own >= 0)
+            ::close(own);
         return false;
+    }
     FreeImageIO io{CheckedRead, CheckedWrite, CheckedSeek, CheckedTell};
     const bool saved = FreeImage_SaveToHandle(format, bitmap, &io, &out, flags) != 0;
     const bool flushed = std::fflush(out.file) == 0 && !std::ferror(out.file);
@@ -217,37 +223,33 @@ bool SyncToDisk(const QString &path)
     return synced;
 }
 
+QString FreeImageTemporaryPrefix(const QString &path)
+{
+    return QStringLiteral(".") + QFileInfo(path).completeBaseName() + QStringLiteral(".");
+}
+
+QString FreeImageTemporarySuffix(const QString &path) { return QStringLiteral(".") + QFileInfo(path).suffix(); }
+
 bool MP_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags)
 {
     if (!bitmap || path.isEmpty())
         return false;
     InstallFreeImageMessageHandler();
-    const QFileInfo target(path);
-    // The temporary file keeps the ending: some plug-ins look at the name.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.completeBaseName()
-                             + QStringLiteral(".XXXXXX.") + target.suffix());
+    // A save killed half-way leaves nothing for good (see ReplacementFile).
+    ReplacementFile temporary(path, FreeImageTemporaryPrefix(path), FreeImageTemporarySuffix(path));
     if (!temporary.open())
         return false;
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
     FreeImageSaver saver;
     {
         std::lock_guard<std::mutex> lock(g_saverMutex);
         saver = g_saver;
     }
-    const bool saved = saver ? saver(format, bitmap, temporaryPath, flags) : SaveChecked(format, bitmap, temporaryPath, flags);
-    if (!saved || QFileInfo(temporaryPath).size() <= 0 || !SyncToDisk(temporaryPath))
+    const bool saved = saver ? saver(format, bitmap, temporary.path(), flags)
+                             : SaveChecked(format, bitmap, temporary.handle(), flags);
+    struct stat written;
+    if (!saved || ::fstat(temporary.handle(), &written) != 0 || written.st_size <= 0)
         return false; // the temporary file goes with its object
-    // New files get the usual permissions, a replaced one keeps its own.
-    const QFileDevice::Permissions permissions =
-        target.exists() ? QFile::permissions(path)
-                        : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                           | QFileDevice::ReadOther);
-    QFile::setPermissions(temporaryPath, permissions);
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    return temporary.commit();
 }
 
 QString MP_FreeImage_DuplicateFileIfIllegalChars(const QString &path, bool *duplicated)

@@ -5,7 +5,8 @@
 //
 // Files are written atomically: FreeImage writes a temporary file in the
 // target folder, which replaces the target only after FreeImage reported
-// success. A failed save leaves the old file as it was and no partial one.
+// success. A failed save leaves the old file as it was and no partial one;
+// a save killed half-way leaves none for good (core/replacementfile.h).
 #ifndef TAVINOR_IMAGEWRITER_H
 #define TAVINOR_IMAGEWRITER_H
 
@@ -42,7 +43,11 @@ void SetFreeImageSaver(FreeImageSaver saver);
 // place); false when the system could not.
 bool SyncToDisk(const QString &path);
 // Saves through a temporary file in the target folder and renames it over
-// path; true on success (the target then holds the new picture).
+// path; true on success (the target then holds the new picture). The
+// temporary file's hidden name, when it has one, is prefix, six letters or
+// digits, suffix: ".<name>.XXXXXX.<ending>" beside "<name>.<ending>".
+QString FreeImageTemporaryPrefix(const QString &path);
+QString FreeImageTemporarySuffix(const QString &path);
 bool MP_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags);
 // FreeImage reads any UTF-8 path here: no copy is made, duplicated is false.
 QString MP_FreeImage_DuplicateFileIfIllegalChars(const QString &path, bool *duplicated);

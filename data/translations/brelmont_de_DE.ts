@@ -903,4 +903,15 @@
         <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+</context>
 </TS>

@@ -1007,4 +1007,15 @@
         <translation>Reset</translation>
     </message>
 </context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure</translation>
+    </message>
+</context>
 </TS>

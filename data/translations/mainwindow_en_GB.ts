@@ -457,47 +457,47 @@
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation>is saved as 16-bit .jp2.</translation>
+        <translation>– saving as 16-bit .jp2 ...</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation>is saved as 16-bit .png.</translation>
+        <translation>– saving as 16-bit .png ...</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation>is saved as 16-bit .ppm.</translation>
+        <translation>– saving as 16-bit .ppm ...</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation>is saved as 16-bit .tiff.</translation>
+        <translation>– saving as 16-bit .tiff ...</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation>is saved as 32-bit .pfm.</translation>
+        <translation>– saving as 32-bit .pfm ...</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation>is saved as 32-bit .tif32.</translation>
+        <translation>– saving as 32-bit .tif32 ...</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation>is saved as 8-bit .jpg.</translation>
+        <translation>– saving as 8-bit .jpg ...</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation>is saved as 8-bit .png.</translation>
+        <translation>– saving as 8-bit .png ...</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation>is saved as 8-bit .tif.</translation>
+        <translation>– saving as 8-bit .tif ...</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation>is saved as HDR .hdr.</translation>
+        <translation>– saving as HDR .hdr ...</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation>is saved as OpenEXR .exr.</translation>
+        <translation>– saving as OpenEXR .exr ...</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,73 @@ TEST_F(TsUpdateTest, CheckNamesEveryEntryWithoutWordingAndTouchesNothing)
     EXPECT_EQ(run({"--check"}, &output), 0) << output.constData();
 }
 
+// Translation calls of every kind, good and bad (the macro's name split as above).
+const char kLookups[] = R"code(#include <QCoreApplication>
+namespace {
+const char *const kNames[] = {QT_TRANSLATE_NOOP("Window", "Rot"), QT_TRANSLATE_NOOP("Window", "Grün")};
+QString Tr(const char *text) { return QCoreApplication::translate("Window", text); }
+void outside() { tr("ohne Kontext"); }
+}
+class Lookups : public QObject
+{
+    Q_)code" "OBJECT" R"code(
+public:
+    void build(bool on, int i)
+    {
+        tr(on ? "an" : "aus");
+        tr(kNames[i]);
+        tr(m_name);
+        Tr("Hülle");
+        Tr(QT_TRANSLATE_NOOP("Window", "Gut"));
+        tr("Fenster " "zu");
+        QCoreApplication::translate("Window", "Größe");
+        QCoreApplication::translate(m_context, "Breite");
+        // tr(comment) is no call, nor are the texts below
+        const char *s = "tr(text)";
+        auto t = R"x(tr(raw) ")x";
+        painter.translate(dx, dy);
+        const QPoint tl(1, 2), tr(3, 4);
+    }
+};
+)code";
+
+TEST_F(TsUpdateTest, LiteralCheckNamesEveryTextLupdateCannotRead)
+{
+    write(code() + "/lookups.cpp", kLookups);
+    const QString list = m_dir.filePath("keyed.txt");
+    write(list, "# lookups by key\n"
+                "lookups.cpp | kNames[i]\n"
+                "code/lookups.cpp | text   # the wrapper\n"
+                "lookups.cpp | m_gone\n"
+                "lookups.cpp | 3\n");
+    QByteArray output;
+    EXPECT_EQ(run({"--check-literals", "--keyed", list}, &output), 1);
+    const QString text = QString::fromUtf8(output);
+    for (const char *finding : {"not extractable", "tr(... on ? \"an\" : \"aus\" ...)",
+                                "not a literal", "tr(... m_name ...)",
+                                "Tr(... \"Hülle\" ...)",
+                                "translate(... m_context ...)",
+                                "allowed but not found", "| m_gone",
+                                "tr() cannot be called without context"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(finding))) << finding << "\n" << qPrintable(text);
+    for (const char *fine : {"kNames", "... text ...", "\"Gut\"", "\"Fenster \"", "\"Größe\"", "tr(comment", "tr(text",
+                             "tr(raw", "dx, dy", "| 3"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(fine))) << fine << "\n" << qPrintable(text);
+
+    // The calls mended: the check passes, and --check runs it too.
+    QString mended = QString::fromUtf8(kLookups);
+    mended.replace("void outside() { tr(\"ohne Kontext\"); }", "");
+    mended.replace("tr(on ? \"an\" : \"aus\");", "on ? tr(\"an\") : tr(\"aus\");");
+    mended.replace("tr(m_name);", "");
+    mended.replace("Tr(\"Hülle\");", "Tr(QT_TRANSLATE_NOOP(\"Window\", \"Hülle\"));");
+    mended.replace("QCoreApplication::translate(m_context, \"Breite\");", "");
+    write(code() + "/lookups.cpp", mended.toUtf8());
+    write(list, "lookups.cpp | kNames[i]\nlookups.cpp | text\nlookups.cpp | 3\n");
+    EXPECT_EQ(run({"--check-literals", "--keyed", list}, &output), 0) << output.constData();
+    EXPECT_EQ(run({"--check", "--keyed", list}, &output), 1) << "the new texts have no wording";
+    EXPECT_FALSE(output.contains("not a literal")) << output.constData();
+}
+
 TEST_F(TsUpdateTest, BrokenSourceFileStopsTheRun)
 {
     write(catalogues() + "/window_de_DE.ts", "<TS><context><name>Window</name><message>");

@@ -24,12 +24,19 @@
 //         dropped, since the next update would lose its wording: the code
 //         looks the text up where lupdate cannot see it (a marker is missing)
 //         or not at all ("unseen <locale> <context> | <source>");
-//       --check: both.
+//       --check-literals: every translation call of the sources names its
+//         text so that lupdate reads it, or is a lookup by key allowed in
+//         the list given with --keyed (literalcheck.h); this one needs no
+//         lupdate run;
+//       --check: all three.
 //     A check that finds anything ends the run with exit code 1.
 //
 // Usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>]
-//                         [--check | --check-wording | --check-unseen]
+//                         [--check | --check-wording | --check-unseen | --check-literals]
+//                         [--keyed <list of lookups by key>]
 //                         -- <lupdate arguments: -I paths, source folders and files>
+#include "literalcheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -243,8 +250,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    QString lupdate, catalogueFolder, into;
-    bool checkWording = false, checkUnseen = false;
+    QString lupdate, catalogueFolder, into, keyed;
+    bool checkWording = false, checkUnseen = false, checkLiterals = false;
     QStringList lupdateArgs;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -253,7 +260,11 @@ int main(int argc, char **argv)
             break;
         }
         if (a == QLatin1String("--check")) {
-            checkWording = checkUnseen = true;
+            checkWording = checkUnseen = checkLiterals = true;
+        } else if (a == QLatin1String("--check-literals")) {
+            checkLiterals = true;
+        } else if (a == QLatin1String("--keyed") && i + 1 < args.size()) {
+            keyed = args[++i];
         } else if (a == QLatin1String("--check-wording")) {
             checkWording = true;
         } else if (a == QLatin1String("--check-unseen")) {
@@ -271,8 +282,37 @@ int main(int argc, char **argv)
     }
     if (lupdate.isEmpty() || catalogueFolder.isEmpty() || lupdateArgs.isEmpty()) {
         std::fprintf(stderr, "usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>] "
-                             "[--check | --check-wording | --check-unseen] -- <sources>\n");
+                             "[--check | --check-wording | --check-unseen | --check-literals] [--keyed <list>] "
+                             "-- <sources>\n");
         return 2;
+    }
+
+    // The translation calls of the sources (the arguments that are no options).
+    int literalFindings = 0;
+    if (checkLiterals) {
+        QStringList sources;
+        for (int i = 0; i < lupdateArgs.size(); ++i) {
+            if (lupdateArgs[i] == QLatin1String("-I"))
+                ++i;
+            else if (!lupdateArgs[i].startsWith(QLatin1Char('-')))
+                sources << lupdateArgs[i];
+        }
+        literalFindings = CheckTranslationLiterals(sources, keyed);
+        if (!checkWording && !checkUnseen) {
+            // lupdate alone into a scratch catalogue, for its complaints.
+            QTemporaryDir scratch;
+            QProcess run;
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            run.start(lupdate, QStringList{QStringLiteral("-locations"), QStringLiteral("none")} + lupdateArgs
+                                   + QStringList{QStringLiteral("-ts"), scratch.filePath(QStringLiteral("scan.ts"))});
+            if (!scratch.isValid() || !run.waitForFinished(300000) || run.exitStatus() != QProcess::NormalExit
+                || run.exitCode() != 0) {
+                std::fprintf(stderr, "lupdate failed:\n%s\n", run.readAll().constData());
+                return 2;
+            }
+            literalFindings += LupdateContextWarnings(run.readAll());
+            return literalFindings ? 1 : 0;
+        }
     }
     const bool check = checkWording || checkUnseen;
 
@@ -353,6 +393,8 @@ int main(int argc, char **argv)
     const QByteArray lupdateOutput = run.readAll();
     if (!check)
         std::fputs(lupdateOutput.constData(), stdout);
+    if (checkLiterals)
+        literalFindings += LupdateContextWarnings(lupdateOutput);
 
     // 3. Every entry back to the file it belongs to.
     QMap<QString, QSet<QString>> areaKeys; // by locale
@@ -416,7 +458,7 @@ int main(int argc, char **argv)
     }
 
     if (check) {
-        if (!misses && !unseen) {
+        if (!misses && !unseen && !literalFindings) {
             std::printf("All entries of %lld locales are finished.\n", static_cast<long long>(locales.size()));
             return 0;
         }

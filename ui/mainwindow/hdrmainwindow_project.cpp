@@ -347,8 +347,9 @@ void HDRMainWindow::openProjectFile()
             HDRProgressThread::AddMessage(16, float(i + 1) / float(level + 1) * 0.8f);
         }
         if (m_pTimelineDock) {
-            // The entries from the folders that arrived; the level follows them.
-            setUndoLevel(m_pTimelineDock->RebuildFromFolders() - 1);
+            // The entries from the folders that arrived, none of an earlier
+            // document beyond them; the level follows them.
+            setUndoLevel(m_pTimelineDock->RebuildFromFolders(level) - 1);
             SetTimelineVisibleByEntryAmount();
         }
         HDRProgressThread::AddMessage(16, 1.0f);

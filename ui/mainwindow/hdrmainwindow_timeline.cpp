@@ -139,9 +139,11 @@ void HDRMainWindow::TimelineDeleteItem(int level)
         return;
     }
     // No entry for it: the folders alone, stopping at the first failure.
+    // Folders beyond the undo level are an earlier document's: they stay
+    // where they are.
     if (!ProjectFile::RemoveDir(UndoFolder(level)))
         return;
-    for (int i = level + 1; QDir(UndoFolder(i)).exists(); ++i)
+    for (int i = level + 1; i <= m_iUndoLevel && QDir(UndoFolder(i)).exists(); ++i)
         if (!QDir().rename(UndoFolder(i), UndoFolder(i - 1)))
             break;
     setUndoLevel(m_iUndoLevel - 1);

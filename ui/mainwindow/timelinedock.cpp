@@ -226,8 +226,9 @@ void HDRTimelineDockWidget::DeleteItem(int index)
     for (int f = index; intact && f < m_iLastIndex; ++f)
         intact = QDir().rename(PointFolder(f + 1), PointFolder(f));
     if (!intact) {
-        // The folders no longer match the entries: show what is there.
-        const int count = RebuildFromFolders();
+        // The folders no longer match the entries: show what is there of
+        // this document's points.
+        const int count = RebuildFromFolders(m_iLastIndex);
         if (window)
             window->setUndoLevel(count - 1);
     } else {
@@ -252,12 +253,12 @@ void HDRTimelineDockWidget::Reset()
     SetTitle();
 }
 
-int HDRTimelineDockWidget::RebuildFromFolders()
+int HDRTimelineDockWidget::RebuildFromFolders(int lastIndex)
 {
     m_bRestoring = false;
     Reset();
     std::vector<unsigned short> thumbnail(size_t(kThumbBytes / 2));
-    for (int n = 0; QFileInfo(PointFolder(n)).isDir(); ++n) {
+    for (int n = 0; n <= lastIndex && QFileInfo(PointFolder(n)).isDir(); ++n) {
         const QString folder = PointFolder(n) + QLatin1Char('/');
         QFile data(folder + QStringLiteral("undo.dat"));
         const bool read = data.open(QIODevice::ReadOnly) && data.size() == kThumbBytes

@@ -51,10 +51,11 @@ public:
     void AddItem(const unsigned short *rgb48, int width, int height, int index, const QString &title, bool updateTitle);
     void DeleteItem(int index);
     void Reset();
-    // Empties the dock and adds one entry per undo point folder present from
-    // temp0 on (up to the first gap), from its "undo.dat" and "datetime.ini".
-    // Returns the number of entries.
-    int RebuildFromFolders();
+    // Empties the dock and adds one entry per undo point folder of this
+    // document, temp0 to temp<lastIndex> (up to the first gap), from its
+    // "undo.dat" and "datetime.ini". Folders beyond lastIndex belong to an
+    // earlier document and are not listed. Returns the number of entries.
+    int RebuildFromFolders(int lastIndex);
     void SetTitle();
     double GetUsedHDDMemoryInGB() const;
     double GetFreeHDDMemoryInGB() const;

@@ -274,21 +274,15 @@ QString CSePa_MaskControls::SubTypeName(int kindIdx, unsigned slot)
         if (sub >= 0 && sub < 12)
             name = tr(kStandard[sub]);
         break;
+    // No composite or texture masks are offered yet (their lists are empty),
+    // and no catalogue names them: they show their keys.
     case D::eCOMPOSITE:
         if (sub >= 0)
-            name = QCoreApplication::translate("CSePa_MaskControls",
-                                               QStringLiteral("mask_composite_%1")
-                                                   .arg(D::sSubTypeIdx(kind, sub) + 1)
-                                                   .toUtf8()
-                                                   .constData());
+            name = QStringLiteral("mask_composite_%1").arg(D::sSubTypeIdx(kind, sub) + 1);
         break;
     case D::eTEXTURE:
         if (sub >= 0)
-            name = QCoreApplication::translate("CSePa_MaskControls",
-                                               QStringLiteral("mask_texture_%1")
-                                                   .arg(D::sSubTypeIdx(kind, sub) + 1)
-                                                   .toUtf8()
-                                                   .constData());
+            name = QStringLiteral("mask_texture_%1").arg(D::sSubTypeIdx(kind, sub) + 1);
         break;
     case D::e3D:
         if (sub == 300)

@@ -1,5 +1,7 @@
 #include "ui/widgets/guihelpers.h"
 
+#include "core/replacementfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,13 +14,14 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace GUI {
 
@@ -387,16 +390,18 @@ bool IsInsideFolder(const QString &source, const QString &destination)
     return target.string().compare(0, prefix.size(), prefix) == 0;
 }
 
-// Writes the copy under a free name beside the target and renames it over
-// the target, so that the old target stays whole until the copy is.
+// Writes the copy beside the target and renames it over the target, so that
+// the old target stays whole until the copy is; a copy killed half-way
+// leaves nothing for good (see ReplacementFile).
 bool ReplaceByCopy(const QString &source, const QString &destination)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QFileInfo target(destination);
-    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.copy-XXXXXX"));
-    if (!out.open())
+    ReplacementFile out(destination, QStringLiteral(".copy-"), QString());
+    QFile writer;
+    if (!out.open() || !writer.open(out.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                    QFileDevice::DontCloseHandle))
         return false;
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -405,19 +410,13 @@ bool ReplaceByCopy(const QString &source, const QString &destination)
             return false;
         if (n == 0)
             break;
-        if (out.write(chunk.constData(), n) != n)
+        if (writer.write(chunk.constData(), n) != n)
             return false;
     }
-    if (!out.flush())
-        return false;
-    out.setPermissions(in.permissions());
-    out.close();
-    std::error_code ec;
-    fs::rename(FsPath(out.fileName()), FsPath(destination), ec);
-    if (ec)
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    struct stat info;
+    if (::fstat(in.handle(), &info) == 0)
+        out.setMode(info.st_mode & 07777);
+    return out.commit();
 }
 
 bool CopyFile(const QString &source, const QString &destination, bool bOverwrite)

@@ -5,6 +5,7 @@
 #include "MP_calc.h"
 #include "core/hdrprogresswindow.h"
 #include "core/progressservices.h"
+#include "core/replacementfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,10 @@
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -201,6 +206,74 @@ TEST_F(ImageWriterTest, FailedSaveKeepsTheOldFileAndUnknownEndingsAreReported)
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/x.jpeg")));
     EXPECT_TRUE(messages.contains(QStringLiteral("Dateiformat wird nicht unterstützt: ") + home.path()
                                   + QStringLiteral("/x.jpeg")));
+}
+
+TEST_F(ImageWriterTest, SaveKilledHalfWayLeavesTheOldFileAndNothingForGood)
+{
+    // A 2000 x 1400 picture in 16 bits: about 16.8 MB of TIFF.
+    FIBITMAP *large = FreeImage_AllocateT(FIT_RGB16, 2000, 1400, 48);
+    ASSERT_NE(large, nullptr);
+    const auto small = redOverBlue(300, 200);
+    // The file system's unnamed files, and the hidden names where it has none.
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        ReplacementFile::AllowUnnamed(unnamed);
+        const QString folder = home.path() + (unnamed ? QStringLiteral("/a") : QStringLiteral("/b"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/ergebnis.tif");
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alter Inhalt");
+        old.close();
+
+        // The child writes the whole picture, says so, and is killed before
+        // the file takes the target's place.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetFreeImageSaver([&ready](FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags) {
+                const bool saved = FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags);
+                const char byte = saved ? '1' : '0';
+                if (::write(ready[1], &byte, 1) != 1)
+                    ::_exit(1);
+                for (;;)
+                    ::pause();
+                return saved;
+            });
+            MP_FreeImage_Save(FIF_TIFF, large, target, TIFF_NONE);
+            ::_exit(2);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool reported = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(reported && byte == '1') << "the child did not get to write";
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("alter Inhalt"));
+        old.close();
+        const auto files = [&folder] {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(QLatin1Char(' ')).toStdString();
+        };
+        if (unnamed)
+            EXPECT_EQ(files(), "ergebnis.tif") << "nothing of the killed save is seen";
+        else
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << files();
+
+        // The next save of the same target clears what the killed one left.
+        SetFreeImageSaver({});
+        WriteResultImage(context, target, small.data(), 100, false, 300, 200, QString(), nullptr);
+        EXPECT_EQ(files(), "ergebnis.tif");
+        EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(target).constData(), 0), FIF_TIFF);
+    }
+    ReplacementFile::AllowUnnamed(true);
+    FreeImage_Unload(large);
 }
 
 TEST_F(ImageWriterTest, SquareCropTakesTheMiddleColumnsAndAnEmptyCaptionBoxIsHarmless)

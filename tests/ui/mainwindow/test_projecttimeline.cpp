@@ -5,6 +5,8 @@
 #include "core/hdrprogresswindow.h"
 #include "core/iproject.h"
 #include "core/progressservices.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "filetree.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/settings/optionswindow.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QSettings>
 #include <QTextEdit>
 
@@ -86,7 +89,7 @@ protected:
             QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
                 .setValue(QStringLiteral("datetime"), QStringLiteral("point %1").arg(n));
         }
-        m_window->setUndoLevel(dock->RebuildFromFolders() - 1);
+        m_window->setUndoLevel(dock->RebuildFromFolders(count - 1) - 1);
         m_window->SetTimelineVisibleByEntryAmount();
     }
     QStringList titles() const
@@ -268,6 +271,57 @@ TEST_F(ProjectTimelineTest, AutoDeleteFollowsTheEntryAndSpaceLimits)
         dock->DeleteItem(0);
     diskFigures(0.01);
     EXPECT_EQ(dock->GetAutoDeleteAmount(1, 5.0), -1);
+}
+
+TEST_F(ProjectTimelineTest, OpenedProjectListsOnlyItsOwnUndoPoints)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(qRgb(200, 120, 40));
+    for (const char *name : {"/morgen.png", "/abend.png"})
+        ASSERT_TRUE(image.save(m_home.path() + QLatin1String(name)));
+
+    // An earlier document of this run left four undo points behind.
+    m_window->loadImage(m_home.path() + QStringLiteral("/morgen.png"), true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    makePoints(4);
+    m_window->m_pSaveProjectAct->setEnabled(false);
+    ASSERT_TRUE(m_window->newProject());
+    ASSERT_EQ(m_window->m_iUndoLevel, -1);
+
+    // This document: a photo with two undo points, saved with its timeline.
+    m_window->loadImage(m_home.path() + QStringLiteral("/abend.png"), true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    m_window->setUndo();
+    m_window->setUndo();
+    ASSERT_EQ(m_window->m_iUndoLevel, 1);
+    MP_UI_SetSaveTimeLineMode(1);
+    const QString project = m_home.path() + QStringLiteral("/abend.tavinorProject");
+    m_window->m_strProjectPath = project;
+    ASSERT_TRUE(m_window->saveProjectFile());
+    m_window->m_pSaveProjectAct->setEnabled(false);
+    m_window->newProject();
+    ASSERT_TRUE(QFileInfo(userFolder() + QStringLiteral("temp3")).isDir());
+
+    m_window->openProject(project);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(m_window->m_iUndoLevel, 1);
+    EXPECT_EQ(dock->GetEntryAmount(), 2);
+    EXPECT_FALSE(titles().contains(QStringLiteral("point 2")));
+    EXPECT_FALSE(titles().contains(QStringLiteral("point 3")));
+    for (int n = 0; n < dock->GetEntryAmount(); ++n)
+        EXPECT_EQ(titles()[n],
+                  QSettings(m_home.path() + QStringLiteral("/abend.tavinordata/temp%1/datetime.ini").arg(n),
+                            QSettings::IniFormat)
+                      .value(QStringLiteral("datetime"))
+                      .toString());
+
+    // "Get undo" brings back this document's newest point.
+    m_window->getUndo();
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 1);
+    EXPECT_TRUE(m_window->m_pExposureSeries->m_vecExposures[0]->m_strFileName.contains(QStringLiteral("abend")));
+    EXPECT_EQ(m_window->m_iUndoLevel, 0);
+    EXPECT_EQ(dock->GetEntryAmount(), 1);
 }
 
 TEST_F(ProjectTimelineTest, ClosingRemovesOnlyThisRunsUndoFolders)

@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "core/options.h"
+#include "document/imagewriter.h"
 #include "noisytiff.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -179,9 +182,8 @@ protected:
         QCoreApplication::removeTranslator(&m_translator);
     }
 
-    // Builds the main window in the locale, loads a picture and shows every
-    // dock and dialog once; the texts that were visible on the way.
-    ShownTexts run(const char *locale)
+    // Builds the main window in the locale and loads a picture.
+    void start(const char *locale)
     {
         EXPECT_TRUE(m_translator.load(COptions::translationsFolder() + QStringLiteral("/brelmont_") + QLatin1String(locale)));
         QCoreApplication::installTranslator(&m_translator);
@@ -194,6 +196,13 @@ protected:
         EXPECT_FALSE(photo.isEmpty());
         m_window->loadImage(photo, true);
         QCoreApplication::processEvents();
+    }
+
+    // start(), then every dock and dialog shown once; the texts that were
+    // visible on the way.
+    ShownTexts run(const char *locale)
+    {
+        start(locale);
 
         ShownTexts texts;
         auto collectVisible = [&](const QWidget *top) {
@@ -247,6 +256,42 @@ TEST_F(TranslationCoverageTest, EnglishHasWordingForEverythingShown)
                          + shownText.window + QStringLiteral(")"));
     }
     EXPECT_TRUE(shown.empty()) << shown.size() << " texts shown as their source:\n" << listing(shown);
+}
+
+// The progress lines of writing files, in English on the roads where the
+// progress window stops for a failure and shows them all: a result that
+// cannot be written (a full disk) and a project whose data file is damaged.
+TEST_F(TranslationCoverageTest, EnglishProgressLinesOfSavesAndProjectLoads)
+{
+    ContinuingServices services;
+    start("en_GB");
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+
+    // Nothing in the lines before the failure reads as done.
+    SetFreeImageSaver([](FREE_IMAGE_FORMAT, FIBITMAP *, const QString &, int) { return false; });
+    const QString result = m_home.path() + QStringLiteral("/result.tif");
+    m_window->saveResultImage(result, true);
+    SetFreeImageSaver({});
+    ASSERT_EQ(services.errorLogs.size(), 1);
+    QString log = services.errorLogs.takeFirst();
+    EXPECT_TRUE(log.contains(result + QStringLiteral(" – saving as 8-bit .tif ..."))) << qPrintable(log);
+    EXPECT_FALSE(log.contains(QStringLiteral("saved"))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("could not be created"))) << qPrintable(log);
+
+    // A project whose picture data file is cut short.
+    const QString project = m_home.path() + QStringLiteral("/p.tavinorProject");
+    m_window->m_strProjectPath = project;
+    ASSERT_TRUE(m_window->saveProjectFile());
+    const QString data = m_home.path() + QStringLiteral("/p.tavinordata/CMap0000.dat");
+    ASSERT_TRUE(QFile::resize(data, QFileInfo(data).size() / 2));
+    m_window->m_pSaveProjectAct->setEnabled(false);
+    m_window->openProject(project);
+    ASSERT_FALSE(services.errorLogs.isEmpty());
+    log = services.errorLogs.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("Decompressing exposure ... 1/1"))) << qPrintable(log);
+    for (const char *source : {"Belichtungsreihenbild wird komprimiert", "Belichtungsreihenbild wird dekomprimiert"})
+        EXPECT_EQ(m_translator.misses.count(QStringLiteral("CExposureSeries | ") + QString::fromUtf8(source)), 0u)
+            << source;
 }
 
 TEST_F(TranslationCoverageTest, GermanHasWordingForEverythingLookedUp)

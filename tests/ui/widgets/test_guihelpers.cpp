@@ -378,6 +378,8 @@ TEST_F(CopyPathTest, ExistingFilesStayUnlessOverwrittenAndSurviveAFailedOverwrit
     EXPECT_FALSE(Helper::CopyPath(path(QStringLiteral("absent.txt")), target, true));
     EXPECT_EQ(read(QStringLiteral("dst/old.txt")), "old");
 
+    // A copy killed half-way before left its hidden file: this one clears it.
+    write(QStringLiteral("dst/.copy-Kx7Qa2"), "half");
     EXPECT_TRUE(Helper::CopyPath(path(QStringLiteral("new.txt")), target, true));
     EXPECT_EQ(read(QStringLiteral("dst/old.txt")), "new");
     EXPECT_EQ(entries(QStringLiteral("dst")), QStringList{QStringLiteral("old.txt")});
