@@ -13,6 +13,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <set>
@@ -99,11 +102,28 @@ TEST_F(DevelopmentTest, BuiltDialogIsTheGlobalOneAndShowsOnlyItsVisibleGroups)
     visibleInAlignment.sort();
     EXPECT_EQ(visibleInAlignment, (QStringList{"GUI::CComboBox", "Interpolation:", "QPushButton", "QPushButton",
                                                "QPushButton", "QPushButton"}));
-    // The four quality texts are readable in a quarter of the group's width.
+    // The four quality texts are whole and readable inside the group's fixed
+    // width, and so is every entry of the interpolation list, in whatever
+    // font family the machine has.
     for (QPushButton *button : {d.m_pAlignmentQualityButton1, d.m_pAlignmentQualityButton2,
-                                d.m_pAlignmentQualityButton3, d.m_pAlignmentQualityButton4})
-        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->contentsRect().width())
-            << button->text().toStdString();
+                                d.m_pAlignmentQualityButton3, d.m_pAlignmentQualityButton4}) {
+        SCOPED_TRACE(button->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width());
+        EXPECT_GE(button->font().pointSizeF(), 7.0);
+        EXPECT_TRUE(d.m_pAlignmentGroupBox->contentsRect().contains(button->geometry()));
+    }
+    const QComboBox *list = d.m_pAlignmentReduceArtifactsComboBox;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width() - 2)
+            << list->itemText(i).toStdString();
+    EXPECT_GE(list->font().pointSizeF(), 7.0);
 }
 
 TEST_F(DevelopmentTest, ListsAndScaleFieldTakeTheirRanges)

@@ -1,0 +1,87 @@
+// Texts that keep to the room their layout gives them, whatever font family
+// the machine has (the same label is a fifth wider in one sans family than in
+// another, and wider still in a monospaced one).
+//
+// A fitted group of widgets shares one font. On every change of their
+// geometry, style or font (the first layout of a dialog included), and after
+// their texts changed, it is made again from their parent's font, shrunk in
+// steps of half a point (a pixel for pixel-sized fonts) until every text of
+// every widget fits the room its style leaves for it, but never below
+// kSmallestTextPointSize. A text still too wide there is painted shortened
+// with an ellipsis (push buttons and combo boxes); the widget keeps its whole
+// text, and the text grows back when the room does.
+//
+// A fitted row (FitRow) also shares the row's width among its widgets in
+// proportion to what each one needs at the parent's font (its longest text and
+// the style's frame and padding), so that a long text gets more of the row
+// than a short one before any font shrinks. The widgets of such a row take
+// their width from the stretch alone: their horizontal size policy is Ignored.
+//
+// Push buttons (their text; an icon's room is left out), combo boxes (every
+// entry, in the edit field) and single-line labels can be fitted.
+#ifndef TAVINOR_UI_WIDGETS_TEXTFITTER_H
+#define TAVINOR_UI_WIDGETS_TEXTFITTER_H
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+class QBoxLayout;
+class QWidget;
+
+namespace GUI {
+
+// Below this size a text is shortened rather than made smaller.
+constexpr qreal kSmallestTextPointSize = 7.0;
+
+// The width the widget's style leaves for its text at the widget's present
+// width (push button: the contents less an icon; combo box: the edit field;
+// label: the contents less the margins); 0 for other widgets.
+int TextRoom(const QWidget *widget);
+// The texts a fitted widget can show: a push button's or label's text (a
+// button's without its mnemonic marks), every entry of a combo box.
+QStringList FittedTexts(const QWidget *widget);
+// The text as a fitted widget paints it: whole when it fits the room at the
+// widget's font, else shortened at its end with an ellipsis.
+QString ShownText(const QWidget *widget, const QString &text);
+
+class CTextFitter : public QObject
+{
+public:
+    // The widgets keep the room their layout gives them; the fitter belongs
+    // to the first one.
+    static CTextFitter *Fit(std::initializer_list<QWidget *> widgets);
+    // The widgets, all in row, share its width by what their texts need.
+    static CTextFitter *FitRow(QBoxLayout *row, std::initializer_list<QWidget *> widgets);
+
+    // Shares the row again and chooses the font again from the parent's.
+    void Refit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CTextFitter(QBoxLayout *row, std::initializer_list<QWidget *> widgets);
+
+    // Fits again once the events at hand are done.
+    void PostRefit();
+    QFont BaseFont() const;
+    void ShareRow(const QFont &base);
+    bool Fits(const QFont &font) const;
+    QStringList AllTexts() const;
+
+    QPointer<QBoxLayout> m_pRow;
+    QPointer<QWidget> m_pParent;
+    std::vector<QPointer<QWidget>> m_Widgets;
+    QStringList m_FittedTexts;
+    bool m_bFitting = false;
+    bool m_bRefitPosted = false;
+};
+
+} // namespace GUI
+
+#endif
