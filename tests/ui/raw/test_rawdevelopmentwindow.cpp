@@ -3,6 +3,7 @@
 #include "rawdevelopment_fixture.h"
 
 #include "MP_colortemp.h"
+#include "textroom.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
 
@@ -13,9 +14,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <set>
@@ -108,21 +106,13 @@ TEST_F(DevelopmentTest, BuiltDialogIsTheGlobalOneAndShowsOnlyItsVisibleGroups)
     for (QPushButton *button : {d.m_pAlignmentQualityButton1, d.m_pAlignmentQualityButton2,
                                 d.m_pAlignmentQualityButton3, d.m_pAlignmentQualityButton4}) {
         SCOPED_TRACE(button->text().toStdString());
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width());
+        EXPECT_LE(TextRoom::textWidth(button, button->text()), TextRoom::of(button));
         EXPECT_GE(button->font().pointSizeF(), 7.0);
         EXPECT_TRUE(d.m_pAlignmentGroupBox->contentsRect().contains(button->geometry()));
     }
     const QComboBox *list = d.m_pAlignmentReduceArtifactsComboBox;
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     for (int i = 0; i < list->count(); ++i)
-        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width() - 2)
-            << list->itemText(i).toStdString();
+        EXPECT_LE(TextRoom::textWidth(list, list->itemText(i)), TextRoom::of(list)) << list->itemText(i).toStdString();
     EXPECT_GE(list->font().pointSizeF(), 7.0);
 }
 

@@ -4,14 +4,13 @@
 // spacing stands in for a family too wide for the room.
 #include "ui/widgets/textfitter.h"
 
+#include "textroom.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -21,23 +20,9 @@ namespace {
 
 const QString kEllipsis = QString(QChar(0x2026));
 
-// The room the style leaves for a button's text and a list box's entry.
-int buttonRoom(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-}
-
-int fieldRoom(const QComboBox *box)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
-}
-
-int textWidth(const QWidget *widget, const QString &text) { return widget->fontMetrics().horizontalAdvance(text); }
+int buttonRoom(const QPushButton *button) { return TextRoom::of(button); }
+int fieldRoom(const QComboBox *box) { return TextRoom::of(box); }
+int textWidth(const QWidget *widget, const QString &text) { return TextRoom::textWidth(widget, text); }
 
 // The widgets are given 85 % of the room their texts need at 9 points (90 %
 // for the label), measured in the machine's own font: they fit only with a
