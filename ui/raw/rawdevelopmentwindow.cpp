@@ -375,9 +375,11 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     for (QPushButton *button : {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3})
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::denoiseQualityClicked);
     // The quality buttons share their row by the width of their texts, and
-    // their texts keep to the group's fixed width in any font.
+    // their texts keep to the group's fixed width in any font; a text still
+    // too long keeps its end, where the qualities differ.
     GUI::CTextFitter::FitRow(denoiseQualityRow,
-                             {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3});
+                             {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3},
+                             Qt::ElideLeft);
     m_pDenoiseSlider = makeSlider(this, tr("Schärfe"), tr("scharf"), tr("weich"), QStringLiteral("%"), 1, 100,
                                   QStringLiteral(" "), tr("RAW DeNoise Slider Schärfe"));
     m_pDenoiseSlider->SetCenterValueInt(25);
@@ -422,8 +424,10 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     for (QPushButton *button : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
                                 m_pAlignmentQualityButton4})
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::alignQualityClicked);
-    GUI::CTextFitter::FitRow(alignQualityRow, {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2,
-                                               m_pAlignmentQualityButton3, m_pAlignmentQualityButton4});
+    GUI::CTextFitter::FitRow(alignQualityRow,
+                             {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
+                              m_pAlignmentQualityButton4},
+                             Qt::ElideLeft);
     m_pAlignmentAutoCropCheckBox = makeCheckBox(
         this, alignmentLayout, tr("automatischer Beschnitt ausgerichteter Bilder"), tr("RAW automatischer Beschnitt"));
     auto *interpolationRow = new QHBoxLayout;

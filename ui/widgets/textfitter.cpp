@@ -83,12 +83,22 @@ int roomAtWidth(const QWidget *widget, int width)
 
 // The text shortened with an ellipsis to at most room pixels (letter spacing
 // can leave Qt's own shortening a few pixels too wide).
-QString shortened(const QFontMetrics &metrics, const QString &text, int room)
+QString shortened(const QFontMetrics &metrics, const QString &text, int room, Qt::TextElideMode mode)
 {
-    QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    QString shown = metrics.elidedText(text, mode, room);
     for (int width = room - 1; width > 0 && metrics.horizontalAdvance(shown) > room; --width)
-        shown = metrics.elidedText(text, Qt::ElideRight, width);
+        shown = metrics.elidedText(text, mode, width);
     return shown;
+}
+
+// The font at size points, or pixels for a pixel-sized one.
+QFont sized(QFont font, qreal size, bool points)
+{
+    if (points)
+        font.setPointSizeF(size);
+    else
+        font.setPixelSize(int(size));
+    return font;
 }
 
 int widest(const QFontMetrics &metrics, const QStringList &texts)
@@ -101,7 +111,7 @@ int widest(const QFontMetrics &metrics, const QStringList &texts)
 
 // Paints the button or combo box as Qt does, with its text shortened to the
 // room; false (Qt paints) when the text fits or the widget is of another kind.
-bool paintShortened(QWidget *widget)
+bool paintShortened(QWidget *widget, Qt::TextElideMode mode)
 {
     const QFontMetrics metrics(widget->font());
     const int room = TextRoom(widget);
@@ -110,7 +120,7 @@ bool paintShortened(QWidget *widget)
         if (metrics.horizontalAdvance(text) <= room)
             return false;
         QStyleOptionButton option = ButtonOption::Of(button);
-        option.text = shortened(metrics, text, room);
+        option.text = shortened(metrics, text, room, mode);
         QStylePainter painter(button);
         painter.drawControl(QStyle::CE_PushButton, option);
         return true;
@@ -119,7 +129,7 @@ bool paintShortened(QWidget *widget)
         if (box->currentIndex() < 0 || metrics.horizontalAdvance(box->currentText()) <= room)
             return false;
         QStyleOptionComboBox option = ComboBoxOption::Of(box);
-        option.currentText = shortened(metrics, box->currentText(), room);
+        option.currentText = shortened(metrics, box->currentText(), room, mode);
         QStylePainter painter(box);
         painter.setPen(box->palette().color(QPalette::Text));
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
@@ -148,26 +158,29 @@ QStringList FittedTexts(const QWidget *widget)
     return {};
 }
 
-QString ShownText(const QWidget *widget, const QString &text)
+QString ShownText(const QWidget *widget, const QString &text, Qt::TextElideMode mode)
 {
     const QFontMetrics metrics(widget->font());
     const int room = TextRoom(widget);
     if (metrics.horizontalAdvance(text) <= room || qobject_cast<const QLabel *>(widget))
         return text;
-    return shortened(metrics, text, room);
+    return shortened(metrics, text, room, mode);
 }
 
-CTextFitter *CTextFitter::Fit(std::initializer_list<QWidget *> widgets) { return new CTextFitter(nullptr, widgets); }
+CTextFitter *CTextFitter::Fit(std::initializer_list<QWidget *> widgets, Qt::TextElideMode mode)
+{
+    return new CTextFitter(nullptr, widgets, mode);
+}
 
-CTextFitter *CTextFitter::FitRow(QBoxLayout *row, std::initializer_list<QWidget *> widgets)
+CTextFitter *CTextFitter::FitRow(QBoxLayout *row, std::initializer_list<QWidget *> widgets, Qt::TextElideMode mode)
 {
     for (QWidget *widget : widgets)
         widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
-    return new CTextFitter(row, widgets);
+    return new CTextFitter(row, widgets, mode);
 }
 
-CTextFitter::CTextFitter(QBoxLayout *row, std::initializer_list<QWidget *> widgets)
-    : QObject(*widgets.begin()), m_pRow(row)
+CTextFitter::CTextFitter(QBoxLayout *row, std::initializer_list<QWidget *> widgets, Qt::TextElideMode mode)
+    : QObject(*widgets.begin()), m_pRow(row), m_ElideMode(mode)
 {
     for (QWidget *widget : widgets) {
         m_Widgets.emplace_back(widget);
@@ -183,8 +196,10 @@ CTextFitter::CTextFitter(QBoxLayout *row, std::initializer_list<QWidget *> widge
     }
     // The row is shared out before the first layout, so that it is laid out
     // once with the right widths.
-    if (m_pRow)
-        ShareRow(BaseFont());
+    if (m_pRow) {
+        const QFont base = BaseFont();
+        ShareRow(base.pointSizeF() > 0.0 ? base.pointSizeF() : base.pixelSize(), base.pointSizeF() > 0.0);
+    }
 }
 
 QFont CTextFitter::BaseFont() const
@@ -193,9 +208,8 @@ QFont CTextFitter::BaseFont() const
     return first && first->parentWidget() ? first->parentWidget()->font() : QApplication::font(first);
 }
 
-void CTextFitter::ShareRow(const QFont &base)
+void CTextFitter::ShareRow(qreal size, bool points)
 {
-    const QFontMetrics metrics(base);
     for (const QPointer<QWidget> &widget : m_Widgets) {
         const int index = widget && m_pRow ? m_pRow->indexOf(widget) : -1;
         if (index < 0)
@@ -203,17 +217,17 @@ void CTextFitter::ShareRow(const QFont &base)
         // The frame and padding the style puts around the text, at a width
         // comfortably above them.
         const int frame = 1000 - roomAtWidth(widget, 1000);
+        const QFontMetrics metrics(sized(widget->font(), size, points));
         const int need = std::max(1, widest(metrics, FittedTexts(widget)) + frame);
         if (m_pRow->stretch(index) != need)
             m_pRow->setStretch(index, need);
     }
 }
 
-bool CTextFitter::Fits(const QFont &font) const
+bool CTextFitter::Fits(qreal size, bool points) const
 {
-    const QFontMetrics metrics(font);
     for (const QPointer<QWidget> &widget : m_Widgets)
-        if (widget && widest(metrics, FittedTexts(widget)) > TextRoom(widget))
+        if (widget && widest(QFontMetrics(sized(widget->font(), size, points)), FittedTexts(widget)) > TextRoom(widget))
             return false;
     return true;
 }
@@ -233,34 +247,27 @@ void CTextFitter::Refit()
     if (m_bFitting || m_Widgets.empty() || !m_Widgets.front())
         return;
     m_bFitting = true;
+    // The size starts from the parent's; the rest of each widget's font is
+    // measured as the widget has it (a widget with a style sheet of its own
+    // does not always take on its parent's font).
     const QFont base = BaseFont();
-    if (m_pRow)
-        ShareRow(base);
-
-    QFont font = base;
     const bool points = base.pointSizeF() > 0.0;
     const qreal step = points ? 0.5 : 1.0;
     const qreal smallest = points ? kSmallestTextPointSize
                                   : std::ceil(kSmallestTextPointSize * m_Widgets.front()->logicalDpiY() / 72.0);
-    qreal size = points ? base.pointSizeF() : base.pixelSize();
-    while (size - step >= smallest && !Fits(font)) {
+    const qreal full = points ? base.pointSizeF() : base.pixelSize();
+    if (m_pRow)
+        ShareRow(full, points);
+    qreal size = full;
+    while (size - step >= smallest && !Fits(size, points))
         size -= step;
-        if (points)
-            font.setPointSizeF(size);
-        else
-            font.setPixelSize(int(size));
-    }
-    // Only the size is the widgets' own: family, weight and spacing still
-    // follow the parent, whose font changes are watched.
+    // Only a smaller size is the widgets' own: family, weight and spacing
+    // follow the parent as Qt hands them down.
     QFont own;
-    if (font != base) {
-        if (points)
-            own.setPointSizeF(font.pointSizeF());
-        else
-            own.setPixelSize(font.pixelSize());
-    }
+    if (size != full)
+        own = sized(own, size, points);
     for (const QPointer<QWidget> &widget : m_Widgets)
-        if (widget && widget->font() != own.resolve(base))
+        if (widget && (points ? widget->font().pointSizeF() != size : widget->font().pixelSize() != int(size)))
             widget->setFont(own);
     // The parent's font is the one fitted: its changes are watched (a change
     // of its size alone reaches no child that has a size of its own).
@@ -303,7 +310,7 @@ bool CTextFitter::eventFilter(QObject *watched, QEvent *event)
         // list): fit again once the painting is done.
         if (AllTexts() != m_FittedTexts)
             PostRefit();
-        return paintShortened(static_cast<QWidget *>(watched));
+        return paintShortened(static_cast<QWidget *>(watched), m_ElideMode);
     default:
         break;
     }

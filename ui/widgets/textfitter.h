@@ -8,8 +8,10 @@
 // steps of half a point (a pixel for pixel-sized fonts) until every text of
 // every widget fits the room its style leaves for it, but never below
 // kSmallestTextPointSize. A text still too wide there is painted shortened
-// with an ellipsis (push buttons and combo boxes); the widget keeps its whole
-// text, and the text grows back when the room does.
+// with an ellipsis (push buttons and combo boxes; at its end unless the
+// caller chooses another place, such as the start for texts that differ only
+// at their end); the widget keeps its whole text, and the text grows back
+// when the room does.
 //
 // A fitted row (FitRow) also shares the row's width among its widgets in
 // proportion to what each one needs at the parent's font (its longest text and
@@ -46,17 +48,18 @@ int TextRoom(const QWidget *widget);
 // button's without its mnemonic marks), every entry of a combo box.
 QStringList FittedTexts(const QWidget *widget);
 // The text as a fitted widget paints it: whole when it fits the room at the
-// widget's font, else shortened at its end with an ellipsis.
-QString ShownText(const QWidget *widget, const QString &text);
+// widget's font, else shortened with an ellipsis (labels are never shortened).
+QString ShownText(const QWidget *widget, const QString &text, Qt::TextElideMode mode = Qt::ElideRight);
 
 class CTextFitter : public QObject
 {
 public:
     // The widgets keep the room their layout gives them; the fitter belongs
     // to the first one.
-    static CTextFitter *Fit(std::initializer_list<QWidget *> widgets);
+    static CTextFitter *Fit(std::initializer_list<QWidget *> widgets, Qt::TextElideMode mode = Qt::ElideRight);
     // The widgets, all in row, share its width by what their texts need.
-    static CTextFitter *FitRow(QBoxLayout *row, std::initializer_list<QWidget *> widgets);
+    static CTextFitter *FitRow(QBoxLayout *row, std::initializer_list<QWidget *> widgets,
+                               Qt::TextElideMode mode = Qt::ElideRight);
 
     // Shares the row again and chooses the font again from the parent's.
     void Refit();
@@ -65,17 +68,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    CTextFitter(QBoxLayout *row, std::initializer_list<QWidget *> widgets);
+    CTextFitter(QBoxLayout *row, std::initializer_list<QWidget *> widgets, Qt::TextElideMode mode);
 
     // Fits again once the events at hand are done.
     void PostRefit();
     QFont BaseFont() const;
-    void ShareRow(const QFont &base);
-    bool Fits(const QFont &font) const;
+    void ShareRow(qreal size, bool points);
+    bool Fits(qreal size, bool points) const;
     QStringList AllTexts() const;
 
     QPointer<QBoxLayout> m_pRow;
     QPointer<QWidget> m_pParent;
+    Qt::TextElideMode m_ElideMode;
     std::vector<QPointer<QWidget>> m_Widgets;
     QStringList m_FittedTexts;
     bool m_bFitting = false;
