@@ -2,12 +2,13 @@
 // the machine has (the same label is a fifth wider in one sans family than in
 // another, and wider still in a monospaced one).
 //
-// A fitted group of widgets shares one font. On every change of their
-// geometry, style or font (the first layout of a dialog included), and after
-// their texts changed, it is made again from their parent's font, shrunk in
-// steps of half a point (a pixel for pixel-sized fonts) until every text of
-// every widget fits the room its style leaves for it, but never below
-// kSmallestTextPointSize. A text still too wide there is painted shortened
+// A fitted group of widgets shares one font size. On every change of their
+// geometry, style or font (the first layout of a dialog included), of their
+// parent's font, and after their texts changed, it is chosen again: from
+// their parent's size down in steps of half a point (a pixel for pixel-sized
+// fonts), measured in each widget's own font, until every text of every
+// widget fits the room its style leaves for it, but never below
+// kSmallestTextPointSize. Only the size is set on the widgets. A text still too wide there is painted shortened
 // with an ellipsis (push buttons and combo boxes; at its end unless the
 // caller chooses another place, such as the start for texts that differ only
 // at their end); the widget keeps its whole text, and the text grows back
