@@ -8,14 +8,20 @@
 # program's --gtest_filter. Suites with a test that skips itself still pass
 # (ctest would otherwise report the whole suite as skipped).
 #
-# tavinor_discover_test_suites(<target> [LABELS ...] [ENVIRONMENT ...])
+# tavinor_discover_test_suites(<target> [LABELS ...] [ENVIRONMENT ...]
+#                              [FONT_SUITES <regex>] [FONT_CONFIGS <name=file>...])
 # works like gtest_discover_tests: after each link the program lists its
 # tests (--gtest_list_tests) and this folder's CTest file includes the list.
+# Suites whose name matches FONT_SUITES are listed once more for each font
+# configuration, as "Suite.*@name" with FONTCONFIG_FILE=file and the label
+# "fonts".
 
 set(_tavinor_gtest_suites_script ${CMAKE_CURRENT_LIST_FILE})
 
 function(tavinor_discover_test_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LABELS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FONT_SUITES" "LABELS;ENVIRONMENT;FONT_CONFIGS")
+  # Lists travel to the script joined by "|".
+  string(REPLACE ";" "|" font_configs "${ARG_FONT_CONFIGS}")
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}
@@ -23,6 +29,8 @@ function(tavinor_discover_test_suites target)
       -D "CTEST_FILE=${base}.cmake"
       -D "LABELS=${ARG_LABELS}"
       -D "ENVIRONMENT=${ARG_ENVIRONMENT}"
+      -D "FONT_SUITES=${ARG_FONT_SUITES}"
+      -D "FONT_CONFIGS=${font_configs}"
       -P ${_tavinor_gtest_suites_script}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     BYPRODUCTS ${base}.cmake
@@ -54,6 +62,17 @@ if(CMAKE_SCRIPT_MODE_FILE AND TEST_EXECUTABLE)
       string(APPEND content
         "add_test([==[${suite}.*]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
         "set_tests_properties([==[${suite}.*]==] PROPERTIES LABELS [==[${LABELS}]==] ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+      if(FONT_SUITES AND FONT_CONFIGS AND suite MATCHES "${FONT_SUITES}")
+        string(REPLACE "|" ";" configs "${FONT_CONFIGS}")
+        foreach(config IN LISTS configs)
+          string(REGEX REPLACE "=.*" "" font "${config}")
+          string(REGEX REPLACE "^[^=]*=" "" file "${config}")
+          string(APPEND content
+            "add_test([==[${suite}.*@${font}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+            "set_tests_properties([==[${suite}.*@${font}]==] PROPERTIES LABELS [==[${LABELS};fonts]==] "
+            "ENVIRONMENT [==[${ENVIRONMENT};FONTCONFIG_FILE=${file}]==])\n")
+        endforeach()
+      endif()
     endif()
   endforeach()
   file(WRITE "${CTEST_FILE}" "${content}")

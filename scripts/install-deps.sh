@@ -3,6 +3,9 @@
 # libraw-dev: the camera list of the LibRaw that FreeImage decodes RAW with
 # (tools/cameralist writes it into the program at build time).
 # The mingw-w64 cross compiler builds the Windows filter plug-in.
+# Two sans font families: the window tests check that every text fits its
+# room under each of them (tests/CMakeLists.txt); DejaVu Sans is also the sans
+# face fontconfig prefers, where Liberation alone would give a monospaced one.
 # Idempotent and quiet: apt-get update runs only when a package is missing.
 set -euo pipefail
 
@@ -15,10 +18,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   famfamfam-silk
-  fonts-liberation2
+  fonts-dejavu-core fonts-liberation2
   g++-mingw-w64-x86-64
   openssl
-  fonts-liberation2
 )
 
 missing=()

@@ -494,7 +494,7 @@
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Automatic</source>
-        <translation>Automatisch drehen</translation>
+        <translation>Auto-Drehung</translation>
     </message>
     <message>
         <source>Panorama Exit</source>

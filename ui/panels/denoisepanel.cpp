@@ -8,6 +8,7 @@
 
 #include "ui/widgets/hdrslider.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/textfitter.h"
 #include "ui/widgets/widgethost.h"
 
 #include "MP_calc.h"
@@ -168,6 +169,7 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
             &m_pDeNoiseSourceIsoIcon);
     readout(tr("Ergebnisbild-Rauschen:"), &m_pDeNoiseResultCaption, &m_pDeNoiseResultValueLabel,
             &m_pDeNoiseResultIsoIcon);
+    GUI::CTextFitter::Fit({m_pDeNoiseSourceCaption, m_pDeNoiseResultCaption});
     layout->addSpacing(5);
 
     CButtonRow modes(row(), 19);
@@ -335,6 +337,8 @@ void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
     for (QPushButton *b : {m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkButton, m_pDeNoiseFlatButton,
                            m_pDeNoiseFlatDeleteButton})
         b->setEnabled(false);
+    // The frame buttons are narrow for their texts ("Dark frame" in English).
+    GUI::CTextFitter::Fit({m_pDeNoiseDarkButton, m_pDeNoiseFlatButton});
 
     const QString minus = QStringLiteral("-"), plus = QStringLiteral("+"), percent = QStringLiteral("%");
     m_pDeNoiseDarkFlatIterationSlider =

@@ -11,6 +11,7 @@
 #include "ui/raw/rawdevelopmenthost.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
+#include "ui/widgets/textfitter.h"
 #include "ui/widgets/widgethost.h"
 #include "ui/widgets/widgetlog.h"
 
@@ -30,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 HDRRAWDevelopmentWindow *g_pRAWDevelopment = nullptr;
@@ -101,83 +101,10 @@ QPushButton *makeQualityButton(QWidget *parent, QBoxLayout *row, const QString &
     button->setToolTip(tip(toolTip));
     button->setCheckable(true);
     button->setFixedHeight(22);
-    // The buttons of a row share its width equally, whatever their texts.
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->setStyleSheet(QStringLiteral("QPushButton { padding-left: 1px; padding-right: 1px; }"));
     row->setSpacing(2);
     row->addWidget(button);
     return button;
-}
-
-// Some texts are long for the fixed width of a group (the quality buttons
-// share a quarter of it each, the interpolation list what the label leaves):
-// whenever the first widget is laid out, the font of the widgets shrinks (to
-// 7 points at least) until each one's longest text fits its room.
-class CFontFitter : public QObject
-{
-public:
-    // The texts a widget shows and the width they have in it.
-    using Texts = std::function<QStringList(const QWidget *)>;
-    using Room = std::function<int(const QWidget *)>;
-
-    CFontFitter(std::initializer_list<QWidget *> widgets, Texts texts, Room room)
-        : QObject(*widgets.begin()), m_Widgets(widgets), m_Texts(std::move(texts)), m_Room(std::move(room))
-    {
-        m_Widgets.front()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            fit();
-        return false;
-    }
-
-private:
-    void fit()
-    {
-        QFont font = m_Widgets.front()->parentWidget()->font();
-        if (font.pointSizeF() <= 0.0)
-            return;
-        auto fits = [this](const QFont &f) {
-            const QFontMetrics metrics(f);
-            for (const QWidget *widget : m_Widgets)
-                for (const QString &text : m_Texts(widget))
-                    if (metrics.horizontalAdvance(text) > m_Room(widget))
-                        return false;
-            return true;
-        };
-        while (font.pointSizeF() > 7.0 && !fits(font))
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        for (QWidget *widget : m_Widgets)
-            widget->setFont(font);
-    }
-
-    std::vector<QWidget *> m_Widgets;
-    Texts m_Texts;
-    Room m_Room;
-};
-
-void fitButtonTexts(std::initializer_list<QWidget *> row)
-{
-    new CFontFitter(
-        row, [](const QWidget *w) { return QStringList{static_cast<const QPushButton *>(w)->text()}; },
-        [](const QWidget *w) { return w->contentsRect().width() - 4; });
-}
-
-// Room for the current entry: the list's width less its padding and arrow.
-void fitComboBoxTexts(QComboBox *box)
-{
-    new CFontFitter(
-        {box},
-        [](const QWidget *w) {
-            const auto *combo = static_cast<const QComboBox *>(w);
-            QStringList texts;
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i);
-            return texts;
-        },
-        [](const QWidget *w) { return w->width() - 30; });
 }
 
 GUI::CComboBox *makeComboBox(QWidget *parent, const QString &toolTip, const QStringList &entries)
@@ -447,7 +374,12 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     m_pDenoiseQualityButton1->setChecked(true);
     for (QPushButton *button : {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3})
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::denoiseQualityClicked);
-    fitButtonTexts({m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3});
+    // The quality buttons share their row by the width of their texts, and
+    // their texts keep to the group's fixed width in any font; a text still
+    // too long keeps its end, where the qualities differ.
+    GUI::CTextFitter::FitRow(denoiseQualityRow,
+                             {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3},
+                             Qt::ElideLeft);
     m_pDenoiseSlider = makeSlider(this, tr("Schärfe"), tr("scharf"), tr("weich"), QStringLiteral("%"), 1, 100,
                                   QStringLiteral(" "), tr("RAW DeNoise Slider Schärfe"));
     m_pDenoiseSlider->SetCenterValueInt(25);
@@ -492,8 +424,10 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     for (QPushButton *button : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
                                 m_pAlignmentQualityButton4})
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::alignQualityClicked);
-    fitButtonTexts({m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
-                    m_pAlignmentQualityButton4});
+    GUI::CTextFitter::FitRow(alignQualityRow,
+                             {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
+                              m_pAlignmentQualityButton4},
+                             Qt::ElideLeft);
     m_pAlignmentAutoCropCheckBox = makeCheckBox(
         this, alignmentLayout, tr("automatischer Beschnitt ausgerichteter Bilder"), tr("RAW automatischer Beschnitt"));
     auto *interpolationRow = new QHBoxLayout;
@@ -507,7 +441,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
                       tr("Interpolation kubisch"), tr("Interpolation S-Kurve"), tr("Interpolation S-Kurve quadratisch"),
                       tr("Interpolation S-Kurve kubisch")});
     m_pAlignmentReduceArtifactsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    fitComboBoxTexts(m_pAlignmentReduceArtifactsComboBox);
+    GUI::CTextFitter::Fit({m_pAlignmentReduceArtifactsComboBox});
     interpolationRow->addWidget(m_pAlignmentReduceArtifactsComboBox);
     alignmentLayout->addWidget(makeSpacer(this));
     m_pAlignmentDisplacementCheckBox =

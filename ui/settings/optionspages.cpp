@@ -5,6 +5,7 @@
 
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
+#include "ui/widgets/textfitter.h"
 
 #include "core/options.h"
 #include "core/progressservices.h"
@@ -73,8 +74,10 @@ QHBoxLayout *addRow(QBoxLayout *parent, Qt::Alignment alignment = {})
 QLabel *addLabel(QBoxLayout *row, const QString &text, int width = -1)
 {
     auto *label = new QLabel(text);
-    if (width >= 0)
+    if (width >= 0) {
         label->setFixedWidth(width);
+        GUI::CTextFitter::Fit({label});
+    }
     row->addWidget(label);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "stack/processinghost.h"
 #include "ui/widgets/cursor.h"
+#include "ui/widgets/textfitter.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QFile>
@@ -178,6 +179,7 @@ HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent)
     m_pAutoButton->setChecked(false);
     m_pExitButton = makeButton(tr("Panorama Exit"), 106, Qt::AlignRight | Qt::AlignBottom,
                                tr("tooltip Panoramaview verlassen"));
+    GUI::CTextFitter::Fit({m_pResetButton, m_pAutoButton, m_pExitButton});
 
     connect(m_pResetButton, &QPushButton::clicked, this, &HDRPanoramaView::resetClicked);
     connect(m_pInvertVerticalButton, &QPushButton::clicked, this, &HDRPanoramaView::mouseVertikalInvertClicked);

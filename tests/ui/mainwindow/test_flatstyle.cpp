@@ -5,6 +5,7 @@
 #include "mainwindowfixture.h"
 
 #include "noisytiff.h"
+#include "textroom.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
@@ -115,13 +116,8 @@ TEST_F(FlatStyleTest, DeNoiseButtonsKeepClearAndShowTheirTexts)
             EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
                 << qPrintable(buttons[i]->toolTip()) << " / " << qPrintable(buttons[j]->toolTip());
     }
-    for (QPushButton *b : {panel->m_pDeNoiseDarkButton, panel->m_pDeNoiseFlatButton}) {
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = b->text();
-        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), contents.width()) << qPrintable(b->text());
-    }
+    for (QPushButton *b : {panel->m_pDeNoiseDarkButton, panel->m_pDeNoiseFlatButton})
+        EXPECT_LE(TextRoom::textWidth(b, b->text()), TextRoom::of(b)) << qPrintable(b->text());
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "rawdevelopment_fixture.h"
 
 #include "MP_colortemp.h"
+#include "textroom.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/hdrslider.h"
+#include "ui/widgets/textfitter.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -99,11 +102,56 @@ TEST_F(DevelopmentTest, BuiltDialogIsTheGlobalOneAndShowsOnlyItsVisibleGroups)
     visibleInAlignment.sort();
     EXPECT_EQ(visibleInAlignment, (QStringList{"GUI::CComboBox", "Interpolation:", "QPushButton", "QPushButton",
                                                "QPushButton", "QPushButton"}));
-    // The four quality texts are readable in a quarter of the group's width.
+    // The four quality texts are whole and readable inside the group's fixed
+    // width, and so is every entry of the interpolation list, in whatever
+    // font family the machine has.
     for (QPushButton *button : {d.m_pAlignmentQualityButton1, d.m_pAlignmentQualityButton2,
-                                d.m_pAlignmentQualityButton3, d.m_pAlignmentQualityButton4})
-        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->contentsRect().width())
-            << button->text().toStdString();
+                                d.m_pAlignmentQualityButton3, d.m_pAlignmentQualityButton4}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_LE(TextRoom::textWidth(button, button->text()), TextRoom::of(button));
+        EXPECT_GE(button->font().pointSizeF(), 7.0);
+        EXPECT_TRUE(d.m_pAlignmentGroupBox->contentsRect().contains(button->geometry()));
+    }
+    const QComboBox *list = d.m_pAlignmentReduceArtifactsComboBox;
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_LE(TextRoom::textWidth(list, list->itemText(i)), TextRoom::of(list)) << list->itemText(i).toStdString();
+    EXPECT_GE(list->font().pointSizeF(), 7.0);
+}
+
+// In a font too wide for the group even at the smallest size (a monospaced
+// one, say), a quality text is shortened at its start: the end, where the
+// qualities differ, stays.
+TEST_F(DevelopmentTest, QualityTextsTooWideForAnySizeKeepTheirEnds)
+{
+    // Wide letters in the application's font (a font set on the dialog does
+    // not reach buttons that carry a style sheet of their own).
+    const QFont applicationFont = QApplication::font();
+    struct Restore
+    {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{applicationFont};
+    QFont wide = applicationFont;
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
+    QApplication::setFont(wide);
+    Build();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QPushButton *button = dialog->m_pAlignmentQualityButton1;
+    EXPECT_EQ(button->font().pointSizeF(), GUI::kSmallestTextPointSize);
+    const QString shown = GUI::ShownText(button, button->text(), Qt::ElideLeft);
+    ASSERT_TRUE(shown.startsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("schnell"))) << shown.toStdString();
+    EXPECT_LE(TextRoom::textWidth(button, shown), TextRoom::of(button));
+
+    // Painted as a button of the same look that carries the shortened text.
+    QPushButton plain(shown, button->parentWidget());
+    plain.setStyleSheet(button->styleSheet());
+    plain.setCheckable(true);
+    plain.setFont(button->font());
+    plain.setGeometry(button->geometry().translated(0, 40));
+    plain.show();
+    EXPECT_EQ(button->grab().toImage(), plain.grab().toImage());
 }
 
 TEST_F(DevelopmentTest, ListsAndScaleFieldTakeTheirRanges)

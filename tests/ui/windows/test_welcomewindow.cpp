@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -54,6 +56,17 @@ protected:
         return out.str();
     }
 
+    // A click on the box, where a person clicks: the box's row is wider than
+    // its text, and the middle of the row may lie beyond a narrow font's text.
+    void clickShowAlways()
+    {
+        QCheckBox *box = m_window->m_pShowAlwaysCheckBox;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        QTest::mouseClick(box, Qt::LeftButton, {},
+                          box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<HDRWelcomeWindow> m_window;
 };
@@ -88,11 +101,11 @@ TEST_F(WelcomeWindowTest, ClicksAndResetWriteAtOnceAndKeepTheHash)
     store({{"ShowAlways", true}, {"Hash", QStringLiteral("abc")}});
     build();
     m_window->show();
-    QTest::mouseClick(m_window->m_pShowAlwaysCheckBox, Qt::LeftButton);
+    clickShowAlways();
     EXPECT_FALSE(m_window->m_pShowAlwaysCheckBox->isChecked());
     EXPECT_EQ(stored("ShowAlways").toString(), QStringLiteral("false"));
     EXPECT_EQ(stored("Hash").toString(), QStringLiteral("abc"));
-    QTest::mouseClick(m_window->m_pShowAlwaysCheckBox, Qt::LeftButton);
+    clickShowAlways();
     EXPECT_EQ(stored("ShowAlways").toString(), QStringLiteral("true"));
     EXPECT_EQ(stored("Hash").toString(), QStringLiteral("abc"));
 
