@@ -75,8 +75,10 @@ HDRGradientWindow::HDRGradientWindow(QWidget *parent) : HDRInfoDialog(parent)
         auto *button = new QPushButton(this);
         button->setFixedSize(72, 72);
         button->setToolTip(ToolTipForm(tr("Tooltip GradientButtonPreset auswählen")));
-        button->setIcon(QIcon::fromTheme(QString::asprintf("Gradient%02d", i + 1)));
-        button->setObjectName(QString::asprintf("Gradient%02d", i + 1));
+        // The theme draws preset i as "Gradient<i>" (Gradient00 to Gradient55).
+        const QString name = QString::asprintf("Gradient%02d", i);
+        button->setIcon(QIcon::fromTheme(name));
+        button->setObjectName(name);
         connect(button, &QPushButton::clicked, this, &HDRGradientWindow::gradientButtonClicked);
         row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
         m_pGradientButtons[i] = button;
