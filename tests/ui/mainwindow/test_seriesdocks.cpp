@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "mainwindowfixture.h"
+#include "noisytiff.h"
 #include "testpicture.h"
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
@@ -13,6 +14,7 @@
 
 #include <FreeImage.h>
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
@@ -353,6 +355,36 @@ TEST_F(MainWindowTest, BuildsTheSeriesDocksHiddenAndConnected)
     m_window->m_pExifAct->setChecked(true);
     emit exifDock->closeClicked();
     EXPECT_FALSE(m_window->m_pExifAct->isChecked());
+}
+
+// A photograph without Exif data (a TIFF as a scanner writes it): the dock
+// shows no pane without a title or without rows, here none at all.
+TEST_F(MainWindowTest, ExifDockShowsNoEmptyPanes)
+{
+    build();
+    const QString photo = NoisyTiff::write(m_home.path() + QStringLiteral("/Elephants.tif"), 320, 240, 3, 900.0f);
+    ASSERT_FALSE(photo.isEmpty());
+    m_window->loadImage(photo, true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(m_window->m_pExifAct->isEnabled());
+    m_window->m_pExifAct->trigger();
+    auto *dock = m_window->findChild<HDRExifDockwidget *>(QStringLiteral("m_pExifDock"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->windowTitle().endsWith(QStringLiteral("Elephants.tif"))) << "the dock shows the photograph";
+    for (int k = 0; k < HDRExifDockwidget::kPanes; ++k) {
+        HDRCollapsible *pane = dock->Pane(k);
+        if (!pane->isVisibleTo(dock))
+            continue;
+        QString title;
+        for (const QLabel *label : pane->findChildren<QLabel *>())
+            title += label->text();
+        EXPECT_FALSE(title.trimmed().isEmpty()) << "pane " << k << " has no title";
+        const QTextBrowser *rows = pane->findChild<QTextBrowser *>();
+        ASSERT_NE(rows, nullptr);
+        EXPECT_FALSE(rows->toPlainText().trimmed().isEmpty()) << "pane " << k << " is empty";
+    }
+    // This file carries no metadata at all: every pane is hidden.
+    EXPECT_EQ(dock->Content()->height(), 50);
 }
 
 #include "test_seriesdocks.moc"
