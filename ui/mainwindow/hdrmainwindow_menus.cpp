@@ -130,7 +130,9 @@ void HDRMainWindow::setStyleCodeMenuActTextIcon()
     const bool known = (m_iStyleCode >= 0 && m_iStyleCode <= 6) || m_iStyleCode == 99;
     if (m_pStyleMenu && known) {
         const bool free = m_iStyleCode == 99;
-        const QString name = free ? tr("StyleSheet free") : tr("StyleSheet %1").arg(m_iStyleCode + 1);
+        // The title names the scheme in the words of its own entry.
+        QAction *const chosen = free ? m_pStyleSheetFreeAct : schemes[m_iStyleCode];
+        const QString name = chosen ? chosen->text() : QString();
         m_pStyleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") + name + QStringLiteral(")"));
         m_pStyleMenu->setIcon(QIcon::fromTheme(
             free ? QStringLiteral("StyleSheetFree") : QStringLiteral("StyleSheet%1").arg(m_iStyleCode + 1), QIcon()));
