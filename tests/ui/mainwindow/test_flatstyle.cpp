@@ -6,12 +6,15 @@
 
 #include "noisytiff.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/mainwindow/imagepreview.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/widgets/controls.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -121,6 +124,41 @@ TEST_F(FlatStyleTest, DeNoiseButtonsKeepClearAndShowTheirTexts)
         option.text = b->text();
         const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), contents.width()) << qPrintable(b->text());
+    }
+}
+
+// At the default window size the status bar keeps every label whole: the
+// path gives way in its middle, and follows the window's width.
+TEST_F(FlatStyleTest, StatusBarShortensThePathAndKeepsTheOtherLabels)
+{
+    const QString folder = m_home.path()
+                           + QStringLiteral("/Fotos aus dem Urlaub am Meer im Sommer des Jahres zweitausendzwanzig"
+                                            "/Tag drei am Strand mit den Kindern und den Großeltern"
+                                            "/Nachmittags bei Regen unter dem Sonnenschirm");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_window->resize(1280, 800);
+    m_window->loadImage(NoisyTiff::write(folder + QStringLiteral("/RainDrops_noisy.tif"), 640, 480, 5, 1500.0f), true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    HDRImagePreview *preview = m_window->m_pImagePreview;
+    preview->updateStatusBar(QPoint(10, 10), qRgb(12, 34, 56));
+
+    for (int width : {1280, 1000, 1600, 1280}) {
+        SCOPED_TRACE(width);
+        m_window->resize(width, 800);
+        QCoreApplication::processEvents();
+        QLabel *const labels[] = {preview->m_pFileLabel,        preview->m_pCameraLabel, preview->m_pPositionLabel,
+                                  preview->m_pCoordinatesLabel, preview->m_pRedLabel,    preview->m_pGreenLabel,
+                                  preview->m_pBlueLabel};
+        for (QLabel *label : labels) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << "clipped: " << label->text().toStdString();
+        }
+        const QString file = preview->m_pFileLabel->text();
+        if (width >= 1280)
+            EXPECT_TRUE(file.startsWith(m_home.path().left(8))) << "no room for the path: " << file.toStdString();
+        EXPECT_TRUE(file.endsWith(QStringLiteral(" - 640x480 Pixel (0.31 Abkürzung Megapixel)"))) << file.toStdString();
+        EXPECT_TRUE(file.contains(QChar(0x2026))) << "the whole path cannot fit: " << file.toStdString();
+        EXPECT_EQ(preview->m_pPositionLabel->text(), QStringLiteral("Position"));
     }
 }
 
