@@ -1,5 +1,7 @@
 #include "ui/mainwindow/aboutwindows.h"
 
+#include "ui/widgets/linkopening.h"
+
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +23,10 @@ QTextBrowser *AddPane(QVBoxLayout *column, QWidget *parent, const QString &title
     browser->setReadOnly(true);
     browser->setFixedHeight(height);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
-    browser->setOpenExternalLinks(true);
+    // Web addresses go to the browser, never into the pane.
+    browser->setOpenLinks(false);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, parent,
+                     [parent](const QUrl &url) { GUI::OpenWebLinkOrShowAddress(url, parent); });
     browser->setHtml(text);
     layout->addWidget(browser);
     column->addWidget(box);
