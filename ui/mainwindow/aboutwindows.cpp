@@ -83,6 +83,8 @@ HDRGradientWindow::HDRGradientWindow(QWidget *parent) : HDRInfoDialog(parent)
         // The theme draws preset i as "Gradient<i>" (Gradient00 to Gradient55).
         const QString name = QString::asprintf("Gradient%02d", i);
         button->setIcon(QIcon::fromTheme(name));
+        // The previews are drawn 64 x 64: shown whole, not as small marks.
+        button->setIconSize(QSize(64, 64));
         button->setObjectName(name);
         connect(button, &QPushButton::clicked, this, &HDRGradientWindow::gradientButtonClicked);
         row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
