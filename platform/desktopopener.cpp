@@ -29,6 +29,4 @@ bool isWebAddress(const QUrl &url)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-bool openWebAddress(const QUrl &url) { return isWebAddress(url) && openUrl(url); }
-
 } // namespace Platform

@@ -19,9 +19,6 @@ void setUrlOpener(UrlOpener opener);
 
 // A valid http or https address with a host.
 bool isWebAddress(const QUrl &url);
-// Opens url as openUrl does when it is a web address; anything else (a
-// local file, another scheme) is not opened and gives false.
-bool openWebAddress(const QUrl &url);
 
 } // namespace Platform
 

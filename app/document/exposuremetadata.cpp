@@ -95,6 +95,9 @@ std::pair<QMap<unsigned int, QString> &, QMap<unsigned int, QString> &> CExposur
 void CExposure::LoadExif()
 {
     const double start = MP_UI_GetActualTime();
+    // The tables describe the file as read now: a reload keeps nothing of before.
+    m_mapExifTitles.clear();
+    m_mapExifTables.clear();
     const FREE_IMAGE_FORMAT format = MP_FreeImage_GetFormat(m_strFilePath);
     const bool wanted = format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF ||
                         format == FIF_RAW;
@@ -118,19 +121,25 @@ void CExposure::ParseExif(FIBITMAP *bitmap)
 {
     m_iSourceDPIValue = 300;
     m_iDestDPIValue = 300;
-    ParseMetadata(bitmap, "Comments", FIMD_COMMENTS);
-    ParseMetadata(bitmap, "Exif - main info", FIMD_EXIF_MAIN);
-    ParseMetadata(bitmap, "Exif - advanced info", FIMD_EXIF_EXIF);
-    ParseMetadata(bitmap, "Exif GPS", FIMD_EXIF_GPS);
-    ParseMetadata(bitmap, "Exif interoperability", FIMD_EXIF_INTEROP);
+    // A model gets a table only when the picture has at least one tag of it:
+    // the EXIF dock shows a pane for every table there is.
+    auto parse = [this, bitmap](const char *title, FREE_IMAGE_MDMODEL model) {
+        if (FreeImage_GetMetadataCount(model, bitmap) > 0)
+            ParseMetadata(bitmap, title, model);
+    };
+    parse("Comments", FIMD_COMMENTS);
+    parse("Exif - main info", FIMD_EXIF_MAIN);
+    parse("Exif - advanced info", FIMD_EXIF_EXIF);
+    parse("Exif GPS", FIMD_EXIF_GPS);
+    parse("Exif interoperability", FIMD_EXIF_INTEROP);
     FITAG *make = nullptr;
     if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make) {
         const QByteArray title =
             QByteArray(FreeImage_TagToString(FIMD_EXIF_MAIN, make, nullptr)) + QByteArray(" Makernote");
-        ParseMetadata(bitmap, title.constData(), FIMD_EXIF_MAKERNOTE);
+        parse(title.constData(), FIMD_EXIF_MAKERNOTE);
     }
-    ParseMetadata(bitmap, "IPTC/NAA", FIMD_IPTC);
-    ParseMetadata(bitmap, "GEOTIFF", FIMD_GEOTIFF);
+    parse("IPTC/NAA", FIMD_IPTC);
+    parse("GEOTIFF", FIMD_GEOTIFF);
 }
 
 QString CExposure::ExposureTimeText(const QString &value, float *seconds)

@@ -914,4 +914,15 @@
         <translation>Belichtungsreihenbild wird dekomprimiert</translation>
     </message>
 </context>
+<context>
+    <name>GUI</name>
+    <message>
+        <source>Es konnte kein Programm gestartet werden, das diese Adresse öffnet. Sie können die Adresse kopieren und selbst öffnen:</source>
+        <translation>Es konnte kein Programm gestartet werden, das diese Adresse öffnet. Sie können die Adresse kopieren und selbst öffnen:</translation>
+    </message>
+    <message>
+        <source>Link öffnen</source>
+        <translation>Link öffnen</translation>
+    </message>
+</context>
 </TS>

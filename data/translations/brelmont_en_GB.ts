@@ -1018,4 +1018,15 @@
         <translation>Decompressing exposure</translation>
     </message>
 </context>
+<context>
+    <name>GUI</name>
+    <message>
+        <source>Es konnte kein Programm gestartet werden, das diese Adresse öffnet. Sie können die Adresse kopieren und selbst öffnen:</source>
+        <translation>No program could be started to open this address. You can copy the address and open it yourself:</translation>
+    </message>
+    <message>
+        <source>Link öffnen</source>
+        <translation>Open link</translation>
+    </message>
+</context>
 </TS>

@@ -404,10 +404,6 @@
         <translation>Stapelverarbeitung 32 Bit...</translation>
     </message>
     <message>
-        <source>StyleSheet %1</source>
-        <translation>Stil %1</translation>
-    </message>
-    <message>
         <source>StyleSheet free</source>
         <translation>Freier Stil</translation>
     </message>

@@ -360,10 +360,6 @@
         <translation>Batch processing 32-bit...</translation>
     </message>
     <message>
-        <source>StyleSheet %1</source>
-        <translation>Style %1</translation>
-    </message>
-    <message>
         <source>StyleSheet free</source>
         <translation>Free style</translation>
     </message>

@@ -133,6 +133,29 @@ QImage searchGlass()
     return image;
 }
 
+// The mark of a tool bar's overflow button: a double chevron pointing right,
+// light strokes on a dark outline, so that it stands out on dark and on
+// bright bars alike. 10 x 16: the button is too narrow for a square picture,
+// and a picture that fits is shown without scaling.
+QImage overflowChevrons()
+{
+    QImage image = canvas(10, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath chevrons;
+    for (double x : {1.5, 5.0}) {
+        chevrons.moveTo(x, 4.0);
+        chevrons.lineTo(x + 3.5, 8.0);
+        chevrons.lineTo(x, 12.0);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(chevrons);
+    p.setPen(QPen(QColor(245, 245, 245), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(chevrons);
+    return image;
+}
+
 // An ISO step: the value on a field whose colour runs from green (ISO 50)
 // to red (ISO 4,000,000).
 QImage isoStep(const QString &valueText)
@@ -309,6 +332,10 @@ QImage draw(const Icon &icon, const QString &silkDir)
     }
     if (what == QLatin1String("@mask"))
         return maskShape(args);
+    if (what == QLatin1String("@chevrons")) {
+        need(0);
+        return overflowChevrons();
+    }
     if (what == QLatin1String("@logo")) {
         if (args.size() > 1 || (args.size() == 1 && args[0] != QLatin1String("news")))
             fail(QStringLiteral("@logo takes nothing or 'news'"));

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/aboutwindows.h"
 
+#include "ui/widgets/linkopening.h"
+
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +23,10 @@ QTextBrowser *AddPane(QVBoxLayout *column, QWidget *parent, const QString &title
     browser->setReadOnly(true);
     browser->setFixedHeight(height);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
-    browser->setOpenExternalLinks(true);
+    // Web addresses go to the browser, never into the pane.
+    browser->setOpenLinks(false);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, parent,
+                     [parent](const QUrl &url) { GUI::OpenWebLinkOrShowAddress(url, parent); });
     browser->setHtml(text);
     layout->addWidget(browser);
     column->addWidget(box);
@@ -75,8 +80,12 @@ HDRGradientWindow::HDRGradientWindow(QWidget *parent) : HDRInfoDialog(parent)
         auto *button = new QPushButton(this);
         button->setFixedSize(72, 72);
         button->setToolTip(ToolTipForm(tr("Tooltip GradientButtonPreset auswählen")));
-        button->setIcon(QIcon::fromTheme(QString::asprintf("Gradient%02d", i + 1)));
-        button->setObjectName(QString::asprintf("Gradient%02d", i + 1));
+        // The theme draws preset i as "Gradient<i>" (Gradient00 to Gradient55).
+        const QString name = QString::asprintf("Gradient%02d", i);
+        button->setIcon(QIcon::fromTheme(name));
+        // The previews are drawn 64 x 64: shown whole, not as small marks.
+        button->setIconSize(QSize(64, 64));
+        button->setObjectName(name);
         connect(button, &QPushButton::clicked, this, &HDRGradientWindow::gradientButtonClicked);
         row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
         m_pGradientButtons[i] = button;

@@ -2,8 +2,8 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "platform/desktopopener.h"
 #include "ui/widgets/collapsible.h"
+#include "ui/widgets/linkopening.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -141,7 +141,7 @@ void HDRExifDockwidget::gpsButtonClicked()
     const CExposure *master = g_pExposureSeries ? g_pExposureSeries->m_pMaster : nullptr;
     if (!master || master->GetGPSNSvalue().isEmpty())
         return;
-    Platform::openUrl(QUrl(MapAddress(SignedLatitude(master), SignedLongitude(master))));
+    GUI::OpenLinkOrShowAddress(QUrl(MapAddress(SignedLatitude(master), SignedLongitude(master))), this);
 }
 
 void HDRExifDockwidget::closeEvent(QCloseEvent *event)

@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -338,7 +339,12 @@ void HDRExposureDockWidget::UpdateDisplay(CExposureSeries *series, bool refreshO
         return;
     }
     if (series && series->GetNumExposures() > 0) {
-        const int height = m_pGroupBoxes[0]->height();
+        // Before the dock was ever laid out (a document opened at start-up)
+        // the box has no height of its own yet: the size hint of the bound box
+        // stands in.
+        HDRExposureGroupBox *first = m_pGroupBoxes[0];
+        const bool laidOut = first->testAttribute(Qt::WA_Resized);
+        int height = first->height();
         const int count = series->GetNumExposures();
         m_iBoundBoxes = 0;
         for (int i = 0; i < kBoxes; ++i) {
@@ -346,8 +352,13 @@ void HDRExposureDockWidget::UpdateDisplay(CExposureSeries *series, bool refreshO
             if (i < count)
                 ++m_iBoundBoxes;
         }
+        if (!laidOut)
+            height = first->sizeHint().height();
         m_strTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, count);
-        m_pContentWidget->setFixedHeight((height + 20) * m_iBoundBoxes);
+        // Never shorter than the column needs for its bound boxes, the gaps
+        // and the bottom spacer: the boxes stay whole.
+        m_pContentWidget->setFixedHeight(
+            std::max((height + 20) * m_iBoundBoxes, m_pContentLayout->sizeHint().height()));
         return;
     }
     for (HDRExposureGroupBox *box : m_pGroupBoxes)

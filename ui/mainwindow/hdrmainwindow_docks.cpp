@@ -10,7 +10,6 @@
 #include "core/options.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "platform/desktopopener.h"
 #include "platform/paths.h"
 #include "stack/postprocessing.h"
 #include "ui/editors/comparedock.h"
@@ -25,6 +24,7 @@
 #include "ui/raw/rawmodule.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/shell/shortcuthelper.h"
+#include "ui/widgets/linkopening.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -210,7 +210,7 @@ public:
         const CExposure *master = Master();
         return master ? std::max(0, master->m_iISOSpeedRatings) : 0;
     }
-    void OpenLocalFile(const QString &path) override { Platform::openUrl(QUrl::fromLocalFile(path)); }
+    void OpenLocalFile(const QString &path) override { GUI::OpenLinkOrShowAddress(QUrl::fromLocalFile(path), m_pWindow); }
     int RunPictureBrowser(const QVector<SPresetPicture> &pictures, const QStringList &names,
                           int referenceSlot) override
     {

@@ -9,13 +9,13 @@
 #include "MP_calc.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
-#include "platform/desktopopener.h"
 #include "platform/paths.h"
 #include "stack/postprocessing.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/raw/rawformatwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/linkopening.h"
 #include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
@@ -130,7 +130,9 @@ void HDRMainWindow::setStyleCodeMenuActTextIcon()
     const bool known = (m_iStyleCode >= 0 && m_iStyleCode <= 6) || m_iStyleCode == 99;
     if (m_pStyleMenu && known) {
         const bool free = m_iStyleCode == 99;
-        const QString name = free ? tr("StyleSheet free") : tr("StyleSheet %1").arg(m_iStyleCode + 1);
+        // The title names the scheme in the words of its own entry.
+        QAction *const chosen = free ? m_pStyleSheetFreeAct : schemes[m_iStyleCode];
+        const QString name = chosen ? chosen->text() : QString();
         m_pStyleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") + name + QStringLiteral(")"));
         m_pStyleMenu->setIcon(QIcon::fromTheme(
             free ? QStringLiteral("StyleSheetFree") : QStringLiteral("StyleSheet%1").arg(m_iStyleCode + 1), QIcon()));
@@ -166,7 +168,7 @@ void HDRMainWindow::help()
     ReportStatistic("m_iHelpOpened", 1);
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "Öffne: " << path.toStdString() << std::endl;
-    Platform::openUrl(QUrl::fromLocalFile(path));
+    GUI::OpenLinkOrShowAddress(QUrl::fromLocalFile(path), this);
 }
 
 void HDRMainWindow::homepage()
@@ -177,13 +179,13 @@ void HDRMainWindow::homepage()
     if (!address.contains(QStringLiteral("CODE_HOMEPAGEURL")))
         address = QStringLiteral("CODE_HOMEPAGEURL");
     address.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageURL);
-    Platform::openUrl(QUrl(address));
+    GUI::OpenLinkOrShowAddress(QUrl(address), this);
 }
 
 void HDRMainWindow::korvaneLogo()
 {
     if (m_strVersionNewsText.isEmpty()) {
-        Platform::openUrl(QUrl(kMakerSite));
+        GUI::OpenLinkOrShowAddress(QUrl(kMakerSite), this);
         return;
     }
     // Downloaded text: shown as plain text, never interpreted.

@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -224,14 +225,16 @@ void HDRImagePreview::CreateStatusBar()
         row->addWidget(label);
         return label;
     };
-    m_pFileLabel = makeLabel(left, Qt::AlignLeft);
-    m_pFileLabel->setMinimumWidth(20);
+    // Only the path gives way when the bar is short: every other label keeps
+    // the width of its text.
+    m_pFileLabel = new HDRElidedPathLabel;
+    m_pFileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    left->addWidget(m_pFileLabel);
     m_pCameraLabel = makeLabel(left, Qt::AlignLeft);
-    m_pCameraLabel->setMinimumWidth(20);
     m_pPositionLabel = makeLabel(right, Qt::AlignRight);
-    m_pPositionLabel->setMinimumWidth(20);
     m_pCoordinatesLabel = makeLabel(right, Qt::AlignRight);
-    m_pCoordinatesLabel->setMinimumWidth(70);
+    for (QLabel *label : {m_pCameraLabel, m_pPositionLabel, m_pCoordinatesLabel})
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     for (QLabel **label : {&m_pRedLabel, &m_pGreenLabel, &m_pBlueLabel, &m_pColorLabel}) {
         *label = makeLabel(right, Qt::AlignRight);
         (*label)->setFixedSize(25, 20);
@@ -514,9 +517,10 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
     const int W = series->m_iWidth;
     const int H = series->m_iHeight;
     const CExposure *master = series->m_pMaster;
-    m_pFileLabel->setText(master->m_strFilePath + QStringLiteral(" - %1x%2 ").arg(W).arg(H) + tr("Pixel")
-                          + QString::asprintf(" (%.2f ", double(W) * double(H) / 1000000.0)
-                          + tr("Abkürzung Megapixel") + QStringLiteral(")"));
+    m_pFileLabel->SetPathAndDetails(master->m_strFilePath,
+                                    QStringLiteral(" - %1x%2 ").arg(W).arg(H) + tr("Pixel")
+                                        + QString::asprintf(" (%.2f ", double(W) * double(H) / 1000000.0)
+                                        + tr("Abkürzung Megapixel") + QStringLiteral(")"));
     m_pCameraLabel->setText(master->m_strCameraModel.isEmpty() ? QString()
                                                                : QStringLiteral(" - ") + master->m_strCameraModel);
     m_pPositionLabel->setText(tr("Position"));
@@ -546,8 +550,50 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
 
 void HDRImagePreview::clearStatusBar()
 {
-    for (QLabel *label : {m_pFileLabel, m_pCameraLabel, m_pPositionLabel, m_pCoordinatesLabel, m_pRedLabel,
-                          m_pGreenLabel, m_pBlueLabel})
+    m_pFileLabel->SetPathAndDetails(QString(), QString());
+    for (QLabel *label : {m_pCameraLabel, m_pPositionLabel, m_pCoordinatesLabel, m_pRedLabel, m_pGreenLabel,
+                          m_pBlueLabel})
         label->setText(QString());
     m_pColorLabel->setStyleSheet(QString());
+}
+
+// --- file label of the status bar ------------------------------------------------------------------
+
+void HDRElidedPathLabel::SetPathAndDetails(const QString &path, const QString &details)
+{
+    // The pointer's every move sets the same texts again.
+    if (path == m_strPath && details == m_strDetails)
+        return;
+    m_strPath = path;
+    m_strDetails = details;
+    updateGeometry();
+    Elide();
+}
+
+QSize HDRElidedPathLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(m_strPath + m_strDetails) + margins.left() + margins.right(),
+                 QLabel::sizeHint().height());
+}
+
+QSize HDRElidedPathLabel::minimumSizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    const QString shortest = m_strPath.isEmpty() ? m_strDetails : QString(QChar(0x2026)) + m_strDetails;
+    return QSize(fontMetrics().horizontalAdvance(shortest) + margins.left() + margins.right(),
+                 QLabel::minimumSizeHint().height());
+}
+
+void HDRElidedPathLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    Elide();
+}
+
+void HDRElidedPathLabel::Elide()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int room = std::max(0, contentsRect().width() - metrics.horizontalAdvance(m_strDetails));
+    setText(metrics.elidedText(m_strPath, Qt::ElideMiddle, room) + m_strDetails);
 }

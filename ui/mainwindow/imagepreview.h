@@ -6,6 +6,7 @@
 #ifndef TAVINOR_UI_MAINWINDOW_IMAGEPREVIEW_H
 #define TAVINOR_UI_MAINWINDOW_IMAGEPREVIEW_H
 
+#include <QLabel>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -13,11 +14,34 @@
 
 class HDRSlider;
 class QAction;
-class QLabel;
 class QPushButton;
 class QToolBar;
 class _QPreviewLabel;
 class _QScrollArea;
+
+// The status bar's file label: a path followed by details (the picture's
+// size). When the label is narrower than its text the path gives way in its
+// middle, so that the details and the labels beside it keep their text; the
+// shortening follows every change of the label's width.
+class HDRElidedPathLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void SetPathAndDetails(const QString &path, const QString &details);
+    // The whole text's width; at least an ellipsis and the details.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Elide();
+
+    QString m_strPath;
+    QString m_strDetails;
+};
 
 class HDRImagePreview : public QWidget
 {
@@ -50,7 +74,7 @@ public:
     bool m_bCleared = true;
     bool m_bIsHistogram = false;
     bool m_bAmbientFrame = false;
-    QLabel *m_pFileLabel = nullptr;
+    HDRElidedPathLabel *m_pFileLabel = nullptr;
     QLabel *m_pCameraLabel = nullptr;
     QLabel *m_pPositionLabel = nullptr;
     QLabel *m_pCoordinatesLabel = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/mainwindow/infodock.h"
 
-#include "platform/desktopopener.h"
 #include "platform/paths.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/linkopening.h"
 
 #include <QMainWindow>
 #include <QScrollBar>
@@ -35,7 +35,10 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::
     m_pContentLayout->addWidget(m_pTextBrowser);
 }
 
-bool HDRInfoDockWidget::OpenLink(const QUrl &url) { return Platform::openWebAddress(url); }
+bool HDRInfoDockWidget::OpenLink(const QUrl &url)
+{
+    return GUI::OpenWebLinkOrShowAddress(url);
+}
 
 void HDRInfoDockWidget::UpdateText(const QString &html)
 {

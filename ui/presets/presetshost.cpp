@@ -2,9 +2,9 @@
 
 #include "core/options.h"
 #include "core/programsettings.h"
-#include "platform/desktopopener.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/linkopening.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ QString NullPresetsHost::UserFolderPath() const
 
 void NullPresetsHost::Homepage()
 {
-    Platform::openUrl(QUrl(PresetsHomepageAddress()));
+    GUI::OpenLinkOrShowAddress(QUrl(PresetsHomepageAddress()));
 }
 
 void NullPresetsHost::FatalError(const QString &title, const QString &text, int code)
@@ -102,7 +102,7 @@ bool NullPresetsHost::SaveImageFile(const QString &path, const unsigned short *r
 
 void NullPresetsHost::OpenLocalFile(const QString &path)
 {
-    Platform::openUrl(QUrl::fromLocalFile(path));
+    GUI::OpenLinkOrShowAddress(QUrl::fromLocalFile(path));
 }
 
 IPresetsHost *GetPresetsHost()

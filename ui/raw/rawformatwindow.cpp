@@ -100,7 +100,7 @@ void HDRRawformatWindow::CreateText()
 
 void HDRRawformatWindow::CloseControlled() { reject(); }
 
-void HDRRawformatWindow::browserClicked() { GUI::ExportPageToBrowser(QStringLiteral("rawformat.html"), m_strText); }
+void HDRRawformatWindow::browserClicked() { GUI::ExportPageToBrowser(QStringLiteral("rawformat.html"), m_strText, this); }
 
 void HDRRawformatWindow::confirmClicked() { close(); }
 

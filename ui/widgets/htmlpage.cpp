@@ -1,7 +1,7 @@
 #include "ui/widgets/htmlpage.h"
 
-#include "platform/desktopopener.h"
 #include "platform/paths.h"
+#include "ui/widgets/linkopening.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -81,7 +81,7 @@ QString PageVersionLine()
     return QStringLiteral("<center><p><font size=5>") + version + QStringLiteral("</font></p></center>");
 }
 
-bool ExportPageToBrowser(const QString &fileName, const QString &page)
+bool ExportPageToBrowser(const QString &fileName, const QString &page, QWidget *parent)
 {
     const QString path = Platform::userFolder() + QLatin1Char('/') + fileName;
     WholeSaveFile file(path);
@@ -94,7 +94,7 @@ bool ExportPageToBrowser(const QString &fileName, const QString &page)
         std::cout << "Export of " << path.toStdString() << " failed: " << file.errorString().toStdString() << std::endl;
         return false;
     }
-    Platform::openUrl(QUrl::fromLocalFile(path));
+    OpenLinkOrShowAddress(QUrl::fromLocalFile(path), parent);
     return true;
 }
 

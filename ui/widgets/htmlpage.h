@@ -42,9 +42,10 @@ QString PageVersionLine();
 // Writes "<font face=Arial,Verdana>", the page and a line end as UTF-8 with a
 // byte-order mark (the page declares no encoding) to fileName in the per-user
 // folder, through a temporary file that replaces the old one at once, and
-// hands its address to the desktop opener. A failed write keeps the old file,
-// opens nothing, writes one line to standard output and answers false.
-bool ExportPageToBrowser(const QString &fileName, const QString &page);
+// opens it in the browser (a message over parent names the file when no
+// browser starts). A failed write keeps the old file, opens nothing, writes
+// one line to standard output and answers false.
+bool ExportPageToBrowser(const QString &fileName, const QString &page, QWidget *parent = nullptr);
 
 } // namespace GUI
 

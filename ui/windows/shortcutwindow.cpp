@@ -243,7 +243,7 @@ QString HDRShortcutWindow::KeySequenceText(const QKeySequence &sequence)
 
 void HDRShortcutWindow::CloseControlled() { reject(); }
 
-void HDRShortcutWindow::browserClicked() { GUI::ExportPageToBrowser(QStringLiteral("shortcuts.html"), m_strText); }
+void HDRShortcutWindow::browserClicked() { GUI::ExportPageToBrowser(QStringLiteral("shortcuts.html"), m_strText, this); }
 
 void HDRShortcutWindow::confirmClicked() { close(); }
 

@@ -2,8 +2,8 @@
 
 #include "core/settingsfile.h"
 #include "core/settingsvalue.h"
-#include "platform/desktopopener.h"
 #include "platform/paths.h"
+#include "ui/widgets/linkopening.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -45,7 +45,8 @@ HDRWelcomeWindow::HDRWelcomeWindow(QString strText, QString strIniPath, bool bSh
     // Links go to the web browser, never into the page, and only web addresses.
     m_pTextBrowser->setOpenLinks(false);
     m_pTextBrowser->setOpenExternalLinks(false);
-    connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { Platform::openWebAddress(url); });
+    connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl &url) { GUI::OpenWebLinkOrShowAddress(url, this); });
 
     auto *row = new QHBoxLayout;
     content->addLayout(row);

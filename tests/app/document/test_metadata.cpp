@@ -72,10 +72,35 @@ TEST_F(MetadataTest, FilesWithoutTagsAndUnreadFormatsKeepTheDefaults)
         e.m_iSourceDPIValue = 123;
         auto tables = e.GetExif();
         EXPECT_TRUE(e.m_bExifLoaded) << name;
-        for (const QString &t : tables.second)
-            EXPECT_TRUE(t.isEmpty()) << name;
+        EXPECT_TRUE(tables.first.isEmpty()) << name << ": a title without tags";
+        EXPECT_TRUE(tables.second.isEmpty()) << name << ": a table without tags";
         EXPECT_EQ(e.m_iSourceDPIValue, std::string(name) == "plain.png" ? 300 : 123) << name;
     }
+}
+
+// Only the models a file carries get a table: a TIFF without Exif data has
+// its file tags and nothing else, every entry titled and filled.
+TEST_F(MetadataTest, OnlyModelsWithTagsGetATitledTable)
+{
+    FIBITMAP *b = redTopBlueBottom(16, 16);
+    ASSERT_TRUE(save(b, FIF_TIFF, file("plain.tif")));
+    FreeImage_Unload(b);
+    CExposure e;
+    e.SetFilePath(file("plain.tif"));
+    auto tables = e.GetExif();
+    EXPECT_EQ(tables.first.keys(), tables.second.keys());
+    for (auto it = tables.first.cbegin(); it != tables.first.cend(); ++it) {
+        EXPECT_FALSE(it.value().isEmpty()) << "model " << it.key() << " has no title";
+        EXPECT_TRUE(tables.second.value(it.key()).contains(QStringLiteral("<TR>"))) << "model " << it.key();
+    }
+    for (FREE_IMAGE_MDMODEL absent : {FIMD_COMMENTS, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
+                                      FIMD_EXIF_INTEROP, FIMD_IPTC, FIMD_GEOTIFF})
+        EXPECT_FALSE(tables.first.contains(absent)) << "model " << int(absent);
+
+    // A reload reads the file again and keeps nothing of the old tables.
+    e.m_mapExifTitles[FIMD_EXIF_GPS] = QStringLiteral("Exif GPS");
+    e.m_bExifLoaded = false;
+    EXPECT_FALSE(e.GetExif().first.contains(FIMD_EXIF_GPS));
 }
 
 TEST_F(MetadataTest, ExposureTimesAreShownOnTheShutterSeries)

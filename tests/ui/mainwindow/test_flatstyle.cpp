@@ -7,17 +7,24 @@
 #include "noisytiff.h"
 #include "textroom.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/mainwindow/imagepreview.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/widgets/controls.h"
 
+#include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -118,6 +125,113 @@ TEST_F(FlatStyleTest, DeNoiseButtonsKeepClearAndShowTheirTexts)
     }
     for (QPushButton *b : {panel->m_pDeNoiseDarkButton, panel->m_pDeNoiseFlatButton})
         EXPECT_LE(TextRoom::textWidth(b, b->text()), TextRoom::of(b)) << qPrintable(b->text());
+}
+
+// Relative luminance after WCAG, and the contrast ratio of two colours
+// (1 for equal colours, 21 for black on white).
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the image have.
+QRgb commonest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+// A narrow window's tool bars put what no longer fits behind their overflow
+// button; in every colour scheme the button shows a mark that stands out
+// from the tool bar and from the button's own face.
+TEST_F(FlatStyleTest, ToolBarOverflowButtonIsVisibleInEveryScheme)
+{
+    m_window->loadImage(NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 640, 480, 5, 1500.0f), true);
+    m_window->resize(900, 800);
+    QAction *const schemes[] = {m_window->m_pStyleSheet1Act, m_window->m_pStyleSheet2Act,
+                                m_window->m_pStyleSheet3Act, m_window->m_pStyleSheet4Act,
+                                m_window->m_pStyleSheet5Act, m_window->m_pStyleSheet6Act,
+                                m_window->m_pStyleSheet7Act};
+    for (QAction *scheme : schemes) {
+        SCOPED_TRACE(scheme->text().toStdString());
+        scheme->trigger();
+        QCoreApplication::processEvents();
+        int seen = 0;
+        for (QToolBar *bar : {m_window->m_pToolBar, m_window->m_pImageToolBar}) {
+            auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (!overflow || !overflow->isVisible())
+                continue;
+            ++seen;
+            // The bar with its children, cut to the button (a child's own grab
+            // leaves out what shines through from the bar).
+            const QImage around = bar->grab().toImage();
+            const QImage face = around.copy(overflow->geometry());
+            // The bar just left of the button.
+            const QRgb background = around.pixel(std::max(0, overflow->x() - 2), overflow->geometry().center().y());
+            const QRgb buttonFace = commonest(face);
+            int mark = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    mark += contrast(face.pixel(x, y), background) >= 3.0 && contrast(face.pixel(x, y), buttonFace) >= 3.0;
+            EXPECT_GE(mark, 12) << qPrintable(bar->objectName()) << ": the overflow button cannot be seen";
+        }
+        EXPECT_GT(seen, 0) << "no tool bar overflows at 900 pixels";
+    }
+}
+
+// At the default window size the status bar keeps every label whole: the
+// path gives way in its middle, and follows the window's width.
+TEST_F(FlatStyleTest, StatusBarShortensThePathAndKeepsTheOtherLabels)
+{
+    const QString folder = m_home.path()
+                           + QStringLiteral("/Fotos aus dem Urlaub am Meer im Sommer des Jahres zweitausendzwanzig"
+                                            "/Tag drei am Strand mit den Kindern und den Großeltern"
+                                            "/Nachmittags bei Regen unter dem Sonnenschirm");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_window->resize(1280, 800);
+    m_window->loadImage(NoisyTiff::write(folder + QStringLiteral("/RainDrops_noisy.tif"), 640, 480, 5, 1500.0f), true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    HDRImagePreview *preview = m_window->m_pImagePreview;
+    preview->updateStatusBar(QPoint(10, 10), qRgb(12, 34, 56));
+
+    for (int width : {1280, 1000, 1600, 1280}) {
+        SCOPED_TRACE(width);
+        m_window->resize(width, 800);
+        QCoreApplication::processEvents();
+        QLabel *const labels[] = {preview->m_pFileLabel,        preview->m_pCameraLabel, preview->m_pPositionLabel,
+                                  preview->m_pCoordinatesLabel, preview->m_pRedLabel,    preview->m_pGreenLabel,
+                                  preview->m_pBlueLabel};
+        for (QLabel *label : labels) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << "clipped: " << label->text().toStdString();
+        }
+        const QString file = preview->m_pFileLabel->text();
+        if (width >= 1280)
+            EXPECT_TRUE(file.startsWith(m_home.path().left(8))) << "no room for the path: " << file.toStdString();
+        EXPECT_TRUE(file.endsWith(QStringLiteral(" - 640x480 Pixel (0.31 Abkürzung Megapixel)"))) << file.toStdString();
+        EXPECT_TRUE(file.contains(QChar(0x2026))) << "the whole path cannot fit: " << file.toStdString();
+        EXPECT_EQ(preview->m_pPositionLabel->text(), QStringLiteral("Position"));
+    }
 }
 
 } // namespace

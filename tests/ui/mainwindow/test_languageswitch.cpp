@@ -195,4 +195,27 @@ TEST_F(LanguageSwitchTest, LocaleWithoutCatalogueStartsInTheFirstShippedLanguage
     EXPECT_EQ(m_window->m_pOptionsWindow->m_pLanguageComboBox->currentData().toString(), QStringLiteral("de_DE"));
 }
 
+// The Styles menu names the chosen scheme in the words of its entry, in
+// every shipped language.
+TEST_F(LanguageSwitchTest, StyleMenuTitleNamesTheSchemeAsItsEntryDoes)
+{
+    for (const char *locale : {"en_GB", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        storeLocale(locale);
+        start();
+        QAction *const schemes[] = {m_window->m_pStyleSheet1Act, m_window->m_pStyleSheet2Act,
+                                    m_window->m_pStyleSheet3Act, m_window->m_pStyleSheet4Act,
+                                    m_window->m_pStyleSheet5Act, m_window->m_pStyleSheet6Act,
+                                    m_window->m_pStyleSheet7Act};
+        for (QAction *scheme : schemes) {
+            ASSERT_NE(scheme, nullptr);
+            EXPECT_FALSE(scheme->text().startsWith(QLatin1String("StyleSheet"))) << "the entry is not worded";
+            scheme->trigger();
+            const QString title = m_window->m_pStyleMenu->title();
+            EXPECT_TRUE(title.endsWith(QStringLiteral(" (") + scheme->text() + QStringLiteral(")")))
+                << str(title) << " / " << str(scheme->text());
+        }
+    }
+}
+
 } // namespace

@@ -258,8 +258,8 @@ TEST_F(SequencePlayerTest, NarrowSeriesShowsTheGroundAndOneImageNothing)
 TEST(AboutWindows, GradientButtonsAndVersionHeading)
 {
     HDRGradientWindow gradients;
-    EXPECT_EQ(gradients.m_pGradientButtons[0]->objectName(), QStringLiteral("Gradient01"));
-    EXPECT_EQ(gradients.m_pGradientButtons[55]->objectName(), QStringLiteral("Gradient56"));
+    EXPECT_EQ(gradients.m_pGradientButtons[0]->objectName(), QStringLiteral("Gradient00"));
+    EXPECT_EQ(gradients.m_pGradientButtons[55]->objectName(), QStringLiteral("Gradient55"));
     gradients.show();
     gradients.m_pGradientButtons[8]->click();
     EXPECT_EQ(gradients.m_iSelected, 8);

@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "mainwindowfixture.h"
+#include "noisytiff.h"
 #include "testpicture.h"
 #include "ui/mainwindow/exifdock.h"
 #include "ui/mainwindow/exposuredock.h"
@@ -13,6 +14,7 @@
 
 #include <FreeImage.h>
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
@@ -124,7 +126,10 @@ TEST_F(SeriesDockTest, OneExposureShowsOneMasterBoxAndCannotBeSwitchedOff)
     EXPECT_FALSE(box->m_pColourLabel->pixmap().isNull());
     EXPECT_FALSE(dock->Box(1)->isVisible());
     EXPECT_FALSE(dock->Box(2)->isVisible());
-    EXPECT_EQ(dock->Content()->height(), (height + 20) * 1);
+    // One box with its gap at least, and never less than the column needs.
+    EXPECT_GE(dock->Content()->height(), (height + 20) * 1);
+    QCoreApplication::processEvents();
+    EXPECT_GE(box->height(), box->minimumSizeHint().height());
     EXPECT_EQ(dock->StoredTitle(), QStringLiteral("Belichtungsreihe mit 1 Bild(ern)"));
 
     // The box's check box: the last active exposure stays on, nothing is announced.
@@ -353,6 +358,63 @@ TEST_F(MainWindowTest, BuildsTheSeriesDocksHiddenAndConnected)
     m_window->m_pExifAct->setChecked(true);
     emit exifDock->closeClicked();
     EXPECT_FALSE(m_window->m_pExifAct->isChecked());
+}
+
+// A photograph without Exif data (a TIFF as a scanner writes it): the dock
+// shows no pane without a title or without rows, here none at all.
+TEST_F(MainWindowTest, ExifDockShowsNoEmptyPanes)
+{
+    build();
+    const QString photo = NoisyTiff::write(m_home.path() + QStringLiteral("/Elephants.tif"), 320, 240, 3, 900.0f);
+    ASSERT_FALSE(photo.isEmpty());
+    m_window->loadImage(photo, true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_TRUE(m_window->m_pExifAct->isEnabled());
+    m_window->m_pExifAct->trigger();
+    auto *dock = m_window->findChild<HDRExifDockwidget *>(QStringLiteral("m_pExifDock"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->windowTitle().endsWith(QStringLiteral("Elephants.tif"))) << "the dock shows the photograph";
+    for (int k = 0; k < HDRExifDockwidget::kPanes; ++k) {
+        HDRCollapsible *pane = dock->Pane(k);
+        if (!pane->isVisibleTo(dock))
+            continue;
+        QString title;
+        for (const QLabel *label : pane->findChildren<QLabel *>())
+            title += label->text();
+        EXPECT_FALSE(title.trimmed().isEmpty()) << "pane " << k << " has no title";
+        const QTextBrowser *rows = pane->findChild<QTextBrowser *>();
+        ASSERT_NE(rows, nullptr);
+        EXPECT_FALSE(rows->toPlainText().trimmed().isEmpty()) << "pane " << k << " is empty";
+    }
+    // This file carries no metadata at all: every pane is hidden.
+    EXPECT_EQ(dock->Content()->height(), 50);
+}
+
+// The example projects are opened before the window is first shown: the
+// exposure dock still lists each of their pictures whole.
+TEST_F(MainWindowTest, ExampleProjectsShowWholeExposureBoxes)
+{
+    build();
+    for (int example : {1, 2}) {
+        SCOPED_TRACE(example);
+        m_window->hide();
+        m_window->openExampleProject(example);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        m_window->resize(1280, 800);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *dock = m_window->findChild<HDRExposureDockWidget *>(QStringLiteral("m_pExposureSeriesDock"));
+        ASSERT_NE(dock, nullptr);
+        ASSERT_TRUE(dock->isVisible());
+        const int count = std::min(m_window->m_pExposureSeries->GetNumExposures(), 3);
+        for (int i = 0; i < count; ++i) {
+            HDRExposureGroupBox *box = dock->Box(i);
+            ASSERT_TRUE(box->isVisible()) << i;
+            EXPECT_GE(box->height(), box->minimumSizeHint().height()) << "box " << i << " is squashed";
+            EXPECT_TRUE(dock->Content()->rect().contains(box->geometry())) << "box " << i << " is cut off";
+        }
+        m_window->m_pSaveProjectAct->setEnabled(false);
+    }
 }
 
 #include "test_seriesdocks.moc"

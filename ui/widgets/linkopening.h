@@ -1,0 +1,23 @@
+// Opening a link the person asked for: the address goes to the desktop (a web
+// address to the browser, a local file to its application). When nothing
+// there can open it, a message names the address as selectable text, so that
+// the person can copy it and open it elsewhere.
+#ifndef TAVINOR_UI_WIDGETS_LINKOPENING_H
+#define TAVINOR_UI_WIDGETS_LINKOPENING_H
+
+#include <QUrl>
+
+class QWidget;
+
+namespace GUI {
+
+// True when the desktop accepted url; false after the message was shown.
+bool OpenLinkOrShowAddress(const QUrl &url, QWidget *parent = nullptr);
+// The same for a link of a page: only a web address (http or https with a
+// host) is opened; anything else (a local file, another scheme) is ignored
+// and gives false.
+bool OpenWebLinkOrShowAddress(const QUrl &url, QWidget *parent = nullptr);
+
+} // namespace GUI
+
+#endif
