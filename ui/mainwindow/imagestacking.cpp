@@ -282,6 +282,8 @@ bool CImageStacking::Run()
                 s.ReExposeInPlace(frame.get(), w, h, 0.5f, v);
             }
             if (light) {
+                if (m_fnReadFrameControls)
+                    m_fnReadFrameControls(m_Controls);
                 timer.start();
                 if (m_MasterDark && m_MasterDark.iWidth == w && m_MasterDark.iHeight == h)
                     MP_UI_CalibrateDarkFrame(m_Controls.DarkIterations(), frame.get(), m_MasterDark.pBuffer.get(), w,
