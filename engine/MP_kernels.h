@@ -28,9 +28,6 @@ MP_KernelDriver MP_GetKernelDriver(const char *name);
 // Binds another driver to a listed name (tests, stand-ins); returns the one
 // bound before. A name outside the list binds nothing and returns null.
 MP_KernelDriver MP_SetKernelDriver(const char *name, MP_KernelDriver driver);
-// 1 when the exact name is on the list of kernels not built yet (bound to a
-// stand-in that runs nothing and answers 0), else 0.
-int MP_IsKernelPlaceholder(const char *name);
 
 #ifdef __cplusplus
 }

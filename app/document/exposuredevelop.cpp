@@ -221,15 +221,11 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     if (o.bWhiteBalance) {
         post(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"));
         MP_UI_SetTime();
-        // A temperature is mirrored around about 6485 K; "automatisch" (-1)
-        // asks the engine to measure the picture's own white instead.
-        float T = -1.0f;
-        if (o.fWhiteBalanceKelvin >= 0.0f) {
-            const float c = 0.353851855f;
-            const float u = (o.fWhiteBalanceKelvin - 1000.0f) / 15500.0f;
-            const float mirrored = u < c ? c + (c - u) / c * 0.646148145f : c - (u - c) / 0.646148145f * c;
-            T = mirrored * 15500.0f + 1000.0f;
-        }
+        // The white values are the colour of the light the picture was taken
+        // in (from its temperature, or for "automatisch" (-1) measured on the
+        // picture); the combined pass divides that colour out, so candle light
+        // makes the picture cooler and shade warmer.
+        const float T = o.fWhiteBalanceKelvin >= 0.0f ? o.fWhiteBalanceKelvin : -1.0f;
         MP_UI_GetWhiteValue(m_pusBuffer, &C->p[2][0], &C->p[2][1], &C->p[2][2], T, (float)m_iWidth, (float)m_iHeight);
         std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_UI_GetTimeDifference(), C->p[2][0], C->p[2][1],
                     C->p[2][2]);

@@ -307,8 +307,8 @@
         <translation>Vignettierung</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Position</source>

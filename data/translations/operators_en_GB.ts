@@ -307,8 +307,8 @@
         <translation>Vignetting</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Shape</translation>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>Position</source>

@@ -733,15 +733,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 0</source>
-        <translation>Stellt „Stärke“ des Operators „Vignettierung“ ein.</translation>
+        <translation>Stellt „Intensität“ des Operators „Vignettierung“ ein: unter 50 % dunkelt sie den Rand ab, über 50 % hellt sie ihn auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 1</source>
-        <translation>Stellt „Form“ des Operators „Vignettierung“ ein.</translation>
+        <translation>Stellt „Schärfe“ des Operators „Vignettierung“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 2</source>
-        <translation>Stellt „Radius“ des Operators „Vignettierung“ ein.</translation>
+        <translation>Stellt „Seitenverhältnis“ des Operators „Vignettierung“ ein: bei 0 % ein Kreis, bei 100 % eine Ellipse in den Proportionen des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 3</source>

@@ -733,15 +733,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 0</source>
-        <translation>Sets “Stärke” of the operator “Vignettierung”.</translation>
+        <translation>Sets “Intensity” of the operator “Vignetting”: below 50 % it darkens the edges, above 50 % it brightens them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 1</source>
-        <translation>Sets “Form” of the operator “Vignettierung”.</translation>
+        <translation>Sets “Sharpness” of the operator “Vignetting”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 2</source>
-        <translation>Sets “Radius” of the operator “Vignettierung”.</translation>
+        <translation>Sets “Aspect ratio” of the operator “Vignetting”: at 0 % a circle, at 100 % an ellipse in the picture’s proportions.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 3</source>

@@ -1,9 +1,8 @@
 // The kernel dispatcher: runs a filter by its name.
 //
-// Every row is bound to its driver by an ordinary reference; kernels not built
-// yet are bound to the stand-ins of MP_placeholders.cpp, which run nothing and
-// answer 0. Names are matched whole and case-sensitively, so a truncated name
-// never runs a row of drivers.
+// Every row is bound to its driver by an ordinary reference. Names are matched
+// whole and case-sensitively, so a truncated name never runs a row of drivers;
+// a name that matches no row runs nothing and answers 0.
 #include "MP_kernels.h"
 
 #include <cstring>

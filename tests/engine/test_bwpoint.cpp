@@ -183,10 +183,16 @@ TEST_F(BwPointTest, PercentileCurve)
 
 constexpr size_t kStretchTableBytes = 131072;
 
+// Without its table bwpoint answers -1; the two stretches with a layer slot
+// answer 0 and do nothing.
 TEST_F(BwPointTest, RefusedScratchBufferWritesNothing)
 {
     const Image src = TestPicture::natural(20, 16, 9);
-    for (const char *kernel : {"MP_calcPixelbwpoint", "MP_calcPixelautomaticbwpoint", "MP_calcPixelmanualbwpoint"}) {
+    const struct {
+        const char *kernel;
+        int result;
+    } cases[] = {{"MP_calcPixelbwpoint", -1}, {"MP_calcPixelautomaticbwpoint", 0}, {"MP_calcPixelmanualbwpoint", 0}};
+    for (const auto &[kernel, result] : cases) {
         auto p = record();
         p->lummin = 0.125f;
         p->lummax = 0.75f;
@@ -195,7 +201,7 @@ TEST_F(BwPointTest, RefusedScratchBufferWritesNothing)
         MP_ClearBuffer();
         FailingAlloc::Scope fail(kStretchTableBytes);
         Image in = src, out = TestPicture::uniform(20, 16, 77);
-        EXPECT_EQ(run(kernel, in, out, *p), -1) << kernel;
+        EXPECT_EQ(run(kernel, in, out, *p), result) << kernel;
         EXPECT_TRUE(FailingAlloc::fired()) << kernel;
         EXPECT_EQ(out.data, TestPicture::uniform(20, 16, 77).data) << kernel;
         EXPECT_EQ(p->lummin, 0.125f) << kernel;

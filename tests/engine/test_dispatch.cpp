@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ TEST_F(DispatchTest, UnknownTruncatedOrMiscasedNamesRunNothing)
     EXPECT_TRUE(g_calls.empty());
 }
 
-TEST_F(DispatchTest, NameWithoutABuiltDriverRunsNothing)
+TEST_F(DispatchTest, NameWithoutABoundDriverRunsNothing)
 {
     MP_KernelDriver old = MP_SetKernelDriver("MP_calcPixelSepia", nullptr);
     EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelSepia", 1, 1, src, dst, 6, 6, &params, 0, 0, 1), 0);
@@ -101,30 +102,14 @@ TEST_F(DispatchTest, NameWithoutABuiltDriverRunsNothing)
 
 } // namespace
 
-// Every row is bound by an ordinary reference: to a built driver or to a
-// stand-in of the list of kernels not built yet. A stand-in runs nothing and
-// answers 0; its names are all on the kernel list.
-TEST(KernelBinding, EveryNameIsBoundAndStandInsTouchNothing)
+// Every row of the list is bound to a driver of its own.
+TEST(KernelBinding, EveryNameHasItsOwnDriver)
 {
-    int standIns = 0;
+    std::set<MP_KernelDriver> drivers;
     for (int i = 1; i <= MP_KERNEL_COUNT; ++i) {
         const char *name = MP_GetKernelName(i);
-        ASSERT_NE(MP_GetKernelDriver(name), nullptr) << name;
-        if (!MP_IsKernelPlaceholder(name))
-            continue;
-        ++standIns;
-        unsigned short src[3] = {1, 2, 3};
-        unsigned short dst[3] = {7, 8, 9};
-        MP_Params params{};
-        EXPECT_EQ(MP_UI_executeKernel(name, 1, 1, src, dst, 6, 6, &params, 0, 0.0f, 1.0f), 0) << name;
-        EXPECT_EQ(dst[0], 7) << name;
+        const MP_KernelDriver driver = MP_GetKernelDriver(name);
+        ASSERT_NE(driver, nullptr) << name;
+        EXPECT_TRUE(drivers.insert(driver).second) << name << " shares its driver";
     }
-    // Every kernel of the list has its driver now: no stand-in is left.
-    EXPECT_EQ(standIns, 0);
-    // Built filters are not on the list.
-    for (const char *built : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseLumHD", "MP_calcPixelCombinedPrePass",
-                              "MP_calcPixelMandelbrot"})
-        EXPECT_EQ(MP_IsKernelPlaceholder(built), 0) << built;
-    EXPECT_EQ(MP_IsKernelPlaceholder("MP_calcPixel"), 0);
-    EXPECT_EQ(MP_IsKernelPlaceholder(nullptr), 0);
 }

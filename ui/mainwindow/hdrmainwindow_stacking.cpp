@@ -101,6 +101,13 @@ void HDRMainWindow::CalcLoadAndStackImages()
     CImageStacking run;
     run.m_iKind = kind;
     run.m_iAlignment = alignment;
+    // The noise panel's dark- and flat-frame sliders: now for the master flat,
+    // again for every light frame.
+    run.m_fnReadFrameControls = [this](SStackingControls &controls) {
+        if (HasDock())
+            controls.TakeFrameSliders(GetFrameSettings());
+    };
+    run.m_fnReadFrameControls(run.m_Controls);
     if (kind == eSTACK_LIGHT_DARK_FLAT) {
         run.m_MasterDark = LoadStackingMaster(
             GetWidgetHost()->GetOpenFileName(this, tr("DARKframe auswählen"), start, m_strOpenFileFilter));

@@ -100,17 +100,6 @@ struct SEngineSnapshot {
     }
 };
 
-// The re-exposure kernel as bound at start-up: while it is still the
-// stand-in of a kernel not built, exposure matching is left out.
-MP_KernelDriver ReExposeDriver()
-{
-    static const MP_KernelDriver startDriver = MP_GetKernelDriver(kReExpose);
-    const MP_KernelDriver driver = MP_GetKernelDriver(kReExpose);
-    if (!driver || (MP_IsKernelPlaceholder(kReExpose) && driver == startDriver))
-        return nullptr;
-    return driver;
-}
-
 } // namespace
 
 struct CImageStacking::SState {
@@ -197,7 +186,7 @@ bool CImageStacking::Run()
     MP_UI_SetShowExecuteKernelOutput(1);
     MP_UI_SetAlignQualityValues(m_Controls.iAlignQuality);
     MP_UI_CalcZoomTable(m_Controls.iInterpolation);
-    s.reExpose = ReExposeDriver();
+    s.reExpose = MP_GetKernelDriver(kReExpose);
     if (!s.reExpose)
         std::cout << "Stacking: no re-exposure kernel, the frames keep their exposure" << std::endl;
 
@@ -282,6 +271,8 @@ bool CImageStacking::Run()
                 s.ReExposeInPlace(frame.get(), w, h, 0.5f, v);
             }
             if (light) {
+                if (m_fnReadFrameControls)
+                    m_fnReadFrameControls(m_Controls);
                 timer.start();
                 if (m_MasterDark && m_MasterDark.iWidth == w && m_MasterDark.iHeight == h)
                     MP_UI_CalibrateDarkFrame(m_Controls.DarkIterations(), frame.get(), m_MasterDark.pBuffer.get(), w,

@@ -11,6 +11,8 @@
 #ifndef TAVINOR_UI_MAINWINDOW_IMAGESTACKING_H
 #define TAVINOR_UI_MAINWINDOW_IMAGESTACKING_H
 
+#include "stack/processinghost.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +24,8 @@
 enum EStackingKind { eSTACK_DARK = 1, eSTACK_FLAT = 2, eSTACK_LIGHT = 3, eSTACK_LIGHT_DARK_FLAT = 4 };
 
 // The dark/flat controls of the noise-reduction panel and the alignment
-// choices of the RAW development options, as fractions 0..1 (until those
-// windows hand theirs over: the defaults of their controls).
+// choices of the RAW development options, as fractions 0..1 (the defaults of
+// those controls until the caller fills them).
 struct SStackingControls {
     float fDarkIterations = 0.25f; // "Iterationen"
     float fDarkRadius = 0.51f;     // "Korrekturradius"
@@ -33,6 +35,15 @@ struct SStackingControls {
     float fAlignAccuracy = 0.5f;   // "Genauigkeit" (already mapped)
     int iAlignQuality = 1;
     int iInterpolation = 0;
+
+    // Takes the panel's dark- and flat-frame sliders.
+    void TakeFrameSliders(const SFrameSettings &f)
+    {
+        fDarkIterations = f.fIteration;
+        fDarkRadius = f.fMatrix;
+        fDarkThreshold = f.fSigma;
+        fFlatStrength = f.fIntensity;
+    }
 
     int DarkIterations() const { return int(39.0f * fDarkIterations + 0.1f) + 1; }
     int DarkMethod() const { return int(2.0f * fDarkRadius + 0.1f) + 1; }
@@ -64,6 +75,9 @@ public:
     QStringList m_listFiles;  // sorted by the caller
     SStackingMaster m_MasterDark, m_MasterFlat;
     SStackingControls m_Controls;
+    // Reads the panel's dark- and flat-frame sliders into the controls before
+    // each light frame is corrected (none: the controls stay as they are).
+    std::function<void(SStackingControls &)> m_fnReadFrameControls;
     QString m_strTitle;
     // Bytes the noise removal may hold at once (0: from the available memory).
     uint64_t m_uiMemoryBudget = 0;

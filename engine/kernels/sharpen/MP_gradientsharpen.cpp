@@ -221,11 +221,7 @@ int runMapDriver(const MapDriver &kind, unsigned int width, unsigned int height,
     _progressstart = _progressstart + _progressdelta;
 
     // The local-contrast copy: radius control 0.1 with its window, the
-    // strength of this kind, the mask curve, no blend and no geometry. While
-    // the kernel table binds a stand-in that writes nothing, the copy is the
-    // source itself.
-    if (MP_IsKernelPlaceholder("MP_calcPixelLocalContrast"))
-        std::memcpy(buffers.effect, source, pixels * 6);
+    // strength of this kind, the mask curve, no blend and no geometry.
     params->p[0][0] = 0.1f;
     const float window = 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
     MP_setKernelSuperquadricTable(window > 0.0f ? (int)std::min(window, 1.0e6f) : 0, params);

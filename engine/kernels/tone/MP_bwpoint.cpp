@@ -91,7 +91,7 @@ void runBands(MP_TaskFunc pass, MP_Params *params, int height) { MP_RunRowBands(
 
 // automaticbwpoint and manualbwpoint: the stretch through the layer slot
 // before the geometry slot; manual writes its black and white point into the
-// block first.
+// block first. Without its table neither does anything, and both answer 0.
 int stretchWithLayer(unsigned int width, unsigned int height, unsigned short *source, unsigned short *dest,
                      MP_Params *params, int geometrySlot, bool fromSliders)
 {
@@ -99,7 +99,7 @@ int stretchWithLayer(unsigned int width, unsigned int height, unsigned short *so
         return 0;
     auto *table = static_cast<uint16_t *>(MP_UpdateBuffer(kTableBytes));
     if (!table)
-        return -1;
+        return 0;
     MP_KernelRun run;
     if (MP_BeginKernelRun(run, width, height, source, dest, params, geometrySlot) != 0)
         return -1;

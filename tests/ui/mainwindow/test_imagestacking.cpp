@@ -4,6 +4,8 @@
 #include "mainwindowfixture.h"
 #include "testpicture.h"
 #include "ui/mainwindow/imagestacking.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/widgets/hdrslider.h"
 
 #include <FreeImage.h>
 
@@ -13,26 +15,57 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
+
+// A 16-bit RGB TIFF of w x h whose pixel (x, y) is pixel(x, y).
+QString writePicture(const QString &path, int w, int h, const std::function<FIRGB16(int x, int y)> &pixel)
+{
+    FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, h - 1 - y));
+        for (int x = 0; x < w; ++x)
+            row[x] = pixel(x, y);
+    }
+    FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
+    FreeImage_Unload(b);
+    return path;
+}
 
 // A 16-bit RGB TIFF of w x h with a noisy grey level and, optionally, a
 // bright square in its middle.
 QString writeFrame(const QString &path, int w, int h, uint16_t level, uint32_t seed, bool square = false)
 {
     const TestPicture::Image img = TestPicture::flatNoisy(w, h, level, 200.0f, seed);
-    FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, w, h);
-    for (int y = 0; y < h; ++y) {
-        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const bool inside = square && std::abs(x - w / 2) < 6 && std::abs(y - h / 2) < 6;
-            row[x] = inside ? FIRGB16{60000, 60000, 60000} : FIRGB16{img.at(x, y, 0), img.at(x, y, 1), img.at(x, y, 2)};
+    return writePicture(path, w, h, [&](int x, int y) {
+        const bool inside = square && std::abs(x - w / 2) < 6 && std::abs(y - h / 2) < 6;
+        return inside ? FIRGB16{60000, 60000, 60000} : FIRGB16{img.at(x, y, 0), img.at(x, y, 1), img.at(x, y, 2)};
+    });
+}
+
+// The green channel of a 16-bit RGB TIFF, top row first (empty when the file
+// is not one).
+std::vector<unsigned short> readGreen(const QString &path, int *width)
+{
+    std::vector<unsigned short> green;
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData());
+    if (!b)
+        return green;
+    const int w = int(FreeImage_GetWidth(b)), h = int(FreeImage_GetHeight(b));
+    if (FreeImage_GetImageType(b) == FIT_RGB16) {
+        *width = w;
+        for (int y = 0; y < h; ++y) {
+            const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, h - 1 - y));
+            for (int x = 0; x < w; ++x)
+                green.push_back(row[x].green);
         }
     }
-    FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
     FreeImage_Unload(b);
-    return path;
+    return green;
 }
 
 QStringList stackingFolders()
@@ -192,12 +225,17 @@ public:
     {
         return files;
     }
+    QString GetOpenFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        return masters.isEmpty() ? QString() : masters.takeFirst();
+    }
     QString GetSaveFileName(QWidget *, const QString &, const QString &suggested, const QString &, QString *) override
     {
         proposed = suggested;
         return saveAs;
     }
     QStringList files;
+    QStringList masters; // the master dark, then the master flat
     QString saveAs;
     QString proposed;
 };
@@ -264,4 +302,92 @@ TEST_F(StackingCommandTest, ASavedResultIsOfferedForLoading)
     EXPECT_TRUE(QFile::exists(host.saveAs));
     ASSERT_EQ(host.texts.size(), 1);
     EXPECT_EQ(host.texts[0], QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?"));
+}
+
+// Light frames corrected by a master dark and a master flat with the values
+// of the noise panel's dark- and flat-frame sliders, read for every frame: a
+// low threshold finds the faint hot pixels of the dark frame, and the flat
+// strength at its end corrects the lens fall-off in full.
+TEST_F(StackingCommandTest, DarkAndFlatCorrectionsTakeThePanelsSliders)
+{
+    constexpr int w = 256, h = 192;
+    // Lens fall-off: 1 in the centre, 0.5 in the corners.
+    auto falloff = [](int x, int y) {
+        const float dx = (x - 0.5f * w) / (0.5f * w), dy = (y - 0.5f * h) / (0.5f * h);
+        return 1.0f - 0.25f * (dx * dx + dy * dy);
+    };
+    auto hot = [](int x, int y) { return x % 32 == 16 && y % 32 == 16; };
+    auto grey = [](float v) {
+        const auto u = (unsigned short)std::clamp(v, 0.0f, 65535.0f);
+        return FIRGB16{u, u, u};
+    };
+    for (int k = 0; k < 2; ++k)
+        host.files << writePicture(folder.filePath(QStringLiteral("light%1.tif").arg(k)), w, h, [&](int x, int y) {
+            return grey(20000.0f * falloff(x, y) + (hot(x, y) ? 2500.0f : 0.0f) + float((x * 7 + y * 13 + k) % 5));
+        });
+    // The hot pixels lie below the threshold the sliders' defaults give (3072).
+    const QString dark = writePicture(folder.filePath(QStringLiteral("dark.tif")), w, h,
+                                      [&](int x, int y) { return grey(hot(x, y) ? 2500.0f : 300.0f); });
+    const QString flat = writePicture(folder.filePath(QStringLiteral("flat.tif")), w, h,
+                                      [&](int x, int y) { return grey(52000.0f * falloff(x, y)); });
+    answers[QStringLiteral("Bildsequenz stapeln")] = eSTACK_LIGHT_DARK_FLAT;
+    answers[QStringLiteral("Bildausrichtungs-Modus")] = 2;
+
+    HDRPostProcessingDockWidget *panel = m_window->m_pPostProcessingDock;
+    panel->m_pDeNoiseDarkFlatIterationSlider->SetValueInt(20);
+    panel->m_pDeNoiseDarkFlatSigmaSlider->SetValueInt(1);
+    panel->m_pDeNoiseDarkFlatMatrixSlider->SetValueInt(1);
+    panel->m_pDeNoiseDarkFlatIntensitySlider->SetValueInt(200);
+
+    // Corners over centre and the hot pixels' excess over their neighbours,
+    // of the stacked picture saved under that name.
+    struct Result {
+        QStringList log;
+        double evenness = 0.0, hotExcess = 0.0;
+    };
+    auto stack = [&](const QString &name) {
+        Result r;
+        host.masters = {dark, flat};
+        host.saveAs = folder.filePath(name);
+        testing::internal::CaptureStdout();
+        {
+            CapturedOutput quiet;
+            m_window->CalcLoadAndStackImages();
+        }
+        r.log = QString::fromStdString(testing::internal::GetCapturedStdout()).split(QLatin1Char('\n'));
+        int width = 0;
+        const std::vector<unsigned short> g = readGreen(host.saveAs, &width);
+        if (g.size() != size_t(w) * h)
+            return r;
+        auto at = [&](int x, int y) { return double(g[size_t(y) * w + x]); };
+        r.evenness = (at(2, 2) + at(w - 3, 2) + at(2, h - 3) + at(w - 3, h - 3)) / 4.0 / at(w / 2 + 3, h / 2 + 3);
+        int count = 0;
+        for (int y = 16; y < h; y += 32)
+            for (int x = 16; x < w; x += 32, ++count)
+                r.hotExcess += at(x, y) - (at(x - 1, y) + at(x + 1, y) + at(x, y - 1) + at(x, y + 1)) / 4.0;
+        r.hotExcess /= count;
+        return r;
+    };
+    auto count = [](const QStringList &log, const char *text) {
+        return log.filter(QLatin1String(text)).size();
+    };
+
+    const Result set = stack(QStringLiteral("set.tiff"));
+    // The master flat is corrected by the master dark, then each light frame
+    // by both.
+    EXPECT_EQ(count(set.log, "MP_UI_CalibrateDarkFrame: s=1, It=20, sigma=1024 "), 3) << set.log.join('\n').toStdString();
+    EXPECT_EQ(count(set.log, "MP_UI_CalibrateFlatFrame: 1.000000 "), 2);
+    EXPECT_NEAR(set.evenness, 1.0, 0.03);
+    EXPECT_LT(std::fabs(set.hotExcess), 150.0);
+
+    // The sliders at their centres: the default correction, the faint hot
+    // pixels stay and the fall-off is only half corrected.
+    for (HDRSlider *slider : {panel->m_pDeNoiseDarkFlatIterationSlider, panel->m_pDeNoiseDarkFlatSigmaSlider,
+                              panel->m_pDeNoiseDarkFlatMatrixSlider, panel->m_pDeNoiseDarkFlatIntensitySlider})
+        slider->SetToCenterValue();
+    const Result centre = stack(QStringLiteral("centre.tiff"));
+    EXPECT_EQ(count(centre.log, "MP_UI_CalibrateDarkFrame: s=2, It=10, sigma=3051 "), 3);
+    EXPECT_EQ(count(centre.log, "MP_UI_CalibrateFlatFrame: 0.497487 "), 2);
+    EXPECT_LT(centre.evenness, 0.9);
+    EXPECT_GT(centre.hotExcess, 1000.0);
 }

@@ -8,6 +8,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/loaddevelopment.h"
+#include "document/rawmoduledata.h"
 #include "fakewindows.h"
 #include "testdng.h"
 #include "ui/raw/rawdevelopment_defaults.h"
@@ -429,6 +430,76 @@ TEST_F(RawDevelopmentTest, CameraRawFileLoadsWithTheStoredOptionsAndACorruptOneI
     QFile file(rawdevFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), options);
+}
+
+// Naming the light a picture was taken in removes that light's cast: candle
+// light makes the picture cooler, shade warmer, in the direction the RAW
+// adjustment's temperature slider takes for a lower or higher temperature.
+TEST_F(RawDevelopmentTest, LightSourceCorrectsThePictureForThatLight)
+{
+    const QString path = m_home.path() + QStringLiteral("/warm.dng");
+    ASSERT_TRUE(TestDng::write(path, 400, 300, patchScene(1.25f, 1.0f, 0.75f)));
+    build();
+    ContinuingServices services;
+    HDRRAWDevelopmentWindow *d = dialog();
+    d->m_pAlignmentGroupBox->setChecked(false);
+    QListWidget *lights = d->m_pWhiteBalanceListWidget;
+    auto rowOf = [lights](const char *text) {
+        const QList<QListWidgetItem *> found = lights->findItems(QString::fromUtf8(text), Qt::MatchExactly);
+        return found.size() == 1 ? lights->row(found[0]) : -1;
+    };
+    // Red over blue of the grey patch (20000 in every channel before the
+    // cast), the picture loaded with the light of that row or, for -1,
+    // without a white balance.
+    auto redOverBlue = [&](int row) {
+        d->m_pWhiteBalanceGroupBox->setChecked(row >= 0);
+        if (row >= 0)
+            lights->setCurrentRow(row);
+        {
+            CapturedOutput quiet;
+            testing::internal::CaptureStdout();
+            m_window->loadImage(path, true);
+            testing::internal::GetCapturedStdout();
+        }
+        int w = 0, h = 0;
+        const std::vector<unsigned short> picture = masterPicture(&w, &h);
+        if (picture.empty())
+            return 0.0;
+        const std::array<int, 3> grey = patchColour(picture, w, h, 3, 0);
+        return double(grey[0]) / std::max(grey[2], 1);
+    };
+    const int candle = rowOf("Kerzenschein"), noon = rowOf("Mittagssonne"), shade = rowOf("Blauer Himmel (Schatten)");
+    ASSERT_GT(candle, 0);
+    ASSERT_GT(noon, 0);
+    ASSERT_GT(shade, 0);
+    const double uncorrected = redOverBlue(-1);
+    EXPECT_GT(uncorrected, 1.2); // the warm cast, after the development's tone curve
+    // The RAW adjustment's temperature slider (1000 to 14500 K) at the
+    // temperatures of candle light and shade, on the uncorrected picture.
+    int w = 0, h = 0;
+    const std::vector<unsigned short> warm = masterPicture(&w, &h);
+    ASSERT_FALSE(warm.empty());
+    auto adjusted = [&](float kelvin) {
+        MP_RAWADJUST_DATA data = SRawModuleData::NeutralBlock();
+        SRawModuleData::SetValue(data, SRawModuleData::eWHITEBALANCE_TEMPERATURE, (kelvin - 1000.0f) / 13500.0f);
+        std::vector<unsigned short> source = warm, result(warm.size());
+        m_window->m_pExposureSeries->CalcRAWAdjustOnBuffer(data, unsigned(w), unsigned(h), source.data(),
+                                                           result.data(), -1, 0.0f, 1.0f, 1.0f);
+        const std::array<int, 3> grey = patchColour(result, w, h, 3, 0);
+        return double(grey[0]) / std::max(grey[2], 1);
+    };
+    EXPECT_LT(adjusted(1500.0f), uncorrected);
+    EXPECT_GT(adjusted(9000.0f), uncorrected);
+
+    const double byCandle = redOverBlue(candle), byNoon = redOverBlue(noon), byShade = redOverBlue(shade);
+    EXPECT_LT(byCandle, 0.8 * uncorrected) << "candle light: the warm cast is taken out";
+    EXPECT_LT(byCandle, byNoon);
+    EXPECT_LT(byNoon, byShade);
+    EXPECT_GT(byShade, 1.05 * uncorrected) << "shade: the picture becomes warmer";
+    // "automatisch" measures the picture's own white, as before.
+    const double automatic = redOverBlue(rowOf("automatisch"));
+    EXPECT_NEAR(automatic, 1.0, 0.08);
+    EXPECT_TRUE(services.errorLogs.isEmpty()) << services.errorLogs.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
