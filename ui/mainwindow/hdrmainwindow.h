@@ -221,7 +221,13 @@ public:
 
     // --- loading (one image, a series) ------------------------------------------------
     static constexpr int kMaxImages = 3;
-    bool prepareExposureSeries();
+    // Creates the document when there is none (after the RAW development
+    // options when askRawDevelopment and loading asks for them; false when
+    // they were cancelled) and gives it the merge operator's settings.
+    bool prepareExposureSeries(bool askRawDevelopment = true);
+    // The RAW development options before a new document, when loading asks
+    // for them ("Fenster immer anzeigen"); false when the person cancelled.
+    bool ConfirmRawDevelopment();
     void postLoad(bool fromProject, bool postProcessingStage, bool autoDenoise);
     void HistoryCreateEntry(bool isProject);
     // Starts an empty document; false when the user keeps the old one.

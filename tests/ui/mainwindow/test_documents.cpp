@@ -17,20 +17,9 @@ namespace {
 
 // Answers boxes by the text of the button to press, and the file dialogs
 // with preset paths; records what was asked.
-class DocumentHost : public BoxAnsweringHost
+class DocumentHost : public ButtonPressingHost
 {
 public:
-    void ExecMessageBox(HDRMessageBox &box) override
-    {
-        texts << box.text();
-        informative << box.informativeText();
-        for (QAbstractButton *button : box.buttons())
-            if (button->text() == press) {
-                button->click();
-                return;
-            }
-        box.m_pNoButton->click();
-    }
     QString GetSaveFileName(QWidget *, const QString &caption, const QString &suggested, const QString &,
                             QString *selectedFilter) override
     {
@@ -45,9 +34,8 @@ public:
         return openPath;
     }
 
-    QString press = QStringLiteral("Nein");
     QString savePath, openPath;
-    QStringList informative, captions, suggestions, selectedFilters;
+    QStringList captions, suggestions, selectedFilters;
 };
 
 class DocumentTest : public MainWindowTest
