@@ -56,6 +56,9 @@ class QImage;
 class QShortcut;
 class QToolBar;
 struct SCropData;
+namespace ProjectFile {
+struct SHeader;
+}
 
 class HDRMainWindow : public QMainWindow, public IWidgetHost, public IProcessingHost
 {
@@ -318,6 +321,13 @@ public:
     int askToSaveProject(bool withCancel);
     bool newProjectFromAction();
     void openProjectFile();
+    // Checks that the project at path can be opened and reads its header
+    // (after putting back a save a crash cut off); false, with the warning
+    // shown, when it cannot. Nothing of the open document changes.
+    bool ReadProjectHeader(const QString &path, ProjectFile::SHeader *header);
+    // Reads the project m_strProjectPath into a new document.
+    void LoadProjectFile(const ProjectFile::SHeader &header);
+    void ShowProjectIncomplete();
     // The example document of that number in the program's example folder.
     static QString ExampleProjectPath(int number);
     void openExampleProject(int number);

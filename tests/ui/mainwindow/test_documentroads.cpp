@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -351,6 +352,57 @@ TEST_F(DocumentRoadsTest, APictureThatDoesNotDecodeLeavesTheDocumentUnasked)
         EXPECT_EQ(masterPath(), QFileInfo(m_strPhoto).canonicalFilePath());
         EXPECT_EQ(m_window->windowTitle(), title);
         EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+    }
+}
+
+// "Projekt öffnen...": the project is chosen and read before the save
+// question. A cancelled dialog, a project that cannot be read and
+// "Abbrechen" keep the document; after "Nein" the project replaces it.
+TEST_F(DocumentRoadsTest, OpeningAProjectChoosesAndReadsItBeforeTheQuestion)
+{
+    const QString project = m_home.path() + QStringLiteral("/second.tavinorProject");
+    const QString newer = m_home.path() + QStringLiteral("/newer.tavinorProject");
+    open(m_strSecond);
+    ASSERT_TRUE(HDRMainWindow::WriteProjectFile(project, 8, true, false));
+    ASSERT_TRUE(HDRMainWindow::WriteProjectFile(newer, 8, true, false));
+    QSettings(newer, QSettings::IniFormat).setValue(QStringLiteral("Version"), 301);
+    m_window.reset();
+
+    open(m_strPhoto);
+    CExposureSeries *document = m_window->m_pExposureSeries;
+    struct SCase {
+        const char *name;
+        QString answer; // in the open dialog
+        int key;        // on the save question; 0 presses "Nein"
+        std::string events;
+        bool expectProject;
+    };
+    const SCase cases[] = {
+        {"dialog cancelled", QString(), 0, "open", false},
+        {"newer version", newer, 0, "open box:Warnung", false},
+        {"Escape", project, Qt::Key_Escape, "open question", false},
+        {"Nein", project, 0, "open question", true},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_roads.events.clear();
+        m_roads.openAnswers = {c.answer};
+        m_roads.questionKey = c.key;
+        {
+            CapturedOutput quiet;
+            m_window->m_pOpenProjectAct->trigger();
+        }
+        EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), c.events);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        if (c.expectProject) {
+            EXPECT_EQ(m_window->m_strProjectPath, project);
+            EXPECT_EQ(masterPath(), QFileInfo(m_strSecond).canonicalFilePath());
+        } else {
+            EXPECT_EQ(m_window->m_pExposureSeries, document);
+            EXPECT_EQ(masterPath(), QFileInfo(m_strPhoto).canonicalFilePath());
+            EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());
+            EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+        }
     }
 }
 
