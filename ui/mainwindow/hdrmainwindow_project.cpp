@@ -289,7 +289,8 @@ bool HDRMainWindow::ReadProjectHeader(const QString &path, ProjectFile::SHeader 
         return false;
     }
     const QSettings project(path, QSettings::IniFormat);
-    const bool readable = project.status() == QSettings::NoError && ProjectFile::ReadHeader(project, header);
+    const bool readable = ProjectFile::ReadHeader(project, header)
+                          && (project.status() == QSettings::NoError || header->bEndsEarly);
     // A compression mode the reader does not know would turn the pictures
     // into noise: such a file is refused like one of a newer version.
     if (!readable || !IsKnownSaveMode(int(std::clamp<qint64>(header->iSaveMode, -1, 16)))) {
@@ -323,6 +324,9 @@ void HDRMainWindow::openProjectFile()
 void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header)
 {
     const QString dataFolder = DataFolderOf(m_strProjectPath);
+    // A file cut short loads as far as it goes and is reported once the
+    // document is there (its lost settings are back at their defaults).
+    const bool endsEarly = header.bEndsEarly;
     QSettings project(m_strProjectPath, QSettings::IniFormat);
     m_iSaveMode = int(header.iSaveMode);
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
@@ -339,6 +343,8 @@ void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header)
     // The merge kernel and its parameters come from the HDR operator dock once it exists.
     if (m_pExposureSeries->ProjectLoadFailed() || m_pExposureSeries->GetNumExposures() == 0) {
         newProject();
+        if (endsEarly)
+            ShowProjectIncomplete();
         return;
     }
     {
@@ -377,6 +383,8 @@ void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header)
         AutoDeleteTimeline(false);
     }
     updateWindowTitle();
+    if (endsEarly)
+        ShowProjectIncomplete();
 }
 
 // --- example documents ---------------------------------------------------------------------------------
