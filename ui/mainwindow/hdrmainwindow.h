@@ -217,6 +217,8 @@ public:
     CExposureSeries *m_pExposureSeries = nullptr;
     // Changes since the document was opened or an undo point was set.
     uint32_t m_uiChangeCounter = 0;
+    // How many documents the person has let go (newProject closing one).
+    uint64_t m_uiDocumentsClosed = 0;
     // How often the timeline was asked to unselect its entries (until the
     // timeline dock exists, the request is only counted).
     int m_iTimelineUnselectRequests = 0;

@@ -95,6 +95,7 @@ bool HDRMainWindow::newProject()
     ClearSeriesDockSelection();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    ++m_uiDocumentsClosed;
     m_uiChangeCounter = 0;
     hideAllSubWindows();
     setupToolBar(false);

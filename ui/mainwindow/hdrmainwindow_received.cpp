@@ -213,8 +213,16 @@ void HDRMainWindow::OpenHandOffFile(const QString &path, bool bStartDocument)
     ReportStatistic("m_iLIFImports", 1);
     ReportStatistic("m_iLIFImagesLoaded", int(file.lstImagePaths.size()));
     // Filter mode holds from here on, before the images load.
-    m_strPluginType = file.strPluginType;
+    const QString pluginType = std::exchange(m_strPluginType, file.strPluginType);
+    const bool hadDocument = m_pExposureSeries != nullptr;
+    const uint64_t closed = m_uiDocumentsClosed;
     LoadReceivedImages(file.lstImagePaths, true);
+    // The person kept the open document (or the pictures did not decode):
+    // it stays as it was, without the hand-off's values.
+    if (hadDocument && m_uiDocumentsClosed == closed) {
+        m_strPluginType = pluginType;
+        return;
+    }
     m_strSourcePath = file.strSourcePath;
     m_strExportImage = file.strExportImage;
     m_strImportPath = file.strImportPath;

@@ -406,6 +406,19 @@ TEST_F(ReceivedWorkTest, ReceivedPictureAsksAboutUnsavedWorkAndCancelKeepsIt)
     }
     EXPECT_EQ(m_boxes.informative.join(QLatin1Char('|')).toStdString(), kSaveQuestion);
     expectUnchanged(before);
+    // The same for the picture of a hand-off file: nothing of the file
+    // reaches the kept document.
+    const QString application = m_window->m_strImportApplication;
+    m_boxes.informative.clear();
+    {
+        CapturedOutput quiet;
+        m_window->receiveMessage(handOff(QStringLiteral("EXPORT"), QStringLiteral("other.jpg"), m_folder,
+                                         QStringLiteral("Tavinor_Processed.ppm")));
+    }
+    EXPECT_EQ(m_boxes.informative.join(QLatin1Char('|')).toStdString(), kSaveQuestion);
+    expectUnchanged(before);
+    EXPECT_TRUE(m_window->m_strPluginType.isEmpty());
+    EXPECT_EQ(m_window->m_strImportApplication, application);
 
     m_boxes.press = QStringLiteral("Nein");
     m_boxes.informative.clear();
