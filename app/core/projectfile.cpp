@@ -81,6 +81,9 @@ bool RemoveDir(const QString &path)
 
 namespace {
 
+// The writer's count of the keys in its file.
+const char kKeyCountKey[] = "KeyCount";
+
 bool Rename(const QString &from, const QString &to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -157,6 +160,7 @@ bool Write(const QString &path, const SWriteRequest &request, QString *errorPath
         settings.setValue(QStringLiteral("SaveMode"), request.iSaveMode);
         settings.setValue(QStringLiteral("IsActualProjectUndo"), request.bIsUndo);
         IProject::Save(settings, stagedData);
+        settings.setValue(QLatin1String(kKeyCountKey), settings.allKeys().size() + 1);
         settings.sync();
         ok = settings.status() == QSettings::NoError && QFileInfo(stagedFile).isFile()
              && SettingsFileWhole(settings, stagedFile) && !IProject::SaveFailed();
@@ -210,6 +214,12 @@ bool ReadHeader(const QSettings &settings, SHeader *header)
     if (!number("SaveMode", &header->iSaveMode) || !number("Version", &header->iVersion))
         return false;
     SettingsValueToBool(settings.value(QStringLiteral("PostProcessing")), &header->bPostProcessing);
+    qint64 keys = -1;
+    if (settings.contains(QLatin1String(kKeyCountKey))
+        && SettingsValueToInt64(settings.value(QLatin1String(kKeyCountKey)), &keys) && keys >= 0)
+        header->iKeyCount = keys;
+    header->bEndsEarly = !SettingsFileLastLineWhole(settings.fileName())
+                         || (settings.status() == QSettings::NoError && settings.allKeys().size() < header->iKeyCount);
     return header->iVersion <= kVersion;
 }
 

@@ -41,7 +41,8 @@ struct SWriteRequest {
 
 // Recovers a cut-off earlier save (Recover), then writes the project file
 // and its data folder beside the target under temporary names: the four keys of the writer, every registered project
-// participant, then fnFinish. Only when all of it succeeded are the old file
+// participant, the number of keys in the file (so that a reader can tell a
+// file cut short), then fnFinish. Only when all of it succeeded are the old file
 // and data folder moved aside, the new ones renamed into place and the old
 // removed. On failure nothing of the earlier project changes, the temporary
 // files are gone and *errorPath names what could not be written.
@@ -61,6 +62,14 @@ struct SHeader {
     qint64 iVersion = 0;
     qint64 iSaveMode = 3;
     bool bPostProcessing = false;
+    // How many keys the writer wrote; -1 when the file does not say (files
+    // of earlier writers).
+    qint64 iKeyCount = -1;
+    // The file holds less than its writer wrote: its last line is cut, or
+    // keys the writer counted are missing. (A file without the count is
+    // judged by its last line alone.) A file cut inside a section name may
+    // not parse to the end; what it holds before the cut is read.
+    bool bEndsEarly = false;
 };
 bool ReadHeader(const QSettings &settings, SHeader *header);
 

@@ -27,10 +27,8 @@ bool fail(QString *error, const QString &reason)
 
 } // namespace
 
-bool SettingsFileWhole(const QSettings &written, const QString &path)
+bool SettingsFileLastLineWhole(const QString &path)
 {
-    // Every line of the file ends in a line feed: a file cut short ends
-    // inside a line, or between lines with keys missing.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -38,10 +36,17 @@ bool SettingsFileWhole(const QSettings &written, const QString &path)
     char last = '\n';
     if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
         return false;
-    file.close();
+    return last == '\n';
+}
+
+bool SettingsFileWhole(const QSettings &written, const QString &path)
+{
+    // Every line of the file ends in a line feed: a file cut short ends
+    // inside a line, or between lines with keys missing.
+    if (!SettingsFileLastLineWhole(path))
+        return false;
     const QSettings reread(path, QSettings::IniFormat);
-    return last == '\n' && reread.status() == QSettings::NoError
-           && reread.allKeys().size() == written.allKeys().size();
+    return reread.status() == QSettings::NoError && reread.allKeys().size() == written.allKeys().size();
 }
 
 void SetSettingsFileReplace(SettingsFileReplace replace) { g_pfnReplace = replace; }

@@ -27,6 +27,9 @@ bool ReadSettingsFile(const QString &path, const std::function<void(const QSetti
 // wrote it) holds: a full disk cuts the file short while the settings still
 // report no error.
 bool SettingsFileWhole(const QSettings &written, const QString &path);
+// Whether the ini file at path ends in a line feed (as every file of the
+// settings writer does) or is empty; false when it cannot be read.
+bool SettingsFileLastLineWhole(const QString &path);
 
 // The rename step, replaceable by tests; null restores the system's.
 using SettingsFileReplace = bool (*)(const QString &from, const QString &to);

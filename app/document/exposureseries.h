@@ -170,6 +170,10 @@ public:
                float fRadius, float fQuality, bool bCropUnused, int iInterpolation, bool bMultiPass,
                CExposure *pOnlyExposure, bool bUnusedFlag);
     void AlignAndOptimizeFromDialog(CExposure *pOnlyExposure, bool bFlag);
+    // Decodes, scales and adds the requested pictures (at most three in all),
+    // then aligns and merges. A request that brings its bitmap (decoded by
+    // the caller) is not decoded again; that bitmap belongs to the series
+    // from the call on. Every request's bitmap pointer is null afterwards.
     void AddSeries(QVector<SExposure> &requests);
 
     // --- RAW adjustment chain ------------------------------------------------------------

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace SeriesSupport;
@@ -354,11 +355,22 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure *pOnlyExposure, bool 
 void CExposureSeries::AddSeries(QVector<SExposure> &requests)
 {
     CEngineLocker engine;
+    // The requests' own pictures from `first` on, released; true when one of
+    // those requests names a file.
+    auto releaseFrom = [&requests](int first) {
+        bool any = false;
+        for (int j = first; j < requests.size(); ++j) {
+            any = any || !requests[j].strFilePath.isEmpty();
+            ReleaseFreeImageBitmap(std::exchange(requests[j].pBitmap, nullptr));
+        }
+        return any;
+    };
     HDRProgressThread::OpenCategory(1, false);
     HDRProgressThread::SetTitle(trTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang")));
     if (!CreateDummyBuffer()) {
         HDRProgressThread::AddMessage(2, trExposure(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")), 2);
         ClearDummyBuffer();
+        releaseFrom(0);
         return;
     }
     bool reserved = true; // this call's take of the reserve, given back once
@@ -367,10 +379,12 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
             ClearDummyBuffer();
         reserved = false;
     };
+    // Requests that bring their picture (decoded by the caller) are not
+    // decoded again; the loader takes the others.
     CImageLoader loader;
     const size_t before = m_vecExposures.size();
     for (const SExposure &r : requests)
-        if (!r.strFilePath.isEmpty())
+        if (!r.strFilePath.isEmpty() && !r.pBitmap)
             loader.Enqueue(r.strFilePath, true);
     loader.Load();
 
@@ -386,8 +400,9 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         HDRProgressThread::AddMessage(2, CExposure::ExtractFileName(request.strFilePath) + QStringLiteral(": ") +
                                              tr("Bild wird vorbereitet"),
                                       0, (float)i / (float)N);
-        FIBITMAP *bitmap = next < loader.m_vecBitmaps.size() ? loader.m_vecBitmaps[next] : nullptr;
-        if (next < loader.m_vecBitmaps.size())
+        const bool own = request.pBitmap != nullptr;
+        FIBITMAP *bitmap = own ? request.pBitmap : next < loader.m_vecBitmaps.size() ? loader.m_vecBitmaps[next] : nullptr;
+        if (!own && next < loader.m_vecBitmaps.size())
             loader.m_vecBitmaps[next] = nullptr; // from here on the request's
         const double w = bitmap ? (double)FreeImage_GetWidth(bitmap) : 0.0;
         const double h = bitmap ? (double)FreeImage_GetHeight(bitmap) : 0.0;
@@ -405,8 +420,10 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
             targetWidth = bitmap ? (int)FreeImage_GetWidth(bitmap) : 0;
             targetHeight = bitmap ? (int)FreeImage_GetHeight(bitmap) : 0;
         }
-        request.fAvgLuminance = next < loader.m_vecAvgLuminance.size() ? loader.m_vecAvgLuminance[next] : -1.0f;
-        ++next;
+        if (!own) {
+            request.fAvgLuminance = next < loader.m_vecAvgLuminance.size() ? loader.m_vecAvgLuminance[next] : -1.0f;
+            ++next;
+        }
         bool taken = false;
         const bool full = AddRequest(request, &taken);
         // A refused picture is released here; a taken one by its exposure.
@@ -415,7 +432,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         request.pBitmap = nullptr;
         if (full) {
             HDRProgressThread::AddMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
-            const bool remaining = next < loader.m_vecBitmaps.size();
+            const bool remaining = releaseFrom(i);
             for (size_t j = next; j < loader.m_vecBitmaps.size(); ++j) {
                 ReleaseFreeImageBitmap(loader.m_vecBitmaps[j]);
                 loader.m_vecBitmaps[j] = nullptr;
@@ -439,4 +456,5 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         ReleaseFreeImageBitmap(b);
         b = nullptr;
     }
+    releaseFrom(0);
 }

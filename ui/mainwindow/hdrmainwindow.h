@@ -56,6 +56,9 @@ class QImage;
 class QShortcut;
 class QToolBar;
 struct SCropData;
+namespace ProjectFile {
+struct SHeader;
+}
 
 class HDRMainWindow : public QMainWindow, public IWidgetHost, public IProcessingHost
 {
@@ -214,6 +217,8 @@ public:
     CExposureSeries *m_pExposureSeries = nullptr;
     // Changes since the document was opened or an undo point was set.
     uint32_t m_uiChangeCounter = 0;
+    // How many documents the person has let go (newProject closing one).
+    uint64_t m_uiDocumentsClosed = 0;
     // How often the timeline was asked to unselect its entries (until the
     // timeline dock exists, the request is only counted).
     int m_iTimelineUnselectRequests = 0;
@@ -221,7 +226,13 @@ public:
 
     // --- loading (one image, a series) ------------------------------------------------
     static constexpr int kMaxImages = 3;
-    bool prepareExposureSeries();
+    // Creates the document when there is none (after the RAW development
+    // options when askRawDevelopment and loading asks for them; false when
+    // they were cancelled) and gives it the merge operator's settings.
+    bool prepareExposureSeries(bool askRawDevelopment = true);
+    // The RAW development options before a new document, when loading asks
+    // for them ("Fenster immer anzeigen"); false when the person cancelled.
+    bool ConfirmRawDevelopment();
     void postLoad(bool fromProject, bool postProcessingStage, bool autoDenoise);
     void HistoryCreateEntry(bool isProject);
     // Starts an empty document; false when the user keeps the old one.
@@ -312,6 +323,13 @@ public:
     int askToSaveProject(bool withCancel);
     bool newProjectFromAction();
     void openProjectFile();
+    // Checks that the project at path can be opened and reads its header
+    // (after putting back a save a crash cut off); false, with the warning
+    // shown, when it cannot. Nothing of the open document changes.
+    bool ReadProjectHeader(const QString &path, ProjectFile::SHeader *header);
+    // Reads the project m_strProjectPath into a new document.
+    void LoadProjectFile(const ProjectFile::SHeader &header);
+    void ShowProjectIncomplete();
     // The example document of that number in the program's example folder.
     static QString ExampleProjectPath(int number);
     void openExampleProject(int number);

@@ -5,21 +5,55 @@
 #include "MP_calc.h"
 #include "MP_runtime.h"
 #include "core/hdrprogresswindow.h"
+#include "document/freeimageio.h"
 #include "document/imageloader.h"
 #include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/settings/optionswindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 const QString kLastDialogPathKey = QStringLiteral("lastDialogPath");
 const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+
+void ReleaseRequests(VecSExp &requests)
+{
+    for (SExposure &request : requests)
+        ReleaseFreeImageBitmap(std::exchange(request.pBitmap, nullptr));
+}
+
+// Decodes the requests that bring no picture yet with the parallel loader
+// (each failure is reported in the progress window) and keeps, in order,
+// those that have their picture.
+void DecodeRequests(VecSExp &requests)
+{
+    CImageLoader loader;
+    for (const SExposure &request : requests)
+        if (!request.pBitmap && !request.strFilePath.isEmpty())
+            loader.Enqueue(request.strFilePath, true);
+    loader.Load();
+    VecSExp decoded;
+    size_t next = 0;
+    for (SExposure request : requests) {
+        if (!request.pBitmap && !request.strFilePath.isEmpty() && next < loader.m_vecBitmaps.size()) {
+            request.pBitmap = std::exchange(loader.m_vecBitmaps[next], nullptr);
+            request.fAvgLuminance = loader.m_vecAvgLuminance[next];
+            ++next;
+        }
+        if (request.pBitmap)
+            decoded.append(request);
+    }
+    requests = decoded;
+}
 
 } // namespace
 
@@ -130,36 +164,48 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bNewProject)
         ExecMessageBox(box);
         files = files.mid(0, kMaxImages);
     }
-
     VecSExp exposures;
-    {
-        HDRProgressThread progress(1, 1000);
-        CImageLoader loader;
-        for (const QString &file : files)
-            loader.Enqueue(file, false);
-        loader.Load();
-        for (int i = 0; i < files.size(); ++i) {
-            if (size_t(i) < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[size_t(i)]) {
-                SExposure request;
-                request.strFilePath = files.at(i);
-                exposures.append(request);
-            }
-        }
+    for (const QString &file : files) {
+        SExposure request;
+        request.strFilePath = file;
+        exposures.append(request);
     }
-    if (exposures.isEmpty())
-        return;
-    // Only readable pictures close the open document, after its save question.
-    if (bNewProject && m_pExposureSeries && !newProject())
-        return;
     loadExposureLatitudeVecSExp(exposures, bNewProject);
+}
+
+bool HDRMainWindow::ConfirmRawDevelopment()
+{
+    if (MP_UI_GetRawDevOnLoadMode() != 1 || !m_pRAWDevelopmentWindow
+        || !m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked())
+        return true;
+    rawDevelopment();
+    return m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &exposures, bool bNewProject)
 {
-    if (!prepareExposureSeries()) {
-        newProject();
+    // The open document stays until the new pictures are in memory and the
+    // person has let it go: first the RAW development options of a new
+    // document (they decide how pictures decode), then the decoding, then
+    // the save question. A cancel, or files that do not decode, keep it.
+    const bool replaces = bNewProject && m_pExposureSeries;
+    if ((replaces || !m_pExposureSeries) && !ConfirmRawDevelopment()) {
+        ReleaseRequests(exposures);
+        if (!m_pExposureSeries)
+            newProject();
         return;
     }
+    {
+        HDRProgressThread progress(1, 1000);
+        DecodeRequests(exposures);
+    }
+    if (exposures.isEmpty())
+        return;
+    if (replaces && !newProject()) {
+        ReleaseRequests(exposures);
+        return;
+    }
+    prepareExposureSeries(false);
     // Images loaded into a document are never aligned: the alignment group
     // of the RAW development options is off while they are added.
     QGroupBox *alignment = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->m_pAlignmentGroupBox : nullptr;

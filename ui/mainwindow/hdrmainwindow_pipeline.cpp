@@ -402,15 +402,12 @@ void HDRMainWindow::UpdateHDRForced(bool show)
     }
 }
 
-bool HDRMainWindow::prepareExposureSeries()
+bool HDRMainWindow::prepareExposureSeries(bool askRawDevelopment)
 {
     bool result = true;
     if (!m_pExposureSeries) {
-        if (MP_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow
-            && m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
-            rawDevelopment();
-            result = m_pRAWDevelopmentWindow->m_bConfirmed;
-        }
+        if (askRawDevelopment)
+            result = ConfirmRawDevelopment();
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries;

@@ -95,6 +95,7 @@ bool HDRMainWindow::newProject()
     ClearSeriesDockSelection();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    ++m_uiDocumentsClosed;
     m_uiChangeCounter = 0;
     hideAllSubWindows();
     setupToolBar(false);
@@ -258,8 +259,8 @@ void HDRMainWindow::openProjectFromAction(QString path)
 
 void HDRMainWindow::openProject(QString path)
 {
-    if (m_pExposureSeries && !newProject())
-        return;
+    // The open document stays until the new project has been chosen and
+    // read, and the person has answered the save question.
     if (path.isEmpty()) {
         const QString fixed = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PROJECTS) : QString();
         const QString folder = fixed.isEmpty() ? pathfromFolderSettings(kLastDialogPathKey) : fixed;
@@ -271,37 +272,63 @@ void HDRMainWindow::openProject(QString path)
         if (path.isEmpty())
             return;
     }
+    ProjectFile::SHeader header;
+    if (!ReadProjectHeader(path, &header))
+        return;
+    if (m_pExposureSeries && !newProject())
+        return;
     m_strProjectPath = path;
-    openProjectFile();
+    LoadProjectFile(header);
 }
 
-void HDRMainWindow::openProjectFile()
+bool HDRMainWindow::ReadProjectHeader(const QString &path, ProjectFile::SHeader *header)
 {
     // A save that a crash cut off is undone first.
-    ProjectFile::Recover(m_strProjectPath);
-    const QString dataFolder = DataFolderOf(m_strProjectPath);
-    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(dataFolder).isDir()) {
-        HDRMessageBox warning(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
-                              QString(), tr("Ok"));
-        ExecMessageBox(warning);
-        m_strProjectPath.clear();
-        updateWindowTitle();
-        return;
+    ProjectFile::Recover(path);
+    if (!QFileInfo(path).isFile() || !QFileInfo(DataFolderOf(path)).isDir()) {
+        ShowProjectIncomplete();
+        return false;
     }
-    QSettings project(m_strProjectPath, QSettings::IniFormat);
-    ProjectFile::SHeader header;
-    const bool readable = project.status() == QSettings::NoError && ProjectFile::ReadHeader(project, &header);
+    const QSettings project(path, QSettings::IniFormat);
+    const bool readable = ProjectFile::ReadHeader(project, header)
+                          && (project.status() == QSettings::NoError || header->bEndsEarly);
     // A compression mode the reader does not know would turn the pictures
     // into noise: such a file is refused like one of a newer version.
-    if (!readable || !IsKnownSaveMode(int(std::clamp<qint64>(header.iSaveMode, -1, 16)))) {
+    if (!readable || !IsKnownSaveMode(int(std::clamp<qint64>(header->iSaveMode, -1, 16)))) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         ExecMessageBox(box);
+        return false;
+    }
+    return true;
+}
+
+void HDRMainWindow::ShowProjectIncomplete()
+{
+    HDRMessageBox warning(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
+                          tr("Ok"));
+    ExecMessageBox(warning);
+}
+
+void HDRMainWindow::openProjectFile()
+{
+    ProjectFile::SHeader header;
+    if (!ReadProjectHeader(m_strProjectPath, &header)) {
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
     }
+    LoadProjectFile(header);
+}
+
+void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header)
+{
+    const QString dataFolder = DataFolderOf(m_strProjectPath);
+    // A file cut short loads as far as it goes and is reported once the
+    // document is there (its lost settings are back at their defaults).
+    const bool endsEarly = header.bEndsEarly;
+    QSettings project(m_strProjectPath, QSettings::IniFormat);
     m_iSaveMode = int(header.iSaveMode);
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
     const bool postProcessing = header.bPostProcessing;
@@ -317,6 +344,8 @@ void HDRMainWindow::openProjectFile()
     // The merge kernel and its parameters come from the HDR operator dock once it exists.
     if (m_pExposureSeries->ProjectLoadFailed() || m_pExposureSeries->GetNumExposures() == 0) {
         newProject();
+        if (endsEarly)
+            ShowProjectIncomplete();
         return;
     }
     {
@@ -356,6 +385,8 @@ void HDRMainWindow::openProjectFile()
         AutoDeleteTimeline(false);
     }
     updateWindowTitle();
+    if (endsEarly)
+        ShowProjectIncomplete();
 }
 
 // --- example documents ---------------------------------------------------------------------------------
@@ -381,10 +412,14 @@ void HDRMainWindow::openExampleProject(int number)
         ShowFilterPluginModeInformation(1);
         return;
     }
+    const QString path = ExampleProjectPath(number);
+    ProjectFile::SHeader header;
+    if (!ReadProjectHeader(path, &header))
+        return;
     if (m_pExposureSeries && !newProject())
         return;
     m_bExampleProject = true;
-    m_strProjectPath = ExampleProjectPath(number);
-    openProjectFile();
+    m_strProjectPath = path;
+    LoadProjectFile(header);
     m_bExampleProject = m_pExposureSeries != nullptr;
 }

@@ -102,9 +102,9 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
         return;
     }
 
+    // A document from outside replaces the open one only as the File menu
+    // would: the save question stays on, so unsaved work is asked about.
     const int rawDevelopment = MP_UI_GetRawDevOnLoadMode();
-    const int askForSave = MP_UI_GetAskForSaveProjectMode();
-    MP_UI_SetAskForSaveProjectMode(0);
 
     QString message = received;
     if (!message.isEmpty()) {
@@ -133,7 +133,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
 
         bool recognised = false;
         if (message.endsWith(QLatin1String(".tavinorProject"))) {
-            MP_UI_SetAskForSaveProjectMode(1);
             message.replace(QLatin1Char('\\'), QLatin1Char('/'));
             std::cout << "OpenProject: " << message.toStdString() << std::endl;
             pushToFront();
@@ -170,7 +169,6 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &received, bool bStar
             raw->recoverGroupboxStates();
     }
 
-    MP_UI_SetAskForSaveProjectMode(askForSave);
     MP_UI_SetRawDevOnLoadMode(rawDevelopment);
     std::cout << "InterpretReceivedMessage: " << QString::number(double(timer.nsecsElapsed()) / 1e6, 'f', 3).toStdString()
               << " ms" << std::endl;
@@ -215,8 +213,16 @@ void HDRMainWindow::OpenHandOffFile(const QString &path, bool bStartDocument)
     ReportStatistic("m_iLIFImports", 1);
     ReportStatistic("m_iLIFImagesLoaded", int(file.lstImagePaths.size()));
     // Filter mode holds from here on, before the images load.
-    m_strPluginType = file.strPluginType;
+    const QString pluginType = std::exchange(m_strPluginType, file.strPluginType);
+    const bool hadDocument = m_pExposureSeries != nullptr;
+    const uint64_t closed = m_uiDocumentsClosed;
     LoadReceivedImages(file.lstImagePaths, true);
+    // The person kept the open document (or the pictures did not decode):
+    // it stays as it was, without the hand-off's values.
+    if (hadDocument && m_uiDocumentsClosed == closed) {
+        m_strPluginType = pluginType;
+        return;
+    }
     m_strSourcePath = file.strSourcePath;
     m_strExportImage = file.strExportImage;
     m_strImportPath = file.strImportPath;

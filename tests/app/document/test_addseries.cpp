@@ -2,6 +2,8 @@
 #include "app/document/series_fixture.h"
 #include "document/freeimageio.h"
 
+#include <QFile>
+
 #include <set>
 
 using namespace SeriesFixture;
@@ -113,6 +115,34 @@ TEST_F(AddSeriesTest, ASimilarSecondImageIsScaledToTheFirstAndOthersAreRefused)
         if (m.strMessage.endsWith(QStringLiteral("Bild wird vorbereitet")))
             steps.push_back(m.fProgress);
     EXPECT_EQ(steps, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+}
+
+// Pictures the caller decoded are taken as they are: never decoded again
+// (their files are gone here), each released once, also those behind a full
+// series.
+TEST_F(AddSeriesTest, PicturesDecodedByTheCallerAreTakenAsTheyAre)
+{
+    record({1, 2, 3});
+    QVector<SExposure> requests;
+    std::set<FIBITMAP *> given;
+    for (int i = 0; i < 4; ++i) {
+        const QString path = png(QStringLiteral("d%1.png").arg(i), 300, 260, 60 + 40 * i);
+        FIBITMAP *picture = LoadImageToFiBitmap(path, nullptr);
+        ASSERT_NE(picture, nullptr);
+        given.insert(picture);
+        ASSERT_TRUE(QFile::remove(path));
+        requests.push_back(SExposure{path, picture, -1.0f});
+    }
+    CExposureSeries series;
+    series.AddSeries(requests);
+    EXPECT_EQ(series.GetNumExposures(), 3);
+    EXPECT_EQ(count(QStringLiteral("d0.png: Datei konnte nicht geladen werden.")), 0);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].strMessage, QStringLiteral("Es konnten nicht alle Bilder geladen werden."));
+    EXPECT_EQ(std::set<FIBITMAP *>(g_released.begin(), g_released.end()), given) << "three through their exposures, one left over";
+    EXPECT_TRUE(releasedOnce());
+    for (const SExposure &r : requests)
+        EXPECT_EQ(r.pBitmap, nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -46,6 +47,27 @@ public:
 
     bool answerYes = false;
     QStringList texts;
+};
+
+// Presses the button named `press` in every box ("Nein" when the box has
+// none) and records each box's texts.
+class ButtonPressingHost : public BoxAnsweringHost
+{
+public:
+    void ExecMessageBox(HDRMessageBox &box) override
+    {
+        texts << box.text();
+        informative << box.informativeText();
+        for (QAbstractButton *button : box.buttons())
+            if (button->text() == press) {
+                button->click();
+                return;
+            }
+        box.m_pNoButton->click();
+    }
+
+    QString press = QStringLiteral("Nein");
+    QStringList informative;
 };
 
 // Shows the progress window, collects its log when it waits for Continue,

@@ -9,23 +9,28 @@
 #include "core/options.h"
 #include "noisytiff.h"
 #include "stack/postprocessing.h"
+#include "testdng.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/editors/cropwindow.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/previewlabel.h"
 #include "ui/panels/postprocessingdock.h"
+#include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/widgets/controls.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -303,6 +308,148 @@ TEST_F(DocumentRoadsTest, LoadingAnotherPictureChoosesTheFileFirstAndEnterSaves)
         m_window->m_pSaveProjectAct->setEnabled(false);
         m_window.reset();
     }
+}
+
+// Files that name or look like a picture but do not decode: each is reported
+// and the document stays, unasked (the save question comes only for a
+// picture that is in memory).
+TEST_F(DocumentRoadsTest, APictureThatDoesNotDecodeLeavesTheDocumentUnasked)
+{
+    const QString folder = m_home.path() + QLatin1Char('/');
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(qRgb(120, 140, 90));
+    ASSERT_TRUE(photo.save(folder + QStringLiteral("whole.jpg"), "JPEG", 95));
+    QFile whole(folder + QStringLiteral("whole.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpegBytes = whole.readAll();
+    const QByteArray dng = TestDng::make(400, 300, [](int, int) { return std::array<quint16, 3>{20000, 30000, 25000}; });
+    ASSERT_TRUE(write(folder + QStringLiteral("text.tif"), "Nur eine Notiz, kein Bild.\n"));
+    ASSERT_TRUE(write(folder + QStringLiteral("half.jpg"), jpegBytes.left(jpegBytes.size() / 2)));
+    ASSERT_TRUE(write(folder + QStringLiteral("empty.png"), QByteArray()));
+    ASSERT_TRUE(write(folder + QStringLiteral("truncated.dng"), dng.left(dng.size() / 2)));
+
+    open(m_strPhoto);
+    CExposureSeries *document = m_window->m_pExposureSeries;
+    const QString title = m_window->windowTitle();
+    ContinuingServices progress;
+    for (const char *name : {"text.tif", "half.jpg", "empty.png", "truncated.dng"}) {
+        SCOPED_TRACE(name);
+        m_roads.events.clear();
+        progress.errorLogs.clear();
+        m_roads.openAnswers = {folder + QLatin1String(name)};
+        {
+            CapturedOutput quiet;
+            m_window->m_pLoadImageAct->trigger();
+        }
+        EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open");
+        ASSERT_EQ(progress.errorLogs.size(), 1);
+        EXPECT_TRUE(progress.errorLogs.first().contains(QLatin1String(name))) << progress.errorLogs.first().toStdString();
+        EXPECT_EQ(m_window->m_pExposureSeries, document);
+        EXPECT_EQ(masterPath(), QFileInfo(m_strPhoto).canonicalFilePath());
+        EXPECT_EQ(m_window->windowTitle(), title);
+        EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+    }
+}
+
+// "Projekt öffnen...": the project is chosen and read before the save
+// question. A cancelled dialog, a project that cannot be read and
+// "Abbrechen" keep the document; after "Nein" the project replaces it.
+TEST_F(DocumentRoadsTest, OpeningAProjectChoosesAndReadsItBeforeTheQuestion)
+{
+    const QString project = m_home.path() + QStringLiteral("/second.tavinorProject");
+    const QString newer = m_home.path() + QStringLiteral("/newer.tavinorProject");
+    open(m_strSecond);
+    ASSERT_TRUE(HDRMainWindow::WriteProjectFile(project, 8, true, false));
+    ASSERT_TRUE(HDRMainWindow::WriteProjectFile(newer, 8, true, false));
+    QSettings(newer, QSettings::IniFormat).setValue(QStringLiteral("Version"), 301);
+    m_window.reset();
+
+    open(m_strPhoto);
+    CExposureSeries *document = m_window->m_pExposureSeries;
+    struct SCase {
+        const char *name;
+        QString answer; // in the open dialog
+        int key;        // on the save question; 0 presses "Nein"
+        std::string events;
+        bool expectProject;
+    };
+    const SCase cases[] = {
+        {"dialog cancelled", QString(), 0, "open", false},
+        {"newer version", newer, 0, "open box:Warnung", false},
+        {"Escape", project, Qt::Key_Escape, "open question", false},
+        {"Nein", project, 0, "open question", true},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_roads.events.clear();
+        m_roads.openAnswers = {c.answer};
+        m_roads.questionKey = c.key;
+        {
+            CapturedOutput quiet;
+            m_window->m_pOpenProjectAct->trigger();
+        }
+        EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), c.events);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        if (c.expectProject) {
+            EXPECT_EQ(m_window->m_strProjectPath, project);
+            EXPECT_EQ(masterPath(), QFileInfo(m_strSecond).canonicalFilePath());
+        } else {
+            EXPECT_EQ(m_window->m_pExposureSeries, document);
+            EXPECT_EQ(masterPath(), QFileInfo(m_strPhoto).canonicalFilePath());
+            EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());
+            EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+        }
+    }
+}
+
+// With "Fenster immer anzeigen" the RAW development options come before
+// another picture replaces the document: Escape there keeps it, unasked;
+// confirmed, the save question follows and the RAW picture loads.
+TEST_F(DocumentRoadsTest, CancellingTheRawDevelopmentOptionsKeepsTheDocument)
+{
+    const QString raw = m_home.path() + QStringLiteral("/shot.dng");
+    ASSERT_TRUE(TestDng::write(raw, 400, 300, [](int x, int y) {
+        return std::array<quint16, 3>{quint16(x * 100), quint16(y * 150), 20000};
+    }));
+    open(m_strPhoto);
+    CExposureSeries *document = m_window->m_pExposureSeries;
+    HDRRAWDevelopmentWindow *development = m_window->m_pRAWDevelopmentWindow;
+    const int rawDevelopmentOnLoad = MP_UI_GetRawDevOnLoadMode();
+    MP_UI_SetRawDevOnLoadMode(1);
+    development->m_pShowAgainCheckBox->setChecked(true);
+
+    m_roads.events.clear();
+    m_roads.openAnswers = {raw};
+    {
+        const ModalWatch watch(QStringLiteral("raw_development_window"), [this](QWidget *dialog) {
+            m_roads.events << QStringLiteral("development");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        CapturedOutput quiet;
+        m_window->m_pLoadImageAct->trigger();
+    }
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open development");
+    EXPECT_EQ(m_window->m_pExposureSeries, document);
+    EXPECT_EQ(masterPath(), QFileInfo(m_strPhoto).canonicalFilePath());
+    EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled());
+
+    m_roads.events.clear();
+    m_roads.openAnswers = {raw};
+    {
+        const ModalWatch watch(QStringLiteral("raw_development_window"), [this, development](QWidget *) {
+            m_roads.events << QStringLiteral("development");
+            development->m_pConfirmButton->click();
+        });
+        CapturedOutput quiet;
+        m_window->m_pLoadImageAct->trigger();
+    }
+    MP_UI_SetRawDevOnLoadMode(rawDevelopmentOnLoad);
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open development question");
+    EXPECT_EQ(masterPath(), QFileInfo(raw).canonicalFilePath());
 }
 
 // A new style restyles the window and nothing else: the operator stack the

@@ -11,26 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
 
 // Answers boxes by the text of the button to press, and the file dialogs
 // with preset paths; records what was asked.
-class DocumentHost : public BoxAnsweringHost
+class DocumentHost : public ButtonPressingHost
 {
 public:
-    void ExecMessageBox(HDRMessageBox &box) override
-    {
-        texts << box.text();
-        informative << box.informativeText();
-        for (QAbstractButton *button : box.buttons())
-            if (button->text() == press) {
-                button->click();
-                return;
-            }
-        box.m_pNoButton->click();
-    }
     QString GetSaveFileName(QWidget *, const QString &caption, const QString &suggested, const QString &,
                             QString *selectedFilter) override
     {
@@ -45,9 +35,8 @@ public:
         return openPath;
     }
 
-    QString press = QStringLiteral("Nein");
     QString savePath, openPath;
-    QStringList informative, captions, suggestions, selectedFilters;
+    QStringList captions, suggestions, selectedFilters;
 };
 
 class DocumentTest : public MainWindowTest
@@ -235,6 +224,64 @@ TEST_F(DocumentTest, DamagedOrForeignProjectsAreRefused)
     m_window->openProject(path);
     EXPECT_EQ(m_docs.texts, QStringList{QStringLiteral("Projektdateien unvollständig.")});
     EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());
+}
+
+// A project file cut short loads what it holds and says so, wherever the
+// cut falls; a whole file, also one of an earlier writer (without the key
+// count), opens without a word.
+TEST_F(DocumentTest, ProjectFileCutShortLoadsWhatItHoldsAndSaysSo)
+{
+    build();
+    loadPhoto();
+    const QString path = m_home.path() + QStringLiteral("/p.tavinorProject");
+    m_docs.savePath = path;
+    m_window->saveProjectAs();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    // The pictures' section stays; the settings of the docks after it go.
+    const qsizetype series = whole.indexOf("[ExposureSeries]");
+    ASSERT_GE(series, 0);
+    const qsizetype next = whole.indexOf("\n[", series) + 1;
+    ASSERT_GT(next, 0) << "the docks' sections follow the pictures'";
+    const qsizetype dock = whole.indexOf("[PostProcessingDock]");
+    ASSERT_GT(dock, next);
+    const qsizetype inKey = whole.indexOf('=', dock) + 2;
+    // An earlier writer's file: the same without the count of keys.
+    const QByteArray earlier =
+        QString::fromUtf8(whole).remove(QRegularExpression(QStringLiteral("KeyCount=[0-9]+\n"))).toUtf8();
+
+    struct SCase {
+        const char *name;
+        QByteArray bytes;
+        bool endsEarly;
+    };
+    const SCase cases[] = {
+        {"whole", whole, false},
+        {"earlier writer", earlier, false},
+        {"cut at a line end", whole.left(next), true},
+        {"cut inside a key", whole.left(inKey), true},
+        {"cut inside a section name", whole.left(next + 4), true},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        m_window->newProject();
+        m_docs.texts.clear();
+        m_window->openProject(path);
+        EXPECT_EQ(m_docs.texts.join(QLatin1Char('|')).toStdString(), c.endsEarly ? "Projektdateien unvollständig." : "");
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr) << "what the file holds is loaded";
+        EXPECT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 1);
+        EXPECT_EQ(m_window->m_strProjectPath, path);
+    }
+
+    m_window->newProject();
+    m_docs.texts.clear();
+    m_window->openExampleProject(2);
+    EXPECT_EQ(m_docs.texts.join(QLatin1Char('|')).toStdString(), "");
 }
 
 TEST_F(DocumentTest, StoredTimelineIsBoundedByThePointsPresent)

@@ -1,10 +1,18 @@
 // Documents from outside: received messages, the filter plug-in's hand-off
 // file and drops onto the window.
 #include "mainwindowfixture.h"
+#include "modalrun.h"
 
 #include "MP_calc.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "ui/mainwindow/imagepreview.h"
+#include "ui/mainwindow/previewlabel.h"
+#include "ui/painter/selectivepainter.h"
+#include "ui/painter/sepa_maskcontainer.h"
+#include "ui/painter/stencilpainter.h"
+#include "ui/panels/dockwindowlink.h"
+#include "ui/panels/postprocessingdock.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -12,6 +20,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -271,4 +281,184 @@ TEST_F(ReceivedTest, DropsOpenByKindAndAddOnsOnlyAfterYes)
     EXPECT_EQ(m_host.texts[0], question);
     EXPECT_TRUE(m_host.texts[1].startsWith(QStringLiteral("Dieses Addon ist nicht kompatibel zu")));
     EXPECT_FALSE(QFileInfo::exists(userFolder() + QStringLiteral("Addons/Extra.orbaddon")));
+}
+
+namespace {
+
+// A photograph with unsaved work on it (a mask painted in the selective
+// painter, two stencil corrections) meets documents from outside, loaded by
+// the window's own loaders.
+class ReceivedWorkTest : public ReceivedTest
+{
+protected:
+    void SetUp() override
+    {
+        ReceivedTest::SetUp();
+        SetWidgetHost(&m_boxes);
+        MP_UI_SetAskForSaveProjectMode(1); // as the program starts
+    }
+
+    QString photo(const QString &name, int shade)
+    {
+        QImage picture(400, 300, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x + shade) % 256, (y * 2 + shade) % 256, shade));
+        const QString path = m_folder + QLatin1Char('/') + name;
+        EXPECT_TRUE(picture.save(path, "JPEG", 95));
+        return path;
+    }
+
+    // What the person sees of the document and the work on it.
+    struct SWork {
+        CExposureSeries *pSeries = nullptr;
+        QString strTitle;
+        QImage preview;
+        std::vector<unsigned short> mask;
+        int iStencils = 0;
+    };
+    SWork work() const
+    {
+        SWork w;
+        w.pSeries = m_window->m_pExposureSeries;
+        w.strTitle = m_window->windowTitle();
+        w.preview = m_window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+        const SSePa_Data &data = m_window->m_pSelectivePainterWindow->GetData();
+        if (const unsigned short *mask = data.apusStdMask[1])
+            w.mask.assign(mask, mask + size_t(data.uiMaskWidth) * data.uiMaskHeight);
+        w.iStencils = GetDockWindowLink()->GetNumStencils();
+        return w;
+    }
+
+    // The photograph loaded, a block painted into the "darken" mask and two
+    // stencils set; nothing saved.
+    void openWithWork()
+    {
+        build();
+        m_window->show();
+        {
+            CapturedOutput quiet;
+            m_window->loadImage(photo(QStringLiteral("photo.jpg"), 40), true);
+        }
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        CSelectivePainter *painter = m_window->m_pSelectivePainterWindow;
+        WhenShown(painter, [painter] {
+            using D = CSePa_MaskDescription;
+            CSePa_MaskContainer *masks = painter->MaskContainer();
+            TSePa_MaskBuffer *mask = masks->AccessMaskBuffer(D(D::eSTANDARD, 1));
+            std::fill(mask->Buffer(), mask->Buffer() + mask->Width() * 40, 50000);
+            mask->Rec().bOccupied = true;
+            masks->GetBufferParam(D(D::eSTANDARD, 1))->bActive = true;
+            painter->OnClose();
+        });
+        {
+            CapturedOutput quiet;
+            m_window->m_pPostProcessingDock->m_pSelectivePainterOpenButton->click();
+        }
+        SStencilData stencil;
+        stencil.fRadiusRel = 0.05f;
+        stencil.SrcPosRel = QPointF(0.7, 0.6);
+        stencil.DstPosRel = QPointF(0.3, 0.4);
+        IDockWindowLink *link = GetDockWindowLink();
+        link->SetStencilData(0, stencil);
+        stencil.DstPosRel = QPointF(0.5, 0.5);
+        link->SetStencilData(1, stencil);
+        m_window->m_pSaveProjectAct->setEnabled(true);
+        const SWork w = work();
+        ASSERT_FALSE(w.mask.empty());
+        ASSERT_EQ(w.mask.front(), 50000) << "the painted block";
+        ASSERT_EQ(w.iStencils, 2);
+        ASSERT_FALSE(w.preview.isNull());
+    }
+
+    void expectUnchanged(const SWork &before)
+    {
+        const SWork after = work();
+        EXPECT_EQ(after.pSeries, before.pSeries);
+        EXPECT_EQ(after.strTitle.toStdString(), before.strTitle.toStdString());
+        EXPECT_TRUE(after.preview == before.preview) << "the preview shows another picture";
+        EXPECT_TRUE(after.mask == before.mask) << "the painted mask is gone";
+        EXPECT_EQ(after.iStencils, before.iStencils);
+        EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the work is still unsaved";
+    }
+
+    ButtonPressingHost m_boxes;
+    ContinuingServices m_progress;
+};
+
+const std::string kSaveQuestion = "Projekt nicht gespeichert. Speichern?";
+
+} // namespace
+
+// A second start hands over a picture: the same save question as the File
+// menu; "Abbrechen" keeps the document with its work, "Nein" lets the new
+// picture replace it.
+TEST_F(ReceivedWorkTest, ReceivedPictureAsksAboutUnsavedWorkAndCancelKeepsIt)
+{
+    openWithWork();
+    const SWork before = work();
+    const QString other = photo(QStringLiteral("other.jpg"), 160);
+
+    m_boxes.press = QStringLiteral("Abbrechen");
+    {
+        CapturedOutput quiet;
+        m_window->receiveMessage(other);
+    }
+    EXPECT_EQ(m_boxes.informative.join(QLatin1Char('|')).toStdString(), kSaveQuestion);
+    expectUnchanged(before);
+    // The same for the picture of a hand-off file: nothing of the file
+    // reaches the kept document.
+    const QString application = m_window->m_strImportApplication;
+    m_boxes.informative.clear();
+    {
+        CapturedOutput quiet;
+        m_window->receiveMessage(handOff(QStringLiteral("EXPORT"), QStringLiteral("other.jpg"), m_folder,
+                                         QStringLiteral("Tavinor_Processed.ppm")));
+    }
+    EXPECT_EQ(m_boxes.informative.join(QLatin1Char('|')).toStdString(), kSaveQuestion);
+    expectUnchanged(before);
+    EXPECT_TRUE(m_window->m_strPluginType.isEmpty());
+    EXPECT_EQ(m_window->m_strImportApplication, application);
+
+    m_boxes.press = QStringLiteral("Nein");
+    m_boxes.informative.clear();
+    {
+        CapturedOutput quiet;
+        m_window->receiveMessage(other);
+    }
+    EXPECT_EQ(m_boxes.informative.join(QLatin1Char('|')).toStdString(), kSaveQuestion);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_NE(m_window->m_pExposureSeries->m_pMaster, nullptr);
+    EXPECT_EQ(m_window->m_pExposureSeries->m_pMaster->m_strFilePath, QFileInfo(other).canonicalFilePath());
+    EXPECT_TRUE(m_progress.errorLogs.isEmpty());
+}
+
+// A handed-over file that does not decode is reported and leaves the
+// document as it was, without a question about it.
+TEST_F(ReceivedWorkTest, ReceivedBadFileKeepsTheDocumentAndShowsTheError)
+{
+    openWithWork();
+    const SWork before = work();
+    QFile text(m_folder + QStringLiteral("/text.tif"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Nur eine Notiz, kein Bild.\n");
+    text.close();
+    QFile whole(photo(QStringLiteral("half.jpg"), 90));
+    ASSERT_TRUE(whole.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(whole.resize(whole.size() / 2));
+    whole.close();
+
+    for (const char *name : {"text.tif", "half.jpg"}) {
+        SCOPED_TRACE(name);
+        m_progress.errorLogs.clear();
+        m_boxes.informative.clear();
+        {
+            CapturedOutput quiet;
+            m_window->receiveMessage(m_folder + QLatin1Char('/') + QLatin1String(name));
+        }
+        ASSERT_EQ(m_progress.errorLogs.size(), 1);
+        EXPECT_TRUE(m_progress.errorLogs.first().contains(QLatin1String(name))) << m_progress.errorLogs.first().toStdString();
+        EXPECT_TRUE(m_boxes.informative.isEmpty()) << "asked about a picture that cannot come";
+        expectUnchanged(before);
+    }
 }
