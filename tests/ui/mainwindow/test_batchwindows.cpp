@@ -236,11 +236,13 @@ protected:
 // changed one stays marked.
 TEST_F(BatchDocumentTest, BatchWindowLeavesTheOpenDocumentAsItWas)
 {
+    COptions::getInstance()->m_bPreviewMode = false; // as the program starts: the search measures full size
     build();
     m_window->show();
     m_window->loadImage(m_strPhoto, true);
     ASSERT_NE(m_window->m_pExposureSeries, nullptr);
     ASSERT_NE(m_window->m_pCurrentPostProcessing, nullptr);
+    ASSERT_FALSE(m_window->m_pPostProcessingDock->m_bDeNoiseAutoOptimize) << "the search ran";
     ContinuingServices progress;
     const SDocumentView original = ViewOf(m_window.get());
     ASSERT_FALSE(original.result.empty());
