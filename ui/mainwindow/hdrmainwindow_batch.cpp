@@ -335,7 +335,22 @@ std::unique_ptr<HDRMainWindow::SKeptDocument> HDRMainWindow::KeepDocumentState()
 namespace {
 
 // Puts back the values the calculations read and write.
-void PutBackValues(HDRMainWindow &window, const HDRMainWindow::SKeptDocument &kept);
+void PutBackValues(HDRMainWindow &window, const HDRMainWindow::SKeptDocument &kept)
+{
+    if (kept.bDock && window.m_pPostProcessingDock)
+        window.m_pPostProcessingDock->RestoreNoiseState(kept.noise);
+    window.m_fMeasuredSourceNoise = kept.fMeasuredSourceNoise;
+    window.m_fMeasuredSourceIso = kept.fMeasuredSourceIso;
+    window.m_fMeasuredResultNoise = kept.fMeasuredResultNoise;
+    MP_UI_SetRandomSeed(kept.iRandomSeed);
+    for (int i = 0; i < MP_RANDOM_STREAMS && i < kept.vArrayRandomSeeds.size(); ++i)
+        MP_UI_SetArrayRandomSeed(i, kept.vArrayRandomSeeds[i]);
+    MP_UI_SetAnimCount(kept.fAnimCount);
+    MP_UI_SetLuminanzConvRGB(kept.fLumR, kept.fLumG, kept.fLumB);
+    MP_UI_SetIntegralHDRMultiplier(kept.fIntegralHDRMultiplier);
+    MP_UI_SetIntegralHDRFusionMetric(kept.iIntegralHDRFusionMetric);
+    COptions::getInstance()->m_bPreviewMode = kept.bPreviewMode;
+}
 
 } // namespace
 
@@ -371,27 +386,6 @@ void HDRMainWindow::RestoreDocumentState(const SKeptDocument &kept)
                 label->SetChecked(kept.vTimelineSelection[i]);
     updateWindowTitle();
 }
-
-namespace {
-
-void PutBackValues(HDRMainWindow &window, const HDRMainWindow::SKeptDocument &kept)
-{
-    if (kept.bDock && window.m_pPostProcessingDock)
-        window.m_pPostProcessingDock->RestoreNoiseState(kept.noise);
-    window.m_fMeasuredSourceNoise = kept.fMeasuredSourceNoise;
-    window.m_fMeasuredSourceIso = kept.fMeasuredSourceIso;
-    window.m_fMeasuredResultNoise = kept.fMeasuredResultNoise;
-    MP_UI_SetRandomSeed(kept.iRandomSeed);
-    for (int i = 0; i < MP_RANDOM_STREAMS && i < kept.vArrayRandomSeeds.size(); ++i)
-        MP_UI_SetArrayRandomSeed(i, kept.vArrayRandomSeeds[i]);
-    MP_UI_SetAnimCount(kept.fAnimCount);
-    MP_UI_SetLuminanzConvRGB(kept.fLumR, kept.fLumG, kept.fLumB);
-    MP_UI_SetIntegralHDRMultiplier(kept.fIntegralHDRMultiplier);
-    MP_UI_SetIntegralHDRFusionMetric(kept.iIntegralHDRFusionMetric);
-    COptions::getInstance()->m_bPreviewMode = kept.bPreviewMode;
-}
-
-} // namespace
 
 void HDRMainWindow::openBatchDragDropFolder(const QString &folder)
 {
