@@ -973,8 +973,20 @@ public:
     // actions run the batch window from then on.
     void createBatchWindows();
     // Runs the batch window in that mode, then opens what it hands back (a
-    // series, else files, else a new document); false when it did not run.
+    // series, else files); with nothing handed back the open document comes
+    // back as it was. False when the window did not run.
     bool runBatchWindow(int windowMode, int hdrMode);
+    // What the open document shows and starts its next calculation from
+    // outside its own data: the dock's measured noise with the grain that
+    // follows it, the window's copies of the measurements, the changed mark
+    // and the timeline's selection, the engine's random state, animation
+    // counter and luminance weights, the preview mode and the docks shown.
+    // Calculations on other pictures (the batch window's previews and runs)
+    // write all of these. Restoring puts them back, recomputes the preview
+    // from them and leaves the document marked changed only if it was.
+    struct SKeptDocument;
+    std::unique_ptr<SKeptDocument> KeepDocumentState() const;
+    void RestoreDocumentState(const SKeptDocument &kept);
     // Runs the current operator stack on the document at the size the view
     // shows (preview or full) into the shared result buffers.
     void ProcessCurrentStackAtViewSize();

@@ -1,7 +1,8 @@
 // The main window's side of the batch window and the benchmark window: the
 // batch host that answers them from the main window and its docks, the two
 // windows made once in the constructor, the batch actions with what the
-// dialog hands back, the dropped folder, and the benchmark.
+// dialog hands back, the document kept across them, the dropped folder, and
+// the benchmark.
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "MP_runtime.h"
@@ -11,6 +12,7 @@
 #include "ui/batch/batchwindow.h"
 #include "ui/batch/benchmarkwindow.h"
 #include "ui/mainwindow/hdroperatordock.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/widgets/controls.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/presets/hdrpresetgroupbox.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QPointer>
@@ -247,13 +250,10 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
         rawDevelopment();
     MP_ClearBuffer();
 
-    // What the window changes of the main window while it runs: the docks
-    // (the information dock makes way for the window's own help), the
-    // preview mode, and the shared result buffers its previews compute in.
-    QList<QPair<QPointer<QDockWidget>, bool>> docks;
-    for (QDockWidget *dock : findChildren<QDockWidget *>())
-        docks.append({dock, dock->isVisible()});
-    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+    // The window's previews and runs compute other pictures through the
+    // document's docks, the shared result buffers and the engine: what they
+    // leave there is put back unless the window hands over pictures to open.
+    const std::unique_ptr<SKeptDocument> kept = KeepDocumentState();
 
     m_pBatchWindow->m_vSeriesToOpen.clear();
     m_pBatchWindow->m_lstFilesToOpen.clear();
@@ -280,20 +280,111 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
         return true;
     }
 
-    // Nothing to open: the window as it was before.
-    COptions::getInstance()->m_bPreviewMode = previewMode;
-    for (const auto &[dock, visible] : docks) {
+    // Nothing to open: the window and its document as they were before.
+    RestoreDocumentState(*kept);
+    return true;
+}
+
+// --- the document kept across the batch window ------------------------------------------------------
+
+struct HDRMainWindow::SKeptDocument {
+    bool bDock = false;
+    HDRPostProcessingDockWidget::SNoiseState noise;
+    float fMeasuredSourceNoise = 0.0f, fMeasuredSourceIso = -1.0f, fMeasuredResultNoise = 0.0f;
+    bool bChanged = false;
+    uint32_t uiChangeCounter = 0;
+    QVector<bool> vTimelineSelection;
+    int iRandomSeed = 0;
+    QVector<int> vArrayRandomSeeds;
+    float fAnimCount = 0.0f;
+    float fLumR = 0.0f, fLumG = 0.0f, fLumB = 0.0f;
+    float fIntegralHDRMultiplier = 0.0f;
+    int iIntegralHDRFusionMetric = 0;
+    bool bPreviewMode = false;
+    QList<QPair<QPointer<QDockWidget>, bool>> docks;
+};
+
+std::unique_ptr<HDRMainWindow::SKeptDocument> HDRMainWindow::KeepDocumentState() const
+{
+    auto kept = std::make_unique<SKeptDocument>();
+    if (m_pPostProcessingDock) {
+        kept->bDock = true;
+        kept->noise = m_pPostProcessingDock->TakeNoiseState();
+    }
+    kept->fMeasuredSourceNoise = m_fMeasuredSourceNoise.load();
+    kept->fMeasuredSourceIso = m_fMeasuredSourceIso.load();
+    kept->fMeasuredResultNoise = m_fMeasuredResultNoise.load();
+    kept->bChanged = m_pSaveProjectAct && m_pSaveProjectAct->isEnabled();
+    kept->uiChangeCounter = m_uiChangeCounter;
+    if (m_pTimelineDock)
+        for (const HDRTimelineLabel *label : m_pTimelineDock->m_vecLabels)
+            kept->vTimelineSelection.append(label && label->IsChecked());
+    kept->iRandomSeed = MP_UI_GetRandomSeed();
+    for (int i = 0; i < MP_RANDOM_STREAMS; ++i)
+        kept->vArrayRandomSeeds.append(MP_UI_GetArrayRandomSeed(i));
+    kept->fAnimCount = MP_UI_GetAnimCount();
+    MP_UI_GetLuminanzConvRGB(&kept->fLumR, &kept->fLumG, &kept->fLumB);
+    kept->fIntegralHDRMultiplier = MP_UI_GetIntegralHDRMultiplier();
+    kept->iIntegralHDRFusionMetric = MP_UI_GetIntegralHDRFusionMetric();
+    kept->bPreviewMode = COptions::getInstance()->m_bPreviewMode;
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        kept->docks.append({dock, dock->isVisible()});
+    return kept;
+}
+
+namespace {
+
+// Puts back the values the calculations read and write.
+void PutBackValues(HDRMainWindow &window, const HDRMainWindow::SKeptDocument &kept)
+{
+    if (kept.bDock && window.m_pPostProcessingDock)
+        window.m_pPostProcessingDock->RestoreNoiseState(kept.noise);
+    window.m_fMeasuredSourceNoise = kept.fMeasuredSourceNoise;
+    window.m_fMeasuredSourceIso = kept.fMeasuredSourceIso;
+    window.m_fMeasuredResultNoise = kept.fMeasuredResultNoise;
+    MP_UI_SetRandomSeed(kept.iRandomSeed);
+    for (int i = 0; i < MP_RANDOM_STREAMS && i < kept.vArrayRandomSeeds.size(); ++i)
+        MP_UI_SetArrayRandomSeed(i, kept.vArrayRandomSeeds[i]);
+    MP_UI_SetAnimCount(kept.fAnimCount);
+    MP_UI_SetLuminanzConvRGB(kept.fLumR, kept.fLumG, kept.fLumB);
+    MP_UI_SetIntegralHDRMultiplier(kept.fIntegralHDRMultiplier);
+    MP_UI_SetIntegralHDRFusionMetric(kept.iIntegralHDRFusionMetric);
+    COptions::getInstance()->m_bPreviewMode = kept.bPreviewMode;
+}
+
+} // namespace
+
+void HDRMainWindow::RestoreDocumentState(const SKeptDocument &kept)
+{
+    // What calculations elsewhere posted to this thread (dock read-outs
+    // from the batch worker) lands now, not over what is put back.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+    for (const auto &[dock, visible] : kept.docks) {
         if (!dock || dock->isVisible() == visible)
             continue;
         const QSignalBlocker blocker(dock);
         dock->setVisible(visible);
     }
+    PutBackValues(*this, kept);
+    // The shared result buffers hold another picture: the document's
+    // preview is computed again from its own values ...
     if (m_pExposureSeries && m_pCurrentPostProcessing && !IsExposureStage()) {
         HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
         ProcessCurrentStackAtViewSize();
         ShowMainResult(false);
     }
-    return true;
+    // ... which counts as a change and moves the engine's state on: both as
+    // they were.
+    PutBackValues(*this, kept);
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(kept.bChanged);
+    m_uiChangeCounter = kept.uiChangeCounter;
+    if (m_pTimelineDock)
+        for (qsizetype i = 0; i < m_pTimelineDock->m_vecLabels.size() && i < kept.vTimelineSelection.size(); ++i)
+            if (HDRTimelineLabel *label = m_pTimelineDock->m_vecLabels[i])
+                label->SetChecked(kept.vTimelineSelection[i]);
+    updateWindowTitle();
 }
 
 void HDRMainWindow::openBatchDragDropFolder(const QString &folder)

@@ -15,6 +15,7 @@
 //   postprocessingdock_modes.cpp      the two modes, painter windows, web animations
 //   postprocessingdock_project.cpp    the key group in project files
 //   postprocessingdock_projectpanels.cpp  film type and structure as those keys see them
+//   postprocessingdock_noisestate.cpp the measured noise and grain taken and put back
 //   magnifier.cpp                     the magnifier panel
 #ifndef TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
 #define TAVINOR_UI_PANELS_POSTPROCESSINGDOCK_H
@@ -31,6 +32,7 @@
 #include <QDomDocument>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
@@ -164,6 +166,28 @@ public:
     // The grain panel takes values derived from the source noise; `reset`
     // also switches the grain engines to their defaults.
     void SetDeNoiseAutoGrainValues(bool reset);
+
+    // --- the document's measured noise, taken and put back ----------------------------
+    // What a noise measurement and the automatic reduction leave in the dock:
+    // the measured values with their ISO steps, read-outs and icons, the
+    // pending search, and the grain controls that follow the source noise.
+    // Work on other pictures (the batch window) writes the same members;
+    // restoring the state taken before gives the document its own back
+    // without running a handler or a calculation.
+    struct SNoiseState {
+        float fSourceValue = 0.0f, fResultValue = 0.0f;
+        float fBeforeIso = 0.0f, fAfterIso = 0.0f;
+        bool bAutoOptimize = false;
+        QString strSource, strResult, strColourNoise, strExifIso;
+        QPixmap sourceIcon, resultIcon;
+        // Grain: the checkable buttons, the sliders' positions and centres
+        // (as the sliders hold them), and the two seeds.
+        QVector<bool> vGrainButtons;
+        QVector<int> vGrainSliders;
+        float fGrainAnalogSeed = 0.5f, fGrainFraktalSeed = 0.5f;
+    };
+    SNoiseState TakeNoiseState() const;
+    void RestoreNoiseState(const SNoiseState &state);
 
     // --- grain engine --------------------------------------------------------------
     void GrainAnalogReset();

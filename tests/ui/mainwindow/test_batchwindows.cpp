@@ -66,3 +66,220 @@ TEST_F(BatchWindowsTest, DroppedFolderIsTakenAndFilesPassOn)
     EXPECT_TRUE(loaded.size() == 1);
     // The image browser would open 10 ms later; the test leaves before that.
 }
+
+// ---------------------------------------------------------------------------------------------------------------
+// The open document across the batch window.
+
+#include "MP_calc.h"
+#include "modalrun.h"
+#include "noisytiff.h"
+#include "ui/batch/batchwindowtest.h"
+#include "ui/mainwindow/imagepreview.h"
+#include "ui/mainwindow/previewlabel.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
+#include "ui/raw/rawdevelopmentwindow.h"
+#include "ui/widgets/hdrslider.h"
+
+#include <QDir>
+
+#include <vector>
+
+namespace {
+
+// What a person sees of the open document, and what its next calculation
+// and its saving start from.
+struct SDocumentView {
+    QString strTitle;
+    bool bChanged = false;
+    QImage preview;
+    std::vector<unsigned short> result;
+    QStringList labels;  // source, result, colour noise, camera ISO
+    QList<float> values; // measured noise, ISO steps, grain
+    int iSeed = 0;
+    QObject *pSelectedTile = nullptr;
+    void *pStack = nullptr;
+};
+
+SDocumentView ViewOf(HDRMainWindow *window)
+{
+    SDocumentView v;
+    v.strTitle = window->windowTitle();
+    v.bChanged = window->m_pSaveProjectAct->isEnabled();
+    v.preview = window->m_pImagePreview->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    int width = 0, height = 0;
+    if (const unsigned short *buffer = window->GetActualResultBuffer(&width, &height))
+        v.result.assign(buffer, buffer + size_t(width) * size_t(height) * 3);
+    HDRPostProcessingDockWidget *d = window->m_pPostProcessingDock;
+    v.labels = {d->m_pDeNoiseSourceValueLabel->text(), d->m_pDeNoiseResultValueLabel->text(),
+                d->m_pDeNoiseColorNoiseValueLabel->text(), d->m_pDeNoiseExifIsoLabel->text()};
+    v.values = {d->m_fDeNoiseSourceValue,
+                d->m_fDeNoiseResultValue,
+                d->m_fDeNoiseBeforeIso,
+                d->m_fDeNoiseAfterIso,
+                window->m_fMeasuredSourceNoise.load(),
+                window->m_fMeasuredSourceIso.load(),
+                window->m_fMeasuredResultNoise.load(),
+                d->m_pGrainAnalogISOSlider->GetValueF(),
+                d->m_pGrainAnalogISOSlider->GetCenterValueF(),
+                d->m_pGrainFraktalISOSlider->GetValueF(),
+                d->m_pGrainFraktalISOSlider->GetCenterValueF(),
+                d->m_pGrainFraktalIterationSlider->GetValueF(),
+                d->m_pGrainAnalogRandomValue,
+                d->m_pGrainFraktalRandomValue};
+    v.iSeed = MP_UI_GetRandomSeed();
+    v.pSelectedTile = window->m_pPresetsDock->GetSelectedPresetGroupBox();
+    v.pStack = window->m_pCurrentPostProcessing;
+    return v;
+}
+
+// Mean difference of two pictures in levels of 0..255 per channel.
+double MeanDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255.0;
+    double sum = 0.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+void ExpectSameDocument(const SDocumentView &expected, const SDocumentView &actual)
+{
+    EXPECT_EQ(actual.strTitle.toStdString(), expected.strTitle.toStdString());
+    EXPECT_EQ(actual.bChanged, expected.bChanged) << "the document's changed mark";
+    EXPECT_EQ(MeanDifference(expected.preview, actual.preview), 0.0) << "the preview";
+    EXPECT_TRUE(actual.result == expected.result) << "saving would write another picture";
+    EXPECT_EQ(actual.labels.join(QStringLiteral(" | ")).toStdString(),
+              expected.labels.join(QStringLiteral(" | ")).toStdString());
+    EXPECT_EQ(actual.values, expected.values) << "measured noise, ISO steps and grain";
+    EXPECT_EQ(actual.iSeed, expected.iSeed) << "the engine's random state";
+    EXPECT_EQ(actual.pSelectedTile, expected.pSelectedTile);
+    EXPECT_EQ(actual.pStack, expected.pStack);
+}
+
+} // namespace
+
+// A noisy photograph open in the real window and a folder of three noisier
+// and cleaner ones for the batch window.
+class BatchDocumentTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        m_iAskForSave = MP_UI_GetAskForSaveProjectMode();
+        MP_UI_SetAskForSaveProjectMode(1);
+        m_strPhoto = NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 480, 360, 5, 4000.0f);
+        ASSERT_FALSE(m_strPhoto.isEmpty());
+        ASSERT_TRUE(QDir().mkpath(series()));
+        ASSERT_TRUE(QDir().mkpath(results()));
+        const float sigmas[3] = {9000.0f, 900.0f, 14000.0f};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_FALSE(NoisyTiff::write(series() + QStringLiteral("/IMG_%1.tif").arg(i), 300, 260, uint32_t(11 + i),
+                                          sigmas[i])
+                             .isEmpty());
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        MP_UI_SetAskForSaveProjectMode(m_iAskForSave);
+    }
+
+    QString series() const { return m_home.path() + QStringLiteral("/series"); }
+    QString results() const { return m_home.path() + QStringLiteral("/results"); }
+
+    // Triggers a batch action; `act` works in the open window, which is
+    // then closed. Batch processing shows the RAW development options first.
+    void runBatchAction(QAction *action, const std::function<void(HDRBatchWindow &)> &act)
+    {
+        if (action == m_window->m_pBatchProcessingAct)
+            WhenShown(m_window->m_pRAWDevelopmentWindow, [this] { m_window->m_pRAWDevelopmentWindow->close(); });
+        WhenShown(m_window->m_pBatchWindow, [this, act] {
+            act(*m_window->m_pBatchWindow);
+            m_window->m_pBatchWindow->close();
+        });
+        action->trigger();
+    }
+    // Scans the folder of three photographs (their previews run the
+    // automatic search).
+    void scanSeries(HDRBatchWindow &w)
+    {
+        BatchWindowTest t(w);
+        t.source()->setText(series());
+        ASSERT_TRUE(t.waitForScan());
+        ASSERT_EQ(w.getNumVisibleBatchExposures(), 3);
+    }
+    // ... and computes them into the results folder.
+    void runSeries(HDRBatchWindow &w)
+    {
+        BatchWindowTest t(w);
+        t.target()->setText(results());
+        scanSeries(w);
+        t.startButton()->click();
+        ASSERT_TRUE(t.waitFor([&w] { return !w.IsRunning(); }, 60000));
+    }
+
+    KeptOptions m_options;
+    QString m_strPhoto;
+    int m_iAskForSave = 0;
+};
+
+// The document open behind the batch window comes back exactly as it was,
+// whether the window was cancelled, browsed three photographs or computed
+// them: title and changed mark, preview and result, the measured noise, the
+// automatic search's starting step, the grain, the engine's random state,
+// the chosen preset and stack. A saved document is not marked changed; a
+// changed one stays marked.
+TEST_F(BatchDocumentTest, BatchWindowLeavesTheOpenDocumentAsItWas)
+{
+    COptions::getInstance()->m_bPreviewMode = false; // as the program starts: the search measures full size
+    build();
+    m_window->show();
+    m_window->loadImage(m_strPhoto, true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_NE(m_window->m_pCurrentPostProcessing, nullptr);
+    ASSERT_FALSE(m_window->m_pPostProcessingDock->m_bDeNoiseAutoOptimize) << "the search ran";
+    ContinuingServices progress;
+    const SDocumentView original = ViewOf(m_window.get());
+    ASSERT_FALSE(original.result.empty());
+
+    int written = 0;
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved document" : "changed document");
+        if (saved) {
+            m_window->m_strProjectPath = m_home.path() + QStringLiteral("/photo.tavinorProject");
+            m_window->saveProject();
+            ASSERT_FALSE(m_window->m_pSaveProjectAct->isEnabled());
+        } else {
+            m_window->m_pSaveProjectAct->setEnabled(true);
+            m_window->updateWindowTitle();
+        }
+        SDocumentView expected = original;
+        expected.strTitle = m_window->windowTitle();
+        expected.bChanged = !saved;
+        ASSERT_EQ(expected.strTitle.contains(QStringLiteral(" - *")), !saved);
+
+        runBatchAction(m_window->m_pBatchProcessingAct, [](HDRBatchWindow &) {});
+        {
+            SCOPED_TRACE("opened and cancelled");
+            ExpectSameDocument(expected, ViewOf(m_window.get()));
+        }
+        runBatchAction(m_window->m_pExposureSeriesBrowseAct, [this](HDRBatchWindow &w) { scanSeries(w); });
+        {
+            SCOPED_TRACE("browsed three photographs");
+            ExpectSameDocument(expected, ViewOf(m_window.get()));
+        }
+        runBatchAction(m_window->m_pBatchProcessingAct, [this](HDRBatchWindow &w) { runSeries(w); });
+        {
+            SCOPED_TRACE("computed three photographs");
+            written += 3;
+            EXPECT_EQ(QDir(results()).entryList(QDir::Files).size(), written);
+            ExpectSameDocument(expected, ViewOf(m_window.get()));
+        }
+    }
+    EXPECT_TRUE(progress.errorLogs.isEmpty()) << progress.errorLogs.join(QLatin1Char('\n')).toStdString();
+}
