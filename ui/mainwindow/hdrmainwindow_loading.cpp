@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QSettings>
@@ -23,16 +24,21 @@ const QString kButtonStyle = QStringLiteral("QPushButton{min-width:50px; min-hei
 
 } // namespace
 
-QString HDRMainWindow::DialogStartFolder(int settingsPath)
+QString HDRMainWindow::DialogStartFolder(int settingsPath, const QString &fallback)
 {
     QString folder = pathfromFolderSettings(kLastDialogPathKey);
     const QString fixed =
         m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(settingsPath)) : QString();
     if (!fixed.isEmpty())
         folder = fixed;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
+    if (!folder.isEmpty())
+        return folder;
+    if (!fallback.isEmpty())
+        return fallback;
+    // A pictures folder that does not exist would reach the dialog as the
+    // name of a file to open in the home folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 void HDRMainWindow::RememberDialogFolder(int settingsPath, const QString &file)
