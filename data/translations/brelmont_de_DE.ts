@@ -903,4 +903,19 @@
         <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
+<context>
+    <name>HDRFileDialog</name>
+    <message>
+        <source>Die Datei %1 existiert bereits. Wollen Sie sie ersetzen?</source>
+        <translation>Die Datei %1 existiert bereits. Wollen Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>

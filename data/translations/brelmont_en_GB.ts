@@ -1007,4 +1007,19 @@
         <translation>Reset</translation>
     </message>
 </context>
+<context>
+    <name>HDRFileDialog</name>
+    <message>
+        <source>Die Datei %1 existiert bereits. Wollen Sie sie ersetzen?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

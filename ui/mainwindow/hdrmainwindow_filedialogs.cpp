@@ -4,6 +4,7 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "ui/settings/optionswindow.h"
+#include "ui/widgets/savefilename.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ void Remember(HDRMainWindow &window, HDROptionsWindow::EPaths kind, const QStrin
 
 QString HDRMainWindow::SplineSaveFileDialog()
 {
-    const QString path = GetSaveFileName(this, tr("Kurvendatei speichern"),
-                                         DialogStartFolder(HDROptionsWindow::PATH_PRESETS, m_strUserFolder),
-                                         tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+    const QString path = GetSaveFileNameWithEnding(this, tr("Kurvendatei speichern"),
+                                                   DialogStartFolder(HDROptionsWindow::PATH_PRESETS, m_strUserFolder),
+                                                   tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
     Remember(*this, HDROptionsWindow::PATH_PRESETS, path);
     return path;
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/widgethost.h"
 
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 
 #include "platform/paths.h"
 
@@ -110,8 +111,8 @@ QString NullWidgetHost::SplineLoadFileDialog(QWidget *parent)
 
 QString NullWidgetHost::SplineSaveFileDialog(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
-                                        UserFolderPath(), curveFileFilter());
+    return GetSaveFileNameWithEnding(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
+                                     UserFolderPath(), curveFileFilter());
 }
 
 QString NullWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,

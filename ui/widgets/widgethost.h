@@ -200,8 +200,9 @@ public:
     // Several files chosen by the user, in the dialog's order; empty when none.
     virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter, QString *selectedFilter = nullptr) = 0;
-    // A file name to save under, chosen by the user; empty when cancelled.
-    // selectedFilter works as for GetOpenFileName.
+    // A file name to save under, chosen by the user, as typed (no ending is
+    // added: callers go through GetSaveFileNameWithEnding, savefilename.h);
+    // empty when cancelled. selectedFilter works as for GetOpenFileName.
     virtual QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                     const QString &filter, QString *selectedFilter = nullptr) = 0;
 

@@ -3,12 +3,15 @@
 // image stacking that take one file.
 #include "mainwindowfixture.h"
 
+#include "ui/presets/hdrpresetsdockwidget.h"
+
+#include <FreeImage.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -65,7 +68,82 @@ protected:
     ContinuingServices m_progress; // a failed write waits for "Fortfahren"
 };
 
+FREE_IMAGE_FORMAT FileFormatOnDisk(const QString &path)
+{
+    return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+}
+
 } // namespace
+
+TEST_F(FileDialogTest, ResultSavedUnderANameWithoutEndingGetsTheSelectedFormat)
+{
+    build();
+    loadPhoto();
+    // The last format saved was 8-bit TIFF: its filter is preselected.
+    { QSettings(userFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat).setValue("lastSavedFormat", 0); }
+    const QString typed = m_home.path() + QStringLiteral("/RainDrops_noisy");
+    const QString written = typed + QStringLiteral(".tif");
+    m_dialogs.saveAnswers = {typed};
+    m_window->saveResultImage();
+    EXPECT_EQ(m_dialogs.selectedFilters.value(0).toStdString(), "TIF 8-Bit (*.tif)");
+    EXPECT_TRUE(m_window->m_bLastSaveSucceeded);
+    EXPECT_TRUE(m_progress.errorLogs.isEmpty()) << m_progress.errorLogs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(FileFormatOnDisk(written), FIF_TIFF);
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    EXPECT_TRUE(m_dialogs.texts.isEmpty()) << "nothing to replace, no question";
+
+    // The dialog asked about "RainDrops_noisy" only: replacing the .tif is asked here.
+    auto content = [&] {
+        QFile f(written);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    m_dialogs.starts.clear();
+    m_dialogs.saveAnswers = {typed}; // then the dialog shown again is cancelled
+    m_window->saveResultImage();
+    ASSERT_EQ(m_dialogs.texts.size(), 1);
+    EXPECT_EQ(m_dialogs.texts[0].toStdString(),
+              "Die Datei RainDrops_noisy.tif existiert bereits. Wollen Sie sie ersetzen?");
+    ASSERT_EQ(m_dialogs.starts.size(), 2) << "No opens the dialog again";
+    EXPECT_EQ(m_dialogs.starts[1].toStdString(), written.toStdString());
+    EXPECT_FALSE(m_window->m_bLastSaveSucceeded);
+    EXPECT_EQ(content(), QByteArray("alt"));
+
+    // Yes replaces it; a typed ending the list does not hold stays.
+    m_dialogs.answerYes = true;
+    m_dialogs.saveAnswers = {typed};
+    m_window->saveResultImage();
+    EXPECT_TRUE(m_window->m_bLastSaveSucceeded);
+    EXPECT_EQ(FileFormatOnDisk(written), FIF_TIFF);
+    m_dialogs.saveAnswers = {typed + QStringLiteral(".hdr")};
+    m_window->saveResultImage();
+    EXPECT_EQ(FileFormatOnDisk(typed + QStringLiteral(".hdr")), FIF_HDR);
+}
+
+TEST_F(FileDialogTest, ExportedPresetGetsItsEndingAndCanBeImported)
+{
+    build();
+    HDRPresetsDockWidget *presets = m_window->m_pPresetsDock;
+    ASSERT_TRUE(presets && presets->GetPresetCount() > 0);
+    presets->LabelClicked(presets->GetPresetGroupBox(0));
+    const QString folder = m_home.path() + QStringLiteral("/exchange");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_dialogs.saveAnswers = {folder + QStringLiteral("/Mein Preset")};
+    presets->exportButtonClicked();
+    // What the import dialog ("ini (*.ini)") lists, the import takes.
+    const QStringList listed = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files);
+    ASSERT_EQ(listed.join(QLatin1Char('|')).toStdString(), "Mein Preset.ini");
+    const int before = presets->GetPresetCount();
+    m_dialogs.openAnswers = {folder + QLatin1Char('/') + listed[0]};
+    presets->importButtonClicked();
+    EXPECT_EQ(presets->GetPresetCount(), before + 1);
+    ASSERT_FALSE(m_dialogs.texts.isEmpty());
+    EXPECT_TRUE(m_dialogs.texts.last().contains(QStringLiteral("Importierte Presets:"))) << m_dialogs.texts.last().toStdString();
+}
 
 TEST_F(FileDialogTest, OpenDialogsStartInTheHomeFolderWithoutAPicturesFolder)
 {
