@@ -917,5 +917,13 @@
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.</source>
+        <translation>Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 </TS>

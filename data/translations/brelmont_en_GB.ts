@@ -1021,5 +1021,13 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.</source>
+        <translation>Only one file can be chosen here. Please choose a single file.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 // image stacking that take one file.
 #include "mainwindowfixture.h"
 
+#include "filedialogdrive.h"
+#include "ui/mainwindow/imagestacking.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 
 #include <FreeImage.h>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -168,4 +171,75 @@ TEST_F(FileDialogTest, OpenDialogsStartInTheHomeFolderWithoutAPicturesFolder)
     ASSERT_TRUE(QDir().mkpath(pictures));
     for (const QString &start : starts().split(QLatin1Char('\n')))
         EXPECT_TRUE(start.endsWith(QLatin1Char('|') + pictures)) << start.toStdString();
+}
+
+namespace {
+
+// A small grey frame.
+QString WriteGreyFrame(const QString &path, int level)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(qRgb(level, level, level));
+    return image.save(path) ? path : QString();
+}
+
+// Keeps Qt's own dialog for the single-file dialogs; the light frames and
+// the save dialog are answered.
+class FrameDialogHost : public BoxAnsweringHost
+{
+public:
+    QStringList GetOpenFileNames(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        return lightFrames;
+    }
+    QString GetSaveFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        saveAsked = true;
+        return QString();
+    }
+    QStringList lightFrames;
+    bool saveAsked = false;
+};
+
+} // namespace
+
+TEST_F(FileDialogTest, MasterFrameDialogsRefuseSeveralFiles)
+{
+    FrameDialogHost frames;
+    SetWidgetHost(&frames);
+    build();
+    m_window->m_fnStackingChoice = [](const QString &text, const QString &, const auto &) {
+        return text == QStringLiteral("Bildsequenz stapeln") ? int(eSTACK_LIGHT_DARK_FLAT) : 2;
+    };
+    QTemporaryDir folder;
+    frames.lightFrames = {WriteGreyFrame(folder.filePath(QStringLiteral("l1.png")), 120),
+                          WriteGreyFrame(folder.filePath(QStringLiteral("l2.png")), 124)};
+    ASSERT_FALSE(WriteGreyFrame(folder.filePath(QStringLiteral("d1.png")), 4).isEmpty());
+    ASSERT_FALSE(WriteGreyFrame(folder.filePath(QStringLiteral("d2.png")), 5).isEmpty());
+    m_window->RememberDialogFolder(HDROptionsWindow::PATH_SINGLE, folder.filePath(QStringLiteral("l1.png")));
+
+    QStringList titles;
+    bool stayedOpen = false;
+    QString accepted;
+    OnFileDialog([&](QFileDialog *dark) {
+        titles << dark->windowTitle();
+        TypeAndAccept(dark, QStringLiteral("\"d1.png\" \"d2.png\""));
+        stayedOpen = dark->isVisible();
+        TypeAndAccept(dark, QStringLiteral("d2.png"));
+        accepted = dark->isVisible() ? QString() : dark->selectedFiles().value(0);
+        OnFileDialog([&](QFileDialog *flat) {
+            titles << flat->windowTitle();
+            flat->reject();
+        });
+    });
+    {
+        CapturedOutput quiet;
+        m_window->CalcLoadAndStackImages();
+    }
+    EXPECT_EQ(titles.join(QLatin1Char('|')).toStdString(), "DARKframe auswählen|FLATframe auswählen");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(frames.texts.join(QLatin1Char('|')).toStdString(),
+              "Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.");
+    EXPECT_EQ(accepted.toStdString(), folder.filePath(QStringLiteral("d2.png")).toStdString());
+    EXPECT_TRUE(frames.saveAsked) << "the stacking went on with the one master dark";
 }

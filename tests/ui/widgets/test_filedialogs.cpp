@@ -1,6 +1,12 @@
 // The file dialogs behind the widget host: the ending a save name gets from
-// its filter.
+// its filter, and the single-file dialogs that refuse several quoted names.
 #include "ui/widgets/savefilename.h"
+
+#include "fakewidgethost.h"
+#include "filedialogdrive.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +60,40 @@ TEST(SaveFileName, NameWithoutAnEndingOfTheListGetsTheSelectedFiltersEnding)
                                        QString::fromUtf8(c.selected)),
                   QString::fromUtf8(c.expected))
             << c.path << " | " << c.selected;
+}
+
+TEST(SingleFileDialog, SeveralQuotedNamesAreRefusedAndTheDialogStaysOpen)
+{
+    FakeWidgetHost host;
+    QTemporaryDir folder;
+    for (const char *name : {"a.tif", "b.tif"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    for (const bool save : {false, true}) {
+        host.boxes.clear();
+        bool stayedOpen = false;
+        OnFileDialog([&](QFileDialog *dialog) {
+            TypeAndAccept(dialog, QStringLiteral("\"a.tif\" \"b.tif\""));
+            stayedOpen = dialog->isVisible();
+            // (a save onto an existing file would ask through Qt's own box)
+            TypeAndAccept(dialog, save ? QStringLiteral("c.tif") : QStringLiteral("b.tif"));
+        });
+        const QString chosen =
+            save ? host.NullWidgetHost::GetSaveFileName(nullptr, QStringLiteral("Speichern"),
+                                                        folder.filePath(QStringLiteral("neu")),
+                                                        QStringLiteral("Bilder (*.tif)"))
+                 : host.NullWidgetHost::GetOpenFileName(nullptr, QStringLiteral("DARKframe auswählen"), folder.path(),
+                                                        QStringLiteral("Bilder (*.tif)"));
+        EXPECT_TRUE(stayedOpen) << save;
+        ASSERT_EQ(host.boxes.size(), 1) << save;
+        EXPECT_TRUE(host.boxes[0].endsWith(
+            QStringLiteral("|Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.")));
+        if (!save)
+            EXPECT_TRUE(host.boxes[0].startsWith(QStringLiteral("DARKframe auswählen|")));
+        EXPECT_EQ(chosen, folder.filePath(save ? QStringLiteral("c.tif") : QStringLiteral("b.tif")));
+    }
 }
 
 } // namespace
