@@ -925,4 +925,27 @@
         <translation>Link öffnen</translation>
     </message>
 </context>
+<context>
+    <name>HDRFileDialog</name>
+    <message>
+        <source>Die Datei %1 existiert bereits. Wollen Sie sie ersetzen?</source>
+        <translation>Die Datei %1 existiert bereits. Wollen Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.</source>
+        <translation>Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
 </TS>

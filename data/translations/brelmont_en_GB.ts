@@ -1029,4 +1029,27 @@
         <translation>Open link</translation>
     </message>
 </context>
+<context>
+    <name>HDRFileDialog</name>
+    <message>
+        <source>Die Datei %1 existiert bereits. Wollen Sie sie ersetzen?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.</source>
+        <translation>Only one file can be chosen here. Please choose a single file.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -239,8 +239,10 @@ public:
     bool newProject();
     void rawDevelopment();
     void ShowFilterPluginModeInformation(int code);
-    // The start folder of a file dialog of that settings folder.
-    QString DialogStartFolder(int settingsPath);
+    // The start folder of a file dialog of that settings folder: the one
+    // remembered, the settings folder over it, else fallback or, without one,
+    // the pictures folder (the home folder when there is none).
+    QString DialogStartFolder(int settingsPath, const QString &fallback = QString());
     void RememberDialogFolder(int settingsPath, const QString &file);
     QString pathfromFolderSettings(const QString &key);
     void pathToFolderSettings(QString path, const QString &key, bool cutFileName);

@@ -19,6 +19,7 @@
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -163,7 +164,7 @@ void HDRMainWindow::CalcVideoAnim(bool withMetadata, int, int quality, int width
     QString start = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
     if (m_pOptionsWindow && !m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS).isEmpty())
         start = m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS);
-    const QString chosen = GetSaveFileName(this, tr("Video speichern"), start + QLatin1Char('/') + ProgramName() + DateTimeSuffix(),
+    const QString chosen = GetSaveFileNameWithEnding(this, tr("Video speichern"), start + QLatin1Char('/') + ProgramName() + DateTimeSuffix(),
                                            QStringLiteral(";;Quicktime (*.mov)"), nullptr);
     if (chosen.isEmpty())
         return;

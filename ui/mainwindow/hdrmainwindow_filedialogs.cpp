@@ -4,43 +4,23 @@
 #include "ui/mainwindow/hdrmainwindow.h"
 
 #include "ui/settings/optionswindow.h"
-
-#include <QStandardPaths>
+#include "ui/widgets/savefilename.h"
 
 namespace {
 
-const QString kLastDialogPath = QStringLiteral("lastDialogPath");
-
-QString FixedFolder(const HDRMainWindow &window, HDROptionsWindow::EPaths kind)
-{
-    return window.m_pOptionsWindow ? window.m_pOptionsWindow->GetPath(kind) : QString();
-}
-
-// The remembered folder, the fixed one over it, the fallback when both are empty.
-QString StartFolder(HDRMainWindow &window, HDROptionsWindow::EPaths kind, const QString &fallback)
-{
-    QString folder = window.pathfromFolderSettings(kLastDialogPath);
-    const QString fixed = FixedFolder(window, kind);
-    if (!fixed.isEmpty())
-        folder = fixed;
-    return folder.isEmpty() ? fallback : folder;
-}
-
-QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
-
 void Remember(HDRMainWindow &window, HDROptionsWindow::EPaths kind, const QString &path)
 {
-    if (!path.isEmpty() && FixedFolder(window, kind).isEmpty())
-        window.pathToFolderSettings(path, kLastDialogPath, true);
+    if (!path.isEmpty())
+        window.RememberDialogFolder(kind, path);
 }
 
 } // namespace
 
 QString HDRMainWindow::SplineSaveFileDialog()
 {
-    const QString path = GetSaveFileName(this, tr("Kurvendatei speichern"),
-                                         StartFolder(*this, HDROptionsWindow::PATH_PRESETS, m_strUserFolder),
-                                         tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+    const QString path = GetSaveFileNameWithEnding(this, tr("Kurvendatei speichern"),
+                                                   DialogStartFolder(HDROptionsWindow::PATH_PRESETS, m_strUserFolder),
+                                                   tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
     Remember(*this, HDROptionsWindow::PATH_PRESETS, path);
     return path;
 }
@@ -48,7 +28,7 @@ QString HDRMainWindow::SplineSaveFileDialog()
 QString HDRMainWindow::SplineLoadFileDialog()
 {
     const QString path = GetOpenFileName(this, tr("Kurvendatei einladen"),
-                                         StartFolder(*this, HDROptionsWindow::PATH_PRESETS, m_strUserFolder),
+                                         DialogStartFolder(HDROptionsWindow::PATH_PRESETS, m_strUserFolder),
                                          tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
     Remember(*this, HDROptionsWindow::PATH_PRESETS, path);
     return path;
@@ -56,7 +36,7 @@ QString HDRMainWindow::SplineLoadFileDialog()
 
 QString HDRMainWindow::ImageFileDialog()
 {
-    QString start = StartFolder(*this, HDROptionsWindow::PATH_SINGLE, PicturesFolder());
+    QString start = DialogStartFolder(HDROptionsWindow::PATH_SINGLE);
     // A picture handed over by the filter plug-in: its folder first.
     if (!m_strSourcePath.isEmpty())
         start = m_strSourcePath;
@@ -68,7 +48,7 @@ QString HDRMainWindow::ImageFileDialog()
 QStringList HDRMainWindow::ImageFilesDialogSRTrainImages()
 {
     const QStringList paths = GetOpenFileNames(this, tr("Bilder auswählen"),
-                                               StartFolder(*this, HDROptionsWindow::PATH_SINGLE, PicturesFolder()),
+                                               DialogStartFolder(HDROptionsWindow::PATH_SINGLE),
                                                m_strOpenFileFilter);
     if (!paths.isEmpty())
         Remember(*this, HDROptionsWindow::PATH_SINGLE, paths.first());
@@ -78,5 +58,5 @@ QStringList HDRMainWindow::ImageFilesDialogSRTrainImages()
 QStringList HDRMainWindow::ImageFilesDialog()
 {
     return GetOpenFileNames(this, tr("Bilder auswählen"),
-                            StartFolder(*this, HDROptionsWindow::PATH_SINGLE, PicturesFolder()), m_strOpenFileFilter);
+                            DialogStartFolder(HDROptionsWindow::PATH_SINGLE), m_strOpenFileFilter);
 }

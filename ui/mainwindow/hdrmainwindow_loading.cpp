@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QSettings>
@@ -57,16 +58,21 @@ void DecodeRequests(VecSExp &requests)
 
 } // namespace
 
-QString HDRMainWindow::DialogStartFolder(int settingsPath)
+QString HDRMainWindow::DialogStartFolder(int settingsPath, const QString &fallback)
 {
     QString folder = pathfromFolderSettings(kLastDialogPathKey);
     const QString fixed =
         m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(settingsPath)) : QString();
     if (!fixed.isEmpty())
         folder = fixed;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
+    if (!folder.isEmpty())
+        return folder;
+    if (!fallback.isEmpty())
+        return fallback;
+    // A pictures folder that does not exist would reach the dialog as the
+    // name of a file to open in the home folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 void HDRMainWindow::RememberDialogFolder(int settingsPath, const QString &file)

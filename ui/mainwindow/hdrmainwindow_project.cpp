@@ -17,6 +17,7 @@
 #include "ui/settings/optionswindow.h"
 #include "ui/settings/panoramaview.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 #include "ui/windows/shortcutwindow.h"
 
 #include <QAction>
@@ -217,7 +218,7 @@ void HDRMainWindow::saveProjectAs()
     if (name.isEmpty())
         name = tr("MyProject");
     const QString path =
-        GetSaveFileName(this, tr("Projekt speichern"), folder + QLatin1Char('/') + name, m_strProjectFileFilter);
+        GetSaveFileNameWithEnding(this, tr("Projekt speichern"), folder + QLatin1Char('/') + name, m_strProjectFileFilter);
     if (path.isEmpty())
         return;
     if (fixed.isEmpty())

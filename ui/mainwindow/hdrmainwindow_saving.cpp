@@ -11,6 +11,7 @@
 #include "ui/widgets/dockwidget.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -94,7 +95,7 @@ void HDRMainWindow::saveResultImage(QString path, bool forSendTo)
         QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
         if (name.isEmpty())
             name = tr("MyImage");
-        path = GetSaveFileName(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name,
+        path = GetSaveFileNameWithEnding(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name,
                                m_strSaveFileFilter, &selected);
         if (!path.isEmpty() && results.isEmpty() && !forSendTo)
             pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);

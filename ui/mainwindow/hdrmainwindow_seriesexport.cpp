@@ -17,6 +17,7 @@
 #include "document/seriesexport.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,7 +70,7 @@ QString HDRMainWindow::AskExportFileName(const QString &caption, const QString &
     if (name.isEmpty())
         name = tr("MyImage");
     const QString path =
-        GetSaveFileName(this, caption, folder + QLatin1Char('/') + name + suffix, filter, selectedFilter);
+        GetSaveFileNameWithEnding(this, caption, folder + QLatin1Char('/') + name + suffix, filter, selectedFilter);
     if (!path.isEmpty() && results.isEmpty())
         pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     return path;

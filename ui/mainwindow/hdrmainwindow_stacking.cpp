@@ -10,6 +10,7 @@
 #include "ui/mainwindow/imagestacking.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QCoreApplication>
@@ -157,7 +158,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
     const char *suffixes[] = {QT_TR_NOOP("Masterdark"), QT_TR_NOOP("Masterflat"), QT_TR_NOOP("Masterlight"), ""};
     const QString proposed = CImageStacking::ProposedName(run.m_strFirstPath, run.m_iConverted, kind, tr("MyImage"),
                                                           tr(suffixes[kind - 1]));
-    const QString name = GetWidgetHost()->GetSaveFileName(this, tr("gestapeltes Bild speichern"),
+    const QString name = GetSaveFileNameWithEnding(this, tr("gestapeltes Bild speichern"),
                                                           folder + QLatin1Char('/') + proposed, filters, &selected);
     if (name.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "document/texturefiles.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 
 #include "MP_runtime.h"
 
@@ -199,7 +200,7 @@ QString HDRMainWindow::TextureDatabaseSaveFileDialog()
 {
     bool remember = false;
     const QString start = DatabaseDialogFolder(*this, &remember);
-    const QString path = GetSaveFileName(this, tr("Texturdatenbank speichern"), start, tr("Texture Database (*.tdb)"));
+    const QString path = GetSaveFileNameWithEnding(this, tr("Texturdatenbank speichern"), start, tr("Texture Database (*.tdb)"));
     if (!path.isEmpty() && remember)
         pathToFolderSettings(path, QStringLiteral("lastDialogPath"), true);
     return path;

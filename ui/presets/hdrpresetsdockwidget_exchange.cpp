@@ -5,6 +5,7 @@
 #include "stack/postprocessing.h"
 #include "ui/presets/presetshost.h"
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QDir>
@@ -159,7 +160,7 @@ void HDRPresetsDockWidget::exportButtonClicked()
     if (name.isEmpty())
         name = tr("MyPreset");
     QString selected = kIniFilter;
-    const QString path = GetWidgetHost()->GetSaveFileName(this, tr("Preset exportieren"),
+    const QString path = GetSaveFileNameWithEnding(this, tr("Preset exportieren"),
                                                           exchangeStartFolder() + QLatin1Char('/') + safeFileName(name),
                                                           kIniFilter, &selected);
     if (path.isEmpty())

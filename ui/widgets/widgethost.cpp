@@ -1,6 +1,7 @@
 #include "ui/widgets/widgethost.h"
 
 #include "ui/widgets/infodialog.h"
+#include "ui/widgets/savefilename.h"
 
 #include "platform/paths.h"
 
@@ -73,10 +74,58 @@ QString NullWidgetHost::GetExistingDirectory(QWidget *parent, const QString &cap
     return QFileDialog::getExistingDirectory(parent, caption, directory, QFileDialog::ShowDirsOnly);
 }
 
+namespace {
+
+// Qt's own dialog takes several quoted names ("a.tif" "b.tif") also where it
+// asks for one file, and then answers the first alone without a word. This
+// one refuses them and stays open, as a platform dialog that selects one
+// file only would.
+class SingleFileDialog : public QFileDialog
+{
+public:
+    SingleFileDialog(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
+                     QFileDialog::AcceptMode mode)
+        : QFileDialog(parent, caption, path, filter)
+    {
+        setAcceptMode(mode);
+        setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+
+protected:
+    void accept() override
+    {
+        if (selectedFiles().size() > 1) {
+            HDRMessageBox box(this, QMessageBox::Warning, windowTitle(),
+                              QCoreApplication::translate("HDRFileDialog", "Hier kann nur eine Datei gewählt werden. "
+                                                                           "Bitte wählen Sie eine einzelne Datei."),
+                              QString(), QCoreApplication::translate("HDRFileDialog", "Ok"));
+            GetWidgetHost()->ExecMessageBox(box);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+// Runs the dialog as QFileDialog's static functions do; the one file chosen.
+QString RunSingleFileDialog(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
+                            QString *selectedFilter, QFileDialog::AcceptMode mode)
+{
+    SingleFileDialog dialog(parent, caption, path, filter, mode);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString NullWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                      const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, directory, filter, selectedFilter);
+    return RunSingleFileDialog(parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptOpen);
 }
 
 QStringList NullWidgetHost::GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
@@ -104,18 +153,18 @@ QString curveFileFilter()
 
 QString NullWidgetHost::SplineLoadFileDialog(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei einladen"),
-                                        UserFolderPath(), curveFileFilter());
+    return GetWidgetHost()->GetOpenFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei einladen"),
+                                            UserFolderPath(), curveFileFilter());
 }
 
 QString NullWidgetHost::SplineSaveFileDialog(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
-                                        UserFolderPath(), curveFileFilter());
+    return GetSaveFileNameWithEnding(parent, QCoreApplication::translate("HDRMainWindow", "Kurvendatei speichern"),
+                                     UserFolderPath(), curveFileFilter());
 }
 
 QString NullWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                      const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter, selectedFilter);
+    return RunSingleFileDialog(parent, caption, suggestedPath, filter, selectedFilter, QFileDialog::AcceptSave);
 }

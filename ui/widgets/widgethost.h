@@ -195,13 +195,15 @@ public:
     virtual QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory) = 0;
     // A file chosen by the user; empty when none. selectedFilter (may be
     // null) gives the filter to start with and receives the one chosen.
+    // Several names typed at once are refused while the dialog stays open.
     virtual QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                     const QString &filter, QString *selectedFilter = nullptr) = 0;
     // Several files chosen by the user, in the dialog's order; empty when none.
     virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter, QString *selectedFilter = nullptr) = 0;
-    // A file name to save under, chosen by the user; empty when cancelled.
-    // selectedFilter works as for GetOpenFileName.
+    // A file name to save under, chosen by the user, as typed (no ending is
+    // added: callers go through GetSaveFileNameWithEnding, savefilename.h);
+    // empty when cancelled. selectedFilter works as for GetOpenFileName.
     virtual QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                     const QString &filter, QString *selectedFilter = nullptr) = 0;
 

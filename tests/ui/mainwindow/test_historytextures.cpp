@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
@@ -180,11 +179,10 @@ TEST_F(HistoryTexturesTest, CreatedUserTextureIsStoredAndLoaded)
 
 TEST_F(HistoryTexturesTest, DialogsStartInTheirFoldersAndRememberUnlessFixed)
 {
-    // Nothing remembered, nothing fixed.
+    // Nothing remembered, nothing fixed (and the fresh home has no pictures folder).
     m_window->SplineLoadFileDialog();
     m_window->ImageFileDialog();
-    EXPECT_EQ(m_dialogs.folders, (QStringList{m_window->m_strUserFolder,
-                                              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}));
+    EXPECT_EQ(m_dialogs.folders, (QStringList{m_window->m_strUserFolder, m_home.path()}));
     EXPECT_EQ(m_dialogs.captions, (QStringList{QStringLiteral("Kurvendatei einladen"), QStringLiteral("Bild einladen")}));
 
     // A choice is remembered for every dialog.
