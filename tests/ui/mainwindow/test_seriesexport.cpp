@@ -29,7 +29,7 @@ namespace {
 
 // Presses the button with the text given (else "Nein") and answers the save
 // dialog with a preset path; records what was asked.
-class ExportHost : public BoxAnsweringHost
+class SeriesExportHost : public BoxAnsweringHost
 {
 public:
     void ExecMessageBox(HDRMessageBox &box) override
@@ -129,7 +129,7 @@ protected:
         return path;
     }
 
-    ExportHost m_export;
+    SeriesExportHost m_export;
     ContinuingServices m_progress;
     QString m_editor;
     QList<QStringList> started;
