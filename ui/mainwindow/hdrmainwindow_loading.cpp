@@ -65,12 +65,13 @@ QString HDRMainWindow::DialogStartFolder(int settingsPath, const QString &fallba
         m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(settingsPath)) : QString();
     if (!fixed.isEmpty())
         folder = fixed;
-    if (!folder.isEmpty())
+    // A folder that does not exist (deleted since, or on a drive no longer
+    // attached) would reach the dialog as the name of a file to open in its
+    // parent; so would a pictures folder the home does not have.
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
     if (!fallback.isEmpty())
         return fallback;
-    // A pictures folder that does not exist would reach the dialog as the
-    // name of a file to open in the home folder.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }

@@ -171,6 +171,16 @@ TEST_F(FileDialogTest, OpenDialogsStartInTheHomeFolderWithoutAPicturesFolder)
     ASSERT_TRUE(QDir().mkpath(pictures));
     for (const QString &start : starts().split(QLatin1Char('\n')))
         EXPECT_TRUE(start.endsWith(QLatin1Char('|') + pictures)) << start.toStdString();
+    // A remembered folder is taken while it exists; once it is gone they
+    // start in the pictures folder again, not with its name as a file name.
+    const QString remembered = home + QStringLiteral("/Urlaub 2026");
+    ASSERT_TRUE(QDir().mkpath(remembered));
+    m_window->RememberDialogFolder(HDROptionsWindow::PATH_SINGLE, remembered + QStringLiteral("/a.tif"));
+    for (const QString &start : starts().split(QLatin1Char('\n')))
+        EXPECT_TRUE(start.endsWith(QLatin1Char('|') + remembered)) << start.toStdString();
+    ASSERT_TRUE(QDir(remembered).removeRecursively());
+    for (const QString &start : starts().split(QLatin1Char('\n')))
+        EXPECT_TRUE(start.endsWith(QLatin1Char('|') + pictures)) << start.toStdString();
 }
 
 namespace {

@@ -186,6 +186,7 @@ TEST_F(HistoryTexturesTest, DialogsStartInTheirFoldersAndRememberUnlessFixed)
     EXPECT_EQ(m_dialogs.captions, (QStringList{QStringLiteral("Kurvendatei einladen"), QStringLiteral("Bild einladen")}));
 
     // A choice is remembered for every dialog.
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + QStringLiteral("/curves")));
     m_dialogs.pick = {m_home.path() + QStringLiteral("/curves/a.ini")};
     m_window->SplineSaveFileDialog();
     EXPECT_EQ(remembered(), m_home.path() + QStringLiteral("/curves"));
