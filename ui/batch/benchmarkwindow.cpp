@@ -1,5 +1,6 @@
 #include "ui/batch/benchmarkwindow.h"
 
+#include "ui/widgets/linkopening.h"
 #include "core/openclmanager.h"
 #include "MP_display.h"
 #include "ui/batch/batchhost.h"
@@ -144,7 +145,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent)
     browser->setReadOnly(true);
     browser->setFixedSize(400, kSide);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
-    browser->setOpenExternalLinks(true);
+    GUI::SendPageLinksToDesktop(browser, this);
     m_pReportBrowser = browser;
     top->addWidget(m_pReportBrowser);
 

@@ -23,10 +23,7 @@ QTextBrowser *AddPane(QVBoxLayout *column, QWidget *parent, const QString &title
     browser->setReadOnly(true);
     browser->setFixedHeight(height);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
-    // Web addresses go to the browser, never into the pane.
-    browser->setOpenLinks(false);
-    QObject::connect(browser, &QTextBrowser::anchorClicked, parent,
-                     [parent](const QUrl &url) { GUI::OpenWebLinkOrShowAddress(url, parent); });
+    GUI::SendPageLinksToDesktop(browser, parent);
     browser->setHtml(text);
     layout->addWidget(browser);
     column->addWidget(box);

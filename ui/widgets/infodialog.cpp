@@ -1,5 +1,6 @@
 #include "ui/widgets/infodialog.h"
 
+#include "ui/widgets/linkopening.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ void HDRInfoDialog::CreateInfoArea()
     m_pInfoBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pInfoLayout->addWidget(m_pInfoBrowser);
     m_pInfoBrowser->setFixedWidth(300);
-    m_pInfoBrowser->setOpenExternalLinks(true);
+    GUI::SendPageLinksToDesktop(m_pInfoBrowser, this);
 
     QObject *owner = parent();
     if (owner && owner->metaObject()->indexOfSlot("showInfoClickedExternal(bool)") >= 0)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextBrowser>
 
 namespace GUI {
 
@@ -39,6 +40,14 @@ bool OpenLinkOrShowAddress(const QUrl &url, QWidget *parent)
 bool OpenWebLinkOrShowAddress(const QUrl &url, QWidget *parent)
 {
     return Platform::isWebAddress(url) && OpenLinkOrShowAddress(url, parent);
+}
+
+void SendPageLinksToDesktop(QTextBrowser *browser, QWidget *parent)
+{
+    browser->setOpenLinks(false);
+    browser->setOpenExternalLinks(false);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, parent,
+                     [parent](const QUrl &url) { OpenWebLinkOrShowAddress(url, parent); });
 }
 
 } // namespace GUI

@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+class QTextBrowser;
 class QWidget;
 
 namespace GUI {
@@ -17,6 +18,10 @@ bool OpenLinkOrShowAddress(const QUrl &url, QWidget *parent = nullptr);
 // host) is opened; anything else (a local file, another scheme) is ignored
 // and gives false.
 bool OpenWebLinkOrShowAddress(const QUrl &url, QWidget *parent = nullptr);
+// The links of a text pane: web addresses go through OpenWebLinkOrShowAddress
+// (the message names the address when no browser starts), nothing is ever
+// opened inside the pane itself.
+void SendPageLinksToDesktop(QTextBrowser *browser, QWidget *parent);
 
 } // namespace GUI
 

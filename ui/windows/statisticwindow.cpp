@@ -1,5 +1,6 @@
 #include "ui/windows/statisticwindow.h"
 
+#include "ui/widgets/linkopening.h"
 #include "core/statistic.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget *parent, HDRStatistic *statistic)
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setFixedSize(600, 600);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->setOpenExternalLinks(true);
+    GUI::SendPageLinksToDesktop(m_pTextBrowser, this);
 
     auto *row = new QHBoxLayout;
     column->addLayout(row);

@@ -42,11 +42,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(QString strText, QString strIniPath, bool bSh
     m_pTextBrowser->setSearchPaths({Platform::contentsFolder() + QStringLiteral("/bin")});
     m_pTextBrowser->setText(strText);
     m_pTextBrowser->setFixedSize(640, 670);
-    // Links go to the web browser, never into the page, and only web addresses.
-    m_pTextBrowser->setOpenLinks(false);
-    m_pTextBrowser->setOpenExternalLinks(false);
-    connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl &url) { GUI::OpenWebLinkOrShowAddress(url, this); });
+    GUI::SendPageLinksToDesktop(m_pTextBrowser, this);
 
     auto *row = new QHBoxLayout;
     content->addLayout(row);

@@ -3,7 +3,10 @@
 // can be opened elsewhere.
 #include "mainwindowfixture.h"
 
+#include "ui/batch/benchmarkwindow.h"
 #include "ui/raw/rawformatwindow.h"
+#include "ui/settings/optionswindow.h"
+#include "ui/windows/statisticwindow.h"
 #include "ui/windows/shortcutwindow.h"
 #include "ui/windows/welcomewindow.h"
 
@@ -62,6 +65,12 @@ TEST_F(LinkOpeningTest, EveryLinkNamesItsAddressWhenNoBrowserStarts)
          [this] { m_window->findChild<QPushButton *>(QStringLiteral("presetShopButton"))->click(); }},
         {"welcome page link",
          [this] { emit m_window->m_pWelcomeWindow->m_pTextBrowser->anchorClicked(QUrl(QStringLiteral("https://example.org/news"))); }},
+        {"usage statistics page link",
+         [this] { emit m_window->m_pStatisticWindow->m_pTextBrowser->anchorClicked(QUrl(QStringLiteral("https://example.org/stats"))); }},
+        {"benchmark report link",
+         [this] { emit m_window->m_pBenchmarkWindow->ReportBrowser()->anchorClicked(QUrl(QStringLiteral("https://example.org/bench"))); }},
+        {"help pane of a dialog",
+         [this] { emit m_window->m_pOptionsWindow->findChild<QTextBrowser *>()->anchorClicked(QUrl(QStringLiteral("https://example.org/help"))); }},
     };
     for (const auto &link : links) {
         SCOPED_TRACE(link.name);
