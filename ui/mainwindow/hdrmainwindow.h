@@ -987,6 +987,8 @@ public:
     // write all of these. Restoring puts them back, recomputes the preview
     // from them and leaves the document marked changed only if it was.
     struct SKeptDocument;
+    // While the batch window is open: CurrentSeriesView answers no.
+    bool m_bBatchWindowOpen = false;
     std::unique_ptr<SKeptDocument> KeepDocumentState() const;
     void RestoreDocumentState(const SKeptDocument &kept);
     // Runs the current operator stack on the document at the size the view

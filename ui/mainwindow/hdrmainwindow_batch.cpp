@@ -12,6 +12,7 @@
 #include "ui/batch/batchwindow.h"
 #include "ui/batch/benchmarkwindow.h"
 #include "ui/mainwindow/hdroperatordock.h"
+#include "ui/mainwindow/presettimerstop.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/widgets/controls.h"
 #include "ui/panels/postprocessingdock.h"
@@ -26,6 +27,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTimer>
@@ -259,7 +261,15 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
     m_pBatchWindow->m_lstFilesToOpen.clear();
     m_pBatchWindow->setWindowMode(windowMode);
     m_pBatchWindow->setHDRMode(hdrMode);
-    m_pBatchWindow->exec();
+    {
+        // The window's previews (on this thread) and its run (on a worker)
+        // compute through the engine's shared buffers, as the preset
+        // thumbnails do: those wait until the window has closed, and the
+        // document is lent to no one meanwhile.
+        const HDRPresetTimerStopHelper thumbnails(m_pPresetsDockWidget);
+        const QScopedValueRollback<bool> lent(m_bBatchWindowOpen, true);
+        m_pBatchWindow->exec();
+    }
     MP_ClearBuffer();
 
     // What the dialog hands back: a series, else files, else nothing.

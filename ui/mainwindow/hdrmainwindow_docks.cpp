@@ -432,7 +432,7 @@ QLabel *HDRMainWindow::PreviewImageLabel() const
 bool HDRMainWindow::CurrentSeriesView(SSeriesView *view) const
 {
     const CExposureSeries *series = m_pExposureSeries;
-    if (!view || !series || series->m_iWidth <= 0 || series->m_iHeight <= 0)
+    if (!view || !series || series->m_iWidth <= 0 || series->m_iHeight <= 0 || m_bBatchWindowOpen)
         return false;
     view->pSeries = m_pExposureSeries;
     view->iFullWidth = series->m_iWidth;

@@ -82,6 +82,7 @@ TEST_F(BatchWindowsTest, DroppedFolderIsTakenAndFilesPassOn)
 #include "ui/widgets/hdrslider.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <vector>
 
@@ -282,4 +283,47 @@ TEST_F(BatchDocumentTest, BatchWindowLeavesTheOpenDocumentAsItWas)
         }
     }
     EXPECT_TRUE(progress.errorLogs.isEmpty()) << progress.errorLogs.join(QLatin1Char('\n')).toStdString();
+}
+
+// The preset thumbnails are drawn on the GUI thread through the engine's
+// shared buffers, which the batch window's previews and its run use too: while
+// the window is open no thumbnail is drawn (drawing one during a run broke the
+// heap), and once it closes the thumbnails still missing are drawn.
+TEST_F(BatchDocumentTest, PresetThumbnailsWaitWhileTheBatchWindowIsOpen)
+{
+    build();
+    m_window->show();
+    m_window->loadImage(m_strPhoto, true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ContinuingServices progress;
+    HDRPresetsDockWidget *presets = m_window->m_pPresetsDock;
+    ASSERT_NE(presets, nullptr);
+    ASSERT_GT(presets->GetPresetCount(), 2);
+    const auto drawn = [presets] {
+        int n = 0;
+        for (int i = 0; i < presets->GetPresetCount(); ++i)
+            n += presets->GetPresetGroupBox(unsigned(i))->m_bPreviewCalculated ? 1 : 0;
+        return n;
+    };
+
+    for (QAction *action : {m_window->m_pExposureSeriesBrowseAct, m_window->m_pBatchProcessingAct}) {
+        SCOPED_TRACE(action->text().toStdString());
+        presets->CreateAllPreviews(true); // every thumbnail to be drawn again
+        runBatchAction(action, [&](HDRBatchWindow &w) {
+            const int before = drawn();
+            EXPECT_LT(before, presets->GetPresetCount());
+            SSeriesView view;
+            EXPECT_FALSE(m_window->CurrentSeriesView(&view)) << "the document is lent to a thumbnail";
+            if (action == m_window->m_pBatchProcessingAct)
+                runSeries(w);
+            else
+                scanSeries(w);
+            QTest::qWait(100);
+            EXPECT_EQ(drawn(), before) << "thumbnails were drawn while the window was open";
+        });
+        SSeriesView view;
+        EXPECT_TRUE(m_window->CurrentSeriesView(&view));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn() == presets->GetPresetCount(); }, 30000))
+            << drawn() << " of " << presets->GetPresetCount() << " thumbnails drawn after the window closed";
+    }
 }
