@@ -26,12 +26,10 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::
     m_pContentLayout->setContentsMargins(0, 0, 0, 0);
     m_pTextBrowser = new _QTextBrowser;
     m_pTextBrowser->setReadOnly(true);
-    // Links are followed by OpenLink, never inside the page.
-    m_pTextBrowser->setOpenLinks(false);
-    m_pTextBrowser->setOpenExternalLinks(false);
+    // Web links go to the browser as OpenLink sends them, never inside the page.
+    GUI::SendPageLinksToDesktop(m_pTextBrowser, this);
     // Pages name their pictures relative to the program's folder ("../images/...").
     m_pTextBrowser->setSearchPaths({Platform::contentsFolder() + QStringLiteral("/bin")});
-    connect(m_pTextBrowser, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { OpenLink(url); });
     m_pContentLayout->addWidget(m_pTextBrowser);
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "ui/batch/benchmarkwindow.h"
+#include "ui/mainwindow/infodock.h"
 #include "ui/raw/rawformatwindow.h"
 #include "ui/settings/optionswindow.h"
 #include "ui/windows/statisticwindow.h"
@@ -69,6 +70,8 @@ TEST_F(LinkOpeningTest, EveryLinkNamesItsAddressWhenNoBrowserStarts)
          [this] { emit m_window->m_pStatisticWindow->m_pTextBrowser->anchorClicked(QUrl(QStringLiteral("https://example.org/stats"))); }},
         {"benchmark report link",
          [this] { emit m_window->m_pBenchmarkWindow->ReportBrowser()->anchorClicked(QUrl(QStringLiteral("https://example.org/bench"))); }},
+        {"information dock page link",
+         [this] { emit m_window->m_pInfoDockWidget->Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/info"))); }},
         {"help pane of a dialog",
          [this] { emit m_window->m_pOptionsWindow->findChild<QTextBrowser *>()->anchorClicked(QUrl(QStringLiteral("https://example.org/help"))); }},
     };
