@@ -1,14 +1,17 @@
 // The shipped effect presets, that is every shipped preset but the ISO
 // ladders of the automatic noise reduction (categories "percent" and
-// "sharpen"): each one changes a picture when it is applied.
+// "sharpen"): each one changes a picture when it is applied, and each tile
+// sits under a category button and names that category once in its title.
 #include "presetfixture.h"
 
 #include "stack/postprocessing.h"
 #include "testpicture.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMainWindow>
 
 #include <cstdlib>
 
@@ -57,6 +60,43 @@ TEST(ShippedEffectPresets, EachOneChangesThePicture)
     EXPECT_FALSE(tried.isEmpty()) << "no effect presets in " << folder.path().toStdString();
     EXPECT_TRUE(idle.isEmpty()) << "presets that leave the picture as it was: "
                                 << idle.join(QStringLiteral(", ")).toStdString();
+}
+
+// In German and in English every shipped effect tile is shown by exactly one
+// category button (not only by "Alle"), and its title names that category
+// once: "Web Schärfe", never "Web Webschärfe".
+TEST(ShippedEffectPresets, EachTileHasACategoryItsTitleNamesOnce)
+{
+    ShippedFolderHost host;
+    QMainWindow parent;
+    ForEachInterfaceLanguage({"de_DE", "en_GB"}, [&](const char *) {
+        HDRPresetsDockWidget dock(QStringLiteral("Presets"), &parent);
+        QList<HDRPresetGroupBox *> tiles;
+        for (int i = 0; i < dock.GetPresetCount(); ++i)
+            if (!isIsoLadder(dock.GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetCategory()))
+                tiles << dock.GetPresetGroupBox(unsigned(i));
+        EXPECT_FALSE(tiles.isEmpty());
+
+        // The category buttons: all but "Alle", "Benutzer" and the favourites.
+        QMap<HDRPresetGroupBox *, QStringList> shownBy;
+        for (int b = 2; dock.FilterButton(b); ++b) {
+            if (dock.FilterButton(b)->m_strKey == QLatin1String("favourites"))
+                continue;
+            dock.FilterButton(b)->click();
+            for (HDRPresetGroupBox *tile : tiles)
+                if (tile->m_bVisible)
+                    shownBy[tile] << dock.GetCategoryName(b);
+        }
+        for (HDRPresetGroupBox *tile : tiles) {
+            const QString title = tile->title();
+            SCOPED_TRACE(title.toStdString());
+            if (shownBy[tile].size() != 1) {
+                ADD_FAILURE() << "shown by the buttons: " << shownBy[tile].join(QStringLiteral(", ")).toStdString();
+                continue;
+            }
+            EXPECT_EQ(title.count(shownBy[tile].first(), Qt::CaseInsensitive), 1);
+        }
+    });
 }
 
 } // namespace
