@@ -850,8 +850,8 @@
         <translation>Handyfarben</translation>
     </message>
     <message>
-        <source>Webschärfe</source>
-        <translation>Webschärfe</translation>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Dunst entfernen</source>

@@ -850,8 +850,8 @@
         <translation>Phone colours</translation>
     </message>
     <message>
-        <source>Webschärfe</source>
-        <translation>Web sharpness</translation>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Dunst entfernen</source>

@@ -595,7 +595,7 @@ static const char *const kDataTexts[] = {
     QT_TRANSLATE_NOOP("PPPreset", "Lichter retten"),
     QT_TRANSLATE_NOOP("PPPreset", "Handyfoto entrauschen"),
     QT_TRANSLATE_NOOP("PPPreset", "Handyfarben"),
-    QT_TRANSLATE_NOOP("PPPreset", "Webschärfe"),
+    QT_TRANSLATE_NOOP("PPPreset", "Schärfe"),
     QT_TRANSLATE_NOOP("PPPreset", "Dunst entfernen"),
     QT_TRANSLATE_NOOP("PPPreset", "Nachtstadt"),
     QT_TRANSLATE_NOOP("PPPreset", "Sternenhimmel"),

@@ -1,7 +1,54 @@
 #include "presetfixture.h"
 
+#include "MP_calc.h"
+#include "core/options.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
+
+ShippedFolderHost::ShippedFolderHost()
+{
+    EXPECT_TRUE(home.isValid());
+    user = home.path() + QLatin1Char('/');
+    SetPresetsHost(this);
+}
+
+ShippedFolderHost::~ShippedFolderHost() { SetPresetsHost(nullptr); }
+
+void ForEachInterfaceLanguage(std::initializer_list<const char *> locales,
+                              const std::function<void(const char *locale)> &body)
+{
+    const QString oldLocale = COptions::getInstance()->m_strLocale;
+    for (const char *locale : locales) {
+        SCOPED_TRACE(locale);
+        COptions::getInstance()->m_strLocale = QLatin1String(locale);
+        QTranslator translator;
+        const bool translated =
+            translator.load(QStringLiteral(TAVINOR_OUTPUT_DIR "/translations/brelmont_") + QLatin1String(locale));
+        if (translated)
+            QCoreApplication::installTranslator(&translator);
+        body(locale);
+        if (translated)
+            QCoreApplication::removeTranslator(&translator);
+    }
+    COptions::getInstance()->m_strLocale = oldLocale;
+}
+
+EngineSession::EngineSession()
+{
+    MP_UI_Init("", 4);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    COptions::getInstance()->m_bPreviewMode = false;
+}
+
+EngineSession::~EngineSession()
+{
+    CPostProcessing::DeleteBuffer();
+    MP_UI_Release();
+    MP_ResetSettingsToInitialValues();
+}
 
 void FakeParent::updatePostProcessing(CPostProcessing *preset, HDRPresetGroupBox *tile)
 {

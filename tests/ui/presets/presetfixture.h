@@ -135,6 +135,33 @@ void writePreset(const QString &path, const QString &name, const QString &catego
                  unsigned int stamp = 0);
 QByteArray readFile(const QString &path);
 
+// The presets and translations of the build tree, where the program finds
+// them: a host on its program folder with a fresh per-user folder, installed
+// for the object's lifetime.
+class ShippedFolderHost : public NullPresetsHost
+{
+public:
+    ShippedFolderHost();
+    ~ShippedFolderHost() override;
+    static QString SettingsFolder() { return QStringLiteral(TAVINOR_OUTPUT_DIR "/settings"); }
+    QString ApplicationFolder() const override { return QStringLiteral(TAVINOR_OUTPUT_DIR "/bin"); }
+    QString UserFolderPath() const override { return user; }
+    QTemporaryDir home;
+    QString user;
+};
+
+// Runs `body` once per interface language: the options' locale set and the
+// build tree's translations of that language installed (nothing is
+// translated for a language without files). The locale is put back after.
+void ForEachInterfaceLanguage(std::initializer_list<const char *> locales,
+                              const std::function<void(const char *locale)> &body);
+
+// The engine set up for running stacks at full size, released at the end.
+struct EngineSession {
+    EngineSession();
+    ~EngineSession();
+};
+
 class PresetBrowser : public ::testing::Test
 {
 protected:

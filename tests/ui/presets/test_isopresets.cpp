@@ -1,23 +1,17 @@
 // The shipped ISO presets of the automatic noise reduction: found by category
 // key and untranslated name in every interface language, and rising in
 // strength along the ladder on a seeded picture.
+#include "presetfixture.h"
+
 #include "MP_calc.h"
 #include "MP_noise.h"
-#include "core/options.h"
 #include "stack/postprocessing.h"
 #include "testpicture.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
-#include "ui/presets/presetshost.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QMainWindow>
-#include <QTemporaryDir>
-#include <QTranslator>
-
-#include <memory>
 
 namespace {
 
@@ -25,50 +19,22 @@ const int kLadder[30] = {50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 
                          4000, 5000, 6400, 8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600,
                          819200, 1000000, 2000000, 4000000};
 
-QString shippedSettings() { return QStringLiteral(TAVINOR_OUTPUT_DIR "/settings"); }
-
-class ShippedFolderHost : public NullPresetsHost
-{
-public:
-    QString ApplicationFolder() const override { return QStringLiteral(TAVINOR_OUTPUT_DIR "/bin"); }
-    QString UserFolderPath() const override { return user; }
-    QString user;
-};
-
 TEST(IsoPresets, FoundByKeyInEveryInterfaceLanguage)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
     ShippedFolderHost host;
-    host.user = home.path() + QLatin1Char('/');
-    SetPresetsHost(&host);
     QMainWindow parent;
-    const QString oldLocale = COptions::getInstance()->m_strLocale;
-    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
-        SCOPED_TRACE(locale);
-        COptions::getInstance()->m_strLocale = QLatin1String(locale);
-        QTranslator translator; // fr_FR has no files: nothing is translated
-        const bool translated =
-            translator.load(QStringLiteral(TAVINOR_OUTPUT_DIR "/translations/brelmont_") + QLatin1String(locale));
-        if (translated)
-            QCoreApplication::installTranslator(&translator);
-        {
-            HDRPresetsDockWidget dock(QStringLiteral("Presets"), &parent);
-            for (const char *key : {"percent", "sharpen"}) {
-                HDRPresetGroupBox *tile = dock.GetPresetGroupBoxByKey(QLatin1String(key), QStringLiteral("ISO 800"));
-                ASSERT_NE(tile, nullptr) << key;
-                EXPECT_EQ(tile->m_pPostProcessing->GetCategory(), QLatin1String(key));
-                EXPECT_TRUE(tile->m_pPostProcessing->GetSettingsPath().endsWith(
-                    QStringLiteral("tavinpp_v3_%1_08.ini").arg(QLatin1String(key))));
-            }
-            EXPECT_EQ(dock.GetPresetGroupBoxByKey(QStringLiteral("percent"), QStringLiteral("ISO 801")), nullptr);
-            EXPECT_EQ(dock.GetPresetGroupBoxByKey(QStringLiteral("Prozentual"), QStringLiteral("ISO 800")), nullptr);
+    ForEachInterfaceLanguage({"de_DE", "en_GB", "fr_FR"}, [&](const char *) {
+        HDRPresetsDockWidget dock(QStringLiteral("Presets"), &parent);
+        for (const char *key : {"percent", "sharpen"}) {
+            HDRPresetGroupBox *tile = dock.GetPresetGroupBoxByKey(QLatin1String(key), QStringLiteral("ISO 800"));
+            ASSERT_NE(tile, nullptr) << key;
+            EXPECT_EQ(tile->m_pPostProcessing->GetCategory(), QLatin1String(key));
+            EXPECT_TRUE(tile->m_pPostProcessing->GetSettingsPath().endsWith(
+                QStringLiteral("tavinpp_v3_%1_08.ini").arg(QLatin1String(key))));
         }
-        if (translated)
-            QCoreApplication::removeTranslator(&translator);
-    }
-    COptions::getInstance()->m_strLocale = oldLocale;
-    SetPresetsHost(nullptr);
+        EXPECT_EQ(dock.GetPresetGroupBoxByKey(QStringLiteral("percent"), QStringLiteral("ISO 801")), nullptr);
+        EXPECT_EQ(dock.GetPresetGroupBoxByKey(QStringLiteral("Prozentual"), QStringLiteral("ISO 800")), nullptr);
+    });
 }
 
 // Each step's preset holds both denoisers, named after its step, with
@@ -76,9 +42,7 @@ TEST(IsoPresets, FoundByKeyInEveryInterfaceLanguage)
 // leaves more noise than an earlier one.
 TEST(IsoPresets, LadderOfStrengthsAndFallingNoise)
 {
-    MP_UI_Init("", 4);
-    MP_UI_SetShowExecuteKernelOutput(0);
-    COptions::getInstance()->m_bPreviewMode = false;
+    EngineSession engine;
     TestPicture::Image noisy = TestPicture::natural(256, 192, 7, 6000.0f);
     MP_UI_FindBestDeNoiseRectangles(noisy.width, noisy.height, noisy.pixels());
 
@@ -87,7 +51,7 @@ TEST(IsoPresets, LadderOfStrengthsAndFallingNoise)
     for (int k = 0; k < 30; ++k) {
         SCOPED_TRACE(kLadder[k]);
         CPostProcessing preset;
-        preset.SetSettingsPath(shippedSettings() + QStringLiteral("/tavinpp_v3_percent_%1.ini").arg(k, 2, 10, QLatin1Char('0')));
+        preset.SetSettingsPath(ShippedFolderHost::SettingsFolder() + QStringLiteral("/tavinpp_v3_percent_%1.ini").arg(k, 2, 10, QLatin1Char('0')));
         ASSERT_TRUE(preset.FromSettings()) << preset.GetLastPresetError().toStdString();
         EXPECT_EQ(preset.GetCategory(), QStringLiteral("percent"));
         EXPECT_EQ(preset.GetUntranslatedDisplayName(), QStringLiteral("ISO %1").arg(kLadder[k]));
@@ -112,9 +76,6 @@ TEST(IsoPresets, LadderOfStrengthsAndFallingNoise)
             firstNoise = noise;
     }
     EXPECT_LT(previousNoise, 0.5f * firstNoise);
-    CPostProcessing::DeleteBuffer();
-    MP_UI_Release();
-    MP_ResetSettingsToInitialValues();
 }
 
 } // namespace

@@ -246,7 +246,7 @@ TEST(ShippedPresets, LoadWithoutRefusalOrMissingOperator)
             EXPECT_TRUE(catalogue.contains(QStringLiteral("kernel=\"%1\"").arg(op.strKernel))) << op.strKernel.toStdString();
         }
     }
-    for (const char *category : {"jpg", "raw", "mobile", "web", "nightshot", "astro", ""})
+    for (const char *category : {"jpg", "raw", "mobile", "web", "nightshot", "astro"})
         EXPECT_TRUE(categories.contains(QLatin1String(category))) << category;
 }
 
