@@ -30,6 +30,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QSettings;
@@ -112,6 +113,27 @@ public:
     bool HasStateChanged(bool clear);
 
     // --- project files ---------------------------------------------------------
+    // The series' part of a project, read ahead: its sizes and its exposures
+    // with their pictures and correction maps decoded from the data folder.
+    struct SProjectPictures {
+        int iWidth = 0;
+        int iHeight = 0;
+        int iPreviewWidth = 0;
+        int iPreviewHeight = 0;
+        float fScalingFactor = 1.0f;
+        std::vector<std::unique_ptr<CExposure>> exposures;
+        CExposure *pMaster = nullptr;
+    };
+    // Reads the series' keys and decodes its data files with the project's
+    // save mode, touching neither a series nor the engine's preview state:
+    // a project can be read while another document stays open. Null when
+    // the project is refused; the reasons went to the progress log
+    // (category 10).
+    static std::unique_ptr<SProjectPictures> ReadProjectPictures(QSettings &settings, const QString &folder,
+                                                                 int saveMode);
+    // The next LoadProject takes these pictures instead of reading the data
+    // folder again.
+    void UseProjectPictures(std::unique_ptr<SProjectPictures> pictures);
     void SaveProject(QSettings &settings, const QString &folder) const override;
     void LoadProject(QSettings &settings, const QString &folder) override;
     // True when the last LoadProject refused the project (the series is then
@@ -216,6 +238,7 @@ private:
 
     bool m_bBatch = false;
     bool m_bProjectLoadFailed = false;
+    std::unique_ptr<SProjectPictures> m_pProjectPictures;
     mutable bool m_bProjectSaveFailed = false;
 };
 

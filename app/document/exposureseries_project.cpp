@@ -212,16 +212,16 @@ void CExposureSeries::SaveProject(QSettings &settings, const QString &folder) co
 
 // --- loading ------------------------------------------------------------------------------------------
 
-void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
+std::unique_ptr<CExposureSeries::SProjectPictures> CExposureSeries::ReadProjectPictures(QSettings &settings,
+                                                                                       const QString &folder,
+                                                                                       int saveMode)
 {
     CEngineLocker engine;
-    m_bProjectLoadFailed = false;
-    auto refuse = [this](const QString &line) {
-        DeleteExposures();
+    auto refuse = [](const QString &line) {
         if (!line.isEmpty())
             HDRProgressThread::AddMessage(10, line, 2);
         HDRProgressThread::AddMessage(10, tr("Projekt could not be loaded"), 2);
-        m_bProjectLoadFailed = true;
+        return nullptr;
     };
     HDRProgressThread::AddMessage(10, tr("Lade Projektdatei."), 0);
     qint64 n = 0, W = 0, H = 0, w = 0, h = 0;
@@ -235,74 +235,95 @@ void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
     // the loader would accept, with a preview no larger than it.
     const bool sizesOk = n == 0 || (W >= 1 && H >= 1 && W <= MaxImageSide && H <= MaxImageSide &&
                                     W * H <= MaxImagePixels() && w >= 1 && h >= 1 && w <= W && h <= H);
-    if (!numbers || !sizesOk) {
-        refuse(tr("Die Projektdatei enthält ungültige Bildgrößen."));
-        return;
-    }
-    m_iWidth = (int)W;
-    m_iHeight = (int)H;
-    m_iPreviewWidth = (int)w;
-    m_iPreviewHeight = (int)h;
-    float scaling = readFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"));
-    if (!std::isfinite(scaling) || scaling <= 0.0f)
-        scaling = n > 0 ? MP_UI_GetPreviewScalingFactorFromResolution((int)W, (int)H, (int)w, (int)h) : 1.0f;
-    MP_UI_SetPreviewScalingFactor(scaling);
+    if (!numbers || !sizesOk)
+        return refuse(tr("Die Projektdatei enthält ungültige Bildgrößen."));
+    auto pictures = std::make_unique<SProjectPictures>();
+    pictures->iWidth = (int)W;
+    pictures->iHeight = (int)H;
+    pictures->iPreviewWidth = (int)w;
+    pictures->iPreviewHeight = (int)h;
+    const float scaling = readFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"));
+    pictures->fScalingFactor = std::isfinite(scaling) && scaling > 0.0f ? scaling
+                               : n > 0 ? MP_UI_GetPreviewScalingFactorFromResolution((int)W, (int)H, (int)w, (int)h)
+                                       : 1.0f;
 
     QElapsedTimer timer;
     timer.start();
     printRule("Load Project");
     MP_ClearBuffer();
-    const int first = (int)m_vecExposures.size();
     for (int i = 0; i < n; ++i) {
-        auto *e = new CExposure;
-        m_vecExposures.push_back(e);
+        auto *e = pictures->exposures.emplace_back(std::make_unique<CExposure>()).get();
         e->m_strFileName = settings.value(groupKey(i, "FileName")).toString();
         e->m_strFilePath = settings.value(groupKey(i, "FilePath")).toString();
         e->m_bActive = readBool(settings, groupKey(i, "Active"));
-        const bool master = readBool(settings, groupKey(i, "Master"));
-        e->m_bMaster = master;
+        e->m_bMaster = readBool(settings, groupKey(i, "Master"));
         e->m_bDark = readBool(settings, groupKey(i, "Dark"));
         e->m_bFlat = readBool(settings, groupKey(i, "Flat"));
         e->m_bSynthetic = readBool(settings, groupKey(i, "Synthetic"));
         e->m_fGlobalWeight = readFloat(settings, groupKey(i, "GlobalWeight"));
         e->m_fExposureValue = readFloat(settings, groupKey(i, "ExposureValue"));
         e->m_fAvgLuminance = readFloat(settings, groupKey(i, "AvgLuminance"));
-        e->m_iWidth = m_iWidth;
-        e->m_iHeight = m_iHeight;
-        e->m_iPreviewWidth = m_iPreviewWidth;
-        e->m_iPreviewHeight = m_iPreviewHeight;
+        e->m_iWidth = (int)W;
+        e->m_iHeight = (int)H;
+        e->m_iPreviewWidth = (int)w;
+        e->m_iPreviewHeight = (int)h;
         // Made and cleared: until the data jobs ran, pictures and maps are zero.
-        if (!e->CreateBuffer()) {
-            refuse(QString());
-            return;
-        }
-        if (master)
-            m_pMaster = e;
+        if (!e->CreateBuffer())
+            return refuse(QString());
+        if (e->m_bMaster)
+            pictures->pMaster = e;
     }
 
-    const int saveMode = GetProcessingHost()->GetProjectSaveMode();
-    {
-        const int threads = MP_UI_getPossibleThreadsFromMemorySize((unsigned)W, (unsigned)H, 14);
-        printThreads(threads);
-        CAlignmentScheduler scheduler(threads);
-        for (int i = 0; i < n; ++i)
-            queueDataJob(scheduler, eLOAD_EXPOSURE, m_vecExposures[(size_t)(first + i)], folder, i, (int)n, saveMode);
-        HDRProgressThread::AddMessage(10, tr("Bitte Geduld"), 1);
-        scheduler.Process();
-        // A missing, short or damaged data file would leave a black picture
-        // behind a "loaded" project: the project is refused instead.
-        for (const CAlignmentThread *job : scheduler.m_vecThreads)
-            if (job->m_iResult != 0) {
-                refuse(tr("Dateifehler:") + QLatin1Char(' ') +
-                       tr("Eine Datei konnte nicht gelesen werden"));
-                return;
-            }
-    }
-    HDRProgressThread::AddMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    const int threads = MP_UI_getPossibleThreadsFromMemorySize((unsigned)W, (unsigned)H, 14);
+    printThreads(threads);
+    CAlignmentScheduler scheduler(threads);
+    for (int i = 0; i < n; ++i)
+        queueDataJob(scheduler, eLOAD_EXPOSURE, pictures->exposures[(size_t)i].get(), folder, i, (int)n, saveMode);
+    HDRProgressThread::AddMessage(10, tr("Bitte Geduld"), 1);
+    scheduler.Process();
+    // A missing, short or damaged data file would leave a black picture
+    // behind a "loaded" project: the project is refused instead.
+    for (const CAlignmentThread *job : scheduler.m_vecThreads)
+        if (job->m_iResult != 0)
+            return refuse(tr("Dateifehler:") + QLatin1Char(' ') + tr("Eine Datei konnte nicht gelesen werden"));
     std::printf("%11.4f ms time for Load\n", (double)timer.nsecsElapsed() / 1e6);
-    timer.restart();
+    return pictures;
+}
+
+void CExposureSeries::UseProjectPictures(std::unique_ptr<SProjectPictures> pictures)
+{
+    m_pProjectPictures = std::move(pictures);
+}
+
+void CExposureSeries::LoadProject(QSettings &settings, const QString &folder)
+{
+    CEngineLocker engine;
+    m_bProjectLoadFailed = false;
+    // Pictures read ahead by the project reader are taken as they are.
+    std::unique_ptr<SProjectPictures> pictures = std::move(m_pProjectPictures);
+    if (!pictures)
+        pictures = ReadProjectPictures(settings, folder, GetProcessingHost()->GetProjectSaveMode());
+    if (!pictures) {
+        DeleteExposures();
+        m_bProjectLoadFailed = true;
+        return;
+    }
+    m_iWidth = pictures->iWidth;
+    m_iHeight = pictures->iHeight;
+    m_iPreviewWidth = pictures->iPreviewWidth;
+    m_iPreviewHeight = pictures->iPreviewHeight;
+    MP_UI_SetPreviewScalingFactor(pictures->fScalingFactor);
+    for (std::unique_ptr<CExposure> &e : pictures->exposures)
+        m_vecExposures.push_back(e.release());
+    if (pictures->pMaster)
+        m_pMaster = pictures->pMaster;
+    const unsigned W = (unsigned)m_iWidth, H = (unsigned)m_iHeight;
+
+    QElapsedTimer timer;
+    timer.start();
+    HDRProgressThread::AddMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
     {
-        const int threads = MP_UI_getPossibleThreadsFromMemorySize((unsigned)W, (unsigned)H, 1);
+        const int threads = MP_UI_getPossibleThreadsFromMemorySize(W, H, 1);
         printThreads(threads);
         CAlignmentScheduler scheduler(threads);
         for (CExposure *e : m_vecExposures)

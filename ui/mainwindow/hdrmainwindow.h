@@ -329,8 +329,19 @@ public:
     // (after putting back a save a crash cut off); false, with the warning
     // shown, when it cannot. Nothing of the open document changes.
     bool ReadProjectHeader(const QString &path, ProjectFile::SHeader *header);
-    // Reads the project m_strProjectPath into a new document.
-    void LoadProjectFile(const ProjectFile::SHeader &header);
+    // Reads what of the project at path can fail before the open document
+    // gives way for it: its header and the series' pictures, decoded. Null,
+    // with the reason shown, when the project cannot be opened; nothing of
+    // the open document changes.
+    std::unique_ptr<CExposureSeries::SProjectPictures> ReadProject(const QString &path,
+                                                                   ProjectFile::SHeader *header);
+    // The project at path, once read, replaces the open document after the
+    // save question; `example` marks it as an example document.
+    void OpenReadProject(const QString &path, bool example);
+    // Loads the project m_strProjectPath into a new document, with the
+    // series' pictures ReadProject decoded.
+    void LoadProjectFile(const ProjectFile::SHeader &header,
+                         std::unique_ptr<CExposureSeries::SProjectPictures> pictures);
     void ShowProjectIncomplete();
     // The example document of that number in the program's example folder.
     static QString ExampleProjectPath(int number);

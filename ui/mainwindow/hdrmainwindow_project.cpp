@@ -261,7 +261,7 @@ void HDRMainWindow::openProjectFromAction(QString path)
 void HDRMainWindow::openProject(QString path)
 {
     // The open document stays until the new project has been chosen and
-    // read, and the person has answered the save question.
+    // read, pictures included, and the person has answered the save question.
     if (path.isEmpty()) {
         const QString fixed = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_PROJECTS) : QString();
         const QString folder = fixed.isEmpty() ? pathfromFolderSettings(kLastDialogPathKey) : fixed;
@@ -273,13 +273,35 @@ void HDRMainWindow::openProject(QString path)
         if (path.isEmpty())
             return;
     }
+    OpenReadProject(path, false);
+}
+
+void HDRMainWindow::OpenReadProject(const QString &path, bool example)
+{
     ProjectFile::SHeader header;
-    if (!ReadProjectHeader(path, &header))
+    std::unique_ptr<CExposureSeries::SProjectPictures> pictures = ReadProject(path, &header);
+    if (!pictures || (m_pExposureSeries && !newProject()))
         return;
-    if (m_pExposureSeries && !newProject())
-        return;
+    m_bExampleProject = example;
     m_strProjectPath = path;
-    LoadProjectFile(header);
+    LoadProjectFile(header, std::move(pictures));
+    // A project that left no document leaves no example behind either.
+    m_bExampleProject = example && m_pExposureSeries != nullptr;
+}
+
+std::unique_ptr<CExposureSeries::SProjectPictures> HDRMainWindow::ReadProject(const QString &path,
+                                                                              ProjectFile::SHeader *header)
+{
+    if (!ReadProjectHeader(path, header))
+        return nullptr;
+    // The pictures are the part that is large and can be damaged: they are
+    // decoded once, here, and the load takes them over.
+    QSettings project(path, QSettings::IniFormat);
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(10, false);
+    HDRProgressThread::SetTitle(progressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden")));
+    HDRProgressThread::AddMessage(10, 0.001f);
+    return CExposureSeries::ReadProjectPictures(project, DataFolderOf(path), int(header->iSaveMode));
 }
 
 bool HDRMainWindow::ReadProjectHeader(const QString &path, ProjectFile::SHeader *header)
@@ -315,15 +337,17 @@ void HDRMainWindow::ShowProjectIncomplete()
 void HDRMainWindow::openProjectFile()
 {
     ProjectFile::SHeader header;
-    if (!ReadProjectHeader(m_strProjectPath, &header)) {
+    std::unique_ptr<CExposureSeries::SProjectPictures> pictures = ReadProject(m_strProjectPath, &header);
+    if (!pictures) {
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
     }
-    LoadProjectFile(header);
+    LoadProjectFile(header, std::move(pictures));
 }
 
-void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header)
+void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header,
+                                    std::unique_ptr<CExposureSeries::SProjectPictures> pictures)
 {
     const QString dataFolder = DataFolderOf(m_strProjectPath);
     // A file cut short loads as far as it goes and is reported once the
@@ -335,6 +359,7 @@ void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header)
     const bool postProcessing = header.bPostProcessing;
 
     m_pExposureSeries = new CExposureSeries;
+    m_pExposureSeries->UseProjectPictures(std::move(pictures));
     {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(10, false);
@@ -413,14 +438,5 @@ void HDRMainWindow::openExampleProject(int number)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    const QString path = ExampleProjectPath(number);
-    ProjectFile::SHeader header;
-    if (!ReadProjectHeader(path, &header))
-        return;
-    if (m_pExposureSeries && !newProject())
-        return;
-    m_bExampleProject = true;
-    m_strProjectPath = path;
-    LoadProjectFile(header);
-    m_bExampleProject = m_pExposureSeries != nullptr;
+    OpenReadProject(ExampleProjectPath(number), true);
 }

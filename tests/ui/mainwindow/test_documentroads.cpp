@@ -14,6 +14,7 @@
 #include "ui/editors/cropwindow.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/previewlabel.h"
+#include "ui/mainwindow/timelinedock.h"
 #include "ui/panels/postprocessingdock.h"
 #include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/widgets/controls.h"
@@ -404,6 +405,110 @@ TEST_F(DocumentRoadsTest, OpeningAProjectChoosesAndReadsItBeforeTheQuestion)
             EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
         }
     }
+}
+
+// A project whose pictures cannot be read is refused before the save
+// question: the error is shown and the changed document stays with its
+// project path, its changed mark, its undo point and its docks. Once the
+// pictures are whole again the project asks and loads as before.
+TEST_F(DocumentRoadsTest, AProjectWithDamagedPicturesLeavesTheDocumentUnasked)
+{
+    const QString project = m_home.path() + QStringLiteral("/second.tavinorProject");
+    const QString picture = m_home.path() + QStringLiteral("/second.tavinordata/CMap0000.dat");
+    const QString map = m_home.path() + QStringLiteral("/second.tavinordata/MWMap0000.dat");
+    open(m_strSecond);
+    const int compression = MP_UI_GetBufferCompressionMode();
+    MP_UI_SetBufferCompressionMode(1); // the pictures are zlib streams
+    ASSERT_TRUE(HDRMainWindow::WriteProjectFile(project, 8, true, false));
+    MP_UI_SetBufferCompressionMode(compression);
+    m_window.reset();
+    auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const QByteArray pictureBytes = bytesOf(picture);
+    const QByteArray mapBytes = bytesOf(map);
+    ASSERT_GT(pictureBytes.size(), 1000);
+    ASSERT_FALSE(mapBytes.isEmpty());
+
+    // The photograph saved as a project of its own, with an undo point, then changed.
+    const QString own = m_home.path() + QStringLiteral("/own.tavinorProject");
+    open(m_strPhoto);
+    m_roads.saveAnswers = {own};
+    {
+        CapturedOutput quiet;
+        m_window->m_pSaveProjectAsAct->trigger();
+        m_window->m_pSetUndoAct->trigger();
+    }
+    ASSERT_EQ(m_window->m_strProjectPath, own);
+    ASSERT_EQ(m_window->m_iUndoLevel, 0);
+    m_window->m_pSaveProjectAct->setEnabled(true);
+    CExposureSeries *document = m_window->m_pExposureSeries;
+    const QString title = m_window->windowTitle();
+    const SLayout layout = LayoutOf(m_window.get());
+    const int entries = m_window->m_pTimelineDock->GetEntryAmount();
+    ASSERT_EQ(entries, 1);
+
+    struct SCase {
+        const char *name;
+        QString file;
+        QByteArray bytes; // null: the file is missing
+    };
+    QByteArray afterLength = pictureBytes.left(4);
+    afterLength.append(QByteArray(pictureBytes.size() - 4, '\x5a'));
+    const SCase cases[] = {
+        {"picture cut to 1000 bytes", picture, pictureBytes.left(1000)},
+        {"picture missing", picture, QByteArray()},
+        {"picture of garbage", picture, QByteArray(pictureBytes.size(), '\x3c')},
+        {"garbage after the picture's length", picture, afterLength},
+        {"correction map cut short", map, mapBytes.left(mapBytes.size() / 2)},
+    };
+    ContinuingServices progress;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(c.file);
+        if (!c.bytes.isNull())
+            write(c.file, c.bytes);
+        m_roads.events.clear();
+        progress.errorLogs.clear();
+        m_roads.openAnswers = {project};
+        {
+            CapturedOutput quiet;
+            m_window->m_pOpenProjectAct->trigger();
+        }
+        EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open") << "asked about a project that cannot come";
+        ASSERT_EQ(progress.errorLogs.size(), 1);
+        EXPECT_TRUE(progress.errorLogs.first().contains(QLatin1String("Projekt could not be loaded")))
+            << progress.errorLogs.first().toStdString();
+        EXPECT_EQ(m_window->m_pExposureSeries, document);
+        EXPECT_EQ(masterPath().toStdString(), QFileInfo(m_strPhoto).canonicalFilePath().toStdString());
+        EXPECT_EQ(m_window->m_strProjectPath.toStdString(), own.toStdString());
+        EXPECT_EQ(m_window->windowTitle().toStdString(), title.toStdString());
+        EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+        EXPECT_EQ(m_window->m_iUndoLevel, 0);
+        EXPECT_EQ(m_window->m_pTimelineDock->GetEntryAmount(), entries);
+        EXPECT_TRUE(LayoutOf(m_window.get()) == layout) << Describe(LayoutOf(m_window.get()));
+        write(picture, pictureBytes);
+        write(map, mapBytes);
+    }
+
+    m_roads.events.clear();
+    progress.errorLogs.clear();
+    m_roads.openAnswers = {project};
+    {
+        CapturedOutput quiet;
+        m_window->m_pOpenProjectAct->trigger();
+    }
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open question");
+    EXPECT_TRUE(progress.errorLogs.isEmpty()) << progress.errorLogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_window->m_strProjectPath.toStdString(), project.toStdString());
+    EXPECT_EQ(masterPath().toStdString(), QFileInfo(m_strSecond).canonicalFilePath().toStdString());
+    EXPECT_FALSE(m_window->m_pSaveProjectAct->isEnabled());
 }
 
 // With "Fenster immer anzeigen" the RAW development options come before
