@@ -5,527 +5,527 @@
     <name>PPOperators.xml</name>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Adds the operator “Tonemapping Fattal” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Tone mapping (Fattal)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 0</source>
-        <translation>Sets “Radius” of the operator “Tonemapping Fattal”.</translation>
+        <translation>Sets the “Radius” control of the operator “Tone mapping (Fattal)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 1</source>
-        <translation>Sets “Intensität” of the operator “Tonemapping Fattal”.</translation>
+        <translation>Sets the “Intensity” control of the operator “Tone mapping (Fattal)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 2</source>
-        <translation>Sets “Lichtkompression” of the operator “Tonemapping Fattal”.</translation>
+        <translation>Sets the “Light compression” control of the operator “Tone mapping (Fattal)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 3</source>
-        <translation>Sets “Makrodetail” of the operator “Tonemapping Fattal”.</translation>
+        <translation>Sets the “Macro detail” control of the operator “Tone mapping (Fattal)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 4</source>
-        <translation>Sets “Mikrodetail” of the operator “Tonemapping Fattal”.</translation>
+        <translation>Sets the “Micro detail” control of the operator “Tone mapping (Fattal)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 5</source>
-        <translation>Sets “Maskierung” of the operator “Tonemapping Fattal”.</translation>
+        <translation>Sets the “Masking” control of the operator “Tone mapping (Fattal)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Adds the operator “Maske entfernen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Remove mask” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Adds the operator “Maske - Details” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask - details” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 0</source>
-        <translation>Sets “Details” of the operator “Maske - Details”.</translation>
+        <translation>Sets the “Details” control of the operator “Mask - details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Details”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask - details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Details”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask - details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Details”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask - details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Details”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask - details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Adds the operator “Maske - Farbton” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask - hue” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 0</source>
-        <translation>Sets “Toleranz” of the operator “Maske - Farbton”.</translation>
+        <translation>Sets the “Tolerance” control of the operator “Mask - hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Farbton”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask - hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Farbton”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask - hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Farbton”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask - hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Farbton”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask - hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 5</source>
-        <translation>Sets “Farbton” of the operator “Maske - Farbton”.</translation>
+        <translation>Sets the “Hue” control of the operator “Mask - hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Adds the operator “Maske - Lichter” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask - highlights” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 0</source>
-        <translation>Sets “Lichter” of the operator “Maske - Lichter”.</translation>
+        <translation>Sets the “Highlights” control of the operator “Mask - highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Lichter”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask - highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Lichter”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask - highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Lichter”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask - highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Lichter”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask - highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Adds the operator “Maske - Schatten” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask - shadows” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 0</source>
-        <translation>Sets “Schatten” of the operator “Maske - Schatten”.</translation>
+        <translation>Sets the “Shadows” control of the operator “Mask - shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 1</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Schatten”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask - shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 2</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Schatten”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask - shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 3</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Schatten”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask - shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 4</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Schatten”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask - shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Adds the operator “Maske - MinMax” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask - min/max” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 0</source>
-        <translation>Sets “Schwarzpunkt” of the operator “Maske - MinMax”.</translation>
+        <translation>Sets the “Black point” control of the operator “Mask - min/max”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 1</source>
-        <translation>Sets “Weißpunkt” of the operator “Maske - MinMax”.</translation>
+        <translation>Sets the “White point” control of the operator “Mask - min/max”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 2</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - MinMax”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask - min/max”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 3</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - MinMax”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask - min/max”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 4</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - MinMax”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask - min/max”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 5</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - MinMax”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask - min/max”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Adds the operator “Maske - Gradation” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask - tone curve” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 0</source>
-        <translation>Sets “Maske glätten” of the operator “Maske - Gradation”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask - tone curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 1</source>
-        <translation>Sets “Luminanz addieren” of the operator “Maske - Gradation”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask - tone curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 2</source>
-        <translation>Sets “Maske invertieren” of the operator “Maske - Gradation”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask - tone curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 3</source>
-        <translation>Sets “Maske anzeigen” of the operator “Maske - Gradation”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask - tone curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 4</source>
-        <translation>Sets “Luminanz” of the operator “Maske - Gradation”.</translation>
+        <translation>Sets the “Luminance” control of the operator “Mask - tone curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Adds the operator “Mask Entrauschen Luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask denoise luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 0</source>
-        <translation>Sets “Schärfe” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 1</source>
-        <translation>Sets “Qualität” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 2</source>
-        <translation>Sets “Details” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Details” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 3</source>
-        <translation>Sets “Maske glätten” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 4</source>
-        <translation>Sets “Luminanz addieren” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 5</source>
-        <translation>Sets “Maske invertieren” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 6</source>
-        <translation>Sets “Maske anzeigen” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 7</source>
-        <translation>Sets “Maskierung” of the operator “Mask Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Mask denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Adds the operator “Mask Schärfen Luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mask sharpen luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 0</source>
-        <translation>Sets “Stärke” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 1</source>
-        <translation>Sets “Qualität” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 2</source>
-        <translation>Sets “Details” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Details” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 3</source>
-        <translation>Sets “Maske glätten” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 4</source>
-        <translation>Sets “Luminanz addieren” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 5</source>
-        <translation>Sets “Maske invertieren” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 6</source>
-        <translation>Sets “Maske anzeigen” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 7</source>
-        <translation>Sets “Maskierung” of the operator “Mask Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Mask sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Adds the operator “Entrauschen Farbwolken” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise colour blotches” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 0</source>
-        <translation>Sets “Stärke” of the operator “Entrauschen Farbwolken”.</translation>
+        <translation>Sets the “Strength” control of the operator “Denoise colour blotches”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 1</source>
-        <translation>Sets “Radius” of the operator “Entrauschen Farbwolken”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise colour blotches”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 2</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen Farbwolken”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise colour blotches”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Adds the operator “Entrauschen Luminance (UHD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise luminance (UHD)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD 0</source>
-        <translation>Sets “Schärfe” of the operator “Entrauschen Luminance (UHD)”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Denoise luminance (UHD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD 1</source>
-        <translation>Sets “Qualität” of the operator “Entrauschen Luminance (UHD)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Denoise luminance (UHD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD 2</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen Luminance (UHD)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise luminance (UHD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Adds the operator “Entrauschen (Gap Fill)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise (gap fill)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 0</source>
-        <translation>Sets “Stärke” of the operator “Entrauschen (Gap Fill)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 1</source>
-        <translation>Sets “Radius” of the operator “Entrauschen (Gap Fill)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 2</source>
-        <translation>Sets “Schwelle” of the operator “Entrauschen (Gap Fill)”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 3</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen (Gap Fill)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Adds the operator “Details restaurieren” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Restore details” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 0</source>
-        <translation>Sets “Radius” of the operator “Details restaurieren”.</translation>
+        <translation>Sets the “Radius” control of the operator “Restore details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 1</source>
-        <translation>Sets “Stärke” of the operator “Details restaurieren”.</translation>
+        <translation>Sets the “Strength” control of the operator “Restore details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 2</source>
-        <translation>Sets “Maskierung” of the operator “Details restaurieren”.</translation>
+        <translation>Sets the “Masking” control of the operator “Restore details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Adds the operator “Dither (Floyd Steinberg)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Dither (Floyd-Steinberg)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS 0</source>
-        <translation>Sets “Stufen” of the operator “Dither (Floyd Steinberg)”.</translation>
+        <translation>Sets the “Levels” control of the operator “Dither (Floyd-Steinberg)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Adds the operator “Entrauschen (Farbe)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise (colour)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 0</source>
-        <translation>Sets “Radius” of the operator “Entrauschen (Farbe)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise (colour)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 1</source>
-        <translation>Sets “Stärke” of the operator “Entrauschen (Farbe)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Denoise (colour)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 2</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen (Farbe)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise (colour)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Adds the operator “Entrauschen (Flächen glätten)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise (smooth areas)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 0</source>
-        <translation>Sets “Radius” of the operator “Entrauschen (Flächen glätten)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise (smooth areas)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 1</source>
-        <translation>Sets “Schwelle” of the operator “Entrauschen (Flächen glätten)”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Denoise (smooth areas)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 2</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen (Flächen glätten)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise (smooth areas)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Adds the operator “Entrauschen (Banding)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise (banding)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 0</source>
-        <translation>Sets “Radius” of the operator “Entrauschen (Banding)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise (banding)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 1</source>
-        <translation>Sets “Schwelle” of the operator “Entrauschen (Banding)”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Denoise (banding)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 2</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen (Banding)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise (banding)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Adds the operator “Entrauschen (soften)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise (soften)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 0</source>
-        <translation>Sets “Radius” of the operator “Entrauschen (soften)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 1</source>
-        <translation>Sets “Stärke” of the operator “Entrauschen (soften)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 2</source>
-        <translation>Sets “Schwelle” of the operator “Entrauschen (soften)”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 3</source>
-        <translation>Sets “Iterationen” of the operator “Entrauschen (soften)”.</translation>
+        <translation>Sets the “Iterations” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 4</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen (soften)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Adds the operator “Schärfen HD Gradient” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Sharpen HD gradient” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 0</source>
-        <translation>Sets “Radius” of the operator “Schärfen HD Gradient”.</translation>
+        <translation>Sets the “Radius” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 1</source>
-        <translation>Sets “Stärke” of the operator “Schärfen HD Gradient”.</translation>
+        <translation>Sets the “Strength” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 2</source>
-        <translation>Sets “Schwelle” of the operator “Schärfen HD Gradient”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 3</source>
-        <translation>Sets “Iterationen” of the operator “Schärfen HD Gradient”.</translation>
+        <translation>Sets the “Iterations” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 4</source>
-        <translation>Sets “Maskierung” of the operator “Schärfen HD Gradient”.</translation>
+        <translation>Sets the “Masking” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Adds the operator “Schärfen Luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Sharpen luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen 0</source>
-        <translation>Sets “Stärke” of the operator “Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen 1</source>
-        <translation>Sets “Qualität” of the operator “Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen 2</source>
-        <translation>Sets “Maskierung” of the operator “Schärfen Luminance (HD)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Sharpen luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Adds the operator “Schärfen Luminance (UHD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Sharpen luminance (UHD)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen 0</source>
-        <translation>Sets “Stärke” of the operator “Schärfen Luminance (UHD)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Sharpen luminance (UHD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen 1</source>
-        <translation>Sets “Qualität” of the operator “Schärfen Luminance (UHD)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Sharpen luminance (UHD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen 2</source>
-        <translation>Sets “Maskierung” of the operator “Schärfen Luminance (UHD)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Sharpen luminance (UHD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Adds the operator “Entrauschen (Median)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise (median)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 0</source>
-        <translation>Sets “Radius” of the operator “Entrauschen (Median)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise (median)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 1</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen (Median)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise (median)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Adds the operator “Himmel entrauschen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise sky” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth 0</source>
-        <translation>Sets “Radius” of the operator “Himmel entrauschen”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise sky”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth 1</source>
-        <translation>Sets “Schärfe” of the operator “Himmel entrauschen”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Denoise sky”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth 2</source>
-        <translation>Sets “Himmelfarbe” of the operator “Himmel entrauschen”.</translation>
+        <translation>Sets the “Sky colour” control of the operator “Denoise sky”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Adds the operator “Entrauschen Luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD 0</source>
-        <translation>Sets “Schärfe” of the operator “Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD 1</source>
-        <translation>Sets “Qualität” of the operator “Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD 2</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen Luminance (HD)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise luminance (HD)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Adds the operator “Entrauschen Luminance (HD iter)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Denoise luminance (HD iterative)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD 0</source>
-        <translation>Sets “Schärfe” of the operator “Entrauschen Luminance (HD iter)”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Denoise luminance (HD iterative)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD 1</source>
-        <translation>Sets “Qualität” of the operator “Entrauschen Luminance (HD iter)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Denoise luminance (HD iterative)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD 2</source>
-        <translation>Sets “Iterationen” of the operator “Entrauschen Luminance (HD iter)”.</translation>
+        <translation>Sets the “Iterations” control of the operator “Denoise luminance (HD iterative)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD 3</source>
-        <translation>Sets “Maskierung” of the operator “Entrauschen Luminance (HD iter)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Denoise luminance (HD iterative)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
@@ -533,851 +533,851 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode 0</source>
-        <translation>Sets “Qualität” of the operator “Erosion”.</translation>
+        <translation>Sets the “Quality” control of the operator “Erosion”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode 1</source>
-        <translation>Sets “Schärfe” of the operator “Erosion”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Erosion”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode 2</source>
-        <translation>Sets “Maskierung” of the operator “Erosion”.</translation>
+        <translation>Sets the “Masking” control of the operator “Erosion”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Adds the operator “Dilatation” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Dilation” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate 0</source>
-        <translation>Sets “Qualität” of the operator “Dilatation”.</translation>
+        <translation>Sets the “Quality” control of the operator “Dilation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate 1</source>
-        <translation>Sets “Schärfe” of the operator “Dilatation”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Dilation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate 2</source>
-        <translation>Sets “Maskierung” of the operator “Dilatation”.</translation>
+        <translation>Sets the “Masking” control of the operator “Dilation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Adds the operator “Local Contrast (Mask)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Local contrast (mask)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 0</source>
-        <translation>Sets “Radius” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Radius” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 1</source>
-        <translation>Sets “Stärke” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 2</source>
-        <translation>Sets “Details” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Details” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 3</source>
-        <translation>Sets “Maske glätten” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Smooth mask” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 4</source>
-        <translation>Sets “Luminanz addieren” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Add luminance” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 5</source>
-        <translation>Sets “Maske invertieren” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Invert mask” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 6</source>
-        <translation>Sets “Maske anzeigen” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Show mask” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 7</source>
-        <translation>Sets “Maskierung” of the operator “Local Contrast (Mask)”.</translation>
+        <translation>Sets the “Masking” control of the operator “Local contrast (mask)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Adds the operator “Luminanz Kontrast” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Luminance contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 0</source>
-        <translation>Sets “Radius” of the operator “Luminanz Kontrast”.</translation>
+        <translation>Sets the “Radius” control of the operator “Luminance contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 1</source>
-        <translation>Sets “Stärke” of the operator “Luminanz Kontrast”.</translation>
+        <translation>Sets the “Strength” control of the operator “Luminance contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 2</source>
-        <translation>Sets “Schwelle” of the operator “Luminanz Kontrast”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Luminance contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 3</source>
-        <translation>Sets “Maskierung” of the operator “Luminanz Kontrast”.</translation>
+        <translation>Sets the “Masking” control of the operator “Luminance contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Adds the operator “Helligkeit ebnen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Even out brightness” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 0</source>
-        <translation>Sets “Radius” of the operator “Helligkeit ebnen”.</translation>
+        <translation>Sets the “Radius” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 1</source>
-        <translation>Sets “Stärke” of the operator “Helligkeit ebnen”.</translation>
+        <translation>Sets the “Strength” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 2</source>
-        <translation>Sets “Lichter” of the operator “Helligkeit ebnen”.</translation>
+        <translation>Sets the “Highlights” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 3</source>
-        <translation>Sets “Schatten” of the operator “Helligkeit ebnen”.</translation>
+        <translation>Sets the “Shadows” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Adds the operator “Nebel reduzieren” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Reduce haze” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog 0</source>
-        <translation>Sets “Stärke” of the operator “Nebel reduzieren”.</translation>
+        <translation>Sets the “Strength” control of the operator “Reduce haze”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Adds the operator “Spitzlichter wiederherstellen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Recover highlights” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover 0</source>
-        <translation>Sets “Stärke” of the operator “Spitzlichter wiederherstellen”.</translation>
+        <translation>Sets the “Strength” control of the operator “Recover highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover 1</source>
-        <translation>Sets “Glättung” of the operator “Spitzlichter wiederherstellen”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Recover highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover 2</source>
-        <translation>Sets “Kontrast” of the operator “Spitzlichter wiederherstellen”.</translation>
+        <translation>Sets the “Contrast” control of the operator “Recover highlights”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Adds the operator “Weiche Details” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Soft details” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 0</source>
-        <translation>Sets “Stärke” of the operator “Weiche Details”.</translation>
+        <translation>Sets the “Strength” control of the operator “Soft details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 1</source>
-        <translation>Sets “Details” of the operator “Weiche Details”.</translation>
+        <translation>Sets the “Details” control of the operator “Soft details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 2</source>
-        <translation>Sets “Maskierung” of the operator “Weiche Details”.</translation>
+        <translation>Sets the “Masking” control of the operator “Soft details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Adds the operator “Helligkeit Kontrast Gamma” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Brightness contrast gamma” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 0</source>
-        <translation>Sets “Helligkeit” of the operator “Helligkeit Kontrast Gamma”.</translation>
+        <translation>Sets the “Brightness” control of the operator “Brightness contrast gamma”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 1</source>
-        <translation>Sets “Kontrast” of the operator “Helligkeit Kontrast Gamma”.</translation>
+        <translation>Sets the “Contrast” control of the operator “Brightness contrast gamma”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 2</source>
-        <translation>Sets “Gamma” of the operator “Helligkeit Kontrast Gamma”.</translation>
+        <translation>Sets the “Gamma” control of the operator “Brightness contrast gamma”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 3</source>
-        <translation>Sets “Maskierung” of the operator “Helligkeit Kontrast Gamma”.</translation>
+        <translation>Sets the “Masking” control of the operator “Brightness contrast gamma”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Adds the operator “Licht/Schatten anpassen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Adjust highlights/shadows” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow 0</source>
-        <translation>Sets “Lichter abschneiden” of the operator “Licht/Schatten anpassen”.</translation>
+        <translation>Sets the “Clip highlights” control of the operator “Adjust highlights/shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow 1</source>
-        <translation>Sets “Schatten abschneiden” of the operator “Licht/Schatten anpassen”.</translation>
+        <translation>Sets the “Clip shadows” control of the operator “Adjust highlights/shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow 2</source>
-        <translation>Sets “Lichter anpassen” of the operator “Licht/Schatten anpassen”.</translation>
+        <translation>Sets the “Adjust highlights” control of the operator “Adjust highlights/shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow 3</source>
-        <translation>Sets “Schatten anpassen” of the operator “Licht/Schatten anpassen”.</translation>
+        <translation>Sets the “Adjust shadows” control of the operator “Adjust highlights/shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Adds the operator “manueller Schwarz/Weißpunkt” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Manual black/white point” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint 0</source>
-        <translation>Sets “Schwarzpunkt” of the operator “manueller Schwarz/Weißpunkt”.</translation>
+        <translation>Sets the “Black point” control of the operator “Manual black/white point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint 1</source>
-        <translation>Sets “Weißpunkt” of the operator “manueller Schwarz/Weißpunkt”.</translation>
+        <translation>Sets the “White point” control of the operator “Manual black/white point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Adds the operator “Vignettierung” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Vignetting” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 0</source>
-        <translation>Sets “Intensity” of the operator “Vignetting”: below 50 % it darkens the edges, above 50 % it brightens them.</translation>
+        <translation>Sets the “Intensity” control of the operator “Vignetting”: below 50 % it darkens the edges, above 50 % it brightens them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 1</source>
-        <translation>Sets “Sharpness” of the operator “Vignetting”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Vignetting”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 2</source>
-        <translation>Sets “Aspect ratio” of the operator “Vignetting”: at 0 % a circle, at 100 % an ellipse in the picture’s proportions.</translation>
+        <translation>Sets the “Aspect ratio” control of the operator “Vignetting”: at 0 % a circle, at 100 % an ellipse in the picture’s proportions.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 3</source>
-        <translation>Sets “Position” of the operator “Vignettierung”.</translation>
+        <translation>Sets the “Position” control of the operator “Vignetting”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 4</source>
-        <translation>Sets “Farbton” of the operator “Vignettierung”.</translation>
+        <translation>Sets the “Hue” control of the operator “Vignetting”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Adds the operator “Gradationskurve” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Tone curve” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange 0</source>
-        <translation>Sets “Gradation” of the operator “Gradationskurve”.</translation>
+        <translation>Sets the “Tone curve” control of the operator “Tone curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Adds the operator “Gradationskurve (logarithm.)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Tone curve (logarithmic)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange 0</source>
-        <translation>Sets “Gradation” of the operator “Gradationskurve (logarithm.)”.</translation>
+        <translation>Sets the “Tone curve” control of the operator “Tone curve (logarithmic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Adds the operator “Tonwerte justieren” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Adjust tonal values” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 0</source>
-        <translation>Sets “Schwarz” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Black” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 1</source>
-        <translation>Sets “Tiefen” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Deep shadows” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 2</source>
-        <translation>Sets “Dunkle Töne” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Dark tones” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 3</source>
-        <translation>Sets “Mitteltöne” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Midtones” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 4</source>
-        <translation>Sets “Helle Töne” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Light tones” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 5</source>
-        <translation>Sets “Lichter” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Highlights” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 6</source>
-        <translation>Sets “Spitzlichter” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “Specular highlights” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 7</source>
-        <translation>Sets “Weiß” of the operator “Tonwerte justieren”.</translation>
+        <translation>Sets the “White” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Adds the operator “Körnung hinzufügen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Add grain” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain 0</source>
-        <translation>Sets “Körnung” of the operator “Körnung hinzufügen”.</translation>
+        <translation>Sets the “Grain” control of the operator “Add grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain 1</source>
-        <translation>Sets “Glättung” of the operator “Körnung hinzufügen”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Add grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain 2</source>
-        <translation>Sets “Maskierung” of the operator “Körnung hinzufügen”.</translation>
+        <translation>Sets the “Masking” control of the operator “Add grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Adds the operator “Fraktales_Korn” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Fractal grain” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 0</source>
-        <translation>Sets “ISO” of the operator “Fraktales_Korn”.</translation>
+        <translation>Sets the “ISO” control of the operator “Fractal grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 1</source>
-        <translation>Sets “Zufall” of the operator “Fraktales_Korn”.</translation>
+        <translation>Sets the “Randomness” control of the operator “Fractal grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 2</source>
-        <translation>Sets “Qualität” of the operator “Fraktales_Korn”.</translation>
+        <translation>Sets the “Quality” control of the operator “Fractal grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 3</source>
-        <translation>Sets “Maskierung” of the operator “Fraktales_Korn”.</translation>
+        <translation>Sets the “Masking” control of the operator “Fractal grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Adds the operator “Analoges_Korn” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Analogue grain” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 0</source>
-        <translation>Sets “Typ” of the operator “Analoges_Korn”.</translation>
+        <translation>Sets the “Type” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 1</source>
-        <translation>Sets “ISO” of the operator “Analoges_Korn”.</translation>
+        <translation>Sets the “ISO” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 2</source>
-        <translation>Sets “Größe” of the operator “Analoges_Korn”.</translation>
+        <translation>Sets the “Size” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 3</source>
-        <translation>Sets “Zufall” of the operator “Analoges_Korn”.</translation>
+        <translation>Sets the “Randomness” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 4</source>
-        <translation>Sets “Maskierung” of the operator “Analoges_Korn”.</translation>
+        <translation>Sets the “Masking” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 5</source>
-        <translation>Sets “Farbe” of the operator “Analoges_Korn”.</translation>
+        <translation>Sets the “Colour” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Adds the operator “Local Contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Local contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast 0</source>
-        <translation>Sets “Radius” of the operator “Local Contrast”.</translation>
+        <translation>Sets the “Radius” control of the operator “Local contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast 1</source>
-        <translation>Sets “Stärke” of the operator “Local Contrast”.</translation>
+        <translation>Sets the “Strength” control of the operator “Local contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast 2</source>
-        <translation>Sets “Maskierung” of the operator “Local Contrast”.</translation>
+        <translation>Sets the “Masking” control of the operator “Local contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Adds the operator “Weicher Kontrast” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Soft contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 0</source>
-        <translation>Sets “Stärke” of the operator “Weicher Kontrast”.</translation>
+        <translation>Sets the “Strength” control of the operator “Soft contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 1</source>
-        <translation>Sets “Glättung” of the operator “Weicher Kontrast”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Soft contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 2</source>
-        <translation>Sets “Maskierung” of the operator “Weicher Kontrast”.</translation>
+        <translation>Sets the “Masking” control of the operator “Soft contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Adds the operator “Farbdynamik” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Vibrance” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance 0</source>
-        <translation>Sets “Dynamik” of the operator “Farbdynamik”.</translation>
+        <translation>Sets the “Vibrance” control of the operator “Vibrance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance 1</source>
-        <translation>Sets “Maskierung” of the operator “Farbdynamik”.</translation>
+        <translation>Sets the “Masking” control of the operator “Vibrance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Adds the operator “Chromatische Korrektur” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Chromatic correction” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 0</source>
-        <translation>Sets “Beugung Grün” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets the “Green diffraction” control of the operator “Chromatic correction”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 1</source>
-        <translation>Sets “Beugung Blau” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets the “Blue diffraction” control of the operator “Chromatic correction”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 2</source>
-        <translation>Sets “Beugung Rot” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets the “Red diffraction” control of the operator “Chromatic correction”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 3</source>
-        <translation>Sets “Zoom” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets the “Zoom” control of the operator “Chromatic correction”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 4</source>
-        <translation>Sets “Zentrum” of the operator “Chromatische Korrektur”.</translation>
+        <translation>Sets the “Centre” control of the operator “Chromatic correction”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>Adds the operator “RGB Transformation (autom.)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “RGB transformation (automatic)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 0</source>
-        <translation>Sets “Stärke” of the operator “RGB Transformation (autom.)”.</translation>
+        <translation>Sets the “Strength” control of the operator “RGB transformation (automatic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 1</source>
-        <translation>Sets “Toleranz” of the operator “RGB Transformation (autom.)”.</translation>
+        <translation>Sets the “Tolerance” control of the operator “RGB transformation (automatic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>Adds the operator “RGB Transformation” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “RGB transformation” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 0</source>
-        <translation>Sets “Rot Schwarzpunkt” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Red black point” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 1</source>
-        <translation>Sets “Rot Gamma” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Red gamma” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 2</source>
-        <translation>Sets “Rot Weißpunkt” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Red white point” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 3</source>
-        <translation>Sets “Grün Schwarzpunkt” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Green black point” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 4</source>
-        <translation>Sets “Grün Gamma” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Green gamma” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 5</source>
-        <translation>Sets “Grün Weißpunkt” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Green white point” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 6</source>
-        <translation>Sets “Blau Schwarzpunkt” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Blue black point” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 7</source>
-        <translation>Sets “Blau Gamma” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Blue gamma” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 8</source>
-        <translation>Sets “Blau Weißpunkt” of the operator “RGB Transformation”.</translation>
+        <translation>Sets the “Blue white point” control of the operator “RGB transformation”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Adds the operator “Farbwert kalibrieren” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Calibrate colour values” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 0</source>
-        <translation>Sets “Rot” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Red” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 1</source>
-        <translation>Sets “Grün” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Green” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 2</source>
-        <translation>Sets “Blau” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Blue” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 3</source>
-        <translation>Sets “Sättigung” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Saturation” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 4</source>
-        <translation>Sets “Helligkeit” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Brightness” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 5</source>
-        <translation>Sets “Toleranz” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Tolerance” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 6</source>
-        <translation>Sets “Farbe” of the operator “Farbwert kalibrieren”.</translation>
+        <translation>Sets the “Colour” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Adds the operator “Farbton korrigieren” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Correct hue” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 0</source>
-        <translation>Sets “Farbton” of the operator “Farbton korrigieren”.</translation>
+        <translation>Sets the “Hue” control of the operator “Correct hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 1</source>
-        <translation>Sets “Sättigung” of the operator “Farbton korrigieren”.</translation>
+        <translation>Sets the “Saturation” control of the operator “Correct hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 2</source>
-        <translation>Sets “Belichtung” of the operator “Farbton korrigieren”.</translation>
+        <translation>Sets the “Exposure” control of the operator “Correct hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 3</source>
-        <translation>Sets “Toleranz” of the operator “Farbton korrigieren”.</translation>
+        <translation>Sets the “Tolerance” control of the operator “Correct hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 4</source>
-        <translation>Sets “Farbe” of the operator “Farbton korrigieren”.</translation>
+        <translation>Sets the “Colour” control of the operator “Correct hue”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Adds the operator “Farbkanal Sigmoid” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour channel sigmoid” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 0</source>
-        <translation>Sets “Rotwert” of the operator “Farbkanal Sigmoid”.</translation>
+        <translation>Sets the “Red value” control of the operator “Colour channel sigmoid”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 1</source>
-        <translation>Sets “Rot Breite” of the operator “Farbkanal Sigmoid”.</translation>
+        <translation>Sets the “Red width” control of the operator “Colour channel sigmoid”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 2</source>
-        <translation>Sets “Grünwert” of the operator “Farbkanal Sigmoid”.</translation>
+        <translation>Sets the “Green value” control of the operator “Colour channel sigmoid”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 3</source>
-        <translation>Sets “Grün Breite” of the operator “Farbkanal Sigmoid”.</translation>
+        <translation>Sets the “Green width” control of the operator “Colour channel sigmoid”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 4</source>
-        <translation>Sets “Blauwert” of the operator “Farbkanal Sigmoid”.</translation>
+        <translation>Sets the “Blue value” control of the operator “Colour channel sigmoid”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 5</source>
-        <translation>Sets “Blau Breite” of the operator “Farbkanal Sigmoid”.</translation>
+        <translation>Sets the “Blue width” control of the operator “Colour channel sigmoid”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Adds the operator “Chrominanz ausgleichen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Balance chrominance” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma 0</source>
-        <translation>Sets “Stärke” of the operator “Chrominanz ausgleichen”.</translation>
+        <translation>Sets the “Strength” control of the operator “Balance chrominance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma 1</source>
-        <translation>Sets “Iterationen” of the operator “Chrominanz ausgleichen”.</translation>
+        <translation>Sets the “Iterations” control of the operator “Balance chrominance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma 2</source>
-        <translation>Sets “Maskierung” of the operator “Chrominanz ausgleichen”.</translation>
+        <translation>Sets the “Masking” control of the operator “Balance chrominance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Adds the operator “Farbkanal Gradation” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour channel curve” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation 0</source>
-        <translation>Sets “Rot” of the operator “Farbkanal Gradation”.</translation>
+        <translation>Sets the “Red” control of the operator “Colour channel curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation 1</source>
-        <translation>Sets “Grün” of the operator “Farbkanal Gradation”.</translation>
+        <translation>Sets the “Green” control of the operator “Colour channel curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation 2</source>
-        <translation>Sets “Blau” of the operator “Farbkanal Gradation”.</translation>
+        <translation>Sets the “Blue” control of the operator “Colour channel curve”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Adds the operator “Farbkanal Gradation (logarithm.)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour channel curve (logarithmic)” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation 0</source>
-        <translation>Sets “Rot” of the operator “Farbkanal Gradation (logarithm.)”.</translation>
+        <translation>Sets the “Red” control of the operator “Colour channel curve (logarithmic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation 1</source>
-        <translation>Sets “Grün” of the operator “Farbkanal Gradation (logarithm.)”.</translation>
+        <translation>Sets the “Green” control of the operator “Colour channel curve (logarithmic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation 2</source>
-        <translation>Sets “Blau” of the operator “Farbkanal Gradation (logarithm.)”.</translation>
+        <translation>Sets the “Blue” control of the operator “Colour channel curve (logarithmic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Adds the operator “Farbkanäle mischen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Mix colour channels” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange 0</source>
-        <translation>Sets “Rot-Grün” of the operator “Farbkanäle mischen”.</translation>
+        <translation>Sets the “Red-green” control of the operator “Mix colour channels”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange 1</source>
-        <translation>Sets “Rot-Blau” of the operator “Farbkanäle mischen”.</translation>
+        <translation>Sets the “Red-blue” control of the operator “Mix colour channels”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange 2</source>
-        <translation>Sets “Grün-Blau” of the operator “Farbkanäle mischen”.</translation>
+        <translation>Sets the “Green-blue” control of the operator “Mix colour channels”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Adds the operator “chromatische Aberrationen korrigieren” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Correct chromatic aberration” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration 0</source>
-        <translation>Sets “Radius” of the operator “chromatische Aberrationen korrigieren”.</translation>
+        <translation>Sets the “Radius” control of the operator “Correct chromatic aberration”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration 1</source>
-        <translation>Sets “Schärfe” of the operator “chromatische Aberrationen korrigieren”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Correct chromatic aberration”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Adds the operator “Farbleuchtkraft” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour luminosity” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity 0</source>
-        <translation>Sets “Stärke” of the operator “Farbleuchtkraft”.</translation>
+        <translation>Sets the “Strength” control of the operator “Colour luminosity”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity 1</source>
-        <translation>Sets “Maskierung” of the operator “Farbleuchtkraft”.</translation>
+        <translation>Sets the “Masking” control of the operator “Colour luminosity”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Adds the operator “Farbtemperatur” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour temperature” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature 0</source>
-        <translation>Sets “Temperatur” of the operator “Farbtemperatur”.</translation>
+        <translation>Sets the “Temperature” control of the operator “Colour temperature”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature 1</source>
-        <translation>Sets “Maskierung” of the operator “Farbtemperatur”.</translation>
+        <translation>Sets the “Masking” control of the operator “Colour temperature”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Adds the operator “Farbton Sättigung Belichtung” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Hue saturation exposure” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL 0</source>
-        <translation>Sets “Farbton” of the operator “Farbton Sättigung Belichtung”.</translation>
+        <translation>Sets the “Hue” control of the operator “Hue saturation exposure”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL 1</source>
-        <translation>Sets “Sättigung” of the operator “Farbton Sättigung Belichtung”.</translation>
+        <translation>Sets the “Saturation” control of the operator “Hue saturation exposure”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL 2</source>
-        <translation>Sets “Belichtung” of the operator “Farbton Sättigung Belichtung”.</translation>
+        <translation>Sets the “Exposure” control of the operator “Hue saturation exposure”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL 3</source>
-        <translation>Sets “Maskierung” of the operator “Farbton Sättigung Belichtung”.</translation>
+        <translation>Sets the “Masking” control of the operator “Hue saturation exposure”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Adds the operator “Farbtöne anpassen” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Adjust hues” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 0</source>
-        <translation>Sets “Rot” of the operator “Farbtöne anpassen”.</translation>
+        <translation>Sets the “Red” control of the operator “Adjust hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 1</source>
-        <translation>Sets “Gelb” of the operator “Farbtöne anpassen”.</translation>
+        <translation>Sets the “Yellow” control of the operator “Adjust hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 2</source>
-        <translation>Sets “Grün” of the operator “Farbtöne anpassen”.</translation>
+        <translation>Sets the “Green” control of the operator “Adjust hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 3</source>
-        <translation>Sets “Cyan” of the operator “Farbtöne anpassen”.</translation>
+        <translation>Sets the “Cyan” control of the operator “Adjust hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 4</source>
-        <translation>Sets “Blau” of the operator “Farbtöne anpassen”.</translation>
+        <translation>Sets the “Blue” control of the operator “Adjust hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 5</source>
-        <translation>Sets “Violett” of the operator “Farbtöne anpassen”.</translation>
+        <translation>Sets the “Violet” control of the operator “Adjust hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Adds the operator “Farbtöne belichten” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Expose hues” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 0</source>
-        <translation>Sets “Rot” of the operator “Farbtöne belichten”.</translation>
+        <translation>Sets the “Red” control of the operator “Expose hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 1</source>
-        <translation>Sets “Gelb” of the operator “Farbtöne belichten”.</translation>
+        <translation>Sets the “Yellow” control of the operator “Expose hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 2</source>
-        <translation>Sets “Grün” of the operator “Farbtöne belichten”.</translation>
+        <translation>Sets the “Green” control of the operator “Expose hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 3</source>
-        <translation>Sets “Cyan” of the operator “Farbtöne belichten”.</translation>
+        <translation>Sets the “Cyan” control of the operator “Expose hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 4</source>
-        <translation>Sets “Blau” of the operator “Farbtöne belichten”.</translation>
+        <translation>Sets the “Blue” control of the operator “Expose hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 5</source>
-        <translation>Sets “Violett” of the operator “Farbtöne belichten”.</translation>
+        <translation>Sets the “Violet” control of the operator “Expose hues”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Adds the operator “Licht/Schatten färben” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Tint highlights/shadows” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow 0</source>
-        <translation>Sets “Lichter färben” of the operator “Licht/Schatten färben”.</translation>
+        <translation>Sets the “Tint highlights” control of the operator “Tint highlights/shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow 1</source>
-        <translation>Sets “Schatten färben” of the operator “Licht/Schatten färben”.</translation>
+        <translation>Sets the “Tint shadows” control of the operator “Tint highlights/shadows”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Adds the operator “manueller Weißabgleich” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Manual white balance” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance 0</source>
-        <translation>Sets “Farbe” of the operator “manueller Weißabgleich”.</translation>
+        <translation>Sets the “Colour” control of the operator “Manual white balance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Adds the operator “Farbbalance” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour balance” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance 0</source>
-        <translation>Sets “Cyan-Rot” of the operator “Farbbalance”.</translation>
+        <translation>Sets the “Cyan-red” control of the operator “Colour balance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance 1</source>
-        <translation>Sets “Magenta-Grün” of the operator “Farbbalance”.</translation>
+        <translation>Sets the “Magenta-green” control of the operator “Colour balance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance 2</source>
-        <translation>Sets “Gelb-Blau” of the operator “Farbbalance”.</translation>
+        <translation>Sets the “Yellow-blue” control of the operator “Colour balance”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Adds the operator “Farbpalette” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Colour palette” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 0</source>
-        <translation>Sets “Rot” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Red” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 1</source>
-        <translation>Sets “Orange” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Orange” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 2</source>
-        <translation>Sets “Gelb” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Yellow” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 3</source>
-        <translation>Sets “Grün” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Green” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 4</source>
-        <translation>Sets “Himmelblau” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Sky blue” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 5</source>
-        <translation>Sets “Königsblau” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Royal blue” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 6</source>
-        <translation>Sets “Lila” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Purple” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 7</source>
-        <translation>Sets “Magenta” of the operator “Farbpalette”.</translation>
+        <translation>Sets the “Magenta” control of the operator “Colour palette”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Adds the operator “manueller RGB-Punkt” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Manual RGB point” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 0</source>
-        <translation>Sets “Dunkelrot” of the operator “manueller RGB-Punkt”.</translation>
+        <translation>Sets the “Dark red” control of the operator “Manual RGB point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 1</source>
-        <translation>Sets “Hellrot” of the operator “manueller RGB-Punkt”.</translation>
+        <translation>Sets the “Light red” control of the operator “Manual RGB point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 2</source>
-        <translation>Sets “Dunkelgrün” of the operator “manueller RGB-Punkt”.</translation>
+        <translation>Sets the “Dark green” control of the operator “Manual RGB point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 3</source>
-        <translation>Sets “Hellgrün” of the operator “manueller RGB-Punkt”.</translation>
+        <translation>Sets the “Light green” control of the operator “Manual RGB point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 4</source>
-        <translation>Sets “Dunkelblau” of the operator “manueller RGB-Punkt”.</translation>
+        <translation>Sets the “Dark blue” control of the operator “Manual RGB point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 5</source>
-        <translation>Sets “Hellblau” of the operator “manueller RGB-Punkt”.</translation>
+        <translation>Sets the “Light blue” control of the operator “Manual RGB point”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Adds the operator “kantenerhaltende Weichzeichnung” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Edge-preserving blur” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth 0</source>
-        <translation>Sets “Radius” of the operator “kantenerhaltende Weichzeichnung”.</translation>
+        <translation>Sets the “Radius” control of the operator “Edge-preserving blur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth 1</source>
-        <translation>Sets “Schärfe” of the operator “kantenerhaltende Weichzeichnung”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Edge-preserving blur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth 2</source>
-        <translation>Sets “Maskierung” of the operator “kantenerhaltende Weichzeichnung”.</translation>
+        <translation>Sets the “Masking” control of the operator “Edge-preserving blur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Adds the operator “Farbton Weichzeichnung” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>Adds the operator “Hue blur” to the stack (double click). Operators act on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth 0</source>
-        <translation>Sets “Radius” of the operator “Farbton Weichzeichnung”.</translation>
+        <translation>Sets the “Radius” control of the operator “Hue blur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth 1</source>
-        <translation>Sets “Schärfe” of the operator “Farbton Weichzeichnung”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Hue blur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth 2</source>
-        <translation>Sets “Farbton” of the operator “Farbton Weichzeichnung”.</translation>
+        <translation>Sets the “Hue” control of the operator “Hue blur”.</translation>
     </message>
     <message>
         <source>tooltip layer mode</source>

@@ -230,6 +230,67 @@ TEST_F(TsUpdateTest, LiteralCheckNamesEveryTextLupdateCannotRead)
     EXPECT_FALSE(output.contains("not a literal")) << output.constData();
 }
 
+// Names of a data file (markers of its context) and texts that quote them.
+const char kCatalogueCode[] = R"code(#include <QtGlobal>
+static const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("Catalogue.xml", "Schärfe"),
+    QT_TRANSLATE_NOOP("Catalogue.xml", "Rot"),
+    QT_TRANSLATE_NOOP("Catalogue.xml", "Radius"),
+    QT_TRANSLATE_NOOP("Catalogue.xml", "Local Contrast"),
+    QT_TRANSLATE_NOOP("Catalogue.xml", "Local Contrast (Mask)"),
+    QT_TRANSLATE_NOOP("Catalogue.xml", "tooltip sharpen"),
+    QT_TRANSLATE_NOOP("Catalogue.xml", "tooltip mask"),
+    QT_TRANSLATE_NOOP("Window", "Drehung"),
+};
+)code";
+
+TEST_F(TsUpdateTest, WordingCheckNamesDataNamesLeftInTheSourceLanguage)
+{
+    QFile::remove(code() + "/window.cpp");
+    write(code() + "/catalogue.cpp", kCatalogueCode);
+    for (const char *name : {"/window_de_DE.ts", "/window_en_GB.ts", "/brelmont_de_DE.ts"})
+        QFile::remove(catalogues() + name);
+    // German wording may spell a name otherwise ("Bildschärfe"): no foreign word there.
+    const QByteArray german = context("Catalogue.xml",
+                                      message("Schärfe", "Bildschärfe") + message("Rot", "Rot")
+                                          + message("Radius", "Radius") + message("Local Contrast", "Lokaler Kontrast")
+                                          + message("Local Contrast (Mask)", "Lokaler Kontrast (Maske)")
+                                          + message("tooltip sharpen", "Stellt „Schärfe“ ein.")
+                                          + message("tooltip mask", "Stellt „Local Contrast (Mask)“ ein."))
+                              + context("Window", message("Drehung", "Drehung"));
+    write(catalogues() + "/names_de_DE.ts", ts("de_DE", german));
+    const auto english = [](const QByteArray &sharpen, const QByteArray &mask) {
+        return ts("en_GB", context("Catalogue.xml",
+                                   message("Schärfe", "Sharpness") + message("Rot", "Red")
+                                       + message("Radius", "Radius") + message("Local Contrast", "Local contrast")
+                                       + message("Local Contrast (Mask)", "Local contrast (mask)")
+                                       + message("tooltip sharpen", sharpen) + message("tooltip mask", mask))
+                               + context("Window", message("Drehung", "Rotation of the Radius")));
+    };
+    write(catalogues() + "/names_en_GB.ts",
+          english("Sets “Schärfe” (Schärfe).", "Sets “Local Contrast (Mask)”."));
+    const QStringList names{"--check-wording", "--names", "Catalogue.xml", "--source-locale", "de_DE"};
+
+    QByteArray output;
+    EXPECT_EQ(run(names, &output), 1);
+    const QString text = QString::fromUtf8(output);
+    // Each name once per wording, the longer name in place of its part.
+    EXPECT_EQ(text.count("unworded name"), 2) << qPrintable(text);
+    for (const char *finding : {"unworded name en_GB Catalogue.xml | tooltip sharpen | Schärfe (Sharpness)",
+                                "unworded name en_GB Catalogue.xml | tooltip mask | Local Contrast (Mask) "
+                                "(Local contrast (mask))"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(finding))) << finding << "\n" << qPrintable(text);
+    // Without the contexts of names, or with the German file counted as foreign.
+    EXPECT_EQ(run({"--check-wording"}, &output), 0) << output.constData();
+    EXPECT_EQ(run({"--check-wording", "--names", "Catalogue.xml"}, &output), 1);
+    EXPECT_TRUE(output.contains("unworded name de_DE Catalogue.xml | tooltip sharpen | Schärfe (Bildschärfe)"))
+        << output.constData();
+
+    write(catalogues() + "/names_en_GB.ts",
+          english("Sets “Sharpness” (sharpness).", "Sets “Local contrast (mask)”."));
+    EXPECT_EQ(run(names, &output), 0) << output.constData();
+}
+
 TEST_F(TsUpdateTest, BrokenSourceFileStopsTheRun)
 {
     write(catalogues() + "/window_de_DE.ts", "<TS><context><name>Window</name><message>");

@@ -19,7 +19,14 @@
 //     check, nothing is written back:
 //       --check-wording: every entry of every copy must be finished and carry
 //         wording ("unfinished <locale> <context> | <source>" for each that
-//         is not, new texts included);
+//         is not, new texts included); with --names <context> (repeatable)
+//         the sources of that context are names of the data (operators,
+//         controls), and no wording may hold one of them in its source
+//         language where its locale words it otherwise: an English tooltip
+//         that quotes a German operator name ("unworded name <locale>
+//         <context> | <source> | <name> (<its wording>)"); the files of the
+//         locale given with --source-locale (the sources' own language) are
+//         left out, their names are no foreign words there;
 //       --check-unseen: no entry of the sources may be one that lupdate
 //         dropped, since the next update would lose its wording: the code
 //         looks the text up where lupdate cannot see it (a marker is missing)
@@ -33,7 +40,8 @@
 //
 // Usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>]
 //                         [--check | --check-wording | --check-unseen | --check-literals]
-//                         [--keyed <list of lookups by key>]
+//                         [--keyed <list of lookups by key>] [--names <context>]...
+//                         [--source-locale <locale>]
 //                         -- <lupdate arguments: -I paths, source folders and files>
 #include "literalcheck.h"
 
@@ -48,6 +56,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -58,6 +67,7 @@ struct SMessage {
     QString key; // context, source and disambiguation
     QString context;
     QString source;
+    QString wording;
     bool finished = true;
     qsizetype begin = 0; // the message's lines in the file text
     qsizetype end = 0;
@@ -136,6 +146,7 @@ STsFile parseTs(const QString &text)
                 const QString type = reader.attributes().value(QStringLiteral("type")).toString();
                 // Plural forms live in <numerusform> children: wording when any is filled.
                 const QString wording = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                message.wording = wording;
                 message.finished = type.isEmpty() && !wording.trimmed().isEmpty();
             }
         } else if (reader.isEndElement()) {
@@ -244,13 +255,59 @@ QString withHeadComment(const QString &text, const QString &comment)
     return lineEnd < 0 ? text : text.left(lineEnd + 1) + comment + text.mid(lineEnd + 1);
 }
 
+// Whether `text` holds `word` with no letter or digit joined to it on either side.
+bool containsWord(const QString &text, const QString &word)
+{
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        const qsizetype end = at + word.size();
+        if ((at == 0 || !text[at - 1].isLetterOrNumber()) && (end == text.size() || !text[end].isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
+// The wordings of one locale that hold a name of the data (a source of one of
+// `contexts`) in its source language although the locale words the name
+// otherwise. Prints each and counts them by locale and context.
+int unwordedNames(const QString &locale, const QList<SMessage> &messages, const QStringList &contexts,
+                  QMap<QString, int> &byContext)
+{
+    QMap<QString, QString> names; // source -> wording
+    for (const SMessage &m : messages) {
+        const bool word = std::any_of(m.source.cbegin(), m.source.cend(), [](QChar c) { return c.isLetter(); });
+        if (word && m.finished && m.wording != m.source && contexts.contains(m.context))
+            names.insert(m.source, m.wording);
+    }
+    int found = 0;
+    for (const SMessage &m : messages) {
+        if (!m.finished)
+            continue;
+        QStringList held;
+        for (auto name = names.cbegin(); name != names.cend(); ++name)
+            if (name.key() != m.source && containsWord(m.wording, name.key()))
+                held << name.key();
+        for (const QString &name : held) {
+            // "Local Contrast" in "Local Contrast (Mask)" is the longer name's part.
+            if (std::any_of(held.cbegin(), held.cend(),
+                            [&](const QString &other) { return other != name && other.contains(name); }))
+                continue;
+            std::printf("unworded name %s %s | %s | %s (%s)\n", qPrintable(locale), qPrintable(m.context),
+                        qPrintable(m.source), qPrintable(name), qPrintable(names.value(name)));
+            ++found;
+            ++byContext[locale + QLatin1Char(' ') + m.context];
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    QString lupdate, catalogueFolder, into, keyed;
+    QString lupdate, catalogueFolder, into, keyed, sourceLocale;
+    QStringList nameContexts;
     bool checkWording = false, checkUnseen = false, checkLiterals = false;
     QStringList lupdateArgs;
     for (int i = 0; i < args.size(); ++i) {
@@ -265,6 +322,10 @@ int main(int argc, char **argv)
             checkLiterals = true;
         } else if (a == QLatin1String("--keyed") && i + 1 < args.size()) {
             keyed = args[++i];
+        } else if (a == QLatin1String("--names") && i + 1 < args.size()) {
+            nameContexts << args[++i];
+        } else if (a == QLatin1String("--source-locale") && i + 1 < args.size()) {
+            sourceLocale = args[++i];
         } else if (a == QLatin1String("--check-wording")) {
             checkWording = true;
         } else if (a == QLatin1String("--check-unseen")) {
@@ -283,7 +344,7 @@ int main(int argc, char **argv)
     if (lupdate.isEmpty() || catalogueFolder.isEmpty() || lupdateArgs.isEmpty()) {
         std::fprintf(stderr, "usage: tavinor_tsupdate --lupdate <lupdate> --catalogues <folder> [--into <folder>] "
                              "[--check | --check-wording | --check-unseen | --check-literals] [--keyed <list>] "
-                             "-- <sources>\n");
+                             "[--names <context>]... [--source-locale <locale>] -- <sources>\n");
         return 2;
     }
 
@@ -404,6 +465,7 @@ int main(int argc, char **argv)
 
     int misses = 0, unseen = 0;
     QMap<QString, int> missesByContext, unseenByContext;
+    QMap<QString, QList<SMessage>> messagesByLocale; // for the names of the data
     for (const SCatalogueFile &f : files) {
         const QString copy = work + QLatin1Char('/') + f.name;
         STsFile updated;
@@ -433,6 +495,8 @@ int main(int argc, char **argv)
         const QSet<QString> keysAfter = keysOf(result);
         if (check) {
             for (const SContext &c : result.contexts)
+                messagesByLocale[f.locale] << c.messages;
+            for (const SContext &c : result.contexts)
                 for (const SMessage &m : c.messages)
                     if (checkWording && !m.finished) {
                         std::printf("unfinished %s %s | %s\n", qPrintable(f.locale), qPrintable(m.context),
@@ -457,14 +521,26 @@ int main(int argc, char **argv)
         std::printf("%s: %d new, %d dropped\n", qPrintable(f.name), added, removed);
     }
 
+    int names = 0;
+    QMap<QString, int> namesByContext;
+    if (checkWording && !nameContexts.isEmpty())
+        for (auto it = messagesByLocale.cbegin(); it != messagesByLocale.cend(); ++it)
+            if (it.key() != sourceLocale)
+                names += unwordedNames(it.key(), it.value(), nameContexts, namesByContext);
+
     if (check) {
-        if (!misses && !unseen && !literalFindings) {
+        if (!misses && !unseen && !names && !literalFindings) {
             std::printf("All entries of %lld locales are finished.\n", static_cast<long long>(locales.size()));
             return 0;
         }
         if (misses) {
             std::printf("\n%d entries without finished wording:\n", misses);
             for (auto it = missesByContext.cbegin(); it != missesByContext.cend(); ++it)
+                std::printf("%6d %s\n", it.value(), qPrintable(it.key()));
+        }
+        if (names) {
+            std::printf("\n%d wordings hold a name of the data in its source language:\n", names);
+            for (auto it = namesByContext.cbegin(); it != namesByContext.cend(); ++it)
                 std::printf("%6d %s\n", it.value(), qPrintable(it.key()));
         }
         if (unseen) {

@@ -6,6 +6,11 @@
 #include "core/options.h"
 #include "document/imagewriter.h"
 #include "noisytiff.h"
+#include "ui/panels/postprocessingdock.h"
+#include "ui/stackeditor/positionpicker.h"
+#include "ui/stackeditor/stacklistwidget.h"
+#include "ui/widgets/collapsible.h"
+#include "ui/widgets/hdrslider.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -292,6 +298,51 @@ TEST_F(TranslationCoverageTest, EnglishProgressLinesOfSavesAndProjectLoads)
     for (const char *source : {"Belichtungsreihenbild wird komprimiert", "Belichtungsreihenbild wird dekomprimiert"})
         EXPECT_EQ(m_translator.misses.count(QStringLiteral("CExposureSeries | ") + QString::fromUtf8(source)), 0u)
             << source;
+}
+
+// The tooltips of the catalogue and of an operator's controls on the stack
+// name the operator and the control as the English catalogue shows them.
+TEST_F(TranslationCoverageTest, EnglishTooltipsNameOperatorsAndControlsInEnglish)
+{
+    start("en_GB");
+    HDRPostProcessingDockWidget *dock = m_window->m_pPostProcessingDock;
+    ASSERT_NE(dock, nullptr);
+    dock->ExpertModeButton()->click();
+    dock->m_pPostProcessCollapsible->Collapse(true); // the catalogue opened
+    QCoreApplication::processEvents();
+    const auto indexOf = [&](const char *kernel) { return int(dock->Kernels().indexOf(QLatin1String(kernel))); };
+    const int soften = indexOf("MP_calcPixelGradientSoften"), denoise = indexOf("MP_calcPixelDeNoiseLumHD");
+    ASSERT_GE(soften, 0);
+    ASSERT_GE(denoise, 0);
+
+    // The pointer on the catalogue entry.
+    QListWidgetItem *entry = dock->CatalogueItem(soften);
+    QListWidget *catalogue = entry->listWidget();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->scrollToItem(entry);
+    const QPoint at = catalogue->visualItemRect(entry).center();
+    QMouseEvent move(QEvent::MouseMove, at, catalogue->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(catalogue->viewport(), &move);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(catalogue->toolTip().contains(QStringLiteral("Adds the operator “Denoise (soften)” to the stack")))
+        << catalogue->toolTip().toStdString();
+
+    // The operator on the stack: its controls and its stack entry.
+    dock->addNewOperator(dock->CatalogueItem(denoise));
+    QCoreApplication::processEvents();
+    const auto &page = dock->ParameterSet(denoise);
+    ASSERT_EQ(page.vpSliders.size(), 2);
+    ASSERT_EQ(page.vpSplinePickers.size(), 1);
+    const QString stackEntry = dock->StackList()->item(dock->StackList()->count() - 1)->toolTip();
+    const std::pair<QString, const char *> shown[] = {
+        {page.vpSliders[0]->toolTip(), "Sets the “Sharpness” control of the operator “Denoise luminance (HD)”."},
+        {page.vpSliders[1]->toolTip(), "Sets the “Quality” control of the operator “Denoise luminance (HD)”."},
+        {page.vpSplinePickers[0]->toolTip(), "Sets the “Masking” control of the operator “Denoise luminance (HD)”."},
+        {stackEntry, "Adds the operator “Denoise luminance (HD)”"},
+    };
+    for (const auto &[tooltip, wording] : shown)
+        EXPECT_TRUE(tooltip.contains(QString::fromUtf8(wording))) << tooltip.toStdString();
 }
 
 TEST_F(TranslationCoverageTest, GermanHasWordingForEverythingLookedUp)
