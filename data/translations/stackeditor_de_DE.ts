@@ -601,15 +601,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 0</source>
-        <translation>Stellt „Radius“ des Operators „Luminanz Kontrast“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLuminanceContrast 1</source>
         <translation>Stellt „Stärke“ des Operators „Luminanz Kontrast“ ein.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast 1</source>
+        <translation>Stellt „Details“ des Operators „Luminanz Kontrast“ ein.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast 2</source>
-        <translation>Stellt „Schwelle“ des Operators „Luminanz Kontrast“ ein.</translation>
+        <translation>Stellt „Helligkeit“ des Operators „Luminanz Kontrast“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 3</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 0</source>
-        <translation>Stellt „Stärke“ des Operators „Weiche Details“ ein.</translation>
+        <translation>Stellt „Glättung“ des Operators „Weiche Details“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 1</source>
@@ -889,11 +889,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 0</source>
-        <translation>Stellt „Stärke“ des Operators „Weicher Kontrast“ ein.</translation>
+        <translation>Stellt „Glättung“ des Operators „Weicher Kontrast“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 1</source>
-        <translation>Stellt „Glättung“ des Operators „Weicher Kontrast“ ein.</translation>
+        <translation>Stellt „Stärke“ des Operators „Weicher Kontrast“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 2</source>

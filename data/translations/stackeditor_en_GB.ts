@@ -601,15 +601,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 0</source>
-        <translation>Sets the “Radius” control of the operator “Luminance contrast”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLuminanceContrast 1</source>
         <translation>Sets the “Strength” control of the operator “Luminance contrast”.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast 1</source>
+        <translation>Sets the “Details” control of the operator “Luminance contrast”.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast 2</source>
-        <translation>Sets the “Threshold” control of the operator “Luminance contrast”.</translation>
+        <translation>Sets the “Brightness” control of the operator “Luminance contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 3</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 0</source>
-        <translation>Sets the “Strength” control of the operator “Soft details”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Soft details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 1</source>
@@ -889,11 +889,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 0</source>
-        <translation>Sets the “Strength” control of the operator “Soft contrast”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Soft contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 1</source>
-        <translation>Sets the “Smoothing” control of the operator “Soft contrast”.</translation>
+        <translation>Sets the “Strength” control of the operator “Soft contrast”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 2</source>
