@@ -297,11 +297,21 @@ std::unique_ptr<CExposureSeries::SProjectPictures> HDRMainWindow::ReadProject(co
     // The pictures are the part that is large and can be damaged: they are
     // decoded once, here, and the load takes them over.
     QSettings project(path, QSettings::IniFormat);
-    HDRProgressThread progress(1, 0);
-    HDRProgressThread::OpenCategory(10, false);
-    HDRProgressThread::SetTitle(progressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden")));
-    HDRProgressThread::AddMessage(10, 0.001f);
-    return CExposureSeries::ReadProjectPictures(project, DataFolderOf(path), int(header->iSaveMode));
+    std::unique_ptr<CExposureSeries::SProjectPictures> pictures;
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(10, false);
+        HDRProgressThread::SetTitle(progressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden")));
+        HDRProgressThread::AddMessage(10, 0.001f);
+        pictures = CExposureSeries::ReadProjectPictures(project, DataFolderOf(path), int(header->iSaveMode));
+    }
+    // The program never writes a project without a picture: one that holds
+    // none was cut short before its pictures and would leave no document.
+    if (pictures && pictures->exposures.empty()) {
+        ShowProjectIncomplete();
+        return nullptr;
+    }
+    return pictures;
 }
 
 bool HDRMainWindow::ReadProjectHeader(const QString &path, ProjectFile::SHeader *header)

@@ -497,6 +497,26 @@ TEST_F(DocumentRoadsTest, AProjectWithDamagedPicturesLeavesTheDocumentUnasked)
         write(map, mapBytes);
     }
 
+    {
+        SCOPED_TRACE("project file cut before its pictures");
+        const QByteArray whole = bytesOf(project);
+        const qsizetype pictures = whole.indexOf("[ExposureSeries]");
+        ASSERT_GT(pictures, 0);
+        write(project, whole.left(pictures));
+        m_roads.events.clear();
+        m_roads.openAnswers = {project};
+        {
+            CapturedOutput quiet;
+            m_window->m_pOpenProjectAct->trigger();
+        }
+        EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open box:Warnung");
+        EXPECT_EQ(m_window->m_pExposureSeries, document);
+        EXPECT_EQ(m_window->m_strProjectPath.toStdString(), own.toStdString());
+        EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+        EXPECT_EQ(m_window->m_pTimelineDock->GetEntryAmount(), entries);
+        write(project, whole);
+    }
+
     m_roads.events.clear();
     progress.errorLogs.clear();
     m_roads.openAnswers = {project};
