@@ -947,5 +947,21 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Diese Datei wurde nicht gefunden:</source>
+        <translation>Diese Datei wurde nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien wurden nicht gefunden:</source>
+        <translation>Diese Dateien wurden nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie erneut.</source>
+        <translation>Bitte wählen Sie erneut.</translation>
+    </message>
 </context>
 </TS>

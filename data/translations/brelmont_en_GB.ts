@@ -1051,5 +1051,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Diese Datei wurde nicht gefunden:</source>
+        <translation>This file was not found:</translation>
+    </message>
+    <message>
+        <source>Diese Dateien wurden nicht gefunden:</source>
+        <translation>These files were not found:</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie erneut.</source>
+        <translation>Please choose again.</translation>
+    </message>
 </context>
 </TS>

@@ -220,6 +220,12 @@
         <translation>Schriftgröße...</translation>
     </message>
     <message>
+        <source>Für „%1“ ist noch kein Programm gewählt.
+Wählen Sie es unter %2 aus.</source>
+        <translation>Für „%1“ ist noch kein Programm gewählt.
+Wählen Sie es unter %2 aus.</translation>
+    </message>
+    <message>
         <source>Gestapeltes Bild einladen</source>
         <translation>Gestapeltes Bild einladen</translation>
     </message>

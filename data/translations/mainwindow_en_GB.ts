@@ -196,6 +196,12 @@
         <translation>Font size...</translation>
     </message>
     <message>
+        <source>Für „%1“ ist noch kein Programm gewählt.
+Wählen Sie es unter %2 aus.</source>
+        <translation>No program has been chosen for “%1” yet.
+Choose one under %2.</translation>
+    </message>
+    <message>
         <source>Gestapeltes Bild einladen</source>
         <translation>Load stacked image</translation>
     </message>

@@ -1211,6 +1211,9 @@ public:
     // The sibling chosen in the tool bar's combo box (-1: none).
     int SelectedSiblingIndex() const;
     bool RefuseExampleExport();
+    // No program in the chosen slot of the settings' "Export" tab: says so
+    // and where it is chosen, and answers true (nothing is written).
+    bool RefuseMissingExternalProgram(const QString &program);
     void TogglePreviewModeForSending();
     void SendToExternal(unsigned int slot);
     void SendToExternalAction(unsigned int slot);

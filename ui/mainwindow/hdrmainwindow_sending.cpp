@@ -17,8 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -80,6 +84,44 @@ bool HDRMainWindow::RefuseExampleExport()
                       tr("Beispielprojekte können nicht exportiert werden."), QString(), tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
     ExecMessageBox(box);
+    return true;
+}
+
+namespace {
+
+// A menu entry's or a label's text as a step of the way to a setting:
+// without the dots that announce a dialog.
+QString StepName(QString text)
+{
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    return text.trimmed();
+}
+
+} // namespace
+
+bool HDRMainWindow::RefuseMissingExternalProgram(const QString &program)
+{
+    HDROptionsWindow *options = m_pOptionsWindow;
+    if (!program.trimmed().isEmpty() || !options)
+        return false;
+    // The way there with the names the menu and the settings dialog show.
+    const unsigned int slot = std::min(options->m_uiExternalIndex, unsigned(HDROptionsWindow::kExternalCount - 1));
+    QCheckBox *slotBox = options->m_pExternalCheckBoxes[slot];
+    QStringList way = {StepName(m_pExtrasMenu->title()), StepName(m_pPropertiesAct->text()),
+                       StepName(options->m_pTabWidget->tabText(options->m_pTabWidget->indexOf(options->m_pExportPage)))};
+    for (QWidget *w = slotBox; w; w = w->parentWidget())
+        if (const auto *group = qobject_cast<QGroupBox *>(w)) {
+            way << StepName(group->title());
+            break;
+        }
+    HDRMessageBox box(this, QMessageBox::Information, StepName(m_pSendResultImageToAct->text()),
+                      tr("Für „%1“ ist noch kein Programm gewählt.\nWählen Sie es unter %2 aus.")
+                          .arg(StepName(slotBox->text()), way.join(QStringLiteral(" > "))),
+                      QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    ExecMessageBox(box);
+    std::cout << "SendTo: no program chosen for slot " << slot << std::endl;
     return true;
 }
 
@@ -201,6 +243,9 @@ void HDRMainWindow::sendResultImageTo()
     const QString program =
         m_pOptionsWindow ? m_pOptionsWindow->GetExternal(HDROptionsWindow::EExternals(m_pOptionsWindow->m_uiExternalIndex))
                          : QString();
+    // In filter mode the result goes back to the host, whatever the slot holds.
+    if (!isFilterMode(m_strPluginType) && RefuseMissingExternalProgram(program))
+        return;
     saveResultImageAndSendTo(program, SendBesideSource(), SendExtension());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/settings/optionswindow.h"
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/savefilename.h"
+#include "ui/widgets/typedfilenames.h"
 #include "ui/widgets/widgethost.h"
 
 #include <QCoreApplication>
@@ -94,9 +95,18 @@ void HDRMainWindow::CalcLoadAndStackImages()
     const char *titles[] = {QT_TR_NOOP("DARKframes auswählen"), QT_TR_NOOP("FLATframes auswählen"),
                             QT_TR_NOOP("LIGHTframes auswählen"), QT_TR_NOOP("LIGHTframes auswählen")};
     const QString start = DialogStartFolder(HDROptionsWindow::PATH_SINGLE);
-    QStringList files = GetWidgetHost()->GetOpenFileNames(this, tr(titles[kind - 1]), start, m_strOpenFileFilter);
-    if (files.isEmpty())
-        return;
+    // A frame that is not there is named, and nothing is stacked before the
+    // person has chosen again (or cancelled).
+    QStringList files;
+    for (;;) {
+        files = GetWidgetHost()->GetOpenFileNames(this, tr(titles[kind - 1]), start, m_strOpenFileFilter);
+        if (files.isEmpty())
+            return;
+        const QStringList missing = MissingFiles(files);
+        if (missing.isEmpty())
+            break;
+        ShowFilesNotFound(this, tr(titles[kind - 1]), missing);
+    }
     RememberDialogFolder(HDROptionsWindow::PATH_SERIES, files.first());
 
     CImageStacking run;

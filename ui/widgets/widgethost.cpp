@@ -2,12 +2,14 @@
 
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/savefilename.h"
+#include "ui/widgets/typedfilenames.h"
 
 #include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -77,24 +79,37 @@ QString NullWidgetHost::GetExistingDirectory(QWidget *parent, const QString &cap
 namespace {
 
 // Qt's own dialog takes several quoted names ("a.tif" "b.tif") also where it
-// asks for one file, and then answers the first alone without a word. This
-// one refuses them and stays open, as a platform dialog that selects one
-// file only would.
-class SingleFileDialog : public QFileDialog
+// asks for one file, and then answers the first alone without a word; and
+// where it asks for several, it drops the names that find no file as soon as
+// one of them does. This one refuses both and stays open: several names where
+// one file is asked for, and, in the open dialogs, every name that finds
+// nothing, which it lists. The files of an open dialog are the names typed,
+// read as ResolveTypedFileNames reads them.
+class CheckedFileDialog : public QFileDialog
 {
 public:
-    SingleFileDialog(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
-                     QFileDialog::AcceptMode mode)
+    CheckedFileDialog(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
+                      QFileDialog::FileMode mode)
         : QFileDialog(parent, caption, path, filter)
     {
-        setAcceptMode(mode);
-        setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        setFileMode(mode);
     }
+
+    // The files of the accepted dialog: the names typed, or Qt's selection
+    // where nothing was typed (and in the save dialog).
+    QStringList Chosen() const { return m_chosen.isEmpty() ? selectedFiles() : m_chosen; }
 
 protected:
     void accept() override
     {
-        if (selectedFiles().size() > 1) {
+        m_chosen.clear();
+        const auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const STypedFileNames typed = acceptMode() == QFileDialog::AcceptOpen && nameField
+                                          ? ResolveTypedFileNames(nameField->text(), directory().absolutePath())
+                                          : STypedFileNames();
+        if (fileMode() != QFileDialog::ExistingFiles
+            && (selectedFiles().size() > 1 || typed.files.size() + typed.missing.size() > 1)) {
             HDRMessageBox box(this, QMessageBox::Warning, windowTitle(),
                               QCoreApplication::translate("HDRFileDialog", "Hier kann nur eine Datei gewählt werden. "
                                                                            "Bitte wählen Sie eine einzelne Datei."),
@@ -102,22 +117,31 @@ protected:
             GetWidgetHost()->ExecMessageBox(box);
             return;
         }
+        if (!typed.missing.isEmpty()) {
+            ShowFilesNotFound(this, windowTitle(), typed.missing);
+            return;
+        }
+        m_chosen = typed.files;
+        // Moves into a folder named, or takes the files.
         QFileDialog::accept();
     }
+
+private:
+    QStringList m_chosen;
 };
 
-// Runs the dialog as QFileDialog's static functions do; the one file chosen.
-QString RunSingleFileDialog(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
-                            QString *selectedFilter, QFileDialog::AcceptMode mode)
+// Runs the dialog as QFileDialog's static functions do; the files chosen.
+QStringList RunCheckedFileDialog(QWidget *parent, const QString &caption, const QString &path,
+                                 const QString &filter, QString *selectedFilter, QFileDialog::FileMode mode)
 {
-    SingleFileDialog dialog(parent, caption, path, filter, mode);
+    CheckedFileDialog dialog(parent, caption, path, filter, mode);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
     if (dialog.exec() != QDialog::Accepted)
-        return QString();
+        return QStringList();
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().value(0);
+    return dialog.Chosen();
 }
 
 } // namespace
@@ -125,13 +149,13 @@ QString RunSingleFileDialog(QWidget *parent, const QString &caption, const QStri
 QString NullWidgetHost::GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                      const QString &filter, QString *selectedFilter)
 {
-    return RunSingleFileDialog(parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptOpen);
+    return RunCheckedFileDialog(parent, caption, directory, filter, selectedFilter, QFileDialog::ExistingFile).value(0);
 }
 
 QStringList NullWidgetHost::GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                           const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
+    return RunCheckedFileDialog(parent, caption, directory, filter, selectedFilter, QFileDialog::ExistingFiles);
 }
 
 QString NullWidgetHost::UserFolderPath() const
@@ -166,5 +190,5 @@ QString NullWidgetHost::SplineSaveFileDialog(QWidget *parent)
 QString NullWidgetHost::GetSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                      const QString &filter, QString *selectedFilter)
 {
-    return RunSingleFileDialog(parent, caption, suggestedPath, filter, selectedFilter, QFileDialog::AcceptSave);
+    return RunCheckedFileDialog(parent, caption, suggestedPath, filter, selectedFilter, QFileDialog::AnyFile).value(0);
 }

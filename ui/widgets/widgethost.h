@@ -195,10 +195,13 @@ public:
     virtual QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory) = 0;
     // A file chosen by the user; empty when none. selectedFilter (may be
     // null) gives the filter to start with and receives the one chosen.
-    // Several names typed at once are refused while the dialog stays open.
+    // Several names typed at once are refused while the dialog stays open,
+    // and so is a name that finds no file (the box names it).
     virtual QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                     const QString &filter, QString *selectedFilter = nullptr) = 0;
-    // Several files chosen by the user, in the dialog's order; empty when none.
+    // Several files chosen by the user, in the dialog's order, each once;
+    // empty when none. Names typed that find no file are listed in a box
+    // while the dialog stays open, never dropped.
     virtual QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter, QString *selectedFilter = nullptr) = 0;
     // A file name to save under, chosen by the user, as typed (no ending is

@@ -1,6 +1,7 @@
 // The main window's file dialogs as a person meets them: a save name typed
-// without an ending, the folder a dialog starts in, and the frame dialogs of
-// image stacking that take one file.
+// without an ending, the folder a dialog starts in, the frame dialogs of
+// image stacking that take one file, and the stack picker's names that find
+// no file.
 #include "mainwindowfixture.h"
 
 #include "filedialogdrive.h"
@@ -252,4 +253,148 @@ TEST_F(FileDialogTest, MasterFrameDialogsRefuseSeveralFiles)
               "Hier kann nur eine Datei gewählt werden. Bitte wählen Sie eine einzelne Datei.");
     EXPECT_EQ(accepted.toStdString(), folder.filePath(QStringLiteral("d2.png")).toStdString());
     EXPECT_TRUE(frames.saveAsked) << "the stacking went on with the one master dark";
+}
+
+namespace {
+
+// The stack picker: Qt's own dialog, or the answers given in turn (then
+// cancelled); the save dialog records the name it proposes and is cancelled.
+class StackPickerHost : public BoxAnsweringHost
+{
+public:
+    QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                 const QString &filter, QString *selectedFilter) override
+    {
+        pickerTitles << caption;
+        if (!ownDialog)
+            return answers.isEmpty() ? QStringList() : answers.takeFirst();
+        return NullWidgetHost::GetOpenFileNames(parent, caption, directory, filter, selectedFilter);
+    }
+    QString GetSaveFileName(QWidget *, const QString &, const QString &suggested, const QString &, QString *) override
+    {
+        proposed << QFileInfo(suggested).fileName();
+        return QString();
+    }
+    bool ownDialog = true;
+    QList<QStringList> answers;
+    QStringList pickerTitles, proposed;
+};
+
+class StackPickerTest : public FileDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        FileDialogTest::SetUp();
+        SetWidgetHost(&m_picker);
+        build();
+        // Dark frames, without noise removal.
+        m_window->m_fnStackingChoice = [](const QString &text, const QString &, const auto &) {
+            return text == QStringLiteral("Bildsequenz stapeln") ? int(eSTACK_DARK) : 0;
+        };
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir().mkpath(m_root.filePath(QStringLiteral("a/sub"))));
+        ASSERT_TRUE(QDir().mkpath(m_root.filePath(QStringLiteral("b"))));
+        int level = 4;
+        for (const char *name : {"a/f1.png", "a/f2.png", "a/sub/s1.png", "b/g1.png"})
+            ASSERT_FALSE(WriteGreyFrame(m_root.filePath(QLatin1String(name)), level++).isEmpty());
+    }
+
+    // Runs the stacking command with the picker starting in a/; "@" in
+    // texts stands for the temporary root.
+    void stack()
+    {
+        m_picker.texts.clear();
+        m_picker.pickerTitles.clear();
+        m_picker.proposed.clear();
+        m_window->RememberDialogFolder(HDROptionsWindow::PATH_SINGLE, m_root.filePath(QStringLiteral("a/f1.png")));
+        CapturedOutput quiet;
+        m_window->CalcLoadAndStackImages();
+    }
+    QString rooted(const char *text) const
+    {
+        return QString::fromUtf8(text).replace(QLatin1Char('@'), m_root.path());
+    }
+
+    StackPickerHost m_picker;
+    QTemporaryDir m_root;
+};
+
+} // namespace
+
+// Names typed into the picker's name field: what finds no file is named
+// while the picker stays open, and only what the person then chooses is
+// stacked (the proposed name tells the first frame and the count).
+TEST_F(StackPickerTest, NamesThatFindNoFileAreListedAndNothingIsStackedUntilChosenAgain)
+{
+    struct SRow {
+        std::vector<const char *> typed; // one text after the other into the same dialog
+        const char *boxes;               // the boxes' texts, joined by "|"
+        const char *stacked;             // the proposed name; empty: nothing stacked
+    };
+    const SRow rows[] = {
+        // relative to the picker's folder, into a subfolder
+        {{"\"f2.png\" \"f1.png\" \"sub/s1.png\""}, "", "f1_plus_2_Masterdark"},
+        // another folder: absolute, or by way of ".."
+        {{"\"@/b/g1.png\" \"../a/f2.png\""}, "", "f2_plus_1_Masterdark"},
+        // the same file under three spellings is one frame
+        {{"\"f1.png\" \"./f1.png\" \"@/a/f1.png\" \"f2.png\""}, "", "f1_plus_1_Masterdark"},
+        // six names, five of which find nothing: listed, and nothing is
+        // stacked once the picker is closed
+        {{"\"f1.png\" \"g1.png\" \"b/g1.png\" \"frame2.png\" \"@/c/f1.png\" \"F1.png\""},
+         "Diese Dateien wurden nicht gefunden:\ng1.png\nb/g1.png\nframe2.png\n@/c/f1.png\nF1.png\n\n"
+         "Bitte wählen Sie erneut.",
+         ""},
+        // chosen again in the same dialog: that choice is stacked
+        {{"\"f1.png\" \"nix.png\"", "\"f1.png\" \"f2.png\" \"../b/g1.png\""},
+         "Diese Datei wurde nicht gefunden:\nnix.png\n\nBitte wählen Sie erneut.",
+         "f1_plus_2_Masterdark"},
+    };
+    for (const SRow &row : rows) {
+        SCOPED_TRACE(row.typed.front());
+        std::vector<bool> open;
+        OnFileDialog([&](QFileDialog *dialog) {
+            for (const char *text : row.typed) {
+                TypeAndAccept(dialog, rooted(text));
+                open.push_back(dialog->isVisible());
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        stack();
+        EXPECT_EQ(m_picker.pickerTitles.join(QLatin1Char('|')).toStdString(), "DARKframes auswählen");
+        EXPECT_EQ(m_picker.texts.join(QLatin1Char('|')).toStdString(), rooted(row.boxes).toStdString());
+        // The dialog stayed open after each text but a last one that found everything.
+        std::vector<bool> expectedOpen(row.typed.size(), true);
+        if (*row.stacked)
+            expectedOpen.back() = false;
+        EXPECT_EQ(open, expectedOpen);
+        EXPECT_EQ(m_picker.proposed.join(QLatin1Char('|')).toStdString(), std::string(row.stacked));
+    }
+}
+
+// A picker that answers files which are not there (a platform dialog, or
+// files gone meanwhile): they are named, and the picker opens again.
+TEST_F(StackPickerTest, FilesAnsweredThatAreNotThereAreNamedAndThePickerOpensAgain)
+{
+    m_picker.ownDialog = false;
+    const QString f1 = m_root.filePath(QStringLiteral("a/f1.png"));
+    const QString f2 = m_root.filePath(QStringLiteral("a/f2.png"));
+    const QString gone = m_root.filePath(QStringLiteral("a/gone.png"));
+    const QString folder = m_root.filePath(QStringLiteral("b"));
+    const QString askedAgain = QStringLiteral("Diese Dateien wurden nicht gefunden:\n") + gone + QLatin1Char('\n')
+                               + folder + QStringLiteral("\n\nBitte wählen Sie erneut.");
+
+    m_picker.answers = {{f1, gone, folder}, {f2, f1}};
+    stack();
+    EXPECT_EQ(m_picker.texts.join(QLatin1Char('|')).toStdString(), askedAgain.toStdString());
+    EXPECT_EQ(m_picker.pickerTitles.join(QLatin1Char('|')).toStdString(), "DARKframes auswählen|DARKframes auswählen");
+    EXPECT_EQ(m_picker.proposed.join(QLatin1Char('|')).toStdString(), "f1_plus_1_Masterdark");
+
+    // Cancelled after the box: nothing is stacked.
+    m_picker.answers = {{f1, gone, folder}};
+    stack();
+    EXPECT_EQ(m_picker.texts.join(QLatin1Char('|')).toStdString(), askedAgain.toStdString());
+    EXPECT_EQ(m_picker.pickerTitles.size(), 2);
+    EXPECT_TRUE(m_picker.proposed.isEmpty());
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -141,7 +142,9 @@ TEST_F(SendingTest, FilterModeWritesTheHostsFileAtFullSizeAndCloses)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("alt");
     old.close();
-    // The HDR operator dock's export button for the calling host.
+    // The HDR operator dock's export button for the calling host, whatever
+    // the host's slot in the settings holds.
+    m_window->m_pOptionsWindow->m_pExternalLineEdits[1]->setText(QString());
     ASSERT_NE(m_window->m_pHDROperatorDockWidget, nullptr);
     m_window->m_pHDROperatorDockWidget->m_pExportPSButton->click();
     EXPECT_EQ(pictureSize(m_folder + QStringLiteral("/Tavinor_Processed.ppm")), QSize(450, 300));
@@ -223,4 +226,53 @@ TEST_F(SendingTest, BesideTheSourceASecondSendIsTimeStampedAndExamplesAreRefused
     m_window->sendResultImageTo();
     EXPECT_EQ(m_host.texts, QStringList{QStringLiteral("Beispielprojekte können nicht exportiert werden.")});
     EXPECT_EQ(started.size(), 2);
+}
+
+// "Ergebnisbild extern öffnen" with no program in the chosen slot says so and
+// names the way to the setting as the program shows it; nothing is written.
+// A program that is chosen but does not start is named, and its file stays.
+TEST_F(SendingTest, WithoutAChosenProgramNothingIsWrittenAndTheWayToTheSettingIsNamed)
+{
+    struct SLanguage {
+        const char *locale, *box;
+    };
+    const SLanguage languages[] = {
+        {"de_DE", "Für „Bildbearbeiter“ ist noch kein Programm gewählt.\nWählen Sie es unter Extras > Einstellungen > "
+                  "Export > Externe Programme aus."},
+        {"en_GB", "No program has been chosen for “Image editor” yet.\nChoose one under Extras > Settings > Export > "
+                  "External programs."},
+    };
+    const QString exportFolder = m_home.path() + QStringLiteral("/Tavinor/Export");
+    auto written = [&] {
+        return QDir(m_home.path()).entryList(QDir::Files) + QDir(exportFolder).entryList(QDir::Files);
+    };
+    for (const SLanguage &language : languages) {
+        SCOPED_TRACE(language.locale);
+        QTranslator shipped;
+        ASSERT_TRUE(shipped.load(COptions::translationsFolder() + QStringLiteral("/brelmont_") + QLatin1String(language.locale)));
+        QCoreApplication::installTranslator(&shipped);
+        openPhotoForExternalProgram(true);
+        HDROptionsWindow *options = m_window->m_pOptionsWindow;
+        options->m_pExternalLineEdits[0]->setText(QString());
+        options->SetExternalCheckboxByIndex(0);
+        m_host.texts.clear();
+        ASSERT_TRUE(m_window->m_pSendResultImageToAct->isEnabled());
+        m_window->m_pSendResultImageToAct->trigger();
+        m_window->sendResultImageToNo1(); // the send-to menu's entry of that slot
+        QCoreApplication::removeTranslator(&shipped);
+        EXPECT_EQ(m_host.texts.join(QLatin1Char('|')).toStdString(),
+                  QStringList(2, QString::fromUtf8(language.box)).join(QLatin1Char('|')).toStdString());
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_EQ(written().join(QLatin1Char('|')).toStdString(), "editor|foto.png");
+    }
+
+    // A program that does not start: named as before (after the writer's
+    // question about the preview), the file written beside the photo.
+    m_window->m_pOptionsWindow->m_pExternalLineEdits[1]->setText(QStringLiteral("com.unbekannt.App"));
+    m_host.texts.clear();
+    m_window->sendResultImageToNo2();
+    ASSERT_FALSE(m_host.texts.isEmpty());
+    EXPECT_EQ(m_host.texts.last().toStdString(), "com.unbekannt.App: App konnte nicht gestartet werden.");
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(written().join(QLatin1Char('|')).toStdString(), "editor|foto.png|foto.tif");
 }

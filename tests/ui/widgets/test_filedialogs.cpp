@@ -1,10 +1,15 @@
 // The file dialogs behind the widget host: the ending a save name gets from
-// its filter, and the single-file dialogs that refuse several quoted names.
+// its filter, the single-file dialogs that refuse several quoted names, and
+// the names typed into an open dialog that find no file.
 #include "ui/widgets/savefilename.h"
+#include "ui/widgets/typedfilenames.h"
 
 #include "fakewidgethost.h"
 #include "filedialogdrive.h"
 
+#include "testsupport/temporaryhome.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -94,6 +99,73 @@ TEST(SingleFileDialog, SeveralQuotedNamesAreRefusedAndTheDialogStaysOpen)
             EXPECT_TRUE(host.boxes[0].startsWith(QStringLiteral("DARKframe auswählen|")));
         EXPECT_EQ(chosen, folder.filePath(save ? QStringLiteral("c.tif") : QStringLiteral("b.tif")));
     }
+}
+
+TEST(TypedFileNames, EachNameFindsAFileAFolderOrNothing)
+{
+    TemporaryHome home;
+    QTemporaryDir root;
+    ASSERT_TRUE(home.isValid() && root.isValid());
+    const QString r = root.path();
+    for (const QString &file : {r + "/a/f1.png", r + "/a/f2.png", r + "/a/with space.png", r + "/a/sub/s1.png",
+                                r + "/b/g1.png", home.path() + "/h.png"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString folder = r + QStringLiteral("/a");
+    // Paths in the table: "@" the temporary root, "~" the home folder.
+    struct SCase {
+        const char *typed, *files, *folders, *missing;
+    };
+    const SCase cases[] = {
+        // one name without quotes, blanks and all
+        {"f1.png", "@/a/f1.png", "", ""},
+        {"with space.png", "@/a/with space.png", "", ""},
+        {"nix.png", "", "", "nix.png"},
+        // quoted names relative to the dialog's folder, in the order typed
+        {"\"f2.png\" \"f1.png\"", "@/a/f2.png|@/a/f1.png", "", ""},
+        {"\"f1.png\" \"sub/s1.png\" \"./f2.png\"", "@/a/f1.png|@/a/sub/s1.png|@/a/f2.png", "", ""},
+        // another folder: absolute or by way of "..", never by its bare name
+        {"\"@/b/g1.png\" \"../b/g1.png\" \"g1.png\"", "@/b/g1.png", "", "g1.png"},
+        // the one-frame stack: six names, five of which find nothing
+        {"\"f1.png\" \"b/g1.png\" \"frame2.png\" \"frame3.png\" \"@/c/f1.png\" \"F1.png\"", "@/a/f1.png", "",
+         "b/g1.png|frame2.png|frame3.png|@/c/f1.png|F1.png"},
+        // duplicates, also under another spelling, count once
+        {"\"f1.png\" \"f1.png\" \"@/a/f1.png\" \"sub/../f1.png\" \"nix\" \"nix\"", "@/a/f1.png", "", "nix"},
+        // names between the quotes count, separators do not
+        {"f1.png \"f2.png\"", "@/a/f1.png|@/a/f2.png", "", ""},
+        {"\"f1.png\", \"f2.png\";\"sub\"", "@/a/f1.png|@/a/f2.png", "@/a/sub", ""},
+        {"\"\" \"f1.png\" \"f2.png", "@/a/f1.png|@/a/f2.png", "", ""},
+        // folders and the home folder
+        {"\"..\" \"sub\"", "", "@|@/a/sub", ""},
+        {"\"~/h.png\" \"~/nix.png\"", "~/h.png", "", "~/nix.png"},
+        {"", "", "", ""},
+    };
+    auto paths = [&](const char *list) {
+        QString text = QString::fromUtf8(list);
+        text.replace(QLatin1Char('@'), r);
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('|'));
+    };
+    auto filePaths = [&](const char *list) {
+        QStringList names = paths(list);
+        for (QString &name : names)
+            if (name.startsWith(QLatin1Char('~')))
+                name.replace(0, 1, home.path());
+        return names;
+    };
+    for (const SCase &c : cases) {
+        QString typed = QString::fromUtf8(c.typed);
+        typed.replace(QLatin1Char('@'), r);
+        const STypedFileNames names = ResolveTypedFileNames(typed, folder);
+        EXPECT_EQ(names.files, filePaths(c.files)) << c.typed;
+        EXPECT_EQ(names.folders, paths(c.folders)) << c.typed;
+        EXPECT_EQ(names.missing, paths(c.missing)) << c.typed;
+    }
+
+    // The answer of a dialog: what is no file is named, in its order.
+    EXPECT_EQ(MissingFiles({r + "/a/f1.png", r + "/a/nix.png", r + "/a/sub", r + "/b/g1.png", "g1.png"}),
+              (QStringList{r + "/a/nix.png", r + "/a/sub", "g1.png"}));
 }
 
 } // namespace
