@@ -1213,7 +1213,7 @@ public:
     bool RefuseExampleExport();
     // No program in the chosen slot of the settings' "Export" tab: says so
     // and where it is chosen, and answers true (nothing is written).
-    bool RefuseMissingExternalProgram(const QString &program);
+    bool RefuseMissingExternalProgram(const QString &program, const QString &title = QString());
     void TogglePreviewModeForSending();
     void SendToExternal(unsigned int slot);
     void SendToExternalAction(unsigned int slot);

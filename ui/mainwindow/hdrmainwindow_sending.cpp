@@ -100,7 +100,7 @@ QString StepName(QString text)
 
 } // namespace
 
-bool HDRMainWindow::RefuseMissingExternalProgram(const QString &program)
+bool HDRMainWindow::RefuseMissingExternalProgram(const QString &program, const QString &title)
 {
     HDROptionsWindow *options = m_pOptionsWindow;
     if (!program.trimmed().isEmpty() || !options)
@@ -115,7 +115,8 @@ bool HDRMainWindow::RefuseMissingExternalProgram(const QString &program)
             way << StepName(group->title());
             break;
         }
-    HDRMessageBox box(this, QMessageBox::Information, StepName(m_pSendResultImageToAct->text()),
+    HDRMessageBox box(this, QMessageBox::Information,
+                      title.isEmpty() ? StepName(m_pSendResultImageToAct->text()) : title,
                       tr("Für „%1“ ist noch kein Programm gewählt.\nWählen Sie es unter %2 aus.")
                           .arg(StepName(slotBox->text()), way.join(QStringLiteral(" > "))),
                       QString(), tr("Ok"));

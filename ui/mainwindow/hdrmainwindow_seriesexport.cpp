@@ -102,6 +102,9 @@ void HDRMainWindow::OpenInExternalEditor(const QStringList &files)
     const QString editor =
         m_pOptionsWindow ? m_pOptionsWindow->GetExternal(HDROptionsWindow::EExternals(slot)) : QString();
     ReportStatistic("m_iExposureSeriesExported", 1);
+    // The files are written; without a chosen editor the person learns where to choose one.
+    if (RefuseMissingExternalProgram(editor, tr("Automatisch öffnen")))
+        return;
     startExternalProgram(QDir::toNativeSeparators(editor), files);
 }
 

@@ -221,6 +221,20 @@ TEST_F(SeriesExportTest, ExposuresAreWrittenOpaqueFirstAndOnlyWrittenFilesGoToTh
     EXPECT_EQ(started.size(), 1);
 }
 
+// Without an editor chosen the exposures are still written; the editor is
+// not started with an empty name, and the person is told where to choose one.
+TEST_F(SeriesExportTest, WithoutAChosenEditorTheFilesAreWrittenAndTheWayToTheSettingIsNamed)
+{
+    open();
+    m_window->m_pOptionsWindow->m_pExternalLineEdits[0]->clear();
+    m_export.titles.clear();
+    const QString target = folder(QStringLiteral("out")) + QStringLiteral("/d.tif");
+    m_window->exportExposureSeries(target);
+    EXPECT_TRUE(QFile::exists(folder(QStringLiteral("out")) + QStringLiteral("/d_01.tif")));
+    EXPECT_TRUE(started.isEmpty()) << started.value(0).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(m_export.titles, QStringList{QStringLiteral("Automatisch öffnen")});
+}
+
 TEST_F(SeriesExportTest, MasksAndDepthMapsBecomeGreyFiles)
 {
     // No document: refused without a dialog.
