@@ -1,7 +1,7 @@
 // The application style sheet as a person sees it in the real windows: the
 // search fields show their magnifier once, unticked check boxes show their
-// box, and the DeNoise panel's buttons keep clear of each other with their
-// texts whole.
+// box, the DeNoise panel's buttons keep clear of each other with their texts
+// whole, and ticked menu entries show their tick in every colour scheme.
 #include "mainwindowfixture.h"
 
 #include "noisytiff.h"
@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -161,6 +163,16 @@ QRgb commonest(const QImage &image)
     return best;
 }
 
+// The seven fixed colour schemes of the style menu.
+std::vector<QAction *> fixedSchemes(const HDRMainWindow &window)
+{
+    return {window.m_pStyleSheet1Act, window.m_pStyleSheet2Act, window.m_pStyleSheet3Act, window.m_pStyleSheet4Act,
+            window.m_pStyleSheet5Act, window.m_pStyleSheet6Act, window.m_pStyleSheet7Act};
+}
+
+// A mark of a control can be seen from 3:1 on.
+constexpr double kVisibleMark = 3.0;
+
 // A narrow window's tool bars put what no longer fits behind their overflow
 // button; in every colour scheme the button shows a mark that stands out
 // from the tool bar and from the button's own face.
@@ -168,11 +180,7 @@ TEST_F(FlatStyleTest, ToolBarOverflowButtonIsVisibleInEveryScheme)
 {
     m_window->loadImage(NoisyTiff::write(m_home.path() + QStringLiteral("/photo.tif"), 640, 480, 5, 1500.0f), true);
     m_window->resize(900, 800);
-    QAction *const schemes[] = {m_window->m_pStyleSheet1Act, m_window->m_pStyleSheet2Act,
-                                m_window->m_pStyleSheet3Act, m_window->m_pStyleSheet4Act,
-                                m_window->m_pStyleSheet5Act, m_window->m_pStyleSheet6Act,
-                                m_window->m_pStyleSheet7Act};
-    for (QAction *scheme : schemes) {
+    for (QAction *scheme : fixedSchemes(*m_window)) {
         SCOPED_TRACE(scheme->text().toStdString());
         scheme->trigger();
         QCoreApplication::processEvents();
@@ -231,6 +239,56 @@ TEST_F(FlatStyleTest, StatusBarShortensThePathAndKeepsTheOtherLabels)
         EXPECT_TRUE(file.endsWith(QStringLiteral(" - 640x480 Pixel (0.31 Abkürzung Megapixel)"))) << file.toStdString();
         EXPECT_TRUE(file.contains(QChar(0x2026))) << "the whole path cannot fit: " << file.toStdString();
         EXPECT_EQ(preview->m_pPositionLabel->text(), QStringLiteral("Position"));
+    }
+}
+
+// In every colour scheme each ticked entry of the menu bar's menus shows its
+// tick: its check area (where the icon sits) looks plainly different from the
+// same entry unticked. The chosen scheme's entry in "Styles..." is one of them.
+TEST_F(FlatStyleTest, TickedMenuEntriesShowTheirTickInEveryScheme)
+{
+    QList<QMenu *> menus;
+    for (QAction *entry : m_window->menuBar()->actions())
+        if (entry->menu())
+            menus << entry->menu();
+    for (int i = 0; i < menus.size(); ++i)
+        for (QAction *entry : menus[i]->actions())
+            if (entry->menu())
+                menus << entry->menu();
+
+    for (QAction *scheme : fixedSchemes(*m_window)) {
+        SCOPED_TRACE(scheme->text().toStdString());
+        scheme->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(scheme->isChecked());
+        int ticks = 0;
+        for (QMenu *menu : menus) {
+            menu->popup(QPoint(40, 40));
+            QCoreApplication::processEvents();
+            for (QAction *entry : menu->actions()) {
+                if (!entry->isCheckable() || !entry->isVisible())
+                    continue;
+                const bool was = entry->isChecked();
+                const QSignalBlocker quiet(entry);
+                entry->setChecked(true);
+                const QImage ticked = menu->grab().toImage();
+                entry->setChecked(false);
+                const QImage unticked = menu->grab().toImage();
+                entry->setChecked(was);
+                // The check area: the item's left padding, in front of the text.
+                const QRect item = menu->actionGeometry(entry);
+                const QRect area(item.left(), item.top(), 28, item.height());
+                int mark = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        mark += contrast(ticked.pixel(x, y), unticked.pixel(x, y)) >= kVisibleMark;
+                EXPECT_GE(mark, 30) << menu->title().toStdString() << " / " << entry->text().toStdString()
+                                    << ": the tick does not show";
+                ++ticks;
+            }
+            menu->hide();
+        }
+        EXPECT_GE(ticks, 11) << "the styles and the font sizes at least";
     }
 }
 
