@@ -49,9 +49,13 @@ const SToken kColourTokens[] = {
     {eTEXTCOLOR, "STYLE_TEXTCOLOR+1", eGREY, 0.205f, 2.05f},
     {eTEXTCOLOR, "STYLE_TEXTCOLOR+2", eGREY, 0.21f, 2.1f},
     {eTEXTCOLOR, "STYLE_TEXTCOLOR", eGREY, 0.2f, 2.0f},
-    // Links: dark blue on the bright schemes, light blue on the dark ones,
-    // readable on every background of the scheme.
+    // Links and texts in colour (what went well, what failed, what to heed):
+    // dark on the bright schemes, light on the dark ones, readable on every
+    // background of the scheme.
     {eTEXTCOLOR, "STYLE_LINKCOLOR", eFIXED, 0, 0, "001870", "9ccfff"},
+    {eTEXTCOLOR, "STYLE_GREENTEXT", eFIXED, 0, 0, "003000", "6fcf6f"},
+    {eTEXTCOLOR, "STYLE_REDTEXT", eFIXED, 0, 0, "5a0000", "ff9f9f"},
+    {eTEXTCOLOR, "STYLE_YELLOWTEXT", eFIXED, 0, 0, "2a2a00", "dfdf7f"},
     {eSELECTCOLOR, "STYLE_SELECTCOLOR", eFIXED, 0, 0, "7fff7f", "57af57"},
     {eMAINCOLOR, "STYLE_MAINCOLOR-2", eBASE, 0.98f, 0.78f},
     {eMAINCOLOR, "STYLE_MAINCOLOR-1", eBASE, 0.99f, 0.79f},

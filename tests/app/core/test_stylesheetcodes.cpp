@@ -39,8 +39,9 @@ TEST(StyleSheetCodes, SchemeBrightnessPicksTheColumn)
     EXPECT_EQ(Replace("#STYLE_BACKGROUND #STYLE_TEXTCOLOR", 2), QStringLiteral("#282828 #cacaca"));
     EXPECT_EQ(Replace("STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", 3), QStringLiteral("212121 7fff7f"));
     EXPECT_EQ(Replace("STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", 2), QStringLiteral("f1e7df 57af57"));
-    EXPECT_EQ(Replace("STYLE_LINKCOLOR", 3), QStringLiteral("001870"));
-    EXPECT_EQ(Replace("STYLE_LINKCOLOR", 2), QStringLiteral("9ccfff"));
+    const char *coloured = "STYLE_LINKCOLOR STYLE_GREENTEXT STYLE_REDTEXT STYLE_YELLOWTEXT";
+    EXPECT_EQ(Replace(coloured, 3), QStringLiteral("001870 003000 5a0000 2a2a00"));
+    EXPECT_EQ(Replace(coloured, 2), QStringLiteral("9ccfff 6fcf6f ff9f9f dfdf7f"));
     // The free colour's grey level decides: 128 is bright, 127 dark.
     EXPECT_TRUE(IsBright(0x80, 0x80, 0x80));
     EXPECT_FALSE(IsBright(0x7f, 0x7f, 0x7f));

@@ -9,6 +9,7 @@
 #include "noisytiff.h"
 #include "textroom.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/batch/benchmarkwindow.h"
 #include "ui/mainwindow/aboutwindows.h"
 #include "ui/mainwindow/hdroperatordock.h"
 #include "ui/mainwindow/imagepreview.h"
@@ -203,7 +204,8 @@ int expectReadableRuns(QTextEdit *pane, const std::string &where)
 }
 
 // Answers the boxes as the fixture's host does; while measuring, it shows
-// each box instead and expects every line of its text to be readable.
+// each box instead and expects every line of its text to be readable. The
+// dialog for several files answers with the files given.
 class BoxReadingHost : public BoxAnsweringHost
 {
 public:
@@ -220,8 +222,14 @@ public:
         lines += expectReadableLines(box.grab(label->geometry()).toImage(), label->text().left(60).toStdString());
         box.hide();
     }
+    QStringList GetOpenFileNames(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        return openFiles;
+    }
+
     bool measure = false;
     int lines = 0;
+    QStringList openFiles;
 };
 
 class FlatStyleTest : public MainWindowTest
@@ -467,22 +475,29 @@ TEST_F(FlatStyleTest, TickedMenuEntriesShowTheirTickInEveryScheme)
 }
 
 // The start page with "Tavinor on the web", the about window with the home
-// page and the welcome window: in every colour scheme each of their texts
-// and links stands out from the pane's background.
+// page, the welcome window and the benchmark report: in every colour scheme
+// each of their texts and links stands out from the pane's background.
 TEST_F(FlatStyleTest, PagesShowTheirLinksAndTextsReadablyInEveryScheme)
 {
     startInEnglish();
     HDRAboutWindow *about = m_window->m_pAboutWindow;
     HDRWelcomeWindow *welcome = m_window->m_pWelcomeWindow;
-    ASSERT_TRUE(about && welcome);
-    for (QDialog *dialog : std::initializer_list<QDialog *>{about, welcome}) {
+    HDRBenchmarkWindow *benchmark = m_window->m_pBenchmarkWindow;
+    ASSERT_TRUE(about && welcome && benchmark);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{about, welcome, benchmark}) {
         dialog->setModal(false);
         dialog->show();
     }
+    // The report as it stands in the third phase, the running one marked.
+    benchmark->Timer()->stop();
+    for (int phase = 0; phase < 3; ++phase)
+        benchmark->SetTally(phase, 10.0f, 1000.0f);
+    benchmark->SetElapsedTime(12000.0);
 
     for (QAction *scheme : fixedSchemes(*m_window)) {
         SCOPED_TRACE(scheme->text().toStdString());
         scheme->trigger();
+        benchmark->SetText(); // as each tick of a run does
         QCoreApplication::processEvents();
         EXPECT_EQ(expectReadableRuns(m_window->m_pInfoDockWidgetStart->Browser(), "start page"), 1);
         int aboutLinks = 0;
@@ -490,6 +505,7 @@ TEST_F(FlatStyleTest, PagesShowTheirLinksAndTextsReadablyInEveryScheme)
             aboutLinks += expectReadableRuns(pane, "about window");
         EXPECT_EQ(aboutLinks, 1);
         EXPECT_EQ(expectReadableRuns(welcome->m_pTextBrowser, "welcome window"), 1);
+        expectReadableRuns(benchmark->ReportBrowser(), "benchmark report");
     }
 }
 
@@ -523,6 +539,43 @@ TEST_F(FlatStyleTest, UpdateNoticesAreReadableInEveryScheme)
         ASSERT_TRUE(m_window->m_strUpdateText.contains(QStringLiteral("<a href=")));
         m_window->updateCheckOnMenu();
         EXPECT_GE(m_boxes.lines, 2 + 4);
+    }
+}
+
+// Texts in colour in every colour scheme: the add-on information box (what
+// takes effect at the next start, in yellow, green and red) and the report
+// of a preset import (the imported file in green, the refused one in red).
+TEST_F(FlatStyleTest, ColouredStatusTextsAreReadableInEveryScheme)
+{
+    m_window->m_listAddonMenuImport = {QStringLiteral("alpha.orbaddon")};
+    m_window->m_listAddonMenuRemove = {QStringLiteral("beta.orbaddon")};
+    auto *import = m_window->m_pPresetsDock->findChild<QPushButton *>(QStringLiteral("presetImportButton"));
+    ASSERT_NE(import, nullptr);
+    const QByteArray operatorGroup = "\n[Operator_000000]\nKernel=MP_calcPixelColorVibrance\neType=4\nbActive=true\n";
+    auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    const QString refused = m_home.path() + QStringLiteral("/refused.ini");
+    write(refused, "[General]\nDisplayName=Schlecht\n" + operatorGroup);
+    m_boxes.measure = true;
+    int n = 0;
+    for (QAction *scheme : fixedSchemes(*m_window)) {
+        SCOPED_TRACE(scheme->text().toStdString());
+        scheme->trigger();
+        QCoreApplication::processEvents();
+        m_boxes.lines = 0;
+        m_window->m_pAddonInfoAct->trigger();
+        EXPECT_EQ(m_boxes.lines, 3);
+
+        const QString fresh = m_home.path() + QStringLiteral("/fresh%1.ini").arg(++n);
+        write(fresh, "[General]\nTimeStamp=" + QByteArray::number(70 + n) + "\nDisplayName=Neu" + QByteArray::number(n)
+                         + "\nCategory=user\n" + operatorGroup);
+        m_boxes.openFiles = {fresh, refused};
+        m_boxes.lines = 0;
+        import->click();
+        EXPECT_GE(m_boxes.lines, 4);
     }
 }
 
