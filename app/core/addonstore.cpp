@@ -1,6 +1,7 @@
 #include "core/addonstore.h"
 
 #include "data/addons/addonpackage.h"
+#include "core/progressservices.h"
 #include "core/settingsfile.h"
 
 #include <QCoreApplication>
@@ -383,7 +384,11 @@ QString ProductName()
 
 QString InformationText(const std::vector<SSlot> &table, const QStringList &imported, const QStringList &removed)
 {
-    const QString green = QStringLiteral("<font color=\"#5fbf5f\">"), red = QStringLiteral("<font color=\"#bf5f5f\">");
+    // The colours of the current scheme, readable on its boxes.
+    const IProgressServices &scheme = ProgressServices::get();
+    const QString green = scheme.replaceStyleSheetCodes(QStringLiteral("<font color=\"#STYLE_GREENTEXT\">"));
+    const QString red = scheme.replaceStyleSheetCodes(QStringLiteral("<font color=\"#STYLE_REDTEXT\">"));
+    const QString yellow = scheme.replaceStyleSheetCodes(QStringLiteral("<font color=\"#STYLE_YELLOWTEXT\">"));
     const QString end = QStringLiteral("</font><br/><br/>");
     QString text;
     int loaded = 0;
@@ -405,7 +410,7 @@ QString InformationText(const std::vector<SSlot> &table, const QStringList &impo
     if (loaded == 0 && imported.isEmpty() && removed.isEmpty())
         return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."));
     if (!imported.isEmpty() || !removed.isEmpty()) {
-        text += QStringLiteral("<br/><font color=\"#bfbf5f\">") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich")) + end;
+        text += QStringLiteral("<br/>") + yellow + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich")) + end;
         for (const QString &name : imported)
             text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung")) + end;
         for (const QString &name : removed)

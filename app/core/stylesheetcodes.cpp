@@ -39,13 +39,23 @@ const SToken kColourTokens[] = {
     {eBOXCOLOR, "STYLE_BOXCOLOR-1", eBASE, 0.89f, 0.49f},
     {eBOXCOLOR, "STYLE_BOXCOLOR", eBASE, 0.9f, 0.5f},
     {ePROBARTEXT, "STYLE_PROBARTEXTCOL", eFIXED, 0, 0, "212121", "f1e7df"},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR-9", eGREY, 0.31f, 1.55f},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR-8", eGREY, 0.32f, 1.6f},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR-4", eGREY, 0.36f, 1.8f},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR-1", eGREY, 0.39f, 1.95f},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR+1", eGREY, 0.41f, 2.05f},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR+2", eGREY, 0.42f, 2.1f},
-    {eTEXTCOLOR, "STYLE_TEXTCOLOR", eGREY, 0.4f, 2.0f},
+    // Bright schemes write their texts in a dark grey at half the level the
+    // dark schemes brighten theirs by, so that text on the background and in
+    // the fields of the bright scheme stands out by 4.5:1 and more.
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR-9", eGREY, 0.155f, 1.55f},
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR-8", eGREY, 0.16f, 1.6f},
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR-4", eGREY, 0.18f, 1.8f},
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR-1", eGREY, 0.195f, 1.95f},
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR+1", eGREY, 0.205f, 2.05f},
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR+2", eGREY, 0.21f, 2.1f},
+    {eTEXTCOLOR, "STYLE_TEXTCOLOR", eGREY, 0.2f, 2.0f},
+    // Links and texts in colour (what went well, what failed, what to heed):
+    // dark on the bright schemes, light on the dark ones, readable on every
+    // background of the scheme.
+    {eTEXTCOLOR, "STYLE_LINKCOLOR", eFIXED, 0, 0, "001870", "9ccfff"},
+    {eTEXTCOLOR, "STYLE_GREENTEXT", eFIXED, 0, 0, "003000", "6fcf6f"},
+    {eTEXTCOLOR, "STYLE_REDTEXT", eFIXED, 0, 0, "5a0000", "ff9f9f"},
+    {eTEXTCOLOR, "STYLE_YELLOWTEXT", eFIXED, 0, 0, "2a2a00", "dfdf7f"},
     {eSELECTCOLOR, "STYLE_SELECTCOLOR", eFIXED, 0, 0, "7fff7f", "57af57"},
     {eMAINCOLOR, "STYLE_MAINCOLOR-2", eBASE, 0.98f, 0.78f},
     {eMAINCOLOR, "STYLE_MAINCOLOR-1", eBASE, 0.99f, 0.79f},

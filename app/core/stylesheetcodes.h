@@ -3,7 +3,10 @@
 // radii and "STYLE_FONTSIZEMENU" in place of font sizes; the main window turns
 // them into the values of its colour scheme. Every colour derives from one
 // base colour: a bright scheme (grey level above 127) scales it with the
-// light factors, a dark one with the dark factors.
+// light factors, a dark one with the dark factors. A few colours are fixed
+// per column instead: the progress bar's text and chunk, the colour of links
+// ("STYLE_LINKCOLOR") and of texts in green, red and yellow
+// ("STYLE_GREENTEXT", "STYLE_REDTEXT", "STYLE_YELLOWTEXT").
 #ifndef TAVINOR_APP_CORE_STYLESHEETCODES_H
 #define TAVINOR_APP_CORE_STYLESHEETCODES_H
 

@@ -121,8 +121,9 @@ void HDRBenchmarkWindow::SetText()
         const bool running = t >= 5000.0 * k && t < 5000.0 * (k + 1);
         r += QStringLiteral("<font size=\"4\">");
         r += QStringLiteral("<b>") + tr2("Benchmark", kHeadings[k]) + QStringLiteral("</b><br/>");
+        // The running phase in the scheme's red, readable on the pane.
         if (running)
-            r += QStringLiteral("<font color=\"#4f0f0f\">");
+            r += GetBatchHost()->ReplaceStyleSheetCodes(QStringLiteral("<font color=\"#STYLE_REDTEXT\">"));
         r += QString::asprintf("%6.2f ", double(PhaseRate(m_afPhaseTally[k][0], m_afPhaseTally[k][1])))
              + tr2("Statistic", QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde")) + QStringLiteral("<br/>");
         if (running)

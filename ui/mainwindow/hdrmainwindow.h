@@ -772,6 +772,8 @@ public:
     QString ReplaceStyleSheetCodes(const QString &sheet) const override;
     void SetStylesheetSendResultImageToMenu();
     void SetButtonStyleRed(QPushButton *button) override;
+    // The update and news boxes: the scheme's colours with wide buttons.
+    static void SetNoticeBoxStyle(HDRMessageBox &box);
     // Writes the four style keys (checked after the write) and takes them as the scheme.
     void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
     // The preset tile whose operator stack is `stack`; null when none is.

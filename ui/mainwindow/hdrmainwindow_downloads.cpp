@@ -48,10 +48,9 @@ QString AnswerText(const FileDownloader *downloader)
 
 bool Succeeded(const FileDownloader *downloader) { return downloader && downloader->succeeded(); }
 
-QString FontTag(const char *size, const char *colour)
-{
-    return QStringLiteral("<font size=\"%1\" color=\"%2\">").arg(QLatin1String(size), QLatin1String(colour));
-}
+// The notices' font: large, in the scheme's text and link colours, which
+// stand out from the box in every scheme.
+const QString kNoticeFont = QStringLiteral("<font size=\"4\">");
 
 } // namespace
 
@@ -216,11 +215,11 @@ void HDRMainWindow::EvaluateVersionCache()
                              ? QStringLiteral("<a href=\"") + address + QStringLiteral("\">") + address
                                    + QStringLiteral("</a>")
                              : address;
-    m_strUpdateText = QStringLiteral("<center>") + QStringLiteral("<p>") + FontTag("4", "#001f00") + QStringLiteral("<b>")
+    m_strUpdateText = QStringLiteral("<center>") + QStringLiteral("<p>") + kNoticeFont + QStringLiteral("<b>")
                     + tr("Eine neue Version ist verfügbar") + QStringLiteral("</b>") + QStringLiteral("<br/>")
                     + prefix.toHtmlEscaped() + version + QStringLiteral("<br/><br/>")
                     + tr("Zum Download bitte den Link anklicken") + QStringLiteral("</font><br/>")
-                    + FontTag("4", "#1f0000") + link + QStringLiteral("</font><br/>") + QStringLiteral("</p>")
+                    + kNoticeFont + link + QStringLiteral("</font><br/>") + QStringLiteral("</p>")
                     + QStringLiteral("</center>");
 }
 
@@ -236,12 +235,11 @@ void HDRMainWindow::ShowUpdateDialog(bool askedByUser)
         const QString state = m_bVersionChecked
                                   ? tr("Sie benutze die aktuelle Version")
                                   : tr("Die Suche nach einer neuen Version war nicht möglich.");
-        text = QStringLiteral("<center>") + QStringLiteral("<p>") + FontTag("4", "#001f00") + state
+        text = QStringLiteral("<center>") + QStringLiteral("<p>") + kNoticeFont + state
              + QStringLiteral("</font>") + QStringLiteral("</center>");
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Update-Information"), text, QString(), tr("Ok"));
-    box.setStyleSheet(
-        QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}"));
+    SetNoticeBoxStyle(box);
     ExecMessageBox(box);
 }
 

@@ -191,8 +191,7 @@ void HDRMainWindow::korvaneLogo()
     // Downloaded text: shown as plain text, never interpreted.
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), m_strVersionNewsText, QString(), tr("Ok"));
     box.setTextFormat(Qt::PlainText);
-    box.setStyleSheet(
-        QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}"));
+    SetNoticeBoxStyle(box);
     ExecMessageBox(box);
 }
 

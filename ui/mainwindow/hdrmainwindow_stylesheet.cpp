@@ -5,7 +5,10 @@
 
 #include "core/progressservices.h"
 #include "core/stylesheetcodes.h"
+#include "ui/widgets/infodialog.h"
+#include "ui/widgets/linkopening.h"
 
+#include <QColor>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -84,12 +87,18 @@ void HDRMainWindow::setStyleSheetFromCSS()
     const QString sheet = QString::fromUtf8(file.readAll());
     file.close();
     setStyleSheet(ReplaceStyleSheetCodes(sheet, 0));
+    GUI::SetLinkColour(QColor(ReplaceStyleSheetCodes(QStringLiteral("#STYLE_LINKCOLOR"), 0)));
 }
 
 void HDRMainWindow::SetStylesheetSendResultImageToMenu()
 {
     if (m_pSendToMenu)
         m_pSendToMenu->setStyleSheet(ReplaceStyleSheetCodes(QLatin1String(kSendToMenuStyle), 0));
+}
+
+void HDRMainWindow::SetNoticeBoxStyle(HDRMessageBox &box)
+{
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:90px; min-height: 25px}"));
 }
 
 // The action button template with its normal state's gradient.

@@ -180,11 +180,11 @@ void HDRPresetsDockWidget::importButtonClicked()
 
     enum { Imported, Present, Incompatible, Faulty, Addon };
     SReportList lists[] = {
-        {"#5fbf5f", QT_TR_NOOP("Importierte Presets:"), "<br/> - ", {}},
-        {"#bf5f5f", QT_TR_NOOP("Bereits vorhandene Presets:"), "<br/> - ", {}},
-        {"#bf5f5f", QT_TR_NOOP("Inkompatible Presets:"), "<br/> -  ", {}},
-        {"#bf5f5f", QT_TR_NOOP("Fehlerhafte Presets:"), "<br/> - ", {}},
-        {"#bf5f5f", QT_TR_NOOP("Zu Addons gehörende Presets:"), "<br/> - ", {}},
+        {"#STYLE_GREENTEXT", QT_TR_NOOP("Importierte Presets:"), "<br/> - ", {}},
+        {"#STYLE_REDTEXT", QT_TR_NOOP("Bereits vorhandene Presets:"), "<br/> - ", {}},
+        {"#STYLE_REDTEXT", QT_TR_NOOP("Inkompatible Presets:"), "<br/> -  ", {}},
+        {"#STYLE_REDTEXT", QT_TR_NOOP("Fehlerhafte Presets:"), "<br/> - ", {}},
+        {"#STYLE_REDTEXT", QT_TR_NOOP("Zu Addons gehörende Presets:"), "<br/> - ", {}},
     };
     for (QString path : paths) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -219,7 +219,10 @@ void HDRPresetsDockWidget::importButtonClicked()
             continue;
         if (!report.isEmpty())
             report += QStringLiteral("<br/><br/>");
-        report += QStringLiteral("<font color=\"%1\">").arg(QLatin1String(list.colour)) + tr(list.heading);
+        // In the scheme's green or red, readable on the box.
+        report += GetPresetsHost()->ReplaceStyleSheetCodes(
+                      QStringLiteral("<font color=\"%1\">").arg(QLatin1String(list.colour)))
+                  + tr(list.heading);
         for (const QString &name : list.names)
             report += QLatin1String(list.entry) + name.toHtmlEscaped();
         report += QStringLiteral("</font>");

@@ -4,9 +4,12 @@
 #include "ui/widgets/infodialog.h"
 #include "ui/widgets/widgethost.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QPalette>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 namespace GUI {
 
@@ -16,6 +19,34 @@ namespace {
 QString ReadableAddress(const QUrl &url)
 {
     return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+}
+
+// Gives every link of the document the colour, as a change nobody can undo
+// (the document is a pane's read-only text).
+void RecolourLinks(QTextDocument *document, const QColor &colour)
+{
+    // The links first, then their new colour: a format change may join
+    // fragments while they are walked.
+    QList<std::pair<int, int>> links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isAnchor() && !fragment.charFormat().anchorHref().isEmpty())
+                links.append({fragment.position(), fragment.position() + fragment.length()});
+        }
+    if (links.isEmpty())
+        return;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    for (const auto &[start, end] : links) {
+        QTextCursor cursor(document);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    document->setUndoRedoEnabled(undo);
 }
 
 } // namespace
@@ -48,6 +79,19 @@ void SendPageLinksToDesktop(QTextBrowser *browser, QWidget *parent)
     browser->setOpenExternalLinks(false);
     QObject::connect(browser, &QTextBrowser::anchorClicked, parent,
                      [parent](const QUrl &url) { OpenWebLinkOrShowAddress(url, parent); });
+}
+
+void SetLinkColour(const QColor &colour)
+{
+    QPalette palette = QApplication::palette();
+    if (palette.color(QPalette::Link) == colour && palette.color(QPalette::LinkVisited) == colour)
+        return;
+    palette.setColor(QPalette::Link, colour);
+    palette.setColor(QPalette::LinkVisited, colour);
+    QApplication::setPalette(palette);
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *pane = qobject_cast<QTextBrowser *>(widget))
+            RecolourLinks(pane->document(), colour);
 }
 
 } // namespace GUI

@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+class QColor;
 class QTextBrowser;
 class QWidget;
 
@@ -22,6 +23,11 @@ bool OpenWebLinkOrShowAddress(const QUrl &url, QWidget *parent = nullptr);
 // (the message names the address when no browser starts), nothing is ever
 // opened inside the pane itself.
 void SendPageLinksToDesktop(QTextBrowser *browser, QWidget *parent);
+// The colour of links in the current colour scheme. Rich text takes the
+// colour of its links from the application palette when its text is set:
+// the colour goes there, and the links of every text pane already showing
+// take it as well.
+void SetLinkColour(const QColor &colour);
 
 } // namespace GUI
 

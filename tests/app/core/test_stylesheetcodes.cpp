@@ -35,10 +35,13 @@ TEST(StyleSheetCodes, HexStringScalesTruncatesAndClamps)
 TEST(StyleSheetCodes, SchemeBrightnessPicksTheColumn)
 {
     // Scheme 3 (grey 191) is bright, scheme 2 (grey 101) dark.
-    EXPECT_EQ(Replace("#STYLE_BACKGROUND #STYLE_TEXTCOLOR", 3), QStringLiteral("#989898 #4c4c4c"));
+    EXPECT_EQ(Replace("#STYLE_BACKGROUND #STYLE_TEXTCOLOR", 3), QStringLiteral("#989898 #262626"));
     EXPECT_EQ(Replace("#STYLE_BACKGROUND #STYLE_TEXTCOLOR", 2), QStringLiteral("#282828 #cacaca"));
     EXPECT_EQ(Replace("STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", 3), QStringLiteral("212121 7fff7f"));
     EXPECT_EQ(Replace("STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", 2), QStringLiteral("f1e7df 57af57"));
+    const char *coloured = "STYLE_LINKCOLOR STYLE_GREENTEXT STYLE_REDTEXT STYLE_YELLOWTEXT";
+    EXPECT_EQ(Replace(coloured, 3), QStringLiteral("001870 003000 5a0000 2a2a00"));
+    EXPECT_EQ(Replace(coloured, 2), QStringLiteral("9ccfff 6fcf6f ff9f9f dfdf7f"));
     // The free colour's grey level decides: 128 is bright, 127 dark.
     EXPECT_TRUE(IsBright(0x80, 0x80, 0x80));
     EXPECT_FALSE(IsBright(0x7f, 0x7f, 0x7f));

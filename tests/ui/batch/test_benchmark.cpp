@@ -83,8 +83,9 @@ TEST(BenchmarkReport, HundredMillisecondTicksScoreAbout329WithOneStar)
     window.SetElapsedTime(12000.0);
     window.SetText();
     EXPECT_TRUE(window.Report().contains(QStringLiteral("  6.71 Megapixel/Sekunde")));
-    EXPECT_TRUE(window.Report().contains(QStringLiteral("<font color=\"#4f0f0f\">  6.71")));
-    EXPECT_EQ(window.Report().count(QStringLiteral("#4f0f0f")), 1);
+    // The running phase in the scheme's red (the default scheme is a dark one).
+    EXPECT_TRUE(window.Report().contains(QStringLiteral("<font color=\"#ff9f9f\">  6.71")));
+    EXPECT_EQ(window.Report().count(QStringLiteral("#ff9f9f")), 1);
     EXPECT_FALSE(window.Report().contains(QStringLiteral("Ihr Ergebnis")));
     EXPECT_TRUE(window.Report().contains(QStringLiteral("Testsystem (x64 Client) - ")));
 

@@ -123,7 +123,7 @@ TEST_F(AddonMenuTest, ImportedPackageIsCheckedAtTheNextStart)
     }
     // The running table stays as it was loaded; the box lists the import as pending.
     EXPECT_FALSE(m_window->AddonIsValid(0));
-    EXPECT_TRUE(infoText().contains(QStringLiteral("<font color=\"#5fbf5f\">alpha.orbaddon - Aktivierung</font>")));
+    EXPECT_TRUE(infoText().contains(QStringLiteral("<font color=\"#6fcf6f\">alpha.orbaddon - Aktivierung</font>")));
 
     QStringList log = restart();
     EXPECT_TRUE(log.contains(QStringLiteral(" Addon 'alpha' accepted")));
@@ -133,7 +133,7 @@ TEST_F(AddonMenuTest, ImportedPackageIsCheckedAtTheNextStart)
     // The operator catalogue reads the operator file itself, not the package's subfolder.
     EXPECT_EQ(m_window->AddonGetXmlName(0), QStringLiteral("alpha.xml"));
     EXPECT_TRUE(m_window->m_listAddonMenuImport.isEmpty());
-    EXPECT_TRUE(infoText().contains(QStringLiteral("<font color=\"#5fbf5f\">Addon -> alpha -  aktiv</font>")));
+    EXPECT_TRUE(infoText().contains(QStringLiteral("<font color=\"#6fcf6f\">Addon -> alpha -  aktiv</font>")));
 
     // A texture replaced by one of another size.
     Write(addons() + QStringLiteral("textures/alpha_t1.dat"), QByteArray(99, 'y'));
@@ -142,7 +142,7 @@ TEST_F(AddonMenuTest, ImportedPackageIsCheckedAtTheNextStart)
     EXPECT_EQ(m_window->m_sAddon[0].iLoadState, 2);
     EXPECT_TRUE(log.contains(QStringLiteral(" Addon File ") + addons() + QStringLiteral("textures/alpha_t1.dat -> wrong size: 25/99")))
         << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(infoText().contains(QStringLiteral("<font color=\"#bf5f5f\">Addon -> alpha -  deaktiviert - veränderte Dateien wurden festgestellt.")));
+    EXPECT_TRUE(infoText().contains(QStringLiteral("<font color=\"#ff9f9f\">Addon -> alpha -  deaktiviert - veränderte Dateien wurden festgestellt.")));
 }
 
 TEST_F(AddonMenuTest, VersionsSlotsAndTheInformationBox)
@@ -164,7 +164,7 @@ TEST_F(AddonMenuTest, VersionsSlotsAndTheInformationBox)
     EXPECT_FALSE(m_window->AddonIsValid(2));
     EXPECT_EQ(m_window->m_sAddon[2].iLoadState, 1);
     const QString text = infoText();
-    EXPECT_TRUE(text.contains(QStringLiteral("<font color=\"#bf5f5f\">Addon -> c -  deaktiviert - erfordert ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<font color=\"#ff9f9f\">Addon -> c -  deaktiviert - erfordert ")));
     EXPECT_TRUE(text.contains(QStringLiteral(" V2.27.02713</font>")));
 
     // Of 130 packages the first 128 by name get slots (the names sort after a, b, c).

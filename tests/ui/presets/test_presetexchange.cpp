@@ -81,8 +81,9 @@ TEST_F(PresetExchange, ImportReportsEachFileAndCopiesOnlyGoodOnes)
     widgets.openFilesAnswer = {outsideFile("good.ini"), outsideFile("bad.ini")};
     dock->importButtonClicked();
     ASSERT_EQ(widgets.boxTexts.size(), 1);
-    EXPECT_EQ(widgets.boxTexts[0], QStringLiteral("<font color=\"#5fbf5f\">Importierte Presets:<br/> - good.ini</font>"
-                                                  "<br/><br/><font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - "
+    // The colours are the scheme's, asked of the host (this one leaves the tokens).
+    EXPECT_EQ(widgets.boxTexts[0], QStringLiteral("<font color=\"#STYLE_GREENTEXT\">Importierte Presets:<br/> - good.ini</font>"
+                                                  "<br/><br/><font color=\"#STYLE_REDTEXT\">Fehlerhafte Presets:<br/> - "
                                                   "bad.ini</font>"));
     EXPECT_EQ(readFile(userFile("tavinpp_vu_000001.ini")), readFile(outsideFile("good.ini")));
     EXPECT_EQ(dock->GetPresetCount(), 3);
@@ -92,8 +93,8 @@ TEST_F(PresetExchange, ImportReportsEachFileAndCopiesOnlyGoodOnes)
     widgets.openFilesAnswer = {outsideFile("good.ini"), outsideFile("a<b>.ini")};
     dock->importButtonClicked();
     EXPECT_EQ(widgets.boxTexts[1],
-              QStringLiteral("<font color=\"#bf5f5f\">Bereits vorhandene Presets:<br/> - good.ini</font><br/><br/>"
-                             "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - a&lt;b&gt;.ini</font>"));
+              QStringLiteral("<font color=\"#STYLE_REDTEXT\">Bereits vorhandene Presets:<br/> - good.ini</font><br/><br/>"
+                             "<font color=\"#STYLE_REDTEXT\">Fehlerhafte Presets:<br/> - a&lt;b&gt;.ini</font>"));
     EXPECT_EQ(dock->GetPresetCount(), 3);
     EXPECT_FALSE(QFile::exists(userFile("tavinpp_vu_000002.ini")));
 }
