@@ -56,6 +56,7 @@ const SToken kColourTokens[] = {
     {eTEXTCOLOR, "STYLE_GREENTEXT", eFIXED, 0, 0, "003000", "6fcf6f"},
     {eTEXTCOLOR, "STYLE_REDTEXT", eFIXED, 0, 0, "5a0000", "ff9f9f"},
     {eTEXTCOLOR, "STYLE_YELLOWTEXT", eFIXED, 0, 0, "2a2a00", "dfdf7f"},
+    {eTEXTCOLOR, "STYLE_BLUETEXT", eFIXED, 0, 0, "00108f", "a7b7ff"},
     {eSELECTCOLOR, "STYLE_SELECTCOLOR", eFIXED, 0, 0, "7fff7f", "57af57"},
     {eMAINCOLOR, "STYLE_MAINCOLOR-2", eBASE, 0.98f, 0.78f},
     {eMAINCOLOR, "STYLE_MAINCOLOR-1", eBASE, 0.99f, 0.79f},

@@ -6,7 +6,7 @@
 // light factors, a dark one with the dark factors. A few colours are fixed
 // per column instead: the progress bar's text and chunk, the colour of links
 // ("STYLE_LINKCOLOR") and of texts in green, red and yellow
-// ("STYLE_GREENTEXT", "STYLE_REDTEXT", "STYLE_YELLOWTEXT").
+// ("STYLE_GREENTEXT", "STYLE_REDTEXT", "STYLE_YELLOWTEXT", "STYLE_BLUETEXT").
 #ifndef TAVINOR_APP_CORE_STYLESHEETCODES_H
 #define TAVINOR_APP_CORE_STYLESHEETCODES_H
 

@@ -537,9 +537,14 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
     m_pRedLabel->setText(QStringLiteral("%1").arg(qRed(rgb)));
     m_pGreenLabel->setText(QStringLiteral("%1").arg(qGreen(rgb)));
     m_pBlueLabel->setText(QStringLiteral("%1").arg(qBlue(rgb)));
-    m_pRedLabel->setStyleSheet(QStringLiteral("QLabel { color: #ff3f3f; }"));
-    m_pGreenLabel->setStyleSheet(QStringLiteral("QLabel { color: #3fff3f; }"));
-    m_pBlueLabel->setStyleSheet(QStringLiteral("QLabel { color: #4f4fff; }"));
+    // Each value in its channel's colour, as readable as any text of the scheme.
+    const auto channelSheet = [](const char *token) {
+        const QString sheet = QStringLiteral("QLabel { color: #%1; }").arg(QLatin1String(token));
+        return g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(sheet, 2147483647) : sheet;
+    };
+    m_pRedLabel->setStyleSheet(channelSheet("STYLE_REDTEXT"));
+    m_pGreenLabel->setStyleSheet(channelSheet("STYLE_GREENTEXT"));
+    m_pBlueLabel->setStyleSheet(channelSheet("STYLE_BLUETEXT"));
     m_pColorLabel->setStyleSheet(
         QStringLiteral("QLabel { background: rgb(%1, %2, %3); border: 1px solid; border-color: #6f6f7f; }")
             .arg(qRed(rgb))

@@ -651,3 +651,26 @@ TEST_F(FlatStyleTest, FileDialogColumnTitlesAreReadableInEveryScheme)
 }
 
 } // namespace
+
+// The status bar's read-out of the pixel under the pointer (coordinates and
+// its red, green and blue values, each in its channel's colour) stands out
+// from the status bar in every colour scheme.
+TEST_F(FlatStyleTest, PixelReadoutIsReadableInEveryScheme)
+{
+    m_window->loadImage(NoisyTiff::write(m_home.path() + QStringLiteral("/readout.tif"), 320, 240, 7, 1500.0f), true);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    HDRImagePreview *preview = m_window->m_pImagePreview;
+    for (QAction *scheme : fixedSchemes(*m_window)) {
+        SCOPED_TRACE(scheme->text().toStdString());
+        scheme->trigger();
+        preview->updateStatusBar(QPoint(10, 10), qRgb(128, 128, 128));
+        QCoreApplication::processEvents();
+        for (QLabel *label : {preview->m_pCoordinatesLabel, preview->m_pRedLabel, preview->m_pGreenLabel,
+                              preview->m_pBlueLabel}) {
+            // The status bar draws the background behind the label.
+            const QRect area(label->mapTo(m_window.get(), QPoint(0, 0)), label->size());
+            const QImage image = m_window->grab(area).toImage();
+            EXPECT_EQ(expectReadableLines(image, label->text().toStdString()), 1) << label->text().toStdString();
+        }
+    }
+}
