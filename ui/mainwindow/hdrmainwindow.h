@@ -989,6 +989,11 @@ public:
     struct SKeptDocument;
     // While the batch window is open: CurrentSeriesView answers no.
     bool m_bBatchWindowOpen = false;
+    // The processing host of the batch window's previews and runs while the
+    // window is open (null otherwise): it answers as a new document's
+    // windows would, so that nothing of the open document reaches them.
+    class CBatchRunHost;
+    CBatchRunHost *m_pBatchRunHost = nullptr;
     std::unique_ptr<SKeptDocument> KeepDocumentState() const;
     void RestoreDocumentState(const SKeptDocument &kept);
     // Runs the current operator stack on the document at the size the view
