@@ -982,7 +982,8 @@ public:
     // outside its own data: the dock's measured noise with the grain that
     // follows it, the window's copies of the measurements, the changed mark
     // and the timeline's selection, the engine's random state, animation
-    // counter and luminance weights, the preview mode and the docks shown.
+    // counter, luminance weights and noise grid, the preview mode and the
+    // docks shown.
     // Calculations on other pictures (the batch window's previews and runs)
     // write all of these. Restoring puts them back, recomputes the preview
     // from them and leaves the document marked changed only if it was.

@@ -5,6 +5,7 @@
 // document kept across them, the dropped folder, and the benchmark.
 #include "ui/mainwindow/hdrmainwindow.h"
 
+#include "MP_noise.h"
 #include "MP_runtime.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
@@ -40,6 +41,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 // --- the processing host of the batch window's work -------------------------------------------
 
@@ -455,6 +457,14 @@ struct HDRMainWindow::SKeptDocument {
     int iIntegralHDRFusionMetric = 0;
     bool bPreviewMode = false;
     QList<QPair<QPointer<QDockWidget>, bool>> docks;
+    // The engine's noise grid (the areas the measurements rest on and the
+    // measuring-area view shows), which every measurement renews.
+    struct SNoiseGrid {
+        std::vector<int> vClass;
+        std::vector<float> vValue, vX1, vX2, vY1, vY2;
+        int iClassMin = 0, iClassSpread = 1;
+        float fVarianceSum = 0.0f;
+    } grid;
 };
 
 std::unique_ptr<HDRMainWindow::SKeptDocument> HDRMainWindow::KeepDocumentState() const
@@ -480,6 +490,17 @@ std::unique_ptr<HDRMainWindow::SKeptDocument> HDRMainWindow::KeepDocumentState()
     kept->fIntegralHDRMultiplier = MP_UI_GetIntegralHDRMultiplier();
     kept->iIntegralHDRFusionMetric = MP_UI_GetIntegralHDRFusionMetric();
     kept->bPreviewMode = COptions::getInstance()->m_bPreviewMode;
+    const int entries = std::clamp(NoiseGridam, 0, MP_NOISEGRID_MAX);
+    SKeptDocument::SNoiseGrid &grid = kept->grid;
+    grid.vClass.assign(NoiseGridk, NoiseGridk + entries);
+    grid.vValue.assign(NoiseGridv, NoiseGridv + entries);
+    grid.vX1.assign(NoiseGridx1, NoiseGridx1 + entries);
+    grid.vX2.assign(NoiseGridx2, NoiseGridx2 + entries);
+    grid.vY1.assign(NoiseGridy1, NoiseGridy1 + entries);
+    grid.vY2.assign(NoiseGridy2, NoiseGridy2 + entries);
+    grid.iClassMin = NoiseGridkmin;
+    grid.iClassSpread = NoiseGridkspread;
+    grid.fVarianceSum = VarianceSum;
     for (QDockWidget *dock : findChildren<QDockWidget *>())
         kept->docks.append({dock, dock->isVisible()});
     return kept;
@@ -503,6 +524,17 @@ void PutBackValues(HDRMainWindow &window, const HDRMainWindow::SKeptDocument &ke
     MP_UI_SetIntegralHDRMultiplier(kept.fIntegralHDRMultiplier);
     MP_UI_SetIntegralHDRFusionMetric(kept.iIntegralHDRFusionMetric);
     COptions::getInstance()->m_bPreviewMode = kept.bPreviewMode;
+    const HDRMainWindow::SKeptDocument::SNoiseGrid &grid = kept.grid;
+    NoiseGridam = int(grid.vClass.size());
+    std::copy(grid.vClass.cbegin(), grid.vClass.cend(), NoiseGridk);
+    std::copy(grid.vValue.cbegin(), grid.vValue.cend(), NoiseGridv);
+    std::copy(grid.vX1.cbegin(), grid.vX1.cend(), NoiseGridx1);
+    std::copy(grid.vX2.cbegin(), grid.vX2.cend(), NoiseGridx2);
+    std::copy(grid.vY1.cbegin(), grid.vY1.cend(), NoiseGridy1);
+    std::copy(grid.vY2.cbegin(), grid.vY2.cend(), NoiseGridy2);
+    NoiseGridkmin = grid.iClassMin;
+    NoiseGridkspread = grid.iClassSpread;
+    VarianceSum = grid.fVarianceSum;
 }
 
 } // namespace

@@ -71,6 +71,7 @@ TEST_F(BatchWindowsTest, DroppedFolderIsTakenAndFilesPassOn)
 // The open document across the batch window.
 
 #include "MP_calc.h"
+#include "MP_noise.h"
 #include "modalrun.h"
 #include "noisytiff.h"
 #include "ui/batch/batchwindowtest.h"
@@ -104,6 +105,7 @@ struct SDocumentView {
     QStringList labels;  // source, result, colour noise, camera ISO
     QList<float> values; // measured noise, ISO steps, grain
     int iSeed = 0;
+    QList<float> grid; // the engine's noise grid: count, then each entry's class and rectangle
     QObject *pSelectedTile = nullptr;
     void *pStack = nullptr;
 };
@@ -135,6 +137,9 @@ SDocumentView ViewOf(HDRMainWindow *window)
                 d->m_pGrainAnalogRandomValue,
                 d->m_pGrainFraktalRandomValue};
     v.iSeed = MP_UI_GetRandomSeed();
+    v.grid << float(NoiseGridam);
+    for (int i = 0; i < NoiseGridam && i < MP_NOISEGRID_MAX; ++i)
+        v.grid << float(NoiseGridk[i]) << NoiseGridx1[i] << NoiseGridx2[i] << NoiseGridy1[i] << NoiseGridy2[i];
     v.pSelectedTile = window->m_pPresetsDock->GetSelectedPresetGroupBox();
     v.pStack = window->m_pCurrentPostProcessing;
     return v;
@@ -164,6 +169,7 @@ void ExpectSameDocument(const SDocumentView &expected, const SDocumentView &actu
               expected.labels.join(QStringLiteral(" | ")).toStdString());
     EXPECT_EQ(actual.values, expected.values) << "measured noise, ISO steps and grain";
     EXPECT_EQ(actual.iSeed, expected.iSeed) << "the engine's random state";
+    EXPECT_TRUE(actual.grid == expected.grid) << "the noise grid the measuring-area view shows";
     EXPECT_EQ(actual.pSelectedTile, expected.pSelectedTile);
     EXPECT_EQ(actual.pStack, expected.pStack);
 }
@@ -238,8 +244,8 @@ protected:
 // The document open behind the batch window comes back exactly as it was,
 // whether the window was cancelled, browsed three photographs or computed
 // them: title and changed mark, preview and result, the measured noise, the
-// automatic search's starting step, the grain, the engine's random state,
-// the chosen preset and stack. A saved document is not marked changed; a
+// automatic search's starting step, the grain, the engine's random state
+// and noise grid, the chosen preset and stack. A saved document is not marked changed; a
 // changed one stays marked.
 TEST_F(BatchDocumentTest, BatchWindowLeavesTheOpenDocumentAsItWas)
 {
