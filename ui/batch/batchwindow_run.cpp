@@ -2,15 +2,16 @@
 // remaining time and cancel, and the re-sort mode.
 #include "ui/batch/batchwindow.h"
 
+#include "MP_runtime.h"
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/threadhandoff.h"
 #include "document/exposure.h"
 #include "core/options.h"
 #include "document/imagewriter.h"
+#include "stack/processinghost.h"
 #include "ui/batch/batchhost.h"
 #include "ui/batch/batchnaming.h"
-#include "stack/processinghost.h"
 #include "ui/widgets/controls.h"
 
 #include <QCheckBox>
