@@ -45,7 +45,7 @@ void BM_BatchRun(benchmark::State &state)
         job->m_strTitle = QStringLiteral("IMG_%1_JPG").arg(i);
         jobs.push_back(std::move(job));
     }
-    CPostProcessing stack;
+    const auto stack = std::make_shared<CPostProcessing>();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir target;
@@ -55,7 +55,7 @@ void BM_BatchRun(benchmark::State &state)
         snapshot.strTarget = target.path();
         snapshot.strExtension = QStringLiteral(".jpg");
         snapshot.calc.bDenoiseAutomatik = false;
-        snapshot.calc.pPresetStack = &stack;
+        snapshot.calc.pPresetStack = stack;
         std::atomic<bool> cancel{false};
         HDRBatchProcessThread worker(std::move(snapshot), &cancel);
         state.ResumeTiming();

@@ -9,23 +9,26 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
 
 NullProcessingHost g_defaultProcessingHost;
-IProcessingHost *g_pProcessingHost = nullptr;
+// Set on the GUI thread, read on every thread that processes.
+std::atomic<IProcessingHost *> g_pProcessingHost{nullptr};
 
 } // namespace
 
 IProcessingHost *GetProcessingHost()
 {
-    return g_pProcessingHost ? g_pProcessingHost : &g_defaultProcessingHost;
+    IProcessingHost *host = g_pProcessingHost.load();
+    return host ? host : &g_defaultProcessingHost;
 }
 
 void SetProcessingHost(IProcessingHost *host)
 {
-    g_pProcessingHost = host;
+    g_pProcessingHost.store(host);
 }
 
 void NullProcessingHost::SetLuminanceRGBBySliderValues()

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CPostProcessing;
 
 // One tile of the presets dock as the batch window sees it.
@@ -25,7 +27,6 @@ struct SBatchPresetTile {
     QString strTitle;
     bool bApplied = false;
     bool bUnreadable = false;
-    CPostProcessing *pStack = nullptr; // owned by the tile
 };
 
 class IBatchHost
@@ -74,7 +75,8 @@ public:
     virtual int StructureType() const = 0;
     virtual void SetStructureType(int type) = 0;
     virtual void SetAllOptimizerButtonsActive(bool active) = 0;
-    // Resets the grain controls from the source noise (GUI thread only).
+    // Sets the grain that the batch work runs with from the source noise
+    // just measured. Thread-safe: called where the measurement ran.
     virtual void SetDeNoiseAutoGrainValues(bool reset) = 0;
     // Thread-safe: the source ISO step the last noise measurement left (one
     // of the 30 ISO steps; -1 when unknown) and the result noise value.
@@ -82,13 +84,18 @@ public:
     virtual float ResultNoiseValue() const = 0;
 
     // --- presets dock --------------------------------------------------------------------
+    // The stacks handed out are the caller's own: the preset as its file
+    // holds it (as a reset of the presets reads it again), never the tile's
+    // stack, which the open document may have changed.
     virtual int PresetTileCount() const = 0;
     virtual SBatchPresetTile PresetTile(int index) const = 0;
+    // The preset of tile index; null out of range or when it cannot be read.
+    virtual std::shared_ptr<CPostProcessing> PresetStack(int index) const = 0;
     // Name (key) of filter category index; empty out of range.
     virtual QString CategoryName(int index) const = 0;
     // The shipped noise-reduction preset for ISO value iso (the "percent"
-    // "ISO n" tile's stack), null when there is none.
-    virtual CPostProcessing *IsoPreset(int iso) const = 0;
+    // "ISO n" tile's), null when there is none.
+    virtual std::shared_ptr<CPostProcessing> IsoPreset(int iso) const = 0;
 
     // --- benchmark window ---------------------------------------------------------------
     // The operating-system line of the benchmark report.
@@ -127,8 +134,9 @@ public:
     float ResultNoiseValue() const override { return 0.0f; }
     int PresetTileCount() const override { return 0; }
     SBatchPresetTile PresetTile(int index) const override { return {}; }
+    std::shared_ptr<CPostProcessing> PresetStack(int index) const override { return nullptr; }
     QString CategoryName(int index) const override { return QString(); }
-    CPostProcessing *IsoPreset(int iso) const override { return nullptr; }
+    std::shared_ptr<CPostProcessing> IsoPreset(int iso) const override { return nullptr; }
     QString SystemText() const override;
     void OnlineStatisticCallCounter(const QString &event) override {}
 };

@@ -3,14 +3,11 @@
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
-#include "core/threadhandoff.h"
 #include "stack/postprocessing.h"
 #include "ui/batch/batchhost.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QMutex>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -62,16 +59,6 @@ bool runStack(CPostProcessing *stack, CExposureSeries *series, bool preview)
     stack->Process((unsigned)w, (unsigned)h, preview);
     const QSize size = preview ? CPostProcessing::GetPreviewBufferSize() : CPostProcessing::GetBufferSize();
     return (preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer()) && size == QSize(w, h);
-}
-
-// Posted to the GUI thread when called elsewhere, never waited for.
-void onGuiThread(std::function<void()> fn)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        fn();
-    else
-        ThreadHandOff::post(app, std::move(fn), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -158,11 +145,8 @@ SBatchCalcSnapshot TakeCalcSnapshot(bool automatik, int strength, unsigned int p
     s.iStrength = strength;
     s.uiPresetIdx = presetIdx;
     s.bResetGrain = host->ResetGrainOption();
-    if ((int)presetIdx < host->PresetTileCount()) {
-        const SBatchPresetTile tile = host->PresetTile((int)presetIdx);
-        if (!tile.bUnreadable)
-            s.pPresetStack = tile.pStack;
-    }
+    if ((int)presetIdx < host->PresetTileCount() && !host->PresetTile((int)presetIdx).bUnreadable)
+        s.pPresetStack = host->PresetStack((int)presetIdx);
     const QString category = host->CategoryName(2);
     for (int i = 0; i < kIsoSteps; ++i) {
         s.pIsoStacks[i] = host->IsoPreset(kIsoTable[i]);
@@ -345,7 +329,7 @@ bool CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
             PostBatchMessage(Tr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Die gewählte Voreinstellung konnte nicht gelesen werden.")), 2);
             return false;
         }
-        return runStack(snapshot.pPresetStack, series, preview);
+        return runStack(snapshot.pPresetStack.get(), series, preview);
     }
     if (series)
         series->SetDenoiseSourceValue();
@@ -355,12 +339,12 @@ bool CBatchSeriesJob::CalculatePP(const SBatchCalcSnapshot &snapshot)
     std::printf("%s\n", snapshot.strIsoTitles[source].toUtf8().constData());
     std::fflush(stdout);
     if (snapshot.bResetGrain)
-        onGuiThread([] { GetBatchHost()->SetDeNoiseAutoGrainValues(true); });
+        host->SetDeNoiseAutoGrainValues(true);
     bool processed = false;
     RunIsoSearch(
         source, IsoSearchTarget(snapshot.iStrength), preview, [host] { return host->ResultNoiseValue(); },
         [&](int index) {
-            if (snapshot.pIsoStacks[index] && runStack(snapshot.pIsoStacks[index], series, preview))
+            if (snapshot.pIsoStacks[index] && runStack(snapshot.pIsoStacks[index].get(), series, preview))
                 processed = true;
         },
         [&](int index) { return snapshot.strIsoTitles[index]; });

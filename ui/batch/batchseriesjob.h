@@ -5,8 +5,8 @@
 // the chosen preset or the automatic ISO noise search.
 //
 // Everything a calculation reads of the windows comes in a snapshot taken
-// on the GUI thread (SBatchCalcSnapshot); only the dock's measured noise
-// values are read through the batch host while it runs.
+// on the GUI thread (SBatchCalcSnapshot); only the measured noise values
+// are read through the batch host while it runs.
 #ifndef TAVINOR_UI_BATCH_BATCHSERIESJOB_H
 #define TAVINOR_UI_BATCH_BATCHSERIESJOB_H
 
@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CPostProcessing;
 
@@ -41,7 +42,8 @@ float IsoSearchTarget(int strength);
 int RunIsoSearch(int sourceIndex, float target, bool previewSize, const std::function<float()> &measure,
                  const std::function<void(int index)> &process, const std::function<QString(int index)> &title);
 
-// What the calculations read of the windows, taken on the GUI thread.
+// What the calculations read of the windows, taken on the GUI thread. The
+// stacks are the snapshot's own, read as the preset files hold them.
 struct SBatchCalcSnapshot {
     QString strHDRKernel;
     float pfHDRParameters[MP_PARAM_SLOTS][MP_PARAM_VALUES] = {};
@@ -50,8 +52,8 @@ struct SBatchCalcSnapshot {
     int iStrength = 1;
     unsigned int uiPresetIdx = 0;
     bool bResetGrain = false;
-    CPostProcessing *pPresetStack = nullptr; // the chosen tile's stack, null when unreadable
-    CPostProcessing *pIsoStacks[kIsoSteps] = {};
+    std::shared_ptr<CPostProcessing> pPresetStack; // the chosen tile's preset, null when unreadable
+    std::shared_ptr<CPostProcessing> pIsoStacks[kIsoSteps];
     QString strIsoTitles[kIsoSteps];
 };
 // Reads the batch host (GUI thread) with the window's three noise choices.

@@ -461,6 +461,10 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     MP_UI_SetShowExecuteKernelOutput(0);
     m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
     MP_UI_SetTonemappingMultipleMode(0);
+    // The noise panel's measuring-area view replaces the picture: the
+    // window's previews and runs compute without it, as a new document does.
+    m_iSavedShowNoiseAreaMode = MP_UI_GetShowNoiseAreaMode();
+    MP_UI_SetShowNoiseAreaMode(0);
     host->SetAllOptimizerButtonsActive(m_pOptimizerCheckBox->isChecked());
 
     setStyleSheet(host->ReplaceStyleSheetCodes(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
@@ -508,6 +512,7 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
     GetBatchHost()->SetStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
+    MP_UI_SetShowNoiseAreaMode(m_iSavedShowNoiseAreaMode);
     MP_UI_SetIsBatchMode(0);
 }
 

@@ -278,6 +278,7 @@ private:
     int m_iSavedKernelOutput = 0;
     int m_iSavedStructureType = 0;
     int m_iSavedTonemappingMultipleMode = 0;
+    int m_iSavedShowNoiseAreaMode = 0;
     QString m_strImagesTitle;
     QGroupBox *m_pImagesGroupBox = nullptr;
     QScrollArea *m_pImagesScrollArea = nullptr;

@@ -2,12 +2,14 @@
 // remaining time and cancel, and the re-sort mode.
 #include "ui/batch/batchwindow.h"
 
+#include "MP_runtime.h"
 #include "core/enginelock.h"
 #include "core/hdrprogresswindow.h"
 #include "core/threadhandoff.h"
 #include "document/exposure.h"
 #include "core/options.h"
 #include "document/imagewriter.h"
+#include "stack/processinghost.h"
 #include "ui/batch/batchhost.h"
 #include "ui/batch/batchnaming.h"
 #include "ui/widgets/controls.h"
@@ -25,6 +27,9 @@
 #include <cmath>
 
 namespace {
+// The engine's random state at program start; every run starts from it.
+constexpr int kRunRandomSeed = 2134756169;
+
 QMutex g_runSeamMutex;
 HDRBatchProcessThread::ResultCalc g_resultCalc;
 HDRBatchProcessThread::HdrCalc g_hdrCalc;
@@ -214,6 +219,9 @@ void HDRBatchWindow::startBatchProcess()
     snapshot.strTarget = m_pTargetPathLineEdit->text();
     snapshot.strExtension = m_pTargetFormatComboBox->currentData().toString();
     snapshot.iHDRMode = m_iHDRMode;
+    // The weights the processing host gives a calculation (while the window
+    // is open: a new document's), not those the open document left.
+    GetProcessingHost()->SetLuminanceRGBBySliderValues();
     MP_UI_GetLuminanzConvRGB(&snapshot.fLumR, &snapshot.fLumG, &snapshot.fLumB);
     snapshot.calc = TakeCalcSnapshot(s_bDenoiseAutomatikChecked, s_iDenoiseAutomatikComboBoxIndex,
                                      s_uiCurrentPPPresetIdx);
@@ -260,6 +268,13 @@ void HDRBatchProcessThread::run()
     MP_UI_SetAnimCount(0.0f);
     if (n == 0 || m_pCancel->load())
         return;
+    {
+        // The random numbers of a run do not depend on what was drawn before it.
+        CEngineLocker engine;
+        MP_UI_SetRandomSeed(kRunRandomSeed);
+        for (int i = 0; i < MP_RANDOM_STREAMS; ++i)
+            MP_UI_SetArrayRandomSeed(i, 0);
+    }
     int done = 0;
     qint64 total = 0;
     for (int i = n - 1; i >= 0; --i) {

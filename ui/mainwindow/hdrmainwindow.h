@@ -995,13 +995,19 @@ public:
     // outside its own data: the dock's measured noise with the grain that
     // follows it, the window's copies of the measurements, the changed mark
     // and the timeline's selection, the engine's random state, animation
-    // counter and luminance weights, the preview mode and the docks shown.
+    // counter, luminance weights and noise grid, the preview mode and the
+    // docks shown.
     // Calculations on other pictures (the batch window's previews and runs)
     // write all of these. Restoring puts them back, recomputes the preview
     // from them and leaves the document marked changed only if it was.
     struct SKeptDocument;
     // While the batch window is open: CurrentSeriesView answers no.
     bool m_bBatchWindowOpen = false;
+    // The processing host of the batch window's previews and runs while the
+    // window is open (null otherwise): it answers as a new document's
+    // windows would, so that nothing of the open document reaches them.
+    class CBatchRunHost;
+    CBatchRunHost *m_pBatchRunHost = nullptr;
     std::unique_ptr<SKeptDocument> KeepDocumentState() const;
     void RestoreDocumentState(const SKeptDocument &kept);
     // Runs the current operator stack on the document at the size the view

@@ -1,10 +1,11 @@
 // The main window's side of the batch window and the benchmark window: the
-// batch host that answers them from the main window and its docks, the two
-// windows made once in the constructor, the batch actions with what the
-// dialog hands back, the document kept across them, the dropped folder, and
-// the benchmark.
+// batch host that answers them from the main window and its docks, the
+// processing host their work computes with, the two windows made once in the
+// constructor, the batch actions with what the dialog hands back, the
+// document kept across them, the dropped folder, and the benchmark.
 #include "ui/mainwindow/hdrmainwindow.h"
 
+#include "MP_noise.h"
 #include "MP_runtime.h"
 #include "core/hdrprogresswindow.h"
 #include "core/options.h"
@@ -19,6 +20,8 @@
 #include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/settings/optionswindow.h"
+#include "stack/postprocessing.h"
+#include "stack/processinghost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,15 +29,127 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QMenu>
+#include <QMutex>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+// --- the processing host of the batch window's work -------------------------------------------
+
+// What the batch window's previews and runs ask of the windows while they
+// compute other pictures, answered as a new document's windows would be
+// after newProject's resets: no measuring-area, channel or frame display,
+// no correction frames, stencils or painted masks, the default colour
+// reference, no hand-off. A new document keeps the film type and, unless
+// the grain engine is to be reset, the grain; those are taken from the
+// dock when the window opens. Its noise measurements are its own (the
+// automatic search reads them), and a calculation here neither marks the
+// document changed nor counts as one of its changes. Made on the GUI
+// thread; the batch worker and the measuring threads read it.
+class HDRMainWindow::CBatchRunHost : public NullProcessingHost
+{
+public:
+    explicit CBatchRunHost(HDRMainWindow *window) : m_pWindow(window)
+    {
+        HDRPostProcessingDockWidget::DefaultDenoiseRGBWeights(&m_afWeights[0], &m_afWeights[1], &m_afWeights[2]);
+        HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDock;
+        if (!dock)
+            return;
+        m_bDock = true;
+        m_FilmType = dock->GetFilmTypeChoice();
+        m_bFilmTypeRecord = dock->GetFilmTypeRecord(m_FilmType.iFilmTyp, m_afFilmTypeRecord);
+        m_bResetGrain = window->m_pOptionsWindow && window->m_pOptionsWindow->IsResetGrainEngineChecked();
+        m_Grain = m_bResetGrain ? dock->GetResetGrainSettings() : dock->GetGrainSettings();
+    }
+
+    bool HasDock() const override { return m_bDock; }
+    SFilmTypeChoice GetFilmTypeChoice() const override { return m_FilmType; }
+    bool GetFilmTypeRecord(int index, float *values) const override
+    {
+        if (!m_bFilmTypeRecord || index != m_FilmType.iFilmTyp || !values)
+            return false;
+        std::copy(std::begin(m_afFilmTypeRecord), std::end(m_afFilmTypeRecord), values);
+        return true;
+    }
+    SGrainSettings GetGrainSettings() const override
+    {
+        QMutexLocker lock(&m_GrainMutex);
+        return m_Grain;
+    }
+    void SetLuminanceRGBBySliderValues() override { MP_UI_SetLuminanzConvRGB(m_afWeights[0], m_afWeights[1], m_afWeights[2]); }
+
+    float GetSourceNoiseValue() const override { return m_fSourceNoise.load(); }
+    void SetResultNoiseValue(float value) override { m_fResultNoise = value; }
+    void NoteMeasuredSourceNoise(float value) override
+    {
+        float iso = 0.0f;
+        const char *icon = nullptr;
+        HDRPostProcessingDockWidget::DeNoiseIsoStep(value, &iso, &icon);
+        m_fSourceNoise = value;
+        m_fSourceIso = iso;
+    }
+    // The source ISO step and the result noise the last measurements left.
+    float SourceISOStep() const { return m_fSourceIso.load(); }
+    float ResultNoiseValue() const { return m_fResultNoise.load(); }
+    // The grain of a reset grain engine follows the source noise just measured.
+    void SetAutoGrainValues()
+    {
+        if (!m_bResetGrain)
+            return;
+        float analog = 0.0f, fractal = 0.0f;
+        HDRPostProcessingDockWidget::AutoGrainIsoValues(m_fSourceNoise.load(), &analog, &fractal);
+        QMutexLocker lock(&m_GrainMutex);
+        m_Grain.fAnalogISO = analog;
+        m_Grain.fFractalISO = fractal;
+        m_Grain.fFractalIteration = 0.5f;
+    }
+
+    // What the window does for every picture.
+    void ReportStatistic(const char *name, int value) override { m_pWindow->ReportStatistic(name, value); }
+    SBorrowedImage GetDepthMap(const CExposureSeries *series) const override { return m_pWindow->GetDepthMap(series); }
+    QPixmap MakePixmap(const QImage &image) override { return m_pWindow->MakePixmap(image); }
+    void FatalOutOfMemory(const QString &title, const QString &text) override
+    {
+        m_pWindow->FatalOutOfMemory(title, text);
+    }
+
+private:
+    HDRMainWindow *m_pWindow;
+    bool m_bDock = false;
+    SFilmTypeChoice m_FilmType;
+    bool m_bFilmTypeRecord = false;
+    float m_afFilmTypeRecord[kFilmTypeValues] = {};
+    float m_afWeights[3] = {};
+    bool m_bResetGrain = false;
+    mutable QMutex m_GrainMutex;
+    SGrainSettings m_Grain;
+    std::atomic<float> m_fSourceNoise{0.0f};
+    std::atomic<float> m_fSourceIso{-1.0f};
+    std::atomic<float> m_fResultNoise{0.0f};
+};
 
 namespace {
+
+// A stack of the caller's own holding the tile's preset as its file holds
+// it: what a reset of the presets reads, whatever the open document changed
+// in the tile's stack (the applied tile's stack is the document's) or a
+// project put there. Null when the preset cannot be read.
+std::shared_ptr<CPostProcessing> PresetAsFiled(const HDRPresetGroupBox *tile)
+{
+    if (!tile || !tile->m_pPostProcessing)
+        return nullptr;
+    auto stack = std::make_shared<CPostProcessing>(*tile->m_pPostProcessing);
+    return stack->ResetToSettings() ? stack : nullptr;
+}
 
 // Answers the batch and benchmark windows from the main window. A child of
 // the window made before both of them, so it goes first and the windows fall
@@ -142,13 +257,29 @@ public:
     }
     // The dock's optimizer switches take no part in batch work: nothing to do.
     void SetAllOptimizerButtonsActive(bool) override {}
+    // While the batch window is open its work measures and sets the grain
+    // on its own host; else the dock's.
     void SetDeNoiseAutoGrainValues(bool reset) override
     {
-        if (m_pWindow->m_pPostProcessingDock)
-            m_pWindow->m_pPostProcessingDock->SetDeNoiseAutoGrainValues(reset);
+        if (HDRMainWindow::CBatchRunHost *run = m_pWindow->m_pBatchRunHost) {
+            run->SetAutoGrainValues();
+            return;
+        }
+        m_pWindow->RunOnGuiThread([window = m_pWindow, reset] {
+            if (window->m_pPostProcessingDock)
+                window->m_pPostProcessingDock->SetDeNoiseAutoGrainValues(reset);
+        });
     }
-    float SourceISOStep() const override { return m_pWindow->m_fMeasuredSourceIso.load(); }
-    float ResultNoiseValue() const override { return m_pWindow->m_fMeasuredResultNoise.load(); }
+    float SourceISOStep() const override
+    {
+        const HDRMainWindow::CBatchRunHost *run = m_pWindow->m_pBatchRunHost;
+        return run ? run->SourceISOStep() : m_pWindow->m_fMeasuredSourceIso.load();
+    }
+    float ResultNoiseValue() const override
+    {
+        const HDRMainWindow::CBatchRunHost *run = m_pWindow->m_pBatchRunHost;
+        return run ? run->ResultNoiseValue() : m_pWindow->m_fMeasuredResultNoise.load();
+    }
 
     // The presets dock's tiles and its ISO presets.
     int PresetTileCount() const override
@@ -165,20 +296,25 @@ public:
         answer.strTitle = tile->title();
         answer.bApplied = tile == presets->GetSelectedPresetGroupBox();
         answer.bUnreadable = tile->m_bMissingOperator || !tile->m_pPostProcessing;
-        answer.pStack = tile->m_pPostProcessing;
         return answer;
+    }
+    std::shared_ptr<CPostProcessing> PresetStack(int index) const override
+    {
+        HDRPresetsDockWidget *presets = m_pWindow->m_pPresetsDock;
+        if (!presets || index < 0 || index >= presets->GetPresetCount())
+            return nullptr;
+        return PresetAsFiled(presets->GetPresetGroupBox(unsigned(index)));
     }
     QString CategoryName(int index) const override
     {
         return m_pWindow->m_pPresetsDock ? m_pWindow->m_pPresetsDock->GetCategoryName(index) : QString();
     }
-    CPostProcessing *IsoPreset(int iso) const override
+    std::shared_ptr<CPostProcessing> IsoPreset(int iso) const override
     {
         HDRPresetsDockWidget *presets = m_pWindow->m_pPresetsDock;
-        HDRPresetGroupBox *tile =
-            presets ? presets->GetPresetGroupBoxByKey(QStringLiteral("percent"), QStringLiteral("ISO %1").arg(iso))
-                    : nullptr;
-        return tile ? tile->m_pPostProcessing : nullptr;
+        return presets ? PresetAsFiled(presets->GetPresetGroupBoxByKey(QStringLiteral("percent"),
+                                                                       QStringLiteral("ISO %1").arg(iso)))
+                       : nullptr;
     }
 
     QString SystemText() const override { return m_pWindow->BatchSystemText(); }
@@ -268,7 +404,16 @@ bool HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
         // document is lent to no one meanwhile.
         const HDRPresetTimerStopHelper thumbnails(m_pPresetsDockWidget);
         const QScopedValueRollback<bool> lent(m_bBatchWindowOpen, true);
+        // They compute as in a new document, with a processing host of
+        // their own; what they posted to this thread lands there too.
+        CBatchRunHost run(this);
+        IProcessingHost *processing = GetProcessingHost();
+        m_pBatchRunHost = &run;
+        SetProcessingHost(&run);
         m_pBatchWindow->exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        SetProcessingHost(processing);
+        m_pBatchRunHost = nullptr;
     }
     MP_ClearBuffer();
 
@@ -312,6 +457,14 @@ struct HDRMainWindow::SKeptDocument {
     int iIntegralHDRFusionMetric = 0;
     bool bPreviewMode = false;
     QList<QPair<QPointer<QDockWidget>, bool>> docks;
+    // The engine's noise grid (the areas the measurements rest on and the
+    // measuring-area view shows), which every measurement renews.
+    struct SNoiseGrid {
+        std::vector<int> vClass;
+        std::vector<float> vValue, vX1, vX2, vY1, vY2;
+        int iClassMin = 0, iClassSpread = 1;
+        float fVarianceSum = 0.0f;
+    } grid;
 };
 
 std::unique_ptr<HDRMainWindow::SKeptDocument> HDRMainWindow::KeepDocumentState() const
@@ -337,6 +490,17 @@ std::unique_ptr<HDRMainWindow::SKeptDocument> HDRMainWindow::KeepDocumentState()
     kept->fIntegralHDRMultiplier = MP_UI_GetIntegralHDRMultiplier();
     kept->iIntegralHDRFusionMetric = MP_UI_GetIntegralHDRFusionMetric();
     kept->bPreviewMode = COptions::getInstance()->m_bPreviewMode;
+    const int entries = std::clamp(NoiseGridam, 0, MP_NOISEGRID_MAX);
+    SKeptDocument::SNoiseGrid &grid = kept->grid;
+    grid.vClass.assign(NoiseGridk, NoiseGridk + entries);
+    grid.vValue.assign(NoiseGridv, NoiseGridv + entries);
+    grid.vX1.assign(NoiseGridx1, NoiseGridx1 + entries);
+    grid.vX2.assign(NoiseGridx2, NoiseGridx2 + entries);
+    grid.vY1.assign(NoiseGridy1, NoiseGridy1 + entries);
+    grid.vY2.assign(NoiseGridy2, NoiseGridy2 + entries);
+    grid.iClassMin = NoiseGridkmin;
+    grid.iClassSpread = NoiseGridkspread;
+    grid.fVarianceSum = VarianceSum;
     for (QDockWidget *dock : findChildren<QDockWidget *>())
         kept->docks.append({dock, dock->isVisible()});
     return kept;
@@ -360,6 +524,17 @@ void PutBackValues(HDRMainWindow &window, const HDRMainWindow::SKeptDocument &ke
     MP_UI_SetIntegralHDRMultiplier(kept.fIntegralHDRMultiplier);
     MP_UI_SetIntegralHDRFusionMetric(kept.iIntegralHDRFusionMetric);
     COptions::getInstance()->m_bPreviewMode = kept.bPreviewMode;
+    const HDRMainWindow::SKeptDocument::SNoiseGrid &grid = kept.grid;
+    NoiseGridam = int(grid.vClass.size());
+    std::copy(grid.vClass.cbegin(), grid.vClass.cend(), NoiseGridk);
+    std::copy(grid.vValue.cbegin(), grid.vValue.cend(), NoiseGridv);
+    std::copy(grid.vX1.cbegin(), grid.vX1.cend(), NoiseGridx1);
+    std::copy(grid.vX2.cbegin(), grid.vX2.cend(), NoiseGridx2);
+    std::copy(grid.vY1.cbegin(), grid.vY1.cend(), NoiseGridy1);
+    std::copy(grid.vY2.cbegin(), grid.vY2.cend(), NoiseGridy2);
+    NoiseGridkmin = grid.iClassMin;
+    NoiseGridkspread = grid.iClassSpread;
+    VarianceSum = grid.fVarianceSum;
 }
 
 } // namespace

@@ -43,6 +43,8 @@ const float kReferenceWeights[10][3] = {
     {0.5f, 0.35f, 0.15f},                 {0.45f, 0.45f, 0.1f},                 {0.15f, 0.7f, 0.15f},
     {0.1f, 0.45f, 0.45f},                 {0.15f, 0.15f, 0.7f},                 {0.45f, 0.1f, 0.45f},
     {0.3f, 0.5f, 0.2f}};
+// The colour reference a new document starts with.
+constexpr int kDefaultRGBButton = 9;
 
 // The noise ladder: exclusive upper bounds of x = noise * 100, ISO values and icons.
 const float kLadderBounds[29] = {0.37f, 0.76f, 1.01f, 1.32f, 2.15f, 2.65f, 3.92f, 4.64f, 6.44f, 7.43f,
@@ -513,8 +515,16 @@ void HDRPostProcessingDockWidget::ResetDeNoiseAutoLevel()
 void HDRPostProcessingDockWidget::ResetDenoiseRGBButtons()
 {
     for (int i = 0; i < 10; ++i)
-        m_pDeNoiseRGBButton[i]->setChecked(i == 9);
+        m_pDeNoiseRGBButton[i]->setChecked(i == kDefaultRGBButton);
     SetDenoiseRGBBByButtonState();
+}
+
+void HDRPostProcessingDockWidget::DefaultDenoiseRGBWeights(float *r, float *g, float *b)
+{
+    const float *w = kReferenceWeights[kDefaultRGBButton];
+    *r = w[0];
+    *g = w[1];
+    *b = w[2];
 }
 
 // --- slots ---------------------------------------------------------------------

@@ -93,13 +93,20 @@ void HDRPostProcessingDockWidget::GrainAreaUpdate()
 
 void HDRPostProcessingDockWidget::GrainRecalcImage() { UpdatePostProcessing(true, true); }
 
+void HDRPostProcessingDockWidget::AutoGrainIsoValues(float noise, float *analog, float *fractal)
+{
+    auto centre = [](float x) { return std::isnan(x) ? 0.0f : std::clamp(x, 0.0f, 1.0f); };
+    *analog = centre(std::pow(noise / 10.0f, 0.9f));
+    *fractal = centre(std::pow(noise / 20.0f, 0.9f));
+}
+
 void HDRPostProcessingDockWidget::SetDeNoiseAutoGrainValues(bool update)
 {
-    const float n = m_fDeNoiseSourceValue;
-    auto centre = [](float x) { return std::isnan(x) ? 0.0f : std::clamp(x, 0.0f, 1.0f); };
-    m_pGrainAnalogISOSlider->SetCenterValueF(centre(std::pow(n / 10.0f, 0.9f)));
+    float analog = 0.0f, fractal = 0.0f;
+    AutoGrainIsoValues(m_fDeNoiseSourceValue, &analog, &fractal);
+    m_pGrainAnalogISOSlider->SetCenterValueF(analog);
     m_pGrainAnalogISOSlider->SetToCenterValue();
-    m_pGrainFraktalISOSlider->SetCenterValueF(centre(std::pow(n / 20.0f, 0.9f)));
+    m_pGrainFraktalISOSlider->SetCenterValueF(fractal);
     m_pGrainFraktalISOSlider->SetToCenterValue();
     m_pGrainFraktalIterationSlider->SetCenterValueF(0.5f);
     m_pGrainFraktalIterationSlider->SetToCenterValue();
@@ -127,6 +134,22 @@ SGrainSettings HDRPostProcessingDockWidget::GetGrainSettings() const
     g.fFractalISO = m_pGrainFraktalISOSlider->GetValueF();
     g.fFractalRandom = m_pGrainFraktalRandomValue;
     g.fFractalIteration = m_pGrainFraktalIterationSlider->GetValueF();
+    return g;
+}
+
+SGrainSettings HDRPostProcessingDockWidget::GetResetGrainSettings() const
+{
+    SGrainSettings g;
+    g.bAnalog = true;
+    g.bAnalogForm[0] = true;
+    g.fAnalogISO = m_pGrainAnalogISOSlider->GetCenterValueF();
+    g.fAnalogSize = m_pGrainAnalogSizeSlider->GetCenterValueF();
+    g.fAnalogRandom = 0.5f;
+    g.bAnalogMask[0] = true;
+    g.bFractal = false;
+    g.fFractalISO = m_pGrainFraktalISOSlider->GetCenterValueF();
+    g.fFractalRandom = 0.5f;
+    g.fFractalIteration = m_pGrainFraktalIterationSlider->GetCenterValueF();
     return g;
 }
 

@@ -149,6 +149,9 @@ public:
     void ResetDeNoiseAreaMode();
     void ResetDeNoiseAutoLevel();
     void ResetDenoiseRGBButtons();
+    // The luminance weights of the colour reference ResetDenoiseRGBButtons
+    // chooses (what a new document computes with).
+    static void DefaultDenoiseRGBWeights(float *r, float *g, float *b);
 
     // Noise read-outs: ISO step and icon of a noise value, of an exact ISO
     // step, clearing an icon, and the camera's ISO.
@@ -166,6 +169,9 @@ public:
     // The grain panel takes values derived from the source noise; `reset`
     // also switches the grain engines to their defaults.
     void SetDeNoiseAutoGrainValues(bool reset);
+    // The analog and fractal grain ISO values that follow source noise
+    // `noise` (the sliders' centres before their steps).
+    static void AutoGrainIsoValues(float noise, float *analog, float *fractal);
 
     // --- the document's measured noise, taken and put back ----------------------------
     // What a noise measurement and the automatic reduction leave in the dock:
@@ -196,6 +202,9 @@ public:
     void GrainRecalcImage();
     // The grain settings as the operator stack reads them.
     SGrainSettings GetGrainSettings() const;
+    // The grain settings as GrainAnalogReset and GrainFraktalReset would
+    // leave them; the controls stay as they are.
+    SGrainSettings GetResetGrainSettings() const;
     // The groove gradient of the ISO sliders: 20 alternating grey bands.
     static QString GrainIsoGrooveStops();
     // The random buttons' next seed from the current one (engine generator).

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class FakeBatchHost : public NullBatchHost
 {
@@ -44,8 +45,9 @@ public:
     float ResultNoiseValue() const override { return resultNoise.load(); }
     int PresetTileCount() const override { return tiles.size(); }
     SBatchPresetTile PresetTile(int index) const override { return tiles.value(index); }
+    std::shared_ptr<CPostProcessing> PresetStack(int index) const override { return tileStacks.value(index); }
     QString CategoryName(int index) const override { return index == 2 ? QStringLiteral("Rauschen") : QString(); }
-    CPostProcessing *IsoPreset(int iso) const override { return isoPresets.value(iso); }
+    std::shared_ptr<CPostProcessing> IsoPreset(int iso) const override { return isoPresets.value(iso); }
 
     int mainHeight = 800;
     QMap<QString, QString> folders;
@@ -61,7 +63,8 @@ public:
     float sourceIso = 800.0f;
     std::atomic<float> resultNoise{0.0f};
     QList<SBatchPresetTile> tiles;
-    QMap<int, CPostProcessing *> isoPresets;
+    QMap<int, std::shared_ptr<CPostProcessing>> tileStacks;
+    QMap<int, std::shared_ptr<CPostProcessing>> isoPresets;
 };
 
 #endif

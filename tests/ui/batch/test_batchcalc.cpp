@@ -87,8 +87,8 @@ TEST(BatchPreviews, RangeProgressAndSupersededRuns)
     FakeWidgetHost widgets;
     FakeBatchHost host;
     Recorders r;
-    CPostProcessing preset;
-    host.tiles = {SBatchPresetTile{"P", true, false, &preset}};
+    host.tiles = {SBatchPresetTile{"P", true, false}};
+    host.tileStacks[0] = std::make_shared<CPostProcessing>();
     QTemporaryDir dir;
     for (int i = 0; i < 4; ++i)
         writePicture(dir.path() + QString("/p%1.png").arg(i), 260, 260, 40 * i);

@@ -118,8 +118,8 @@ TEST(BatchWindow, FormatListsFollowTheHdrMode)
 TEST(BatchWindow, PresetListAutomaticRowsAndStrength)
 {
     Hosts h;
-    h.batch.tiles = {SBatchPresetTile{"Eins", false, false, nullptr}, SBatchPresetTile{"Zwei", false, true, nullptr},
-                     SBatchPresetTile{"Drei", true, false, nullptr}};
+    h.batch.tiles = {SBatchPresetTile{"Eins", false, false}, SBatchPresetTile{"Zwei", false, true},
+                     SBatchPresetTile{"Drei", true, false}};
     HDRBatchWindow w(nullptr);
     BatchWindowTest t(w);
     w.show();

@@ -21,7 +21,7 @@ namespace {
 // that ran last.
 struct IsoFixture {
     FakeBatchHost host;
-    std::array<std::unique_ptr<CPostProcessing>, kIsoSteps> stacks;
+    std::array<std::shared_ptr<CPostProcessing>, kIsoSteps> stacks;
     std::array<float, kIsoSteps> noise{};
     QList<int> processed; // table indices, in order
     QStringList messages;
@@ -29,8 +29,8 @@ struct IsoFixture {
     IsoFixture()
     {
         for (int i = 0; i < kIsoSteps; ++i) {
-            stacks[i] = std::make_unique<CPostProcessing>();
-            host.isoPresets[kIsoTable[i]] = stacks[i].get();
+            stacks[i] = std::make_shared<CPostProcessing>();
+            host.isoPresets[kIsoTable[i]] = stacks[i];
         }
         SetStackRunner([this](CPostProcessing *stack, CExposureSeries *, bool) {
             for (int i = 0; i < kIsoSteps; ++i)
@@ -133,13 +133,15 @@ TEST(IsoSearch, TargetsByStrength)
 TEST(IsoSearch, ChosenPresetWithoutAutomatic)
 {
     IsoFixture f;
-    CPostProcessing chosen;
-    f.host.tiles = {SBatchPresetTile{"A", false, false, &chosen}, SBatchPresetTile{"B", false, true, nullptr}};
+    const auto chosen = std::make_shared<CPostProcessing>();
+    f.host.tiles = {SBatchPresetTile{"A", false, false}, SBatchPresetTile{"B", false, true}};
+    f.host.tileStacks[0] = chosen;
+    f.host.tileStacks[1] = std::make_shared<CPostProcessing>();
     QList<CPostProcessing *> ran;
     SetStackRunner([&](CPostProcessing *stack, CExposureSeries *, bool) { ran << stack; });
     CBatchSeriesJob job;
     job.CalculatePP(TakeCalcSnapshot(false, 1, 0));
-    EXPECT_EQ(ran, QList<CPostProcessing *>{&chosen});
+    EXPECT_EQ(ran, QList<CPostProcessing *>{chosen.get()});
     // An index naming an unreadable tile processes nothing and says so.
     job.CalculatePP(TakeCalcSnapshot(false, 1, 1));
     EXPECT_EQ(ran.size(), 1);

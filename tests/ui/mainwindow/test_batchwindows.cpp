@@ -71,19 +71,26 @@ TEST_F(BatchWindowsTest, DroppedFolderIsTakenAndFilesPassOn)
 // The open document across the batch window.
 
 #include "MP_calc.h"
+#include "MP_noise.h"
 #include "modalrun.h"
 #include "noisytiff.h"
 #include "ui/batch/batchwindowtest.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/previewlabel.h"
+#include "ui/painter/stencilpainter.h"
+#include "stack/postprocessing.h"
 #include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetgroupbox.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/widgets/hdrslider.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -98,6 +105,7 @@ struct SDocumentView {
     QStringList labels;  // source, result, colour noise, camera ISO
     QList<float> values; // measured noise, ISO steps, grain
     int iSeed = 0;
+    QList<float> grid; // the engine's noise grid: count, then each entry's class and rectangle
     QObject *pSelectedTile = nullptr;
     void *pStack = nullptr;
 };
@@ -129,6 +137,9 @@ SDocumentView ViewOf(HDRMainWindow *window)
                 d->m_pGrainAnalogRandomValue,
                 d->m_pGrainFraktalRandomValue};
     v.iSeed = MP_UI_GetRandomSeed();
+    v.grid << float(NoiseGridam);
+    for (int i = 0; i < NoiseGridam && i < MP_NOISEGRID_MAX; ++i)
+        v.grid << float(NoiseGridk[i]) << NoiseGridx1[i] << NoiseGridx2[i] << NoiseGridy1[i] << NoiseGridy2[i];
     v.pSelectedTile = window->m_pPresetsDock->GetSelectedPresetGroupBox();
     v.pStack = window->m_pCurrentPostProcessing;
     return v;
@@ -158,6 +169,7 @@ void ExpectSameDocument(const SDocumentView &expected, const SDocumentView &actu
               expected.labels.join(QStringLiteral(" | ")).toStdString());
     EXPECT_EQ(actual.values, expected.values) << "measured noise, ISO steps and grain";
     EXPECT_EQ(actual.iSeed, expected.iSeed) << "the engine's random state";
+    EXPECT_TRUE(actual.grid == expected.grid) << "the noise grid the measuring-area view shows";
     EXPECT_EQ(actual.pSelectedTile, expected.pSelectedTile);
     EXPECT_EQ(actual.pStack, expected.pStack);
 }
@@ -232,8 +244,8 @@ protected:
 // The document open behind the batch window comes back exactly as it was,
 // whether the window was cancelled, browsed three photographs or computed
 // them: title and changed mark, preview and result, the measured noise, the
-// automatic search's starting step, the grain, the engine's random state,
-// the chosen preset and stack. A saved document is not marked changed; a
+// automatic search's starting step, the grain, the engine's random state
+// and noise grid, the chosen preset and stack. A saved document is not marked changed; a
 // changed one stays marked.
 TEST_F(BatchDocumentTest, BatchWindowLeavesTheOpenDocumentAsItWas)
 {
@@ -326,4 +338,170 @@ TEST_F(BatchDocumentTest, PresetThumbnailsWaitWhileTheBatchWindowIsOpen)
         EXPECT_TRUE(QTest::qWaitFor([&] { return drawn() == presets->GetPresetCount(); }, 30000))
             << drawn() << " of " << presets->GetPresetCount() << " thumbnails drawn after the window closed";
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What the batch computes does not depend on the open document.
+
+namespace {
+
+// The files of a folder by name, with their bytes.
+QMap<QString, QByteArray> FilesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files[name] = file.readAll();
+    }
+    return files;
+}
+
+// The tiles of the shipped ISO presets.
+QList<HDRPresetGroupBox *> IsoTiles(HDRPresetsDockWidget *presets)
+{
+    QList<HDRPresetGroupBox *> tiles;
+    for (int i = 0; i < presets->GetPresetCount(); ++i) {
+        HDRPresetGroupBox *tile = presets->GetPresetGroupBox(unsigned(i));
+        if (tile->m_pPostProcessing && tile->m_pPostProcessing->GetCategory() == QLatin1String("percent"))
+            tiles << tile;
+    }
+    return tiles;
+}
+
+} // namespace
+
+class BatchOutputTest : public BatchDocumentTest
+{
+protected:
+    // Computes the three photographs into a folder of that name, with the
+    // automatic search or with the preset the window offers first (the
+    // applied tile's); the folder's files.
+    QMap<QString, QByteArray> runInto(const QString &name, bool automatic)
+    {
+        const QString folder = m_home.path() + QLatin1Char('/') + name;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        runBatchAction(m_window->m_pBatchProcessingAct, [&](HDRBatchWindow &w) {
+            BatchWindowTest t(w);
+            t.target()->setText(folder);
+            if (!automatic)
+                t.automatik()->click();
+            t.source()->setText(series());
+            ASSERT_TRUE(t.waitForScan());
+            ASSERT_EQ(w.getNumVisibleBatchExposures(), 3);
+            t.startButton()->click();
+            ASSERT_TRUE(t.waitFor([&w] { return !w.IsRunning(); }, 60000));
+        });
+        return FilesOf(folder);
+    }
+    // The plain photograph as a new document.
+    void openPlainPhoto()
+    {
+        m_window->loadImage(m_strPhoto, true);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        ASSERT_NE(m_window->m_pCurrentPostProcessing, nullptr);
+    }
+    // A project of the plain photograph whose copies of the ISO presets hold
+    // further operators (vignetting, colour temperature, soft contrast), open.
+    void openProjectWithEditedIsoPresets()
+    {
+        HDRPresetsDockWidget *presets = m_window->m_pPresetsDock;
+        QVector<SOperator> extra;
+        for (int i = 0; i < presets->GetPresetCount(); ++i)
+            for (const SOperator &op : presets->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->m_vecOperators)
+                if (op.strKernel == QLatin1String("MP_calcPixelVignette")
+                    || op.strKernel == QLatin1String("MP_calcPixelColorTemperature")
+                    || op.strKernel == QLatin1String("MP_calcPixelSoftContrast"))
+                    extra << op;
+        ASSERT_EQ(extra.size(), 3);
+        for (HDRPresetGroupBox *tile : IsoTiles(presets)) {
+            tile->m_pPostProcessing->m_vecOperators += extra;
+            tile->m_pResetButton->setEnabled(true);
+        }
+        const QString project = m_home.path() + QStringLiteral("/edited.tavinorProject");
+        m_window->m_strProjectPath = project;
+        m_window->saveProject();
+        openPlainPhoto(); // every tile reads its file again
+        m_window->openProject(project);
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+        for (HDRPresetGroupBox *tile : IsoTiles(presets))
+            ASSERT_EQ(tile->m_pPostProcessing->m_vecOperators.size(), 2 + extra.size()) << tile->title().toStdString();
+    }
+};
+
+// The batch computes each photograph as a new, empty document would, with
+// the presets as their files hold them: whatever the open document shows
+// (the measuring areas, one channel), computes with (its colour reference,
+// clone stencils, the ISO tiles or the applied tile changed in memory, a
+// grain that a new document resets) or brought along (a project's own
+// copies of the ISO presets), the files written are those of a batch run
+// with the same choices started right after loading the plain photograph.
+TEST_F(BatchOutputTest, OutputsDoNotDependOnTheOpenDocument)
+{
+    COptions::getInstance()->m_bPreviewMode = false;
+    MP_UI_SetAskForSaveProjectMode(0);
+    build();
+    m_window->show();
+    ContinuingServices progress;
+    HDRPostProcessingDockWidget *dock = m_window->m_pPostProcessingDock;
+    HDRPresetsDockWidget *presets = m_window->m_pPresetsDock;
+    ASSERT_EQ(IsoTiles(presets).size(), 30);
+
+    const struct Case {
+        const char *name;
+        bool automatic;
+        bool resetGrain;
+        std::function<void()> change;
+    } cases[] = {
+        {"measuring areas shown", true, false, [&] { dock->m_pDeNoiseShowButton->click(); }},
+        {"red channel shown", true, false, [&] { dock->m_pDeNoiseShowRedButton->click(); }},
+        {"colour reference from the image", true, false, [&] { dock->m_pDeNoiseRGBButton[0]->click(); }},
+        {"clone stencils", true, false,
+         [&] {
+             auto *stencils = m_window->findChild<CStencilPainter *>(QStringLiteral("stencil_painter_window"));
+             ASSERT_NE(stencils, nullptr);
+             SStencilData d;
+             d.fRadiusRel = 0.2f;
+             d.DstPosRel = QPointF(0.3, 0.4);
+             d.SrcPosRel = QPointF(0.7, 0.6);
+             stencils->SetStencilData(0, d);
+             dock->m_pStencilActiveButton->setChecked(false);
+             dock->m_pStencilActiveButton->click(); // on: the stencils take part in every run
+         }},
+        {"ISO tiles changed in memory", true, false,
+         [&] {
+             for (HDRPresetGroupBox *tile : IsoTiles(presets))
+                 tile->m_pPostProcessing->m_vecOperators.first().bActive = false;
+         }},
+        {"project with its own ISO presets", true, false, [&] { openProjectWithEditedIsoPresets(); }},
+        {"fractal grain that a new document resets", true, true, [&] { dock->m_pGrainFraktalButton->click(); }},
+        {"applied tile changed in memory", false, false,
+         [&] {
+             ASSERT_EQ(m_window->m_pCurrentPostProcessing, presets->GetSelectedPresetGroupBox()->m_pPostProcessing);
+             for (SOperator &op : m_window->m_pCurrentPostProcessing->m_vecOperators)
+                 op.bActive = false;
+         }},
+    };
+    QMap<QPair<bool, bool>, QMap<QString, QByteArray>> reference;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_window->m_pOptionsWindow->m_pResetGrainEngineCheckBox->setChecked(c.resetGrain);
+        openPlainPhoto();
+        const QPair<bool, bool> choices(c.automatic, c.resetGrain);
+        if (!reference.contains(choices)) {
+            reference[choices] = runInto(QStringLiteral("plain %1 %2").arg(c.automatic).arg(c.resetGrain), c.automatic);
+            ASSERT_EQ(reference[choices].size(), 3);
+        }
+        c.change();
+        if (HasFatalFailure())
+            return;
+        const QMap<QString, QByteArray> files = runInto(QString::fromLatin1(c.name), c.automatic);
+        ASSERT_EQ(files.keys(), reference[choices].keys());
+        for (const QString &name : files.keys())
+            EXPECT_TRUE(files[name] == reference[choices][name]) << name.toStdString() << " differs";
+    }
+    EXPECT_NE(reference[qMakePair(true, false)], reference[qMakePair(false, false)]);
+    EXPECT_NE(reference[qMakePair(true, false)], reference[qMakePair(true, true)]) << "the reset grain";
+    EXPECT_TRUE(progress.errorLogs.isEmpty()) << progress.errorLogs.join(QLatin1Char('\n')).toStdString();
 }

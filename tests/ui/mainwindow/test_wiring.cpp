@@ -188,11 +188,23 @@ TEST_F(WiringTest, BatchHostAnswersFromTheDocks)
     IBatchHost *host = GetBatchHost();
     HDRPresetsDockWidget *presets = window->m_pPresetsDock;
 
-    // ISO presets by their key, none for a step without a preset.
-    CPostProcessing *iso800 = host->IsoPreset(800);
+    // ISO presets by their key, none for a step without a preset; each a
+    // stack of the caller's own holding what the preset file holds, not
+    // what the open document made of the tile's stack.
+    HDRPresetGroupBox *isoTile = presets->GetPresetGroupBoxByKey(QStringLiteral("percent"), QStringLiteral("ISO 800"));
+    ASSERT_NE(isoTile, nullptr);
+    const std::shared_ptr<CPostProcessing> iso800 = host->IsoPreset(800);
     ASSERT_NE(iso800, nullptr);
+    EXPECT_NE(iso800.get(), isoTile->m_pPostProcessing);
     EXPECT_EQ(iso800->GetCategory(), QStringLiteral("percent"));
     EXPECT_EQ(iso800->GetUntranslatedDisplayName(), QStringLiteral("ISO 800"));
+    ASSERT_FALSE(iso800->m_vecOperators.isEmpty());
+    QVector<SOperator> &live = isoTile->m_pPostProcessing->m_vecOperators;
+    live.first().bActive = !live.first().bActive;
+    live.append(live.first());
+    const std::shared_ptr<CPostProcessing> again = host->IsoPreset(800);
+    EXPECT_EQ(again->m_vecOperators.size(), iso800->m_vecOperators.size());
+    EXPECT_EQ(again->m_vecOperators.first().bActive, iso800->m_vecOperators.first().bActive);
     EXPECT_EQ(host->IsoPreset(801), nullptr);
     EXPECT_EQ(host->CategoryName(2), presets->GetCategoryName(2));
 
@@ -203,11 +215,14 @@ TEST_F(WiringTest, BatchHostAnswersFromTheDocks)
     tile->SetLabelHighlight(true);
     const SBatchPresetTile answer = host->PresetTile(3);
     EXPECT_EQ(answer.strTitle, tile->title());
-    EXPECT_EQ(answer.pStack, tile->m_pPostProcessing);
     EXPECT_TRUE(answer.bApplied);
     EXPECT_FALSE(host->PresetTile(4).bApplied);
-    EXPECT_EQ(host->PresetTile(-1).pStack, nullptr);
-    EXPECT_EQ(host->PresetTile(host->PresetTileCount()).pStack, nullptr);
+    const std::shared_ptr<CPostProcessing> stack = host->PresetStack(3);
+    ASSERT_NE(stack, nullptr);
+    EXPECT_NE(stack.get(), tile->m_pPostProcessing);
+    EXPECT_EQ(stack->GetSettingsPath(), tile->m_pPostProcessing->GetSettingsPath());
+    EXPECT_EQ(host->PresetStack(-1), nullptr);
+    EXPECT_EQ(host->PresetStack(host->PresetTileCount()), nullptr);
 
     // Settings dialog.
     window->m_pOptionsWindow->m_pBatchRecsursiveCheckBox->setChecked(true);
