@@ -115,13 +115,16 @@ TEST_F(MainWindowTest, RecoveryProjectOffer)
         const char *name;
         QString startDocument;
         bool answerYes;
-        bool asked;
+        QStringList boxes;
         bool kept;
     };
+    const QString question = QStringLiteral("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?");
     const SCase cases[] = {
-        {"Nein deletes the project and its data", QString(), false, true, false},
-        {"a start document suppresses the question", QStringLiteral("/tmp/notiz.txt"), false, false, true},
-        {"Ja on a project that does not open keeps it", QString(), true, true, true},
+        {"Nein deletes the project and its data", QString(), false, {question}, false},
+        {"a start document suppresses the question", QStringLiteral("/tmp/notiz.txt"), false, {}, true},
+        // An empty project holds no picture: it is called incomplete.
+        {"Ja on a project that does not open keeps it", QString(), true,
+         {question, QStringLiteral("Projektdateien unvollständig.")}, true},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +143,7 @@ TEST_F(MainWindowTest, RecoveryProjectOffer)
             HDRMainWindow window(-1, c.startDocument, QString());
             EXPECT_TRUE(window.m_strProjectPath.isEmpty());
         }
-        EXPECT_EQ(host.texts.size(), c.asked ? 1 : 0);
+        EXPECT_EQ(host.texts.join(QLatin1Char('|')).toStdString(), c.boxes.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(QFile::exists(project), c.kept);
         EXPECT_EQ(QFile::exists(data + QStringLiteral("/sub/mask.raw")), c.kept);
         EXPECT_EQ(QDir(data).exists(), c.kept);
