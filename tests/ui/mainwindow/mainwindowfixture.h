@@ -174,6 +174,9 @@ protected:
     QStringList build(const QString &startDocument = QString())
     {
         CapturedOutput output;
+        // A window built while the last one lives would take that one for
+        // the host it hands its boxes on to: the last one goes first.
+        m_window.reset();
         m_window = std::make_unique<HDRMainWindow>(-1, startDocument, OperatingSystemName());
         // The automatic denoising after a load would close with its success
         // box; tests that want it tick the option again.
