@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -72,5 +73,33 @@ void BM_BatchRun(benchmark::State &state)
 }
 
 BENCHMARK(BM_BatchRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// What a batch run takes of the presets before it starts: its own copy of
+// each of the 30 shipped ISO presets as its file holds it (the tiles' stacks
+// were read once; a copy looks at the file's stamp and takes the read copy).
+void BM_BatchPresetSnapshot(benchmark::State &state)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../settings/");
+    std::vector<CPostProcessing> tiles(30);
+    for (int i = 0; i < 30; ++i) {
+        tiles[size_t(i)].SetSettingsPath(folder + QStringLiteral("tavinpp_v3_percent_%1.ini").arg(i, 2, 10, QLatin1Char('0')));
+        if (!tiles[size_t(i)].FromSettings() || tiles[size_t(i)].m_vecOperators.isEmpty()) {
+            state.SkipWithError("the shipped ISO presets are missing beside bin/");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<CPostProcessing>> snapshot;
+        snapshot.reserve(tiles.size());
+        for (const CPostProcessing &tile : tiles) {
+            auto stack = std::make_shared<CPostProcessing>(tile);
+            stack->ResetToSettings();
+            snapshot.push_back(std::move(stack));
+        }
+        benchmark::DoNotOptimize(snapshot.data());
+    }
+}
+
+BENCHMARK(BM_BatchPresetSnapshot)->Unit(benchmark::kMicrosecond);
 
 } // namespace
