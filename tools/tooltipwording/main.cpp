@@ -33,23 +33,18 @@
 //
 // With --check nothing is written: every entry whose English wording differs
 // from what the tool makes is named, and the run ends with 1 when there is one.
+#include "tsupdate/tsfile.h"
+
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-#include <QXmlStreamReader>
 
 #include <cstdio>
 
 namespace {
-
-struct SMessage {
-    QString source;
-    QString comment;
-    QString wording; // empty when unfinished
-};
 
 // The names a tool tip key belongs to: the operator's, and the control's for
 // the key of a control.
@@ -65,48 +60,25 @@ const QString kEnglishOperator = QStringLiteral("Adds the operator “%1” to t
                                                 "Operators act on the picture in stack order.");
 const QString kEnglishControlHead = QStringLiteral("Sets the “%1” control of the operator “%2”");
 
-// Messages of one context of a .ts file, in file order.
-bool readMessages(const QString &path, const QString &context, QList<SMessage> *messages, QString *text = nullptr)
+// The context of that name in the file; null when the file has none.
+const SContext *findContext(const STsFile &file, const QString &name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-        return false;
-    }
-    const QString content = QString::fromUtf8(file.readAll());
-    if (text)
-        *text = content;
-    QXmlStreamReader reader(content);
-    QString name;
-    SMessage message;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView element = reader.name();
-        if (element == u"context") {
-            name.clear();
-        } else if (element == u"name") {
-            name = reader.readElementText();
-        } else if (element == u"message") {
-            message = SMessage();
-        } else if (element == u"source") {
-            message.source = reader.readElementText();
-        } else if (element == u"comment") {
-            message.comment = reader.readElementText();
-        } else if (element == u"translation") {
-            const bool finished = reader.attributes().value(QStringLiteral("type")).isEmpty();
-            const QString wording = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            message.wording = finished ? wording : QString();
-            if (name == context)
-                messages->append(message);
-        }
-    }
-    if (reader.hasError()) {
-        std::fprintf(stderr, "%s:%lld: %s\n", qPrintable(path), static_cast<long long>(reader.lineNumber()),
-                     qPrintable(reader.errorString()));
-        return false;
-    }
-    return true;
+    for (const SContext &c : file.contexts)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+// The messages of one context, in file order; the wording of an unfinished
+// one is empty.
+QList<SMessage> messagesOf(const STsFile &file, const QString &name)
+{
+    const SContext *context = findContext(file, name);
+    QList<SMessage> messages = context ? context->messages : QList<SMessage>();
+    for (SMessage &m : messages)
+        if (!m.finished)
+            m.wording.clear();
+    return messages;
 }
 
 // Every tool tip key of the catalogue that names an operator or a control.
@@ -173,18 +145,13 @@ QString contextText(const QString &context, const QList<SMessage> &messages)
 
 // The file text with the context's block replaced (or added in front of the
 // first context when the file has none of that name).
-QString replaceContext(const QString &text, const QString &context, const QString &block)
+QString replaceContext(const STsFile &file, const QString &context, const QString &block)
 {
-    const qsizetype name = text.indexOf(QStringLiteral("    <name>") + escaped(context) + QStringLiteral("</name>\n"));
-    if (name < 0) {
-        const qsizetype first = text.indexOf(QStringLiteral("<context>"));
-        const qsizetype at = first >= 0 ? first : text.lastIndexOf(QStringLiteral("</TS>"));
-        return text.left(at) + block + text.mid(at);
-    }
-    const qsizetype begin = text.lastIndexOf(QStringLiteral("<context>"), name);
-    const QString close = QStringLiteral("</context>\n");
-    const qsizetype end = text.indexOf(close, name) + close.size();
-    return text.left(begin) + block + text.mid(end);
+    if (const SContext *c = findContext(file, context))
+        return file.text.left(c->begin) + block + file.text.mid(c->end);
+    const qsizetype at = file.contexts.isEmpty() ? file.text.lastIndexOf(QStringLiteral("</TS>"))
+                                                 : file.contexts.first().begin;
+    return file.text.left(at) + block + file.text.mid(at);
 }
 
 class CWording
@@ -320,11 +287,13 @@ int main(int argc, char **argv)
     // The catalogue's texts are looked up in the context named as its file.
     const QString context = QFileInfo(cataloguePath).fileName();
     QHash<QString, SNames> keys;
-    QList<SMessage> names, german, english;
-    QString text;
-    if (!readCatalogue(cataloguePath, &keys) || !readMessages(namesPath, context, &names)
-        || !readMessages(germanPath, context, &german) || !readMessages(englishPath, context, &english, &text))
+    STsFile namesFile, germanFile, englishFile;
+    if (!readCatalogue(cataloguePath, &keys) || !readTs(namesPath, namesFile) || !readTs(germanPath, germanFile)
+        || !readTs(englishPath, englishFile))
         return 1;
+    const QList<SMessage> names = messagesOf(namesFile, context), german = messagesOf(germanFile, context),
+                          english = messagesOf(englishFile, context);
+    const QString &text = englishFile.text;
     QHash<QString, QString> englishNames;
     for (const SMessage &m : names)
         if (m.comment.isEmpty() && !m.wording.isEmpty())
@@ -373,7 +342,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QString result = replaceContext(text, context, contextText(context, made));
+    const QString result = replaceContext(englishFile, context, contextText(context, made));
     if (check) {
         if (result == text)
             return 0;
