@@ -91,8 +91,12 @@ int MP_partition_ushort_single(unsigned short *values, int first, int last);
 // (state >> 16) & 0x7FFF.
 // ---------------------------------------------------------------------------
 #define MP_RANDOM_STREAMS 1024
+// The global stream's state at start (the random-seed setting's initial value).
+#define MP_RANDOM_SEED_START 2134756169
 
 int MP_rand(void);
+// The global stream and every indexed stream back at their states at start.
+void MP_UI_ResetRandomState(void);
 // The next output of the global stream becomes its state.
 void MP_UI_SetNewRandomSeed(void);
 // Indexed streams; an index outside 0..1023 is ignored (reads 0, draws 0).

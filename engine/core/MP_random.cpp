@@ -46,6 +46,13 @@ int MP_rand(void)
 
 void MP_UI_SetNewRandomSeed(void) { MP_UI_SetRandomSeed(MP_rand()); }
 
+void MP_UI_ResetRandomState(void)
+{
+    MP_UI_SetRandomSeed(MP_RANDOM_SEED_START);
+    for (int &seed : MP_arrayrandomseed)
+        seed = 0;
+}
+
 void MP_UI_SetArrayRandomSeed(int index, int seed)
 {
     if (index >= 0 && index < MP_RANDOM_STREAMS)

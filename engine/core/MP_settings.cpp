@@ -1,5 +1,6 @@
 // Engine settings: process-wide globals with plain Get/Set accessors.
 #include "MP_calc.h"
+#include "MP_runtime.h"
 
 #include <atomic>
 #include <cstdio>
@@ -38,7 +39,7 @@ int scaleColour(int colour, int mul, int div)
     X(int, MP_limitpixelmode, LimitPixelMode, 0)                          \
     X(int, MP_heatmapmode, HeatmapMode, 0)                                \
     X(float, MP_kernelsamplerate, KernelSampleRate, 0.5f)                 \
-    X(int, MP_randomseed, RandomSeed, 2134756169)                         \
+    X(int, MP_randomseed, RandomSeed, MP_RANDOM_SEED_START)               \
     X(float, MP_animcount, AnimCount, 0.0f)                               \
     X(int, MP_panoramamode, PanoramaMode, 0)                              \
     X(int, MP_radiusdisplaymode, RadiusDisplayMode, 0)                    \

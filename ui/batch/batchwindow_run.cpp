@@ -27,9 +27,6 @@
 #include <cmath>
 
 namespace {
-// The engine's random state at program start; every run starts from it.
-constexpr int kRunRandomSeed = 2134756169;
-
 QMutex g_runSeamMutex;
 HDRBatchProcessThread::ResultCalc g_resultCalc;
 HDRBatchProcessThread::HdrCalc g_hdrCalc;
@@ -269,11 +266,10 @@ void HDRBatchProcessThread::run()
     if (n == 0 || m_pCancel->load())
         return;
     {
-        // The random numbers of a run do not depend on what was drawn before it.
+        // The random numbers of a run do not depend on what was drawn before
+        // it: every run starts from the engine's state at start.
         CEngineLocker engine;
-        MP_UI_SetRandomSeed(kRunRandomSeed);
-        for (int i = 0; i < MP_RANDOM_STREAMS; ++i)
-            MP_UI_SetArrayRandomSeed(i, 0);
+        MP_UI_ResetRandomState();
     }
     int done = 0;
     qint64 total = 0;
