@@ -228,6 +228,14 @@
         <translation>Ebenenmodus: </translation>
     </message>
     <message>
+        <source>Doppelklick entfernt den Operator aus dem Stapel.</source>
+        <translation>Doppelklick entfernt den Operator aus dem Stapel.</translation>
+    </message>
+    <message>
+        <source>Doppelklick fügt den Operator dem Stapel hinzu.</source>
+        <translation>Doppelklick fügt den Operator dem Stapel hinzu.</translation>
+    </message>
+    <message>
         <source>normal</source>
         <translation>normal</translation>
     </message>

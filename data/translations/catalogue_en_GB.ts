@@ -228,6 +228,14 @@
         <translation>Layer blend: </translation>
     </message>
     <message>
+        <source>Doppelklick entfernt den Operator aus dem Stapel.</source>
+        <translation>Double-click removes the operator from the stack.</translation>
+    </message>
+    <message>
+        <source>Doppelklick fügt den Operator dem Stapel hinzu.</source>
+        <translation>Double-click adds the operator to the stack.</translation>
+    </message>
+    <message>
         <source>normal</source>
         <translation>normal</translation>
     </message>

@@ -5,7 +5,7 @@
     <name>PPOperators.xml</name>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Fügt den Operator „Tonemapping Fattal“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Tonemapping Fattal“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 0</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Fügt den Operator „Maske entfernen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske entfernen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Fügt den Operator „Maske - Details“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske - Details“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 0</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Fügt den Operator „Maske - Farbton“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske - Farbton“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 0</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Fügt den Operator „Maske - Lichter“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske - Lichter“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 0</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Fügt den Operator „Maske - Schatten“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske - Schatten“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 0</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Fügt den Operator „Maske - MinMax“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske - MinMax“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Fügt den Operator „Maske - Gradation“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Maske - Gradation“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 0</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Fügt den Operator „Mask Entrauschen Luminance (HD)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Mask Entrauschen Luminance (HD)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 0</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Fügt den Operator „Mask Schärfen Luminance (HD)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Mask Schärfen Luminance (HD)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 0</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Fügt den Operator „Entrauschen Farbwolken“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen Farbwolken“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 0</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Fügt den Operator „Entrauschen Luminance (UHD)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen Luminance (UHD)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD 0</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Fügt den Operator „Entrauschen (Gap Fill)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen (Gap Fill)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 0</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Fügt den Operator „Details restaurieren“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Details restaurieren“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 0</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Fügt den Operator „Dither (Floyd Steinberg)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Dither (Floyd Steinberg)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS 0</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Fügt den Operator „Entrauschen (Farbe)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen (Farbe)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 0</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Fügt den Operator „Entrauschen (Flächen glätten)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen (Flächen glätten)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 0</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Fügt den Operator „Entrauschen (Banding)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen (Banding)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 0</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Fügt den Operator „Entrauschen (soften)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen (soften)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 0</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Fügt den Operator „Schärfen HD Gradient“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Schärfen HD Gradient“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 0</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Fügt den Operator „Schärfen Luminance (HD)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Schärfen Luminance (HD)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen 0</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Fügt den Operator „Schärfen Luminance (UHD)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Schärfen Luminance (UHD)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen 0</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Fügt den Operator „Entrauschen (Median)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen (Median)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 0</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Fügt den Operator „Himmel entrauschen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Himmel entrauschen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth 0</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Fügt den Operator „Entrauschen Luminance (HD)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen Luminance (HD)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD 0</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Fügt den Operator „Entrauschen Luminance (HD iter)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Entrauschen Luminance (HD iter)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD 0</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Fügt den Operator „Erosion“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Erosion“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode 0</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Fügt den Operator „Dilatation“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Dilatation“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate 0</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Fügt den Operator „Local Contrast (Mask)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Local Contrast (Mask)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 0</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Fügt den Operator „Luminanz Kontrast“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Luminanz Kontrast“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 0</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Fügt den Operator „Helligkeit ebnen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Helligkeit ebnen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 0</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Fügt den Operator „Nebel reduzieren“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Nebel reduzieren“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog 0</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Fügt den Operator „Spitzlichter wiederherstellen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Spitzlichter wiederherstellen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover 0</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Fügt den Operator „Weiche Details“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Weiche Details“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 0</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Fügt den Operator „Helligkeit Kontrast Gamma“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Helligkeit Kontrast Gamma“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 0</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Fügt den Operator „Licht/Schatten anpassen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Licht/Schatten anpassen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow 0</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Fügt den Operator „manueller Schwarz/Weißpunkt“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „manueller Schwarz/Weißpunkt“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint 0</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Fügt den Operator „Vignettierung“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Vignettierung“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 0</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Fügt den Operator „Gradationskurve“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Gradationskurve“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange 0</source>
@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Fügt den Operator „Gradationskurve (logarithm.)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Gradationskurve (logarithm.)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange 0</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Fügt den Operator „Tonwerte justieren“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Tonwerte justieren“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 0</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Fügt den Operator „Körnung hinzufügen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Körnung hinzufügen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain 0</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Fügt den Operator „Fraktales_Korn“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Fraktales_Korn“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 0</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Fügt den Operator „Analoges_Korn“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Analoges_Korn“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 0</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Fügt den Operator „Local Contrast“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Local Contrast“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast 0</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Fügt den Operator „Weicher Kontrast“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Weicher Kontrast“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 0</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Fügt den Operator „Farbdynamik“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbdynamik“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance 0</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Fügt den Operator „Chromatische Korrektur“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Chromatische Korrektur“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 0</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>Fügt den Operator „RGB Transformation (autom.)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „RGB Transformation (autom.)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 0</source>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>Fügt den Operator „RGB Transformation“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „RGB Transformation“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 0</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Fügt den Operator „Farbwert kalibrieren“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbwert kalibrieren“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 0</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Fügt den Operator „Farbton korrigieren“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbton korrigieren“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 0</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Fügt den Operator „Farbkanal Sigmoid“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbkanal Sigmoid“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 0</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Fügt den Operator „Chrominanz ausgleichen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Chrominanz ausgleichen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma 0</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Fügt den Operator „Farbkanal Gradation“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbkanal Gradation“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation 0</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Fügt den Operator „Farbkanal Gradation (logarithm.)“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbkanal Gradation (logarithm.)“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation 0</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Fügt den Operator „Farbkanäle mischen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbkanäle mischen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange 0</source>
@@ -1137,7 +1137,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Fügt den Operator „chromatische Aberrationen korrigieren“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „chromatische Aberrationen korrigieren“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration 0</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Fügt den Operator „Farbleuchtkraft“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbleuchtkraft“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity 0</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Fügt den Operator „Farbtemperatur“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbtemperatur“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature 0</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Fügt den Operator „Farbton Sättigung Belichtung“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbton Sättigung Belichtung“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL 0</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Fügt den Operator „Farbtöne anpassen“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbtöne anpassen“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 0</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Fügt den Operator „Farbtöne belichten“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbtöne belichten“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 0</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Fügt den Operator „Licht/Schatten färben“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Licht/Schatten färben“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow 0</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Fügt den Operator „manueller Weißabgleich“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „manueller Weißabgleich“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance 0</source>
@@ -1269,7 +1269,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Fügt den Operator „Farbbalance“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbbalance“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance 0</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Fügt den Operator „Farbpalette“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbpalette“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 0</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Fügt den Operator „manueller RGB-Punkt“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „manueller RGB-Punkt“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 0</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Fügt den Operator „kantenerhaltende Weichzeichnung“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „kantenerhaltende Weichzeichnung“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth 0</source>
@@ -1365,7 +1365,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Fügt den Operator „Farbton Weichzeichnung“ dem Stapel hinzu (Doppelklick). Er wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
+        <translation>Der Operator „Farbton Weichzeichnung“ wirkt in der Reihenfolge des Stapels auf das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth 0</source>

@@ -5,7 +5,7 @@
     <name>PPOperators.xml</name>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Adds the operator “Tone mapping (Fattal)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Tone mapping (Fattal)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal 0</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Adds the operator “Remove mask” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Remove mask” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Adds the operator “Mask - details” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask - details” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail 0</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Adds the operator “Mask - hue” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask - hue” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor 0</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Adds the operator “Mask - highlights” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask - highlights” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights 0</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Adds the operator “Mask - shadows” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask - shadows” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows 0</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Adds the operator “Mask - min/max” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask - min/max” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax 0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Adds the operator “Mask - tone curve” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask - tone curve” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation 0</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Adds the operator “Mask denoise luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask denoise luminance (HD)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD 0</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Adds the operator “Mask sharpen luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mask sharpen luminance (HD)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen 0</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Adds the operator “Denoise colour blotches” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise colour blotches” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 0</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Adds the operator “Denoise luminance (UHD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise luminance (UHD)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD 0</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Adds the operator “Denoise (gap fill)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise (gap fill)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 0</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Adds the operator “Restore details” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Restore details” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 0</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Adds the operator “Dither (Floyd-Steinberg)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Dither (Floyd-Steinberg)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS 0</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Adds the operator “Denoise (colour)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise (colour)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 0</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Adds the operator “Denoise (smooth areas)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise (smooth areas)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 0</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Adds the operator “Denoise (banding)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise (banding)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 0</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Adds the operator “Denoise (soften)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise (soften)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 0</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Adds the operator “Sharpen HD gradient” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Sharpen HD gradient” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 0</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Adds the operator “Sharpen luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Sharpen luminance (HD)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen 0</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Adds the operator “Sharpen luminance (UHD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Sharpen luminance (UHD)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen 0</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Adds the operator “Denoise (median)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise (median)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 0</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Adds the operator “Denoise sky” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise sky” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth 0</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Adds the operator “Denoise luminance (HD)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise luminance (HD)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD 0</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Adds the operator “Denoise luminance (HD iterative)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Denoise luminance (HD iterative)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD 0</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Adds the operator “Erosion” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Erosion” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode 0</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Adds the operator “Dilation” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Dilation” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate 0</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Adds the operator “Local contrast (mask)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Local contrast (mask)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast 0</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Adds the operator “Luminance contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Luminance contrast” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast 0</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Adds the operator “Even out brightness” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Even out brightness” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 0</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Adds the operator “Reduce haze” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Reduce haze” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog 0</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Adds the operator “Recover highlights” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Recover highlights” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover 0</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Adds the operator “Soft details” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Soft details” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail 0</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Adds the operator “Brightness contrast gamma” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Brightness contrast gamma” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 0</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Adds the operator “Adjust highlights/shadows” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Adjust highlights/shadows” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow 0</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Adds the operator “Manual black/white point” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Manual black/white point” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint 0</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Adds the operator “Vignetting” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Vignetting” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette 0</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Adds the operator “Tone curve” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Tone curve” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange 0</source>
@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Adds the operator “Tone curve (logarithmic)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Tone curve (logarithmic)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange 0</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Adds the operator “Adjust tonal values” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Adjust tonal values” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 0</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Adds the operator “Add grain” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Add grain” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain 0</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Adds the operator “Fractal grain” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Fractal grain” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 0</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Adds the operator “Analogue grain” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Analogue grain” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 0</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Adds the operator “Local contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Local contrast” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast 0</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Adds the operator “Soft contrast” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Soft contrast” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast 0</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Adds the operator “Vibrance” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Vibrance” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance 0</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Adds the operator “Chromatic correction” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Chromatic correction” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom 0</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>Adds the operator “RGB transformation (automatic)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “RGB transformation (automatic)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 0</source>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>Adds the operator “RGB transformation” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “RGB transformation” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform 0</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Adds the operator “Calibrate colour values” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Calibrate colour values” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 0</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Adds the operator “Correct hue” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Correct hue” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL 0</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Adds the operator “Colour channel sigmoid” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour channel sigmoid” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor 0</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Adds the operator “Balance chrominance” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Balance chrominance” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma 0</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Adds the operator “Colour channel curve” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour channel curve” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation 0</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Adds the operator “Colour channel curve (logarithmic)” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour channel curve (logarithmic)” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation 0</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Adds the operator “Mix colour channels” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Mix colour channels” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange 0</source>
@@ -1137,7 +1137,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Adds the operator “Correct chromatic aberration” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Correct chromatic aberration” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration 0</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Adds the operator “Colour luminosity” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour luminosity” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity 0</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Adds the operator “Colour temperature” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour temperature” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature 0</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Adds the operator “Hue saturation exposure” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Hue saturation exposure” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL 0</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Adds the operator “Adjust hues” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Adjust hues” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift 0</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Adds the operator “Expose hues” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Expose hues” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose 0</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Adds the operator “Tint highlights/shadows” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Tint highlights/shadows” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow 0</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Adds the operator “Manual white balance” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Manual white balance” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance 0</source>
@@ -1269,7 +1269,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Adds the operator “Colour balance” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour balance” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance 0</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Adds the operator “Colour palette” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Colour palette” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette 0</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Adds the operator “Manual RGB point” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Manual RGB point” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint 0</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Adds the operator “Edge-preserving blur” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Edge-preserving blur” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth 0</source>
@@ -1365,7 +1365,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Adds the operator “Hue blur” to the stack (double click). Operators act on the picture in stack order.</translation>
+        <translation>The operator “Hue blur” acts on the picture in stack order.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth 0</source>

@@ -61,8 +61,7 @@ protected:
               tsFile("de_DE",
                      block("PPOperators.xml",
                            entry("tooltip K_soften",
-                                 "Fügt den Operator „Entrauschen (soften)“ dem Stapel hinzu (Doppelklick). Er wirkt in "
-                                 "der Reihenfolge des Stapels auf das Bild.")
+                                 "Der Operator „Entrauschen (soften)“ wirkt in der Reihenfolge des Stapels auf das Bild.")
                                + entry("tooltip K_soften 0", "Stellt „Schärfe“ des Operators „Entrauschen (soften)“ ein.")
                                + entry("tooltip K_soften 1", "Stellt „Licht &amp; &quot;Schatten&quot;“ des Operators "
                                                              "„Entrauschen (soften)“ ein.")
@@ -70,8 +69,7 @@ protected:
                                                              "ein: unter 50 % dunkler.")
                                + entry("tooltip layer mode", "Wie das Ergebnis verrechnet wird.")
                                + entry("tooltip K_vignette",
-                                       "Fügt den Operator „Vignettierung“ dem Stapel hinzu (Doppelklick). Er wirkt in "
-                                       "der Reihenfolge des Stapels auf das Bild.")
+                                       "Der Operator „Vignettierung“ wirkt in der Reihenfolge des Stapels auf das Bild.")
                                + entry("tooltip K_vignette 0", "Stellt „Radius“ des Operators „Vignettierung“ ein."))
                          + kPicker));
         // English as the German names left it: the picker's context first,
@@ -80,8 +78,7 @@ protected:
               tsFile("en_GB",
                      kPicker
                          + block("PPOperators.xml",
-                                 entry("tooltip K_soften", "Adds the operator “Entrauschen (soften)” to the stack "
-                                                           "(double click). Operators act on the picture in stack order.")
+                                 entry("tooltip K_soften", "The operator “Entrauschen (soften)” acts on the picture in stack order.")
                                      + entry("tooltip gone", "Gone.")
                                      + entry("tooltip K_soften 0",
                                              "Sets the “Schärfe” control of the operator “Entrauschen (soften)”.")
@@ -140,16 +137,14 @@ TEST_F(TooltipWordingTest, WordsTheEnglishTipsWithTheEnglishNames)
         "en_GB",
         kPicker
             + block("PPOperators.xml",
-                    entry("tooltip K_soften", "Adds the operator “Denoise (soften)” to the stack (double click). "
-                                              "Operators act on the picture in stack order.")
+                    entry("tooltip K_soften", "The operator “Denoise (soften)” acts on the picture in stack order.")
                         + entry("tooltip K_soften 0", "Sets the “Sharpness” control of the operator “Denoise (soften)”.")
                         + entry("tooltip K_soften 1", "Sets the “Light &amp; &quot;shadow&quot;” control of the "
                                                       "operator “Denoise (soften)”.")
                         + entry("tooltip K_soften 2",
                                 "Sets the “Intensity” control of the operator “Denoise (soften)”: below 50 % darker.")
                         + entry("tooltip layer mode", "How the result of “Denoise (soften)” is combined with “Rot”.")
-                        + entry("tooltip K_vignette", "Adds the operator “Vignetting” to the stack (double click). "
-                                                      "Operators act on the picture in stack order.")
+                        + entry("tooltip K_vignette", "The operator “Vignetting” acts on the picture in stack order.")
                         + entry("tooltip K_vignette 0", "Sets the “Radius” control of the operator “Vignetting”.")));
     EXPECT_EQ(QString::fromUtf8(read("tips_en_GB.ts")), QString::fromUtf8(expected));
 
@@ -172,7 +167,7 @@ TEST_F(TooltipWordingTest, EntriesThatCannotBeWordedStopTheRun)
          "tooltip K_soften 2: „Intensität“ has no English name"},
         {"tips_de_DE.ts", "Stellt „Schärfe“", "Stellt „Schärfen“",
          "tooltip K_soften 0: the German wording does not name the catalogue's control „Schärfe“"},
-        {"tips_de_DE.ts", "Fügt den Operator „Vignettierung“", "Fügt den Operator „Vignette“",
+        {"tips_de_DE.ts", "Der Operator „Vignettierung“", "Der Operator „Vignette“",
          "tooltip K_vignette: the German wording does not name the catalogue's operator „Vignettierung“"},
         {"tips_en_GB.ts", ": below 50 % darker.", ".", "tooltip K_soften 2: the German wording goes on after the names"},
         {"tips_en_GB.ts", "How the result of “Entrauschen (soften)” is combined with “Rot”.", "",

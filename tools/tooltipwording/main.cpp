@@ -10,10 +10,8 @@
 // English entries of that context again, in the order of the German file:
 //
 //  - the generated German forms become the English ones:
-//      Fügt den Operator „O“ dem Stapel hinzu (Doppelklick). Er wirkt in der
-//      Reihenfolge des Stapels auf das Bild.
-//        -> Adds the operator “O'” to the stack (double click). Operators act
-//           on the picture in stack order.
+//      Der Operator „O“ wirkt in der Reihenfolge des Stapels auf das Bild.
+//        -> The operator “O'” acts on the picture in stack order.
 //      Stellt „C“ des Operators „O“ ein.
 //        -> Sets the “C'” control of the operator “O'”.
 //  - a control whose German wording goes on after "ein" with words of its own
@@ -53,11 +51,9 @@ struct SNames {
     QString control;
 };
 
-const QString kGermanOperator = QStringLiteral("Fügt den Operator „%1“ dem Stapel hinzu (Doppelklick). "
-                                               "Er wirkt in der Reihenfolge des Stapels auf das Bild.");
+const QString kGermanOperator = QStringLiteral("Der Operator „%1“ wirkt in der Reihenfolge des Stapels auf das Bild.");
 const QString kGermanControlHead = QStringLiteral("Stellt „%1“ des Operators „%2“ ein");
-const QString kEnglishOperator = QStringLiteral("Adds the operator “%1” to the stack (double click). "
-                                                "Operators act on the picture in stack order.");
+const QString kEnglishOperator = QStringLiteral("The operator “%1” acts on the picture in stack order.");
 const QString kEnglishControlHead = QStringLiteral("Sets the “%1” control of the operator “%2”");
 
 // The context of that name in the file; null when the file has none.

@@ -66,6 +66,8 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem *item, in
     item->setData(Qt::ToolTipRole, QStringLiteral("<H3><p>") + tr("Layer Effekt: ") + state
                                        + QStringLiteral("<br/><br/>")
                                        + DockTexts::Operator(QStringLiteral("tooltip ") + kernel)
+                                       + QStringLiteral("<br/><br/>")
+                                       + tr("Doppelklick entfernt den Operator aus dem Stapel.")
                                        + QStringLiteral("</p></H3><p></p>"));
 }
 

@@ -3,6 +3,7 @@
 // switching an operator on or off. Row r of the stack list always shows
 // operator r of the stack.
 #include "ui/panels/postprocessingdock.h"
+#include "ui/panels/docktexts.h"
 
 #include "ui/stackeditor/positionpicker.h"
 #include "ui/stackeditor/stacklistwidget.h"
@@ -411,10 +412,14 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem *item)
     if (!list)
         return;
     const SOperator &t = m_vOperatorTemplates[FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())];
+    // The operator's own text is shared by every list; what a double click
+    // does differs: the catalogue lists add, the stack list removes (its rows
+    // carry a tooltip of their own that says so).
     const QString key = QStringLiteral("tooltip ") + t.strKernel;
-    list->setToolTip(QStringLiteral("<H3><p>")
-                     + QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData())
-                     + QStringLiteral("</p></H3><p></p>"));
+    QString text = QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData());
+    if (list != m_pStackList)
+        text += QStringLiteral("<br/><br/>") + tr("Doppelklick fügt den Operator dem Stapel hinzu.");
+    list->setToolTip(DockTexts::WrapTooltip(text));
 }
 
 void HDRPostProcessingDockWidget::Resize()

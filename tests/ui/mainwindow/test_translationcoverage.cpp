@@ -301,7 +301,8 @@ TEST_F(TranslationCoverageTest, EnglishProgressLinesOfSavesAndProjectLoads)
 }
 
 // The tooltips of the catalogue and of an operator's controls on the stack
-// name the operator and the control as the English catalogue shows them.
+// name the operator and the control as the English catalogue shows them,
+// and each list says what a double click in it does.
 TEST_F(TranslationCoverageTest, EnglishTooltipsNameOperatorsAndControlsInEnglish)
 {
     start("en_GB");
@@ -325,8 +326,10 @@ TEST_F(TranslationCoverageTest, EnglishTooltipsNameOperatorsAndControlsInEnglish
                      Qt::NoModifier);
     QCoreApplication::sendEvent(catalogue->viewport(), &move);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(catalogue->toolTip().contains(QStringLiteral("Adds the operator “Denoise (soften)” to the stack")))
-        << catalogue->toolTip().toStdString();
+    // The catalogue says what a double click there does.
+    for (const char *wording : {"The operator “Denoise (soften)” acts on the picture in stack order.",
+                                "Double-click adds the operator to the stack."})
+        EXPECT_TRUE(catalogue->toolTip().contains(QString::fromUtf8(wording))) << catalogue->toolTip().toStdString();
 
     // The operator on the stack: its controls and its stack entry.
     dock->addNewOperator(dock->CatalogueItem(denoise));
@@ -339,10 +342,23 @@ TEST_F(TranslationCoverageTest, EnglishTooltipsNameOperatorsAndControlsInEnglish
         {page.vpSliders[0]->toolTip(), "Sets the “Sharpness” control of the operator “Denoise luminance (HD)”."},
         {page.vpSliders[1]->toolTip(), "Sets the “Quality” control of the operator “Denoise luminance (HD)”."},
         {page.vpSplinePickers[0]->toolTip(), "Sets the “Masking” control of the operator “Denoise luminance (HD)”."},
-        {stackEntry, "Adds the operator “Denoise luminance (HD)”"},
+        {stackEntry, "The operator “Denoise luminance (HD)” acts on the picture in stack order."},
+        {stackEntry, "Double-click removes the operator from the stack."},
     };
     for (const auto &[tooltip, wording] : shown)
         EXPECT_TRUE(tooltip.contains(QString::fromUtf8(wording))) << tooltip.toStdString();
+    // A double click on a stack row removes the operator: its tooltip, and
+    // the one the stack list takes while the pointer is over that row, say
+    // nothing of adding.
+    QListWidget *stack = dock->StackList();
+    QListWidgetItem *row = stack->item(stack->count() - 1);
+    const QPoint onRow = stack->visualItemRect(row).center();
+    QMouseEvent overRow(QEvent::MouseMove, onRow, stack->viewport()->mapToGlobal(onRow), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(stack->viewport(), &overRow);
+    QCoreApplication::processEvents();
+    for (const QString &tooltip : {stackEntry, stack->toolTip()})
+        EXPECT_FALSE(tooltip.contains(QStringLiteral("add"), Qt::CaseInsensitive)) << tooltip.toStdString();
 }
 
 TEST_F(TranslationCoverageTest, GermanHasWordingForEverythingLookedUp)
