@@ -208,18 +208,20 @@ bool Write(const QString &path, const SWriteRequest &request, QString *errorPath
 bool ReadHeader(const QSettings &settings, SHeader *header)
 {
     *header = SHeader();
-    auto number = [&settings](const char *key, qint64 *out) {
-        return !settings.contains(QLatin1String(key)) || SettingsValueToInt64(settings.value(QLatin1String(key)), out);
-    };
-    if (!number("SaveMode", &header->iSaveMode) || !number("Version", &header->iVersion))
-        return false;
-    SettingsValueToBool(settings.value(QStringLiteral("PostProcessing")), &header->bPostProcessing);
+    // Whether the file is whole is known even when its keys are not numbers
+    // (a cut inside the header leaves a key half written).
     qint64 keys = -1;
     if (settings.contains(QLatin1String(kKeyCountKey))
         && SettingsValueToInt64(settings.value(QLatin1String(kKeyCountKey)), &keys) && keys >= 0)
         header->iKeyCount = keys;
     header->bEndsEarly = !SettingsFileLastLineWhole(settings.fileName())
                          || (settings.status() == QSettings::NoError && settings.allKeys().size() < header->iKeyCount);
+    auto number = [&settings](const char *key, qint64 *out) {
+        return !settings.contains(QLatin1String(key)) || SettingsValueToInt64(settings.value(QLatin1String(key)), out);
+    };
+    if (!number("SaveMode", &header->iSaveMode) || !number("Version", &header->iVersion))
+        return false;
+    SettingsValueToBool(settings.value(QStringLiteral("PostProcessing")), &header->bPostProcessing);
     return header->iVersion <= kVersion;
 }
 

@@ -68,7 +68,8 @@ struct SHeader {
     // The file holds less than its writer wrote: its last line is cut, or
     // keys the writer counted are missing. (A file without the count is
     // judged by its last line alone.) A file cut inside a section name may
-    // not parse to the end; what it holds before the cut is read.
+    // not parse to the end; what it holds before the cut is read. Set also
+    // when ReadHeader refuses the file.
     bool bEndsEarly = false;
 };
 bool ReadHeader(const QSettings &settings, SHeader *header);

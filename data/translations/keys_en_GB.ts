@@ -681,7 +681,7 @@
     <name>HDRBatchWindow</name>
     <message>
         <source>abgeschlossen</source>
-        <translation>done</translation>
+        <translation>processed</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>

@@ -323,8 +323,14 @@ bool HDRMainWindow::ReadProjectHeader(const QString &path, ProjectFile::SHeader 
         return false;
     }
     const QSettings project(path, QSettings::IniFormat);
-    const bool readable = ProjectFile::ReadHeader(project, header)
-                          && (project.status() == QSettings::NoError || header->bEndsEarly);
+    const bool readable = ProjectFile::ReadHeader(project, header) && project.status() == QSettings::NoError;
+    // A file cut short would open with the settings after the cut at their
+    // defaults, looking like the project it is not: it is refused before the
+    // open document is asked about, whatever its header holds.
+    if (header->bEndsEarly) {
+        ShowProjectIncomplete();
+        return false;
+    }
     // A compression mode the reader does not know would turn the pictures
     // into noise: such a file is refused like one of a newer version.
     if (!readable || !IsKnownSaveMode(int(std::clamp<qint64>(header->iSaveMode, -1, 16)))) {
@@ -360,9 +366,6 @@ void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header,
                                     std::unique_ptr<CExposureSeries::SProjectPictures> pictures)
 {
     const QString dataFolder = DataFolderOf(m_strProjectPath);
-    // A file cut short loads as far as it goes and is reported once the
-    // document is there (its lost settings are back at their defaults).
-    const bool endsEarly = header.bEndsEarly;
     QSettings project(m_strProjectPath, QSettings::IniFormat);
     m_iSaveMode = int(header.iSaveMode);
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
@@ -380,8 +383,6 @@ void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header,
     // The merge kernel and its parameters come from the HDR operator dock once it exists.
     if (m_pExposureSeries->ProjectLoadFailed() || m_pExposureSeries->GetNumExposures() == 0) {
         newProject();
-        if (endsEarly)
-            ShowProjectIncomplete();
         return;
     }
     {
@@ -421,8 +422,6 @@ void HDRMainWindow::LoadProjectFile(const ProjectFile::SHeader &header,
         AutoDeleteTimeline(false);
     }
     updateWindowTitle();
-    if (endsEarly)
-        ShowProjectIncomplete();
 }
 
 // --- example documents ---------------------------------------------------------------------------------

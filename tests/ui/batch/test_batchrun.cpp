@@ -2,6 +2,7 @@
 // progress and status lines with an injected clock, results that never
 // replace a file (ordinary and 32-bit mode), cancelling, failed writes,
 // closing during a run, and the re-sort mode.
+#include "core/options.h"
 #include "core/progressservices.h"
 #include "document/imagewriter.h"
 
@@ -16,6 +17,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <atomic>
 #include <vector>
@@ -206,20 +208,36 @@ TEST(BatchRun, ClosingDuringARunCancelsAndWaits)
     EXPECT_LT(f.calculated.size(), 3);
 }
 
+// Every save fails: each is reported, nothing is left behind, and the count
+// under the errors says the pictures were handled, not that they were saved,
+// in each shipped language.
 TEST(BatchRun, FailedWritesAreReportedAndLeaveNothing)
 {
-    RunFixture f;
-    SetFreeImageSaver([](FREE_IMAGE_FORMAT, FIBITMAP *, const QString &path, int) {
-        writeBytes(path, "partial");
-        return false;
-    });
-    f.runToEnd();
-    EXPECT_EQ(f.calculated.size(), 3);
-    int errors = 0;
-    for (const QString &m : f.messages)
-        errors += m.startsWith("2:");
-    EXPECT_EQ(errors, 3);
-    EXPECT_TRUE(f.targetFiles().isEmpty()) << f.targetFiles().join(",").toStdString();
+    struct SCase {
+        const char *locale;
+        const char *lastLine;
+    };
+    for (const SCase &c : {SCase{"de_DE", "1:3/3 abgeschlossen"}, SCase{"en_GB", "1:3/3 processed"}}) {
+        SCOPED_TRACE(c.locale);
+        QTranslator shipped;
+        ASSERT_TRUE(shipped.load(COptions::translationsFolder() + "/brelmont_" + c.locale));
+        QCoreApplication::installTranslator(&shipped);
+        RunFixture f;
+        SetFreeImageSaver([](FREE_IMAGE_FORMAT, FIBITMAP *, const QString &path, int) {
+            writeBytes(path, "partial");
+            return false;
+        });
+        f.runToEnd();
+        QCoreApplication::removeTranslator(&shipped);
+        EXPECT_EQ(f.calculated.size(), 3);
+        int errors = 0;
+        for (const QString &m : f.messages)
+            errors += m.startsWith("2:");
+        EXPECT_EQ(errors, 3);
+        EXPECT_TRUE(f.targetFiles().isEmpty()) << f.targetFiles().join(",").toStdString();
+        ASSERT_FALSE(f.messages.isEmpty());
+        EXPECT_EQ(f.messages.last().toStdString(), c.lastLine) << f.messages.join("|").toStdString();
+    }
 }
 
 TEST(BatchRun, ResortCopiesUnderTheMaskAndDeletesAfterwards)

@@ -6,16 +6,20 @@
 #include "mainwindowfixture.h"
 
 #include "MP_calc.h"
+#include "core/iproject.h"
 #include "core/options.h"
 #include "noisytiff.h"
 #include "stack/postprocessing.h"
 #include "testdng.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/editors/cropwindow.h"
+#include "ui/mainwindow/exposuredock.h"
+#include "ui/mainwindow/hdroperatordock.h"
 #include "ui/mainwindow/imagepreview.h"
 #include "ui/mainwindow/previewlabel.h"
 #include "ui/mainwindow/timelinedock.h"
 #include "ui/panels/postprocessingdock.h"
+#include "ui/presets/hdrpresetsdockwidget.h"
 #include "ui/raw/rawdevelopmentwindow.h"
 #include "ui/widgets/controls.h"
 
@@ -27,6 +31,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -172,6 +177,21 @@ std::string Describe(const SLayout &layout)
             shown << it.key();
     return (shown.join(QLatin1Char(' ')) + QStringLiteral(" preview=%1 tools=%2").arg(layout.bPreview).arg(layout.bImageToolBar))
         .toStdString();
+}
+
+// The docks' settings as a project file would keep them.
+QMap<QString, QVariant> DockSettingsOf(HDRMainWindow *window)
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("docks.ini")), QSettings::IniFormat);
+    const IProject *docks[] = {window->m_pExposureDockWidget, window->m_pHDROperatorDockWidget,
+                               window->m_pPostProcessingDock, window->m_pPresetsDock};
+    for (const IProject *dock : docks)
+        dock->SaveProject(settings, folder.path());
+    QMap<QString, QVariant> values;
+    for (const QString &key : settings.allKeys())
+        values[key] = settings.value(key);
+    return values;
 }
 
 // The document's result as the person sees it: stack, preview and noise.
@@ -528,6 +548,108 @@ TEST_F(DocumentRoadsTest, AProjectWithDamagedPicturesLeavesTheDocumentUnasked)
     EXPECT_TRUE(progress.errorLogs.isEmpty()) << progress.errorLogs.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_window->m_strProjectPath.toStdString(), project.toStdString());
     EXPECT_EQ(masterPath().toStdString(), QFileInfo(m_strSecond).canonicalFilePath().toStdString());
+    EXPECT_FALSE(m_window->m_pSaveProjectAct->isEnabled());
+}
+
+// A project file cut short is refused before the save question, wherever
+// the cut falls: the changed document stays with its project path, its
+// changed mark, its undo point, its docks and its settings. The whole file
+// still asks and loads.
+TEST_F(DocumentRoadsTest, AProjectFileCutShortLeavesTheDocumentUnasked)
+{
+    // A project of two pictures, so that a cut can fall between them.
+    const QString project = m_home.path() + QStringLiteral("/pair.tavinorProject");
+    const QString third = NoisyTiff::write(m_home.path() + QStringLiteral("/third.tif"), 480, 360, 7, 1800.0f);
+    ASSERT_FALSE(third.isEmpty());
+    open(m_strSecond);
+    m_window->loadImage(third, false);
+    ASSERT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 2);
+    ASSERT_TRUE(HDRMainWindow::WriteProjectFile(project, 8, true, false));
+    m_window.reset();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    auto write = [&file](const QByteArray &bytes) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+    };
+    const qsizetype header = whole.indexOf("SaveMode=");
+    const qsizetype secondPicture = whole.indexOf("[Exposure0001]");
+    const qsizetype settings = whole.indexOf("[PostProcessingDock]");
+    ASSERT_GT(header, 0);
+    ASSERT_GT(secondPicture, header);
+    ASSERT_GT(settings, secondPicture);
+    const qsizetype settingsLine = whole.indexOf('\n', settings) + 1;
+
+    // The photograph saved as a project of its own, with an undo point, then changed.
+    const QString own = m_home.path() + QStringLiteral("/own.tavinorProject");
+    open(m_strPhoto);
+    m_roads.saveAnswers = {own};
+    {
+        CapturedOutput quiet;
+        m_window->m_pSaveProjectAsAct->trigger();
+        m_window->m_pSetUndoAct->trigger();
+    }
+    ASSERT_EQ(m_window->m_strProjectPath, own);
+    m_window->m_pSaveProjectAct->setEnabled(true);
+    m_window->updateWindowTitle();
+    CExposureSeries *document = m_window->m_pExposureSeries;
+    const QString title = m_window->windowTitle();
+    ASSERT_TRUE(title.contains(QLatin1Char('*') + own)) << title.toStdString();
+    const SLayout layout = LayoutOf(m_window.get());
+    const QMap<QString, QVariant> docks = DockSettingsOf(m_window.get());
+    ASSERT_FALSE(docks.isEmpty());
+    ASSERT_EQ(m_window->m_pTimelineDock->GetEntryAmount(), 1);
+
+    struct SCase {
+        const char *name;
+        qsizetype length;
+    };
+    const SCase cases[] = {
+        {"inside the header, in a number", header + 9},
+        {"between the pictures", secondPicture},
+        {"inside the settings, at a line end", settingsLine},
+        {"inside the settings, in a key", settingsLine + 5},
+        {"one byte before the end", whole.size() - 1},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(whole.left(c.length));
+        m_roads.events.clear();
+        m_roads.texts.clear();
+        m_roads.openAnswers = {project};
+        {
+            CapturedOutput quiet;
+            m_window->m_pOpenProjectAct->trigger();
+        }
+        EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open box:Warnung");
+        EXPECT_EQ(m_roads.texts.join(QLatin1Char('|')).toStdString(), "Projektdateien unvollständig.");
+        EXPECT_EQ(m_window->m_pExposureSeries, document);
+        EXPECT_EQ(masterPath().toStdString(), QFileInfo(m_strPhoto).canonicalFilePath().toStdString());
+        EXPECT_EQ(m_window->m_strProjectPath.toStdString(), own.toStdString());
+        EXPECT_EQ(m_window->windowTitle().toStdString(), title.toStdString());
+        EXPECT_TRUE(m_window->m_pSaveProjectAct->isEnabled()) << "the document is still unsaved";
+        EXPECT_EQ(m_window->m_iUndoLevel, 0);
+        EXPECT_EQ(m_window->m_pTimelineDock->GetEntryAmount(), 1);
+        EXPECT_TRUE(LayoutOf(m_window.get()) == layout) << Describe(LayoutOf(m_window.get()));
+        EXPECT_TRUE(DockSettingsOf(m_window.get()) == docks) << "the docks' settings changed";
+    }
+
+    write(whole);
+    m_roads.events.clear();
+    m_roads.texts.clear();
+    m_roads.openAnswers = {project};
+    {
+        CapturedOutput quiet;
+        m_window->m_pOpenProjectAct->trigger();
+    }
+    EXPECT_EQ(m_roads.events.join(QLatin1Char(' ')).toStdString(), "open question");
+    EXPECT_TRUE(m_roads.texts.isEmpty()) << m_roads.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_window->m_strProjectPath.toStdString(), project.toStdString());
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 2);
     EXPECT_FALSE(m_window->m_pSaveProjectAct->isEnabled());
 }
 

@@ -226,10 +226,10 @@ TEST_F(DocumentTest, DamagedOrForeignProjectsAreRefused)
     EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());
 }
 
-// A project file cut short loads what it holds and says so, wherever the
-// cut falls; a whole file, also one of an earlier writer (without the key
-// count), opens without a word.
-TEST_F(DocumentTest, ProjectFileCutShortLoadsWhatItHoldsAndSaysSo)
+// A project file cut short is refused with its message and opens nothing,
+// wherever the cut falls; a whole file, also one of an earlier writer
+// (without the key count), opens without a word.
+TEST_F(DocumentTest, ProjectFileCutShortIsRefused)
 {
     build();
     loadPhoto();
@@ -273,7 +273,12 @@ TEST_F(DocumentTest, ProjectFileCutShortLoadsWhatItHoldsAndSaysSo)
         m_docs.texts.clear();
         m_window->openProject(path);
         EXPECT_EQ(m_docs.texts.join(QLatin1Char('|')).toStdString(), c.endsEarly ? "Projektdateien unvollständig." : "");
-        ASSERT_NE(m_window->m_pExposureSeries, nullptr) << "what the file holds is loaded";
+        if (c.endsEarly) {
+            EXPECT_EQ(m_window->m_pExposureSeries, nullptr) << "nothing of a cut file is loaded";
+            EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());
+            continue;
+        }
+        ASSERT_NE(m_window->m_pExposureSeries, nullptr);
         EXPECT_EQ(m_window->m_pExposureSeries->GetNumExposures(), 1);
         EXPECT_EQ(m_window->m_strProjectPath, path);
     }
