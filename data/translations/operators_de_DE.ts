@@ -151,8 +151,12 @@
         <translation>Entrauschen (Lücken füllen)</translation>
     </message>
     <message>
-        <source>Schwelle</source>
-        <translation>Schwelle</translation>
+        <source>Grenzwert</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
@@ -163,8 +167,8 @@
         <translation>Dither (Floyd Steinberg)</translation>
     </message>
     <message>
-        <source>Stufen</source>
-        <translation>Stufen</translation>
+        <source>Konturen</source>
+        <translation>Konturen</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
@@ -213,6 +217,46 @@
     <message>
         <source>weich</source>
         <translation>weich</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>

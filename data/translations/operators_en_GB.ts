@@ -151,8 +151,12 @@
         <translation>Denoise (gap fill)</translation>
     </message>
     <message>
-        <source>Schwelle</source>
+        <source>Grenzwert</source>
         <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
@@ -163,8 +167,8 @@
         <translation>Dither (Floyd-Steinberg)</translation>
     </message>
     <message>
-        <source>Stufen</source>
-        <translation>Levels</translation>
+        <source>Konturen</source>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
@@ -213,6 +217,46 @@
     <message>
         <source>weich</source>
         <translation>soft</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>

@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 0</source>
-        <translation>Stellt „Stärke“ des Operators „Entrauschen Farbwolken“ ein.</translation>
+        <translation>Stellt „Radius“ des Operators „Entrauschen Farbwolken“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 1</source>
-        <translation>Stellt „Radius“ des Operators „Entrauschen Farbwolken“ ein.</translation>
+        <translation>Stellt „Stärke“ des Operators „Entrauschen Farbwolken“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 2</source>
@@ -297,15 +297,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 0</source>
-        <translation>Stellt „Stärke“ des Operators „Entrauschen (Gap Fill)“ ein.</translation>
+        <translation>Stellt „Grenzwert“ des Operators „Entrauschen (Gap Fill)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 1</source>
-        <translation>Stellt „Radius“ des Operators „Entrauschen (Gap Fill)“ ein.</translation>
+        <translation>Stellt „Iterationen“ des Operators „Entrauschen (Gap Fill)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 2</source>
-        <translation>Stellt „Schwelle“ des Operators „Entrauschen (Gap Fill)“ ein.</translation>
+        <translation>Stellt „Glätten“ des Operators „Entrauschen (Gap Fill)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 3</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 1</source>
-        <translation>Stellt „Stärke“ des Operators „Details restaurieren“ ein.</translation>
+        <translation>Stellt „Intensität“ des Operators „Details restaurieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 2</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS 0</source>
-        <translation>Stellt „Stufen“ des Operators „Dither (Floyd Steinberg)“ ein.</translation>
+        <translation>Stellt „Intensität“ des Operators „Dither (Floyd Steinberg)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 1</source>
-        <translation>Stellt „Stärke“ des Operators „Entrauschen (Farbe)“ ein.</translation>
+        <translation>Stellt „Intensität“ des Operators „Entrauschen (Farbe)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 2</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 1</source>
-        <translation>Stellt „Schwelle“ des Operators „Entrauschen (Flächen glätten)“ ein.</translation>
+        <translation>Stellt „Intensität“ des Operators „Entrauschen (Flächen glätten)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 2</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 1</source>
-        <translation>Stellt „Schwelle“ des Operators „Entrauschen (Banding)“ ein.</translation>
+        <translation>Stellt „Intensität“ des Operators „Entrauschen (Banding)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 2</source>
@@ -393,15 +393,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 1</source>
-        <translation>Stellt „Stärke“ des Operators „Entrauschen (soften)“ ein.</translation>
+        <translation>Stellt „Konturen“ des Operators „Entrauschen (soften)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 2</source>
-        <translation>Stellt „Schwelle“ des Operators „Entrauschen (soften)“ ein.</translation>
+        <translation>Stellt „Stärke“ des Operators „Entrauschen (soften)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 3</source>
-        <translation>Stellt „Iterationen“ des Operators „Entrauschen (soften)“ ein.</translation>
+        <translation>Stellt „Qualität“ des Operators „Entrauschen (soften)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 4</source>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 1</source>
-        <translation>Stellt „Stärke“ des Operators „Schärfen HD Gradient“ ein.</translation>
+        <translation>Stellt „Konturen“ des Operators „Schärfen HD Gradient“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 2</source>
-        <translation>Stellt „Schwelle“ des Operators „Schärfen HD Gradient“ ein.</translation>
+        <translation>Stellt „Stärke“ des Operators „Schärfen HD Gradient“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 3</source>
-        <translation>Stellt „Iterationen“ des Operators „Schärfen HD Gradient“ ein.</translation>
+        <translation>Stellt „Qualität“ des Operators „Schärfen HD Gradient“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 4</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 0</source>
-        <translation>Stellt „Radius“ des Operators „Entrauschen (Median)“ ein.</translation>
+        <translation>Stellt „Schärfe“ des Operators „Entrauschen (Median)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 1</source>

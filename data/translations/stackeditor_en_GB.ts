@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 0</source>
-        <translation>Sets the “Strength” control of the operator “Denoise colour blotches”.</translation>
+        <translation>Sets the “Radius” control of the operator “Denoise colour blotches”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 1</source>
-        <translation>Sets the “Radius” control of the operator “Denoise colour blotches”.</translation>
+        <translation>Sets the “Strength” control of the operator “Denoise colour blotches”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds 2</source>
@@ -297,15 +297,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 0</source>
-        <translation>Sets the “Strength” control of the operator “Denoise (gap fill)”.</translation>
+        <translation>Sets the “Threshold” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 1</source>
-        <translation>Sets the “Radius” control of the operator “Denoise (gap fill)”.</translation>
+        <translation>Sets the “Iterations” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 2</source>
-        <translation>Sets the “Threshold” control of the operator “Denoise (gap fill)”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Denoise (gap fill)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill 3</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 1</source>
-        <translation>Sets the “Strength” control of the operator “Restore details”.</translation>
+        <translation>Sets the “Intensity” control of the operator “Restore details”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover 2</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS 0</source>
-        <translation>Sets the “Levels” control of the operator “Dither (Floyd-Steinberg)”.</translation>
+        <translation>Sets the “Intensity” control of the operator “Dither (Floyd-Steinberg)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 1</source>
-        <translation>Sets the “Strength” control of the operator “Denoise (colour)”.</translation>
+        <translation>Sets the “Intensity” control of the operator “Denoise (colour)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor 2</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 1</source>
-        <translation>Sets the “Threshold” control of the operator “Denoise (smooth areas)”.</translation>
+        <translation>Sets the “Intensity” control of the operator “Denoise (smooth areas)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten 2</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 1</source>
-        <translation>Sets the “Threshold” control of the operator “Denoise (banding)”.</translation>
+        <translation>Sets the “Intensity” control of the operator “Denoise (banding)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding 2</source>
@@ -393,15 +393,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 1</source>
-        <translation>Sets the “Strength” control of the operator “Denoise (soften)”.</translation>
+        <translation>Sets the “Contours” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 2</source>
-        <translation>Sets the “Threshold” control of the operator “Denoise (soften)”.</translation>
+        <translation>Sets the “Strength” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 3</source>
-        <translation>Sets the “Iterations” control of the operator “Denoise (soften)”.</translation>
+        <translation>Sets the “Quality” control of the operator “Denoise (soften)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften 4</source>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 1</source>
-        <translation>Sets the “Strength” control of the operator “Sharpen HD gradient”.</translation>
+        <translation>Sets the “Contours” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 2</source>
-        <translation>Sets the “Threshold” control of the operator “Sharpen HD gradient”.</translation>
+        <translation>Sets the “Strength” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 3</source>
-        <translation>Sets the “Iterations” control of the operator “Sharpen HD gradient”.</translation>
+        <translation>Sets the “Quality” control of the operator “Sharpen HD gradient”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen 4</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 0</source>
-        <translation>Sets the “Radius” control of the operator “Denoise (median)”.</translation>
+        <translation>Sets the “Sharpness” control of the operator “Denoise (median)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian 1</source>

@@ -129,6 +129,33 @@ QStringList misplacedRows(const QDomDocument &doc)
     return problems;
 }
 
+// Radius sliders that do not set their kernel's window. A radius slider's
+// range follows the calculation quality and the preview draws its value as
+// the window, so it must sit in slot 0 of a kernel whose window grows with
+// that slot (the kernel property table reads the window from p[0][0]).
+QStringList misplacedRadii(const QDomDocument &doc)
+{
+    QStringList problems;
+    for (const QDomElement &op : OperatorCatalogue::OperatorElements(doc)) {
+        if (!accepted(op))
+            continue;
+        const QString kernel = op.attribute(QStringLiteral("kernel"));
+        const QByteArray name = kernel.toLatin1();
+        MP_Params small{}, large{};
+        small.previewscalingfactor = large.previewscalingfactor = 1.0f;
+        small.p[0][0] = 0.2f;
+        large.p[0][0] = 0.8f;
+        const bool windowFromSlotZero =
+            MP_UI_getKernelSize(name.constData(), &large) > MP_UI_getKernelSize(name.constData(), &small);
+        const QVector<QDomElement> sliders = children(op, "slider");
+        for (qsizetype k = 0; k < sliders.size(); ++k)
+            if (sliders[k].attribute(QStringLiteral("isradius")) == QLatin1String("1")
+                && (k != 0 || !windowFromSlotZero))
+                problems << kernel + QStringLiteral(" slider %1").arg(k);
+    }
+    return problems;
+}
+
 QDomElement firstOperator(const QDomDocument &doc) { return OperatorCatalogue::OperatorElements(doc).first(); }
 
 const QStringList kRoster = {
@@ -154,6 +181,7 @@ TEST(ShippedCatalogue, DataKeepsEveryRule)
     EXPECT_EQ(unknownKernels(doc), QStringList());
     EXPECT_EQ(badControlValues(doc), QStringList());
     EXPECT_EQ(misplacedRows(doc), QStringList());
+    EXPECT_EQ(misplacedRadii(doc), QStringList());
 }
 
 TEST(ShippedCatalogue, ChecksCatchDamagedCopies)
@@ -172,6 +200,15 @@ TEST(ShippedCatalogue, ChecksCatchDamagedCopies)
     QDomElement op = firstOperator(noGeometry);
     op.removeChild(op.firstChildElement(QStringLiteral("geometry")));
     EXPECT_EQ(misplacedRows(noGeometry), QStringList{QStringLiteral("MP_calcPixelTMfattal geometry row")});
+
+    // The tone mapping's radius moved to its strength slider.
+    QDomDocument movedRadius = shippedCatalogue().cloneNode().toDocument();
+    QDomElement radius = firstOperator(movedRadius).firstChildElement(QStringLiteral("slider"));
+    radius.setAttribute(QStringLiteral("isradius"), QStringLiteral("0"));
+    radius.nextSiblingElement(QStringLiteral("slider")).setAttribute(QStringLiteral("isradius"), QStringLiteral("1"));
+    QStringList expected = misplacedRadii(shippedCatalogue());
+    expected.prepend(QStringLiteral("MP_calcPixelTMfattal slider 1"));
+    EXPECT_EQ(misplacedRadii(movedRadius), expected);
 }
 
 TEST_F(DockTest, ShippedCatalogueGivesTheRosterInOrder)
