@@ -319,10 +319,6 @@
         <translation>Helligkeit</translation>
     </message>
     <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
         <source>Licht/Schatten anpassen</source>
         <translation>Licht/Schatten anpassen</translation>
     </message>
@@ -375,8 +371,32 @@
         <translation>Tonwerte justieren</translation>
     </message>
     <message>
-        <source>Schwarz</source>
-        <translation>Schwarz</translation>
+        <source>tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Basisfarbe</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
     <message>
         <source>Tiefen</source>
@@ -397,10 +417,6 @@
     <message>
         <source>Spitzlichter</source>
         <translation>Spitzlichter</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>Weiß</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>

@@ -319,10 +319,6 @@
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
         <source>Licht/Schatten anpassen</source>
         <translation>Adjust highlights/shadows</translation>
     </message>
@@ -375,8 +371,32 @@
         <translation>Adjust tonal values</translation>
     </message>
     <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
+        <source>tiefe Schatten</source>
+        <translation>Deepest shadows</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>Brightest highlights</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
     <message>
         <source>Tiefen</source>
@@ -397,10 +417,6 @@
     <message>
         <source>Spitzlichter</source>
         <translation>Specular highlights</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>White</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>

@@ -621,19 +621,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 0</source>
-        <translation>Stellt „Radius“ des Operators „Helligkeit ebnen“ ein.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFlattenLuminance 1</source>
         <translation>Stellt „Stärke“ des Operators „Helligkeit ebnen“ ein.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance 1</source>
+        <translation>Stellt „Glättung“ des Operators „Helligkeit ebnen“ ein.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance 2</source>
-        <translation>Stellt „Lichter“ des Operators „Helligkeit ebnen“ ein.</translation>
+        <translation>Stellt „Helligkeit“ des Operators „Helligkeit ebnen“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 3</source>
-        <translation>Stellt „Schatten“ des Operators „Helligkeit ebnen“ ein.</translation>
+        <translation>Stellt „Basisfarbe“ des Operators „Helligkeit ebnen“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 2</source>
-        <translation>Stellt „Gamma“ des Operators „Helligkeit Kontrast Gamma“ ein.</translation>
+        <translation>Stellt „Gamma Korrektur“ des Operators „Helligkeit Kontrast Gamma“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 3</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 0</source>
-        <translation>Stellt „Schwarz“ des Operators „Tonwerte justieren“ ein.</translation>
+        <translation>Stellt „tiefe Schatten“ des Operators „Tonwerte justieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 1</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 7</source>
-        <translation>Stellt „Weiß“ des Operators „Tonwerte justieren“ ein.</translation>
+        <translation>Stellt „helle Lichter“ des Operators „Tonwerte justieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 2</source>
-        <translation>Stellt „Qualität“ des Operators „Fraktales_Korn“ ein.</translation>
+        <translation>Stellt „Iterationen“ des Operators „Fraktales_Korn“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 3</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 5</source>
-        <translation>Stellt „Farbe“ des Operators „Analoges_Korn“ ein.</translation>
+        <translation>Stellt „Farbton“ des Operators „Analoges_Korn“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -941,11 +941,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 0</source>
-        <translation>Stellt „Stärke“ des Operators „RGB Transformation (autom.)“ ein.</translation>
+        <translation>Stellt „Helligkeit“ des Operators „RGB Transformation (autom.)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 1</source>
-        <translation>Stellt „Toleranz“ des Operators „RGB Transformation (autom.)“ ein.</translation>
+        <translation>Stellt „Iterationen“ des Operators „RGB Transformation (autom.)“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
@@ -1005,19 +1005,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 3</source>
-        <translation>Stellt „Sättigung“ des Operators „Farbwert kalibrieren“ ein.</translation>
+        <translation>Stellt „Luminanz“ des Operators „Farbwert kalibrieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 4</source>
-        <translation>Stellt „Helligkeit“ des Operators „Farbwert kalibrieren“ ein.</translation>
+        <translation>Stellt „Glättung“ des Operators „Farbwert kalibrieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 5</source>
-        <translation>Stellt „Toleranz“ des Operators „Farbwert kalibrieren“ ein.</translation>
+        <translation>Stellt „Anzeige“ des Operators „Farbwert kalibrieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 6</source>
-        <translation>Stellt „Farbe“ des Operators „Farbwert kalibrieren“ ein.</translation>
+        <translation>Stellt „Farbton“ des Operators „Farbwert kalibrieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>

@@ -621,19 +621,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 0</source>
-        <translation>Sets the “Radius” control of the operator “Even out brightness”.</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFlattenLuminance 1</source>
         <translation>Sets the “Strength” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance 1</source>
+        <translation>Sets the “Smoothing” control of the operator “Even out brightness”.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance 2</source>
-        <translation>Sets the “Highlights” control of the operator “Even out brightness”.</translation>
+        <translation>Sets the “Brightness” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance 3</source>
-        <translation>Sets the “Shadows” control of the operator “Even out brightness”.</translation>
+        <translation>Sets the “Base colour” control of the operator “Even out brightness”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 2</source>
-        <translation>Sets the “Gamma” control of the operator “Brightness contrast gamma”.</translation>
+        <translation>Sets the “Gamma correction” control of the operator “Brightness contrast gamma”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools 3</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 0</source>
-        <translation>Sets the “Black” control of the operator “Adjust tonal values”.</translation>
+        <translation>Sets the “Deepest shadows” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 1</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance 7</source>
-        <translation>Sets the “White” control of the operator “Adjust tonal values”.</translation>
+        <translation>Sets the “Brightest highlights” control of the operator “Adjust tonal values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 2</source>
-        <translation>Sets the “Quality” control of the operator “Fractal grain”.</translation>
+        <translation>Sets the “Iterations” control of the operator “Fractal grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain 3</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain 5</source>
-        <translation>Sets the “Colour” control of the operator “Analogue grain”.</translation>
+        <translation>Sets the “Hue” control of the operator “Analogue grain”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -941,11 +941,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 0</source>
-        <translation>Sets the “Strength” control of the operator “RGB transformation (automatic)”.</translation>
+        <translation>Sets the “Brightness” control of the operator “RGB transformation (automatic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform 1</source>
-        <translation>Sets the “Tolerance” control of the operator “RGB transformation (automatic)”.</translation>
+        <translation>Sets the “Iterations” control of the operator “RGB transformation (automatic)”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
@@ -1005,19 +1005,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 3</source>
-        <translation>Sets the “Saturation” control of the operator “Calibrate colour values”.</translation>
+        <translation>Sets the “Luminance” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 4</source>
-        <translation>Sets the “Brightness” control of the operator “Calibrate colour values”.</translation>
+        <translation>Sets the “Smoothing” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 5</source>
-        <translation>Sets the “Tolerance” control of the operator “Calibrate colour values”.</translation>
+        <translation>Sets the “Display” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate 6</source>
-        <translation>Sets the “Colour” control of the operator “Calibrate colour values”.</translation>
+        <translation>Sets the “Hue” control of the operator “Calibrate colour values”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>

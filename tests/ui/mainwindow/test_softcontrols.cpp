@@ -20,14 +20,15 @@ namespace {
 struct SSoftOperator {
     const char *kernel;
     const char *strength;   // the label of the control that sets the strength
-    int iNeutralStrength;   // its value (percent) that leaves the picture alone
+    int iNeutralStrength;   // its value on the slider that leaves the picture alone
+    int iMovedStrength;     // a value on the slider that changes the picture clearly
     const char *other;      // the label of the control that sets the size
 };
 
 const SSoftOperator kSoftOperators[] = {
-    {"MP_calcPixelSoftContrast", "Stärke", 50, "Glättung"},
-    {"MP_calcPixelSoftDetail", "Details", 50, "Glättung"},
-    {"MP_calcPixelLuminanceContrast", "Stärke", 0, "Details"},
+    {"MP_calcPixelSoftContrast", "Stärke", 500, 900, "Glättung"}, // per mille
+    {"MP_calcPixelSoftDetail", "Details", 50, 90, "Glättung"},
+    {"MP_calcPixelLuminanceContrast", "Stärke", 0, 40, "Details"},
 };
 
 template <typename Sliders> HDRSlider *sliderLabelled(const Sliders &sliders, const QString &name)
@@ -73,9 +74,9 @@ protected:
                       : std::vector<unsigned short>();
     }
 
-    static void move(HDRSlider *slider, int percent)
+    static void move(HDRSlider *slider, int value)
     {
-        slider->SetValueInt(percent);
+        slider->SetValueInt(value);
         emit slider->valueUpdated();
         QCoreApplication::processEvents();
     }
@@ -119,7 +120,7 @@ TEST_F(SoftControlsTest, StrengthControlAtItsNeutralValueLeavesThePicture)
             EXPECT_LT(meanLevelDifference(untouched, result()), 1.0)
                 << op.other << " at " << size << " % changed the picture with " << op.strength << " neutral";
         }
-        move(strength, op.iNeutralStrength + 40);
+        move(strength, op.iMovedStrength);
         EXPECT_GT(meanLevelDifference(untouched, result()), 50.0) << op.strength << " moved changed nothing";
     }
 }
