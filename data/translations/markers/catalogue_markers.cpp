@@ -85,8 +85,6 @@ static const char *const kDataTexts[] = {
     QT_TRANSLATE_NOOP("PPOperators.xml", "Mask Entrauschen Luminance (HD)"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip MP_calcPixelMaskDeNoiseLumHD"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "Schärfe"),
-    QT_TRANSLATE_NOOP("PPOperators.xml", "scharf"),
-    QT_TRANSLATE_NOOP("PPOperators.xml", "weich"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip MP_calcPixelMaskDeNoiseLumHD 0"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "Qualität"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip MP_calcPixelMaskDeNoiseLumHD 1"),
