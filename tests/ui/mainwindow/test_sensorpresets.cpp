@@ -114,7 +114,8 @@ protected:
                     << title.toStdString() << " holds another step than " << ladder->title().toStdString();
             }
             presets->FilterButton(button)->click();
-            EXPECT_EQ(VisibleTitles(presets), expected);
+            EXPECT_EQ(VisibleTitles(presets).join(QStringLiteral(", ")).toStdString(),
+                      expected.join(QStringLiteral(", ")).toStdString());
         }
     }
 
@@ -149,7 +150,8 @@ protected:
         auto expectFirstStepOf = [&](int button) {
             HDRPresetGroupBox *tile = applied();
             ASSERT_NE(tile, nullptr);
-            EXPECT_EQ(tile->title(), presets->GetCategoryName(button) + QStringLiteral(" ISO 100"));
+            EXPECT_EQ(tile->title().toStdString(),
+                      (presets->GetCategoryName(button) + QStringLiteral(" ISO 100")).toStdString());
         };
 
         const std::pair<const char *, std::function<void()>> roads[] = {
