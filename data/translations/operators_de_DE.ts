@@ -902,12 +902,12 @@
         <translation>Lichter retten</translation>
     </message>
     <message>
-        <source>Handyfoto entrauschen</source>
-        <translation>Handyfoto entrauschen</translation>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
     </message>
     <message>
-        <source>Handyfarben</source>
-        <translation>Handyfarben</translation>
+        <source>Farben</source>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -918,8 +918,8 @@
         <translation>Dunst entfernen</translation>
     </message>
     <message>
-        <source>Nachtstadt</source>
-        <translation>Nachtstadt</translation>
+        <source>Stadtlichter</source>
+        <translation>Stadtlichter</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>

@@ -902,12 +902,12 @@
         <translation>Rescue highlights</translation>
     </message>
     <message>
-        <source>Handyfoto entrauschen</source>
-        <translation>Denoise phone photo</translation>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
     </message>
     <message>
-        <source>Handyfarben</source>
-        <translation>Phone colours</translation>
+        <source>Farben</source>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -918,8 +918,8 @@
         <translation>Remove haze</translation>
     </message>
     <message>
-        <source>Nachtstadt</source>
-        <translation>City at night</translation>
+        <source>Stadtlichter</source>
+        <translation>City lights</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>

@@ -15,11 +15,11 @@
 // The table of noise, strengths and PSNR per step goes to standard error.
 #include "MP_calc.h"
 #include "MP_noise.h"
+#include "common/isoladder.h"
+#include "common/photo.h"
 #include "core/options.h"
 #include "document/freeimageio.h"
 #include "stack/postprocessing.h"
-
-#include <FreeImage.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,17 +34,7 @@
 
 namespace {
 
-const int kLadderIso[30] = {50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 1600, 2000, 2500, 3200,
-                            4000, 5000, 6400, 8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600,
-                            819200, 1000000, 2000000, 4000000};
-// Upper bounds of x = noise * 100 per step, as the noise display reads them;
-// the last step is open upwards.
-const float kLadderBounds[29] = {0.37f, 0.76f, 1.01f, 1.32f, 2.15f, 2.65f, 3.92f, 4.64f, 6.44f, 7.43f,
-                                 8.52f, 9.84f, 11.15f, 12.56f, 14.25f, 15.91f, 17.68f, 19.79f, 21.83f, 24.01f,
-                                 26.57f, 34.72f, 44.36f, 55.59f, 68.54f, 83.32f, 100.03f, 105.23f, 124.62f};
 constexpr float kTarget = 0.011f;
-
-using Picture = std::vector<uint16_t>;
 
 struct Strength {
     float lumSharpness = 0.0f; // MP_calcPixelDeNoiseLumHD group 0
@@ -62,37 +52,6 @@ Strength StrengthAt(float s)
     st.colorRadius = 0.02f + 0.48f * s;
     st.colorStrength = s;
     return st;
-}
-
-bool LoadPhoto(const QString &path, int width, Picture *out, int *w, int *h)
-{
-    FIBITMAP *raw = MP_FreeImage_Load(MP_FreeImage_GetFileType(path), path, 0);
-    if (!raw)
-        return false;
-    FIBITMAP *rgb = FreeImage_ConvertTo24Bits(raw);
-    FreeImage_Unload(raw);
-    if (!rgb)
-        return false;
-    const int sw = int(FreeImage_GetWidth(rgb)), sh = int(FreeImage_GetHeight(rgb));
-    const int tw = std::min(width, sw), th = std::max(1, int((long long)sh * tw / sw));
-    FIBITMAP *scaled = FreeImage_Rescale(rgb, tw, th, FILTER_BILINEAR);
-    FreeImage_Unload(rgb);
-    if (!scaled)
-        return false;
-    out->assign(size_t(tw) * size_t(th) * 3, 0);
-    for (int y = 0; y < th; ++y) {
-        const BYTE *line = FreeImage_GetScanLine(scaled, th - 1 - y);
-        for (int x = 0; x < tw; ++x) {
-            uint16_t *p = out->data() + (size_t(y) * tw + x) * 3;
-            p[0] = uint16_t(line[x * 3 + FI_RGBA_RED] * 257);
-            p[1] = uint16_t(line[x * 3 + FI_RGBA_GREEN] * 257);
-            p[2] = uint16_t(line[x * 3 + FI_RGBA_BLUE] * 257);
-        }
-    }
-    FreeImage_Unload(scaled);
-    *w = tw;
-    *h = th;
-    return true;
 }
 
 // Sensor-like noise: a luminance part shared by the channels and a smaller
@@ -240,8 +199,8 @@ int main(int argc, char **argv)
         Row &row = rows[k];
         // The middle of the step's band on x = noise * 100 (the top step a
         // little above its lower bound).
-        const float lo = k == 0 ? 0.0f : kLadderBounds[k - 1];
-        const float hi = k == 29 ? kLadderBounds[28] * 1.15f : kLadderBounds[k];
+        const float lo = k == 0 ? 0.0f : IsoLadder::kBounds[k - 1];
+        const float hi = k == 29 ? IsoLadder::kBounds[28] * 1.15f : IsoLadder::kBounds[k];
         const float want = 0.5f * (lo + hi) / 100.0f;
         // The measure grows with sigma: bisect on a logarithmic scale.
         float a = 1.0f, b = 60000.0f;
@@ -301,7 +260,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
                      "ISO %7d  sigma %8.1f  noise %.4f -> %.4f  scale %.3f  lum %.3f/%.3f  colour %.3f/%.3f  "
                      "PSNR %.2f -> %.2f dB%s\n",
-                     kLadderIso[k], row.sigma, row.source, row.result, row.scale, row.st.lumSharpness,
+                     IsoLadder::kIso[k], row.sigma, row.source, row.result, row.scale, row.st.lumSharpness,
                      row.st.lumQuality, row.st.colorRadius, row.st.colorStrength, row.psnrNoisy, row.psnr,
                      bestFit >= 0 ? "" : "  (target not reached)");
     }
@@ -309,12 +268,12 @@ int main(int argc, char **argv)
     // Steps below the photograph's own noise cannot be made: their strengths
     // rise evenly from nothing to the first step that could.
     int first = 0;
-    while (first < 29 && rows[first].source * 100.0f >= kLadderBounds[first])
+    while (first < 29 && rows[first].source * 100.0f >= IsoLadder::kBounds[first])
         ++first;
     for (int k = 0; k < first; ++k) {
         rows[k].scale = rows[first].scale * float(k) / float(first);
         rows[k].st = StrengthAt(rows[k].scale);
-        std::fprintf(stderr, "ISO %7d  below the photograph's own noise: scale %.3f\n", kLadderIso[k],
+        std::fprintf(stderr, "ISO %7d  below the photograph's own noise: scale %.3f\n", IsoLadder::kIso[k],
                      rows[k].scale);
     }
 
@@ -324,7 +283,7 @@ int main(int argc, char **argv)
             CPostProcessing preset;
             FillStack(&preset, rows[k].st, sharpen);
             preset.SetCategory(QLatin1String(sharpen ? "sharpen" : "percent"));
-            preset.SetDisplayName(QStringLiteral("ISO %1").arg(kLadderIso[k]));
+            preset.SetDisplayName(QStringLiteral("ISO %1").arg(IsoLadder::kIso[k]));
             const QString path = QDir(out).filePath(
                 QStringLiteral("tavinpp_v3_%1_%2.ini").arg(QLatin1String(sharpen ? "sharpen" : "percent"))
                     .arg(k, 2, 10, QLatin1Char('0')));

@@ -1,9 +1,10 @@
 // Writes the translation markers of the texts the program reads from its data
 // files: the names, captions and tool tips of the operator catalogues and the
-// categories, search tags and names of the shipped presets. The program looks
-// them up with the context given below; lupdate cannot see them in the code,
-// so it reads them from the marker file this tool writes. The marker file is
-// checked in and never compiled.
+// categories, search tags and names of the shipped presets, those the build
+// makes for the sensor sizes included. The program looks them up with the
+// context given below; lupdate cannot see them in the code, so it reads them
+// from the marker file this tool writes. The marker file is checked in and
+// never compiled.
 //
 //   tavinor_trmarkers --pp PPOperators.xml --hdr HDROperators.xml
 //                     --presets <folder of tavinpp_v3_*.ini> --out <file.cpp>
@@ -120,6 +121,31 @@ bool addMergeOperators(const QString &path, CMarkers *markers)
     return true;
 }
 
+// The presets the build makes from the ISO ladder for the sensor-size
+// categories (data/settings/sensorsteps.txt: "<category> <camera ISO> <step>"
+// per line): their categories, and their names "ISO <camera ISO>" for `names`.
+bool addSensorPresets(const QString &path, CMarkers *markers, QVector<QString> *names)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() != 3) {
+            std::fprintf(stderr, "%s: cannot read the line \"%s\"\n", qPrintable(path), qPrintable(line));
+            return false;
+        }
+        markers->Add("PPPresetCategory", fields[0]);
+        names->append(QStringLiteral("ISO ") + fields[1]);
+    }
+    return true;
+}
+
 // The shipped presets: category and search tag (context "PPPresetCategory")
 // and the display name (context "PPPreset").
 bool addPresets(const QString &folder, CMarkers *markers)
@@ -142,6 +168,8 @@ bool addPresets(const QString &folder, CMarkers *markers)
         markers->Add("PPPresetCategory", s.value(QStringLiteral("SearchTag")).toString());
         names.append(s.value(QStringLiteral("DisplayName")).toString());
     }
+    if (!addSensorPresets(dir.filePath(QStringLiteral("sensorsteps.txt")), markers, &names))
+        return false;
     for (const QString &name : names)
         markers->Add("PPPreset", name);
     return true;

@@ -116,7 +116,7 @@ TEST_F(MainRoadTest, OpenApplyAPresetAtFullSizeAndSaveSixteenBits)
         window->previewModeToggled(false);
     panel->m_pGrainAnalogButton->click();
     ASSERT_FALSE(panel->m_pGrainAnalogButton->isChecked());
-    HDRPresetGroupBox *night = tileNamed(QStringLiteral("Nachtstadt"));
+    HDRPresetGroupBox *night = tileNamed(QStringLiteral("Stadtlichter"));
     ASSERT_NE(night, nullptr);
     window->m_pPresetsDock->LabelClicked(night);
     ASSERT_EQ(window->m_pCurrentPostProcessing, night->m_pPostProcessing);

@@ -246,7 +246,9 @@ TEST(ShippedPresets, LoadWithoutRefusalOrMissingOperator)
             EXPECT_TRUE(catalogue.contains(QStringLiteral("kernel=\"%1\"").arg(op.strKernel))) << op.strKernel.toStdString();
         }
     }
-    for (const char *category : {"jpg", "raw", "mobile", "web", "nightshot", "astro"})
+    // The sensor sizes ("jpg", "raw") hold the presets the build makes from the
+    // ISO ladder; the effect presets fill the categories of uses.
+    for (const char *category : {"mobile", "web", "nightshot", "astro"})
         EXPECT_TRUE(categories.contains(QLatin1String(category))) << category;
 }
 
