@@ -146,6 +146,8 @@ private slots:
 private:
     // The last highlighted tile's index, -1 when none.
     int highlightedIndex() const;
+    // The tile a project's keys name as highlighted; null when none.
+    const HDRPresetGroupBox *storedSelection(const QSettings &settings) const;
     // The folder both exchange dialogs start in.
     QString exchangeStartFolder() const;
     // Swaps the tile with its neighbour (step -1 or +1) and their files.

@@ -17,6 +17,12 @@
 namespace {
 
 const QLatin1String kSelectedKey("PresetsDock/Selected");
+// The file of the highlighted tile's preset: the position alone names another
+// tile once presets are added before it (a new shipped preset, an add-on).
+const QLatin1String kSelectedFileKey("PresetsDock/SelectedFile");
+// Shipped presets the build makes for each sensor size. Projects written
+// before the file was named counted their positions without them.
+const QLatin1String kSensorPresetPrefix("tavinpp_v3_size_");
 const QLatin1String kScrollVerKey("PresetsDock/ScrollVerPos");
 const QLatin1String kScrollHorKey("PresetsDock/ScrollHorPos");
 
@@ -44,7 +50,11 @@ QStringList presetCopies(const QString &folder, const QStringList &patterns)
 
 void HDRPresetsDockWidget::SaveProject(QSettings &settings, const QString &folder) const
 {
-    settings.setValue(kSelectedKey, highlightedIndex());
+    const int highlighted = highlightedIndex();
+    settings.setValue(kSelectedKey, highlighted);
+    settings.setValue(kSelectedFileKey,
+                      highlighted >= 0 ? fileName(m_PresetGroupBoxes[highlighted]->m_pPostProcessing->GetSettingsPath())
+                                       : QString());
     settings.setValue(kScrollVerKey, m_pTileScrollArea->verticalScrollBar()->value());
     settings.setValue(kScrollHorKey, m_pTileScrollArea->horizontalScrollBar()->value());
     for (int i = 0; i < m_FilterButtons.size(); ++i)
@@ -66,12 +76,33 @@ void HDRPresetsDockWidget::SaveProject(QSettings &settings, const QString &folde
     }
 }
 
+// The tile a project had highlighted: the one of its preset file when that
+// is here, otherwise the one at the stored position (a project of another
+// machine, or one written before the file was named: those counted the
+// tiles without the sensor-size presets). Null when none matches.
+const HDRPresetGroupBox *HDRPresetsDockWidget::storedSelection(const QSettings &settings) const
+{
+    const QString file = settings.value(kSelectedFileKey).toString();
+    if (!file.isEmpty())
+        for (const HDRPresetGroupBox *tile : m_PresetGroupBoxes)
+            if (fileName(tile->m_pPostProcessing->GetSettingsPath()) == file)
+                return tile;
+    const bool named = settings.contains(kSelectedFileKey);
+    QList<const HDRPresetGroupBox *> counted;
+    for (const HDRPresetGroupBox *tile : m_PresetGroupBoxes)
+        if (named || tile->m_bUserPreset
+            || !fileName(tile->m_pPostProcessing->GetSettingsPath()).startsWith(kSensorPresetPrefix))
+            counted << tile;
+    const int position = settings.value(kSelectedKey, 0).toInt();
+    return position >= 0 && position < counted.size() ? counted[position] : nullptr;
+}
+
 void HDRPresetsDockWidget::LoadProject(QSettings &settings, const QString &folder)
 {
-    const int selected = settings.value(kSelectedKey, 0).toInt();
-    for (int i = 0; i < m_PresetGroupBoxes.size(); ++i) {
-        m_PresetGroupBoxes[i]->m_bActive = i == selected;
-        m_PresetGroupBoxes[i]->SetLabelHighlight(false);
+    const HDRPresetGroupBox *selected = storedSelection(settings);
+    for (HDRPresetGroupBox *tile : m_PresetGroupBoxes) {
+        tile->m_bActive = tile == selected;
+        tile->SetLabelHighlight(false);
     }
     m_iScrollVerPos = settings.value(kScrollVerKey, 0).toInt();
     m_iScrollHorPos = settings.value(kScrollHorKey, 0).toInt();

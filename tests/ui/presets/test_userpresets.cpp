@@ -327,6 +327,59 @@ TEST_F(UserPresets, ProjectKeepsActiveTileFilterAndChangedPresets)
     EXPECT_FALSE(dock->GetPresetGroupBox(3)->m_bActive);
 }
 
+// A project names its highlighted tile by the preset's file, so presets
+// added before that tile later do not move the choice to another tile (whose
+// stack would then be applied to the project's picture). A project written
+// before the file was named counted the tiles without the shipped presets of
+// the sensor sizes; one whose file is not here keeps to the position.
+TEST_F(UserPresets, ProjectFindsItsHighlightedTileWhereverItNowStands)
+{
+    writePreset(shipped("tavinpp_v3_a.ini"), "A", "web");
+    writePreset(shipped("tavinpp_v3_b.ini"), "B", "web");
+    writePreset(shipped("tavinpp_v3_size_jpg_iso000100.ini"), "ISO 100", "jpg");
+    writePreset(userFile("tavinpp_vu_000000.ini"), "Mine", "user");
+    QTemporaryDir project;
+    const auto activeTitles = [&] {
+        QStringList titles;
+        for (int i = 0; i < dock->GetPresetCount(); ++i)
+            if (dock->GetPresetGroupBox(unsigned(i))->m_bActive)
+                titles << dock->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetDisplayName();
+        return titles.join(QStringLiteral(", ")).toStdString();
+    };
+    const struct {
+        const char *name;
+        QMap<QString, QVariant> keys;
+        const char *active;
+    } cases[] = {
+        {"older project: position without the sensor presets", {{"PresetsDock/Selected", 2}}, "Mine"},
+        {"older project on a shipped tile", {{"PresetsDock/Selected", 1}}, "B"},
+        {"file named", {{"PresetsDock/Selected", 0}, {"PresetsDock/SelectedFile", "tavinpp_vu_000000.ini"}}, "Mine"},
+        {"file not here: its position", {{"PresetsDock/Selected", 2}, {"PresetsDock/SelectedFile", "tavinpp_vu_x.ini"}},
+         "ISO 100"},
+        {"none highlighted", {{"PresetsDock/Selected", -1}, {"PresetsDock/SelectedFile", ""}}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings settings(project.filePath(QString::fromLatin1(c.name) + ".ini"), QSettings::IniFormat);
+        for (auto it = c.keys.cbegin(); it != c.keys.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        makeDock();
+        dock->LoadProject(settings, project.filePath("none"));
+        EXPECT_EQ(activeTitles(), c.active);
+    }
+
+    // Saved with the user's tile highlighted, then a shipped preset arrives
+    // before it: the project still opens on the user's tile.
+    makeDock();
+    dock->LabelClicked(dock->GetPresetGroupBox(3));
+    QSettings saved(project.filePath("saved.ini"), QSettings::IniFormat);
+    dock->SaveProject(saved, project.path());
+    writePreset(shipped("tavinpp_v3_c.ini"), "C", "web");
+    makeDock();
+    dock->LoadProject(saved, project.path());
+    EXPECT_EQ(activeTitles(), "Mine");
+}
+
 TEST_F(UserPresets, StoredUserCopyGoesToTheFirstUserPresetWithItsTimeStamp)
 {
     writePreset(shipped("tavinpp_v3_a.ini"), "A", "jpg", {}, 55);
