@@ -310,12 +310,14 @@ private:
 };
 
 // The slider values of the final stack as the kernels receive them, beside
-// the range and the value its page in the dock shows, e.g.
+// the range and the value its page in the dock shows when the row is
+// selected, e.g.
 //   MP_calcPixelDeNoiseLumHD  0.5 [0..100: 0.5]  0.3 [0..100: 0.3]
 QString stackValues(HDRPostProcessingDockWidget *panel, const CPostProcessing &stack)
 {
     QString text;
     for (qsizetype row = 0; row < stack.m_vecOperators.size(); ++row) {
+        panel->selectOperator(int(row));
         const SOperator &op = stack.m_vecOperators[row];
         const int page = panel->FindOperatorListItemIdxByRow(unsigned(row));
         const auto *set = page >= 0 ? &panel->ParameterSet(page) : nullptr;
@@ -336,6 +338,7 @@ QString stackValues(HDRPostProcessingDockWidget *panel, const CPostProcessing &s
         }
         text += QLatin1Char('\n');
     }
+    panel->selectOperator(0);
     return text;
 }
 
