@@ -5,7 +5,8 @@
 //
 // Per photograph: the largest picture of a wallpaper folder
 // (/usr/share/wallpapers/<Name>/contents/images/) or a picture file, scaled
-// to 960 pixels wide, Gaussian noise of sigma 12 on the 8-bit scale added to
+// to 960 pixels wide (bilinear, as the other measuring tools read
+// photographs; never enlarged), Gaussian noise of sigma 12 on the 8-bit scale added to
 // each channel with a fixed seed and written as an 8-bit PNG. The program
 // opens that file, and the TIFF it saves (8 bits a sample, the depth of the
 // file it opened) is compared with the clean scaled picture: PSNR on the
@@ -38,6 +39,7 @@
 // applied; a line more for each further road. The exit code is 0 when every
 // photograph was measured.
 #include "MP_calc.h"
+#include "common/photo.h"
 #include "core/options.h"
 #include "document/freeimageio.h"
 #include "icons/icontheme.h"
@@ -171,15 +173,20 @@ QString photoPath(const QString &photo)
     return best;
 }
 
+// The photograph scaled as the other measuring tools scale it, in 8 bits.
 QImage cleanPicture(const QString &path, int width)
 {
-    QImage source(path);
-    if (source.isNull())
+    Picture picture;
+    int w = 0, h = 0;
+    if (!LoadPhoto(path, width, &picture, &w, &h))
         return {};
-    source = source.convertToFormat(QImage::Format_RGB888);
-    const int height = std::max(1, int(std::lround(double(source.height()) * width / source.width())));
-    return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB888);
+    QImage clean(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+        uchar *line = clean.scanLine(y);
+        for (int i = 0; i < 3 * w; ++i)
+            line[i] = uchar(picture[size_t(y) * size_t(3 * w) + size_t(i)] / 257);
+    }
+    return clean;
 }
 
 QImage noisyPicture(const QImage &clean, double sigma, uint32_t seed)
