@@ -1,8 +1,9 @@
-// The shipped ISO-ladder presets reach the kernels with the values their
-// files hold, whatever the operator catalogue says about the controls: the
-// dock shows a value on its slider's grid of the catalogue's range, but what
-// it shows never goes back into the stack, and a slot the file leaves empty
-// (the preset writer leaves out zeros) is 0, not the catalogue's default.
+// The shipped presets, the ISO ladders of the automatic noise reduction
+// above all, reach the kernels with the values their files hold, whatever
+// the operator catalogue says about the controls: the dock shows a value on
+// its slider's grid of the catalogue's range, but what it shows never goes
+// back into the stack, and a slot the file leaves empty (the preset writer
+// leaves out zeros) is 0, not the catalogue's default.
 #include "mainwindowfixture.h"
 
 #include "noisytiff.h"
@@ -37,9 +38,9 @@ std::vector<float> FiledValues(QSettings &file, int op, int group)
 
 } // namespace
 
-// Every tile of both ladders clicked, and each of its operators shown in the
-// dock as a person looking at it would: the stack the kernels run then holds
-// exactly the file's values, the empty slots of ISO 50 included.
+// Every shipped tile clicked, and each of its operators shown in the dock as
+// a person looking at it would: the stack the kernels run then holds exactly
+// the file's values, the empty slots of the ladders' ISO 50 included.
 TEST_F(LadderPresetTest, ClickedAndShownTheStackHoldsTheFilesValues)
 {
     KeptOptions options;
@@ -55,10 +56,10 @@ TEST_F(LadderPresetTest, ClickedAndShownTheStackHoldsTheFilesValues)
     for (int i = 0; i < presets->GetPresetCount(); ++i) {
         HDRPresetGroupBox *tile = presets->GetPresetGroupBox(unsigned(i));
         const CPostProcessing *stack = tile->m_pPostProcessing;
-        if (stack->GetCategory() != QLatin1String("percent") && stack->GetCategory() != QLatin1String("sharpen"))
-            continue;
+        const bool ladder =
+            stack->GetCategory() == QLatin1String("percent") || stack->GetCategory() == QLatin1String("sharpen");
         SCOPED_TRACE(stack->GetSettingsPath().toStdString());
-        ++ladderTiles;
+        ladderTiles += ladder ? 1 : 0;
         presets->LabelClicked(tile);
         ASSERT_EQ(m_window->m_pCurrentPostProcessing, stack);
         for (int row = 0; row < dock->StackList()->count(); ++row)
@@ -69,7 +70,7 @@ TEST_F(LadderPresetTest, ClickedAndShownTheStackHoldsTheFilesValues)
             const auto &groups = stack->m_vecOperators[op].vecParameters;
             for (qsizetype g = 0; g < groups.size(); ++g) {
                 const std::vector<float> filed = FiledValues(file, int(op), int(g));
-                if (groups[g].eType == eSLIDER && filed[0] == 0.0f)
+                if (ladder && groups[g].eType == eSLIDER && filed[0] == 0.0f)
                     ++emptySlots;
                 for (int j = 0; j < MP_PARAM_VALUES; ++j)
                     ASSERT_EQ(groups[g].pfValues[j], filed[size_t(j)])
