@@ -28,8 +28,8 @@
 //                       [--scan <operator>:<group>[.<value>]=<v1>,<v2>,...]...
 //                       [--write] [--png <folder>]
 // --settings defaults to the settings folder beside the program's bin/ folder;
-// without --preset every effect preset there is measured (the ISO ladders,
-// categories "percent" and "sharpen", only when named). --scan replaces one
+// without --preset every effect preset there is measured (the ISO presets,
+// categories "percent", "sharpen", "jpg" and "raw", only when named). --scan replaces one
 // stored value (operator row and parameter group counted from 0, the value
 // within the group from 0, default 0) by each candidate in turn; several
 // --scan options run every combination. --write stores the one candidate of
@@ -216,9 +216,12 @@ void MeasurePreset(CPostProcessing &preset, const std::vector<Photo> &photos, co
     }
 }
 
-bool IsIsoLadder(const QString &category)
+// The ISO presets of the automatic noise reduction: the two ladders and the
+// sensor sizes made from the first.
+bool IsIsoPreset(const QString &category)
 {
-    return category == QLatin1String("percent") || category == QLatin1String("sharpen");
+    return category == QLatin1String("percent") || category == QLatin1String("sharpen")
+        || category == QLatin1String("jpg") || category == QLatin1String("raw");
 }
 
 } // namespace
@@ -357,7 +360,7 @@ int main(int argc, char **argv)
             status = 1;
             continue;
         }
-        if (!named && IsIsoLadder(preset.GetCategory()))
+        if (!named && IsIsoPreset(preset.GetCategory()))
             continue;
         std::printf("\n%s \"%s\"\n", qPrintable(QFileInfo(file).fileName()),
                     qPrintable(preset.GetUntranslatedDisplayName()));
