@@ -36,12 +36,11 @@
 // a single preset in its file through the program's preset writer. --png
 // writes the pictures of each run (8 bits) into a folder, for a look.
 #include "MP_calc.h"
+#include "common/photo.h"
 #include "core/options.h"
 #include "document/freeimageio.h"
 #include "presetfigures.h"
 #include "stack/postprocessing.h"
-
-#include <FreeImage.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,15 +69,16 @@ const char *const kDefaultPhotos[] = {
     "/usr/share/wallpapers/ColorfulCups/contents/images/2560x1600.jpg",
 };
 
-struct Picture {
+// A photograph or a copy of it, interleaved 16-bit RGB.
+struct Frame {
     int width = 0, height = 0;
-    std::vector<uint16_t> rgb;
+    Picture rgb;
     View view() const { return View{rgb.data(), width, height}; }
 };
 
 struct Photo {
     QString name;
-    Picture clean, noisy, veiledClean, veiledNoisy;
+    Frame clean, noisy, veiledClean, veiledNoisy;
 };
 
 // One stored value to replace: operator row, parameter group, value.
@@ -86,37 +86,6 @@ struct Axis {
     int op = 0, group = 0, value = 0;
     std::vector<float> candidates;
 };
-
-bool LoadPhoto(const QString &path, int width, Picture *out)
-{
-    FIBITMAP *raw = MP_FreeImage_Load(MP_FreeImage_GetFileType(path), path, 0);
-    if (!raw)
-        return false;
-    FIBITMAP *rgb = FreeImage_ConvertTo24Bits(raw);
-    FreeImage_Unload(raw);
-    if (!rgb)
-        return false;
-    const int sw = int(FreeImage_GetWidth(rgb)), sh = int(FreeImage_GetHeight(rgb));
-    const int tw = std::min(width, sw), th = std::max(1, int((long long)sh * tw / sw));
-    FIBITMAP *scaled = FreeImage_Rescale(rgb, tw, th, FILTER_BILINEAR);
-    FreeImage_Unload(rgb);
-    if (!scaled)
-        return false;
-    out->width = tw;
-    out->height = th;
-    out->rgb.assign(size_t(tw) * size_t(th) * 3, 0);
-    for (int y = 0; y < th; ++y) {
-        const BYTE *line = FreeImage_GetScanLine(scaled, th - 1 - y);
-        for (int x = 0; x < tw; ++x) {
-            uint16_t *p = out->rgb.data() + (size_t(y) * tw + x) * 3;
-            p[0] = uint16_t(line[x * 3 + FI_RGBA_RED] * 257);
-            p[1] = uint16_t(line[x * 3 + FI_RGBA_GREEN] * 257);
-            p[2] = uint16_t(line[x * 3 + FI_RGBA_BLUE] * 257);
-        }
-    }
-    FreeImage_Unload(scaled);
-    return true;
-}
 
 bool SavePng(const View &v, const QString &path)
 {
@@ -197,7 +166,7 @@ void MeasurePreset(CPostProcessing &preset, const std::vector<Photo> &photos, co
     for (const Photo &photo : photos) {
         const struct {
             const char *name;
-            const Picture &noisy, &clean;
+            const Frame &noisy, &clean;
         } copies[] = {{"clear", photo.noisy, photo.clean}, {"veiled", photo.veiledNoisy, photo.veiledClean}};
         for (const auto &copy : copies) {
             const std::vector<uint16_t> result = PresetFigures::Run(preset, copy.noisy.view());
@@ -327,7 +296,7 @@ int main(int argc, char **argv)
     std::vector<Photo> photos;
     for (int k = 0; k < photoPaths.size(); ++k) {
         Photo photo;
-        if (!LoadPhoto(photoPaths[k], width, &photo.clean)) {
+        if (!LoadPhoto(photoPaths[k], width, &photo.clean.rgb, &photo.clean.width, &photo.clean.height)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(photoPaths[k]));
             return 1;
         }
