@@ -1,10 +1,10 @@
 // The shipped effect presets, that is every shipped preset but the ISO
 // presets of the automatic noise reduction (categories "percent" and
-// "sharpen") and of the sensor sizes ("jpg" and "raw"): each one
-// changes a picture when it is applied, and each tile's title reads as one
-// phrase.
+// "sharpen") and of the sensor sizes ("jpg" and "raw"): each one does to a
+// picture what its name promises, and each tile's title reads as one phrase.
 #include "presetfixture.h"
 
+#include "presetfigures.h"
 #include "stack/postprocessing.h"
 #include "testpicture.h"
 #include "ui/presets/hdrpresetsdockwidget.h"
@@ -15,7 +15,8 @@
 #include <QMainWindow>
 #include <QRegularExpression>
 
-#include <cstdlib>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -26,44 +27,199 @@ bool isIsoLadder(const QString &category)
         || category == QLatin1String("jpg") || category == QLatin1String("raw");
 }
 
-// Mean absolute difference of two pictures of `samples` 16-bit samples.
-double meanDifference(const unsigned short *a, const unsigned short *b, size_t samples)
+using PresetFigures::Effect;
+using PresetFigures::View;
+
+View ViewOf(const TestPicture::Image &image)
 {
-    double sum = 0.0;
-    for (size_t i = 0; i < samples; ++i)
-        sum += std::abs(int(a[i]) - int(b[i]));
-    return samples ? sum / double(samples) : 0.0;
+    return View{image.data.data(), image.width, image.height};
+}
+
+// A clean picture and the noisy one a preset runs on: Gaussian noise of
+// sigma 12 on the 8-bit scale, each sample on its own.
+struct Scene {
+    TestPicture::Image clean, noisy;
+    Scene(const TestPicture::Image &picture, uint32_t seed) : clean(picture), noisy(picture)
+    {
+        PresetFigures::AddNoise(noisy.data, 12.0 * 257.0, seed);
+    }
+};
+
+// The natural picture stretched to the full tonal range of a clear
+// photograph (its darkest sample at 2 %, its brightest at 98 %).
+TestPicture::Image ClearPicture()
+{
+    TestPicture::Image picture = TestPicture::natural(256, 192, 7, 0.0f);
+    const auto [lo, hi] = std::minmax_element(picture.data.begin(), picture.data.end());
+    const double low = *lo, scale = 0.96 * 65535.0 / std::max(1.0, double(*hi) - low);
+    for (uint16_t &v : picture.data)
+        v = uint16_t(0.02 * 65535.0 + (v - low) * scale);
+    return picture;
+}
+
+// The same scene veiled by haze: blended 45 % of the way towards a light grey.
+TestPicture::Image Veiled(const TestPicture::Image &clear)
+{
+    TestPicture::Image veiled = clear;
+    veiled.data = PresetFigures::Veiled(ViewOf(clear), 0.45, 0.8);
+    return veiled;
+}
+
+// The same scene after sunset: its luminance at 60 % in the blue of a dusk
+// sky (the sky's hue in a photograph of a lake at dusk).
+TestPicture::Image Dusk(const TestPicture::Image &clear)
+{
+    constexpr double kBlue[3] = {0.277, 0.448, 0.631};
+    constexpr double kBlueLuma = 0.299 * kBlue[0] + 0.587 * kBlue[1] + 0.114 * kBlue[2];
+    TestPicture::Image dusk = clear;
+    for (size_t i = 0; i < clear.data.size(); i += 3) {
+        const uint16_t *p = clear.data.data() + i;
+        const double y = 0.6 * (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / kBlueLuma;
+        for (int c = 0; c < 3; ++c)
+            dusk.data[i + c] = uint16_t(std::min(65535.0, y * kBlue[c]));
+    }
+    return dusk;
+}
+
+// What a preset did to the clear, the veiled and the dusk scene.
+struct Runs {
+    Effect clear, veiled, dusk;
+};
+
+// One measured side of a promise: `value` (in per cent, or dB where `unit`
+// says so) must lie in [low, high].
+struct Bound {
+    const char *figure;
+    double (*value)(const Runs &);
+    double low, high;
+    const char *unit;
+};
+
+constexpr double kOpen = 1e9;
+
+// A shipped preset, what its name promises and the figures that state it.
+struct Promise {
+    const char *file;
+    const char *name;
+    const char *promise;
+    std::vector<Bound> bounds;
+};
+
+double pc(double ratio) { return 100.0 * ratio; }
+double psnrGain(const Effect &e) { return e.psnrAfter - e.psnrBefore; }
+
+const std::vector<Promise> &Promises()
+{
+    static const std::vector<Promise> promises = {
+        {"tavinpp_v3_s01_klar.ini", "Klar und frisch", "more colour, the brightness kept",
+         {{"saturation", [](const Runs &r) { return pc(r.clear.saturation); }, 5, kOpen, "%"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -3, 3, "%"}}},
+        {"tavinpp_v3_s02_weich.ini", "Weicher Kontrast", "softer, the brightness within 15 %",
+         {{"global contrast", [](const Runs &r) { return pc(r.clear.contrast); }, -kOpen, -8, "%"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -15, 15, "%"},
+          {"mean brightness of the veiled scene", [](const Runs &r) { return pc(r.veiled.mean); }, -15, 15, "%"}}},
+        {"tavinpp_v3_s03_rohdetail.ini", "Rohdetails", "more fine detail, the brightness kept",
+         {{"high-frequency energy", [](const Runs &r) { return pc(r.clear.detail); }, 15, kOpen, "%"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -3, 3, "%"}}},
+        {"tavinpp_v3_s04_rohlicht.ini", "Lichter retten",
+         "bright tones down clearly more than the middle tones, the middle within a few per cent",
+         {{"bright tones", [](const Runs &r) { return pc(r.clear.brightTones); }, -kOpen, -4, "%"},
+          {"bright tones against the middle tones",
+           [](const Runs &r) { return pc(r.clear.brightTones - r.clear.middleTones); }, -kOpen, -5, "%"},
+          {"middle tones", [](const Runs &r) { return pc(r.clear.middleTones); }, -4, 4, "%"}}},
+        {"tavinpp_v3_s05_handy.ini", "Entrauschen", "colour noise at least halved, denoised",
+         {{"colour noise removed", [](const Runs &r) { return pc(r.clear.colourNoise); }, 50, kOpen, "%"},
+          {"PSNR gain", [](const Runs &r) { return psnrGain(r.clear); }, 3, kOpen, " dB"}}},
+        {"tavinpp_v3_s06_handyfarbe.ini", "Farben", "more colour",
+         {{"saturation", [](const Runs &r) { return pc(r.clear.saturation); }, 15, kOpen, "%"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -8, 8, "%"}}},
+        {"tavinpp_v3_s07_web.ini", "Schärfe", "sharper, the brightness kept",
+         {{"high-frequency energy", [](const Runs &r) { return pc(r.clear.detail); }, 50, kOpen, "%"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -2, 2, "%"}}},
+        {"tavinpp_v3_s08_webdunst.ini", "Dunst entfernen",
+         "a veiled scene gains contrast, a clear one darkens by at most a few per cent",
+         {{"global contrast of the veiled scene", [](const Runs &r) { return pc(r.veiled.contrast); }, 10, kOpen, "%"},
+          {"mean brightness of the clear scene", [](const Runs &r) { return pc(r.clear.mean); }, -6, kOpen, "%"}}},
+        {"tavinpp_v3_s09_nacht.ini", "Stadtlichter", "denoised, the brightness kept",
+         {{"PSNR gain", [](const Runs &r) { return psnrGain(r.clear); }, 3, kOpen, " dB"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -2, 2, "%"}}},
+        {"tavinpp_v3_s10_himmel.ini", "Sternenhimmel", "a blue evening sky denoised, other colours kept",
+         {{"PSNR gain of the dusk scene", [](const Runs &r) { return psnrGain(r.dusk); }, 1.5, kOpen, " dB"},
+          {"high-frequency energy of the clear scene", [](const Runs &r) { return pc(r.clear.detail); }, -15,
+           kOpen, "%"}}},
+        {"tavinpp_v3_s11_mond.ini", "Mondlicht", "cooler",
+         {{"blue over red", [](const Runs &r) { return pc(r.clear.blueRed); }, 10, kOpen, "%"},
+          {"mean brightness", [](const Runs &r) { return pc(r.clear.mean); }, -5, 5, "%"}}},
+        {"tavinpp_v3_s12_rahmen.ini", "Dunkler Rand", "corners darker, the middle kept",
+         {{"corners against the middle", [](const Runs &r) { return pc(r.clear.edges); }, -kOpen, -15, "%"},
+          {"middle", [](const Runs &r) { return pc(r.clear.middle); }, -4, 4, "%"}}},
+    };
+    return promises;
+}
+
+QString Figure(double v, const char *unit)
+{
+    return QString::asprintf("%+.1f%s", v, unit);
+}
+
+std::string Needs(const Bound &b)
+{
+    QStringList needs;
+    if (b.low > -kOpen)
+        needs << QStringLiteral("at least ") + Figure(b.low, b.unit);
+    if (b.high < kOpen)
+        needs << QStringLiteral("at most ") + Figure(b.high, b.unit);
+    return needs.join(QStringLiteral(" and ")).toStdString();
+}
+
+// Runs a preset over a scene's noisy picture and measures what it did.
+Effect RunOver(CPostProcessing &preset, const Scene &scene)
+{
+    const std::vector<uint16_t> result = PresetFigures::Run(preset, ViewOf(scene.noisy));
+    EXPECT_EQ(result.size(), scene.noisy.data.size());
+    if (result.size() != scene.noisy.data.size())
+        return {};
+    return PresetFigures::Compare(ViewOf(scene.noisy), View{result.data(), scene.noisy.width, scene.noisy.height},
+                                  ViewOf(scene.clean));
 }
 
 // Every shipped effect preset, read by the program's reader from the build
-// tree and run through its operator stack over a noisy, coloured picture
-// with structure, moves that picture on average by far more than the one
-// level a neutral run may leave. The message names each preset that does not.
-TEST(ShippedEffectPresets, EachOneChangesThePicture)
+// tree and run through its operator stack over noisy scenes, keeps the
+// promise of its name: a table row per preset file states the figures and
+// their bounds, and a failure names the preset, its promise and the figure
+// that broke it. A shipped effect preset without a row fails too.
+TEST(ShippedEffectPresets, EachOneKeepsThePromiseOfItsName)
 {
-    constexpr double kLeast = 64.0; // 16-bit levels, about a thousandth of the range
     EngineSession engine;
-    const TestPicture::Image picture = TestPicture::natural(256, 192, 7, 2500.0f);
+    const TestPicture::Image clear = ClearPicture();
+    const Scene clearScene(clear, 11), veiledScene(Veiled(clear), 12), duskScene(Dusk(clear), 13);
 
     const QDir folder(ShippedFolderHost::SettingsFolder());
-    QStringList tried, idle;
+    QStringList withoutPromise;
     for (const QString &name : folder.entryList({QStringLiteral("tavinpp_v3_*.ini")}, QDir::Files, QDir::Name)) {
         CPostProcessing preset;
         preset.SetSettingsPath(folder.filePath(name));
         ASSERT_TRUE(preset.FromSettings()) << name.toStdString() << ": " << preset.GetLastPresetError().toStdString();
-        if (isIsoLadder(preset.GetCategory()))
-            continue;
-        tried << name;
-        TestPicture::Image copy = picture;
-        CPostProcessing::InitBuffer(copy.pixels(), QSize(copy.width, copy.height), QSize(0, 0), false);
-        preset.Process(unsigned(copy.width), unsigned(copy.height), false);
-        const double moved = meanDifference(CPostProcessing::GetBuffer(), picture.data.data(), picture.data.size());
-        if (moved < kLeast)
-            idle << QStringLiteral("%1 \"%2\" (%3)").arg(name, preset.GetUntranslatedDisplayName()).arg(moved, 0, 'f', 1);
+        if (!isIsoLadder(preset.GetCategory()))
+            withoutPromise << name;
     }
-    EXPECT_FALSE(tried.isEmpty()) << "no effect presets in " << folder.path().toStdString();
-    EXPECT_TRUE(idle.isEmpty()) << "presets that leave the picture as it was: "
-                                << idle.join(QStringLiteral(", ")).toStdString();
+    for (const Promise &p : Promises()) {
+        SCOPED_TRACE(p.file);
+        withoutPromise.removeAll(QLatin1String(p.file));
+        CPostProcessing preset;
+        preset.SetSettingsPath(folder.filePath(QLatin1String(p.file)));
+        ASSERT_TRUE(preset.FromSettings()) << preset.GetLastPresetError().toStdString();
+        EXPECT_EQ(preset.GetUntranslatedDisplayName(), QString::fromUtf8(p.name));
+        const Runs runs{RunOver(preset, clearScene), RunOver(preset, veiledScene), RunOver(preset, duskScene)};
+        for (const Bound &b : p.bounds) {
+            const double v = b.value(runs);
+            EXPECT_TRUE(v >= b.low && v <= b.high)
+                << p.file << " \"" << p.name << "\" (" << p.promise << "): " << b.figure << " is "
+                << Figure(v, b.unit).toStdString() << ", the promise needs " << Needs(b);
+        }
+    }
+    EXPECT_TRUE(withoutPromise.isEmpty()) << "shipped effect presets without a promise in this table: "
+                                          << withoutPromise.join(QStringLiteral(", ")).toStdString();
 }
 
 // The words that name each category in German and in English. A tile names
