@@ -15,7 +15,7 @@
 // The table of noise, strengths and PSNR per step goes to standard error.
 #include "MP_calc.h"
 #include "MP_noise.h"
-#include "common/isoladder.h"
+#include "stack/isoladder.h"
 #include "common/photo.h"
 #include "core/options.h"
 #include "document/freeimageio.h"

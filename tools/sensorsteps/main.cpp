@@ -43,7 +43,7 @@
 // ISO goes to standard error, the table of steps to --out.
 #include "MP_calc.h"
 #include "MP_noise.h"
-#include "common/isoladder.h"
+#include "stack/isoladder.h"
 #include "common/photo.h"
 #include "core/options.h"
 #include "document/freeimageio.h"

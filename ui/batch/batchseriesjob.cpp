@@ -14,11 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-const int kIsoTable[kIsoSteps] = {50,    80,     100,    125,     200,     250,     400,    500,
-                                  800,   1000,   1250,   1600,    2000,    2500,    3200,   4000,
-                                  5000,  6400,   8000,   10000,   12800,   25600,   51200,  102400,
-                                  204800, 409600, 819200, 1000000, 2000000, 4000000};
-
 namespace {
 
 QString Tr(const char *text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }

@@ -13,6 +13,7 @@
 #include "MP_calc.h"
 #include "MP_fusion.h"
 #include "document/exposureseries.h"
+#include "stack/isoladder.h"
 
 #include <FreeImage.h>
 
@@ -27,8 +28,8 @@ class CPostProcessing;
 constexpr quint32 kBatchCategory = 11;
 
 // The 30 ISO steps in which the dock expresses noise, ascending.
-constexpr int kIsoSteps = 30;
-extern const int kIsoTable[kIsoSteps];
+constexpr int kIsoSteps = IsoLadder::kSteps;
+constexpr const int *kIsoTable = IsoLadder::kIso;
 // Index of an ISO value in the table (the nearest step for other values).
 int IsoIndex(float iso);
 

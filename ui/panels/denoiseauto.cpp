@@ -13,6 +13,7 @@
 #include "MP_calc.h"
 #include "core/options.h"
 #include "core/programsettings.h"
+#include "stack/isoladder.h"
 
 #include <QPushButton>
 
@@ -20,10 +21,6 @@
 #include <cmath>
 
 namespace {
-
-const float kIsoLadder[30] = {50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 1600, 2000, 2500, 3200,
-                              4000, 5000, 6400, 8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600,
-                              819200, 1000000, 2000000, 4000000};
 
 // Category keys of the preset browser's buttons 2 and 3; the display names
 // of the ISO presets are "ISO %d" in every language.
@@ -38,8 +35,8 @@ QString CategoryKey(int category)
 
 int LadderIndex(float iso)
 {
-    for (int i = 0; i < 30; ++i)
-        if (kIsoLadder[i] == iso)
+    for (int i = 0; i < IsoLadder::kSteps; ++i)
+        if (float(IsoLadder::kIso[i]) == iso)
             return i;
     return -1;
 }
@@ -126,7 +123,7 @@ void HDRPostProcessingDockWidget::SearchDeNoiseIsoStep()
         }
         MP_UI_SetShowSmartNoiseTextMode(MP_UI_GetShowSmartNoiseTextMode() + 1);
         if (next >= 0 && !known[next]) {
-            cur = kIsoLadder[next];
+            cur = float(IsoLadder::kIso[next]);
             ApplyDeNoiseIsoStep(cur, 2, true);
         }
         if (stops > 0 || ++iteration >= 28)
@@ -135,7 +132,7 @@ void HDRPostProcessingDockWidget::SearchDeNoiseIsoStep()
 
     MP_UI_SetShowSmartNoiseTextMode(0);
     if (best >= 0) {
-        m_fDeNoiseBeforeIso = kIsoLadder[best];
+        m_fDeNoiseBeforeIso = float(IsoLadder::kIso[best]);
         ApplyDeNoiseIsoStep(m_fDeNoiseBeforeIso, 2, true);
     }
     m_bDeNoiseAutoOptimize = false;

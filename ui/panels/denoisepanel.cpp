@@ -14,6 +14,7 @@
 #include "MP_calc.h"
 #include "core/programsettings.h"
 #include "document/exposureseries.h"
+#include "stack/isoladder.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -46,14 +47,8 @@ const float kReferenceWeights[10][3] = {
 // The colour reference a new document starts with.
 constexpr int kDefaultRGBButton = 9;
 
-// The noise ladder: exclusive upper bounds of x = noise * 100, ISO values and icons.
-const float kLadderBounds[29] = {0.37f, 0.76f, 1.01f, 1.32f, 2.15f, 2.65f, 3.92f, 4.64f, 6.44f, 7.43f,
-                                 8.52f, 9.84f, 11.15f, 12.56f, 14.25f, 15.91f, 17.68f, 19.79f, 21.83f, 24.01f,
-                                 26.57f, 34.72f, 44.36f, 55.59f, 68.54f, 83.32f, 100.03f, 105.23f, 124.62f};
-const float kLadderIso[30] = {50, 80, 100, 125, 200, 250, 400, 500, 800, 1000, 1250, 1600, 2000, 2500, 3200,
-                              4000, 5000, 6400, 8000, 10000, 12800, 25600, 51200, 102400, 204800, 409600,
-                              819200, 1000000, 2000000, 4000000};
-const char *const kLadderIcons[30] = {
+// The icon of each step of the ISO ladder.
+const char *const kLadderIcons[IsoLadder::kSteps] = {
     "iso000000", "iso000080", "iso000100", "iso000125", "iso000200", "iso000250", "iso000400", "iso000500",
     "iso000800", "iso001000", "iso001250", "iso001600", "iso002000", "iso002500", "iso003200", "iso004000",
     "iso005000", "iso006400", "iso008000", "iso010000", "iso012800", "iso025600", "iso051200", "iso102400",
@@ -613,22 +608,15 @@ void HDRPostProcessingDockWidget::deNoiseAreaSliderChanged() { UpdatePostProcess
 
 void HDRPostProcessingDockWidget::DeNoiseIsoStep(float noise, float *iso, const char **icon)
 {
-    const float x = noise * 100.0f;
-    int step = 29;
-    if (!std::isnan(x))
-        for (int i = 0; i < 29; ++i)
-            if (x < kLadderBounds[i]) {
-                step = i;
-                break;
-            }
-    *iso = kLadderIso[step];
+    const int step = IsoLadder::StepOf(noise);
+    *iso = float(IsoLadder::kIso[step]);
     *icon = kLadderIcons[step];
 }
 
 const char *HDRPostProcessingDockWidget::DeNoiseIconByIso(float iso)
 {
     for (int i = 0; i < 29; ++i)
-        if (iso == kLadderIso[i])
+        if (iso == float(IsoLadder::kIso[i]))
             return kLadderIcons[i];
     return kLadderIcons[29];
 }

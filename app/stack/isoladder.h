@@ -1,8 +1,8 @@
-// The ladder of the noise display and of the automatic noise reduction, as
-// the measuring tools read it: thirty ISO steps and the upper bounds of
+// The ISO ladder of the noise display, the automatic noise reduction and the
+// shipped ISO presets: thirty ISO steps and the upper bounds of
 // x = noise * 100 that place a measured noise in each of them.
-#ifndef TAVINOR_TOOLS_COMMON_ISOLADDER_H
-#define TAVINOR_TOOLS_COMMON_ISOLADDER_H
+#ifndef TAVINOR_APP_STACK_ISOLADDER_H
+#define TAVINOR_APP_STACK_ISOLADDER_H
 
 namespace IsoLadder {
 
@@ -16,7 +16,8 @@ constexpr float kBounds[kSteps - 1] = {0.37f, 0.76f, 1.01f, 1.32f, 2.15f, 2.65f,
                                        24.01f, 26.57f, 34.72f, 44.36f, 55.59f, 68.54f, 83.32f, 100.03f,
                                        105.23f, 124.62f};
 
-// The step a measured noise falls in, as the noise display finds it.
+// The step a measured noise falls in; a noise that is not a number falls in
+// the top step.
 inline int StepOf(float noise)
 {
     const float x = noise * 100.0f;
